@@ -2,10 +2,9 @@
 // three lists are: status-change and fill pushes applied one at a time, against the
 // baseline of the same pushes applied to a lone order row (the row's own share); and the
 // rebuild of the four lists from the maps (ClassOrder) of 1,000, 10,000 and 100,000 working
-// orders, against the baseline of copying as many row pointers into a list once. The document has no tabs here, so the lists' grid
-// modes are not refreshed after a push (a list without its tab is skipped). Read the book's
-// push against the lone row's: the difference is the book's own work (the look-up, the moves
-// between the lists, the events).
+// orders, against the baseline of copying as many row pointers into a list once. The document has no tabs here, so the
+// lists' grid modes are not refreshed after a push (a list without its tab is skipped). Read the book's push against
+// the lone row's: the difference is the book's own work (the look-up, the moves between the lists, the events).
 #include <cstdio>
 #include <cstring>
 #include <vector>

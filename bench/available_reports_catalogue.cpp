@@ -13,8 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "report_bench_host.h"
 #include "config_store/config_folder_for_testing.h"
+#include "report_bench_host.h"
 #include "report_desk/available_reports_pane.h"
 #include "report_desk/report_catalogue.h"
 #include "report_desk/report_dialog_seams.h"

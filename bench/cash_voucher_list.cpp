@@ -62,11 +62,11 @@ const std::string& ReplyXml() {
   return xml;
 }
 
-constexpr const char* kAttributes[] = {
-    "VoucherNo",      "VoucherDate",    "AccountID",     "AccountName",      "AccountType",
-    "ToAccountType",  "Currency",       "VoucherType",   "Amount",           "ExceedAmount",
-    "Status",         "InputUserID",    "InputDateTime", "ApprovalUserID",   "ApprovalDateTime",
-    "Remark",         "RequestByFlag",  "ApproveByFlag", "VoucherSrc",       "Archive"};
+constexpr const char* kAttributes[] = {"VoucherNo",     "VoucherDate",    "AccountID",        "AccountName",
+                                       "AccountType",   "ToAccountType",  "Currency",         "VoucherType",
+                                       "Amount",        "ExceedAmount",   "Status",           "InputUserID",
+                                       "InputDateTime", "ApprovalUserID", "ApprovalDateTime", "Remark",
+                                       "RequestByFlag", "ApproveByFlag",  "VoucherSrc",       "Archive"};
 
 void BM_ParseReplyAlone(benchmark::State& state) {
   const std::string& xml = ReplyXml();

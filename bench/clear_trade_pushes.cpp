@@ -73,7 +73,8 @@ class ClearTradePaneForBenchmark {
     }
     grid_.Start();
     pane_ = new CAEClearTradePane;
-    pane_->GetFeedForTesting().SetSenderForTesting([this](const boost::shared_ptr<CAPITrait>& handle) { sent_ = handle; });
+    pane_->GetFeedForTesting().SetSenderForTesting(
+        [this](const boost::shared_ptr<CAPITrait>& handle) { sent_ = handle; });
     pane_->Create(u"CLEAR TRADE", host_.frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId);
     host_.Dock(pane_);
     if (!sent_) return;

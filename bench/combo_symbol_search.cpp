@@ -60,11 +60,7 @@ void BM_ComboSearchSortRefill(benchmark::State& state) {
   }
   if (box.combo().GetCount() != kListed) state.SkipWithError("the list is not full");
 }
-BENCHMARK(BM_ComboSearchSortRefill)
-    ->DenseRange(1, 3)
-    ->ArgName("chars")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+BENCHMARK(BM_ComboSearchSortRefill)->DenseRange(1, 3)->ArgName("chars")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_CacheSearchAloneBaseline(benchmark::State& state) {
   LoadCache();

@@ -67,7 +67,8 @@ void BM_PlainItemsInsertedIntoTheTreeList(benchmark::State& state) {
   CompanyPositionForBenchmark host;
   CTreeListCtrl tree;
   tree.Create(WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &host.frame(), 1);
-  for (int column = 0; column < CCompanyPositionTree::kColumnCount; ++column) tree.InsertColumn(u"COLUMN", 0x104244, 90);
+  for (int column = 0; column < CCompanyPositionTree::kColumnCount; ++column)
+    tree.InsertColumn(u"COLUMN", 0x104244, 90);
   std::vector<CString> texts;
   for (int i = 0; i < 2 * kRowsPerMarket; ++i) {
     CString text;

@@ -88,8 +88,8 @@ void BM_BareLzo(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string& payload : stream.payloads) {
       lzo_uint length = out.size();
-      lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(payload.data()), payload.size(), out.data(),
-                            &length, nullptr);
+      lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(payload.data()), payload.size(), out.data(), &length,
+                            nullptr);
       benchmark::DoNotOptimize(length);
     }
   }

@@ -148,9 +148,10 @@ void BM_CreditApprovalRowReplacements(benchmark::State& state) {
     state.ResumeTiming();
     auto& grid = pane.pane().GetGridModeForTesting();
     for (const auto& row : rows) {
-      grid.UpdateOrAddItem(row, &CCreditSignoffPane::IsSameOrder,
-                           [](boost::shared_ptr<CAECreditOrderItem>, boost::shared_ptr<CAECreditOrderItem>) { return 1; },
-                           boost::function<bool(boost::shared_ptr<CAECreditOrderItem>)>());
+      grid.UpdateOrAddItem(
+          row, &CCreditSignoffPane::IsSameOrder,
+          [](boost::shared_ptr<CAECreditOrderItem>, boost::shared_ptr<CAECreditOrderItem>) { return 1; },
+          boost::function<bool(boost::shared_ptr<CAECreditOrderItem>)>());
     }
     SettleGridForBenchmark();
   }

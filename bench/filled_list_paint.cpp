@@ -4,10 +4,10 @@
 // export of all 10,000 rows into a file. The baseline is the unfilled list's page of 40
 // rows in the same run. The targets: under 16 ms a page, under 200 ms an export. The orders'
 // symbols are known to the data cache, as they are after a sign-on.
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -106,8 +106,8 @@ BENCHMARK(BM_FilledListPage)->Unit(benchmark::kMillisecond);
 void BM_FillOrdersExport(benchmark::State& state) {
   ListHost<CListPanelDownView> host;
   FillWithOrders(host);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("filled_list_bench_" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("filled_list_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "FillOrders.csv").string();
   // The save dialog takes the path; from the second run on, its question whether to replace

@@ -27,12 +27,11 @@ struct FramedStream {
   void Append(const std::string& reply) {
     using korvane::net::PacketCodec;
     auto packet = boost::make_shared<common::MessageBuffer>();
-    PacketCodec::EncodePacket(reply.data(), static_cast<std::uint32_t>(reply.size()),
-                              korvane_common::PACKET_OPTION_XML, packet);
+    PacketCodec::EncodePacket(reply.data(), static_cast<std::uint32_t>(reply.size()), korvane_common::PACKET_OPTION_XML,
+                              packet);
     bytes.append(packet->data.get(), packet->size);
-    payloads.emplace_back(
-        std::string(packet->data.get() + PacketCodec::kHeaderLength, packet->payload_length),
-        packet->uncompressed_length);
+    payloads.emplace_back(std::string(packet->data.get() + PacketCodec::kHeaderLength, packet->payload_length),
+                          packet->uncompressed_length);
     uncompressed_bytes += reply.size();
   }
 
@@ -41,13 +40,12 @@ struct FramedStream {
   template <class Use>
   void DecompressEach(std::vector<unsigned char>& output, Use use) const {
     std::uint32_t largest = 0;
-    for (const auto& payload : payloads)
-      largest = std::max(largest, payload.second);
+    for (const auto& payload : payloads) largest = std::max(largest, payload.second);
     output.resize(largest);
     for (const auto& [payload, uncompressed] : payloads) {
       lzo_uint produced = uncompressed;
-      lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(payload.data()), payload.size(),
-                            output.data(), &produced, nullptr);
+      lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(payload.data()), payload.size(), output.data(), &produced,
+                            nullptr);
       use(produced);
     }
   }

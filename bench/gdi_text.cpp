@@ -28,8 +28,8 @@ class Grid {
     font_ = win32::CreatePointFont(90, u"Arial", dc_);
     old_font_ = SelectObject(dc_, font_);
     SetBkMode(dc_, TRANSPARENT);
-    const char16_t* const samples[] = {u"12,345.67", u"0700.HK", u"-1.25%", u"Buy", u"\u4e70\u5165",
-                                       u"98,765,432", u"Filled", u"2024-06-28 14:59:59"};
+    const char16_t* const samples[] = {u"12,345.67",    u"0700.HK",    u"-1.25%", u"Buy",
+                                       u"\u4e70\u5165", u"98,765,432", u"Filled", u"2024-06-28 14:59:59"};
     for (int i = 0; i < kColumns * kRows; ++i) texts_.emplace_back(samples[i % 8]);
   }
   ~Grid() {
@@ -74,8 +74,7 @@ void BM_FillRectAndTextOutGrid(benchmark::State& state) {
   for (auto _ : state) {
     for (int row = 0; row < kRows; ++row)
       for (int column = 0; column < kColumns; ++column) {
-        const RECT rect{column * kCellWidth, row * kCellHeight, (column + 1) * kCellWidth,
-                        (row + 1) * kCellHeight};
+        const RECT rect{column * kCellWidth, row * kCellHeight, (column + 1) * kCellWidth, (row + 1) * kCellHeight};
         FillRect(grid.dc(), &rect, row % 2 ? odd : even);
         const std::u16string& text = grid.text(row * kColumns + column);
         TextOutW(grid.dc(), rect.left + 2, rect.top + 3, text.c_str(), static_cast<int>(text.size()));
@@ -93,8 +92,7 @@ void BM_MeasureCellText(benchmark::State& state) {
   for (auto _ : state) {
     const std::u16string& text = grid.text(cell++ % (kColumns * kRows));
     SIZE size;
-    benchmark::DoNotOptimize(
-        GetTextExtentPoint32W(grid.dc(), text.c_str(), static_cast<int>(text.size()), &size));
+    benchmark::DoNotOptimize(GetTextExtentPoint32W(grid.dc(), text.c_str(), static_cast<int>(text.size()), &size));
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -86,8 +86,7 @@ class GridModeFixture {
   // The sort levels of the iteration before are forgotten, so that the new data is shown
   // unsorted as a pane's first data is and only the sort itself sorts.
   void ClearSortLevels() {
-    mode_.ProcessTask(
-        boost::make_shared<CHPGridListBaseWorkTask>(&grid_, [this] { mode_.DoClearSorter(); }));
+    mode_.ProcessTask(boost::make_shared<CHPGridListBaseWorkTask>(&grid_, [this] { mode_.DoClearSorter(); }));
     WaitForGridThread();
   }
 

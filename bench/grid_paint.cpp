@@ -18,7 +18,6 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 600;
 constexpr int kColumnWidth = 78;
 
-
 class SampleGrid : public CGridListCtrlEx {
  public:
   bool OnDisplayCellText(int nRow, int nCol, CString& text) override {
@@ -29,18 +28,15 @@ class SampleGrid : public CGridListCtrlEx {
 
 void BM_GridPageThroughTraits(benchmark::State& state) {
   CWnd parent;
-  parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, 0, 0, kWidth, kHeight, nullptr,
-                  nullptr);
+  parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr);
   SampleGrid grid;
-  grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, kWidth, kHeight),
-              &parent, 1);
+  grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, kWidth, kHeight), &parent, 1);
   grid.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
   grid.SetRowColor(RGB(0xE8, 0xF0, 0xFF), RGB(0xFF, 0xFF, 0xFF));
   for (int column = 0; column < kColumns; ++column) {
     auto* trait = CGridColumnTraitText::CreateInstance();
     if (column % 3 == 0) trait->SetRowColor(RGB(0xD0, 0x20, 0x20), static_cast<COLORREF>(-1));
-    grid.InsertColumnTrait(column, u"Heading", column % 2 ? LVCFMT_RIGHT : LVCFMT_LEFT,
-                           kColumnWidth, column, trait);
+    grid.InsertColumnTrait(column, u"Heading", column % 2 ? LVCFMT_RIGHT : LVCFMT_LEFT, kColumnWidth, column, trait);
   }
   grid.SetItemCount(kRows);
   grid.EnsureVisible(kRows / 2, FALSE);

@@ -31,8 +31,7 @@ InstrumentVoucher::ListItem Item(int index) {
   std::strcpy(item.InputUserID, "AE01");
   std::snprintf(item.InputDateTime, sizeof(item.InputDateTime), "202403%02d0930%02d", 1 + index % 28, index % 60);
   std::strcpy(item.ApprovalUserID, index % 4 == 0 ? "" : "AE01");
-  std::snprintf(item.ApprovalDateTime, sizeof(item.ApprovalDateTime), "%s",
-                index % 4 == 0 ? "" : "20240302103000");
+  std::snprintf(item.ApprovalDateTime, sizeof(item.ApprovalDateTime), "%s", index % 4 == 0 ? "" : "20240302103000");
   item.VoucherStatus = 1 + index % 4;
   item.VoucherSrc = 1;
   const char16_t remark[] = u"by phone";
@@ -59,10 +58,10 @@ const std::string& ReplyXml() {
   return xml;
 }
 
-constexpr const char* kAttributes[] = {"VoucherNo",   "VoucherDate",   "AccountID",      "AccountName",
-                                       "VoucherType", "SymbolNo",      "Share",          "Amount",
-                                       "InputUserID", "InputDateTime", "ApprovalUserID", "ApprovalDateTime",
-                                       "VoucherStatus", "VoucherSrc",  "From",           "Remark"};
+constexpr const char* kAttributes[] = {"VoucherNo",     "VoucherDate",   "AccountID",      "AccountName",
+                                       "VoucherType",   "SymbolNo",      "Share",          "Amount",
+                                       "InputUserID",   "InputDateTime", "ApprovalUserID", "ApprovalDateTime",
+                                       "VoucherStatus", "VoucherSrc",    "From",           "Remark"};
 
 void BM_ParseInstrumentReplyAlone(benchmark::State& state) {
   const std::string& xml = ReplyXml();

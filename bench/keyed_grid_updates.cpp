@@ -34,11 +34,9 @@ std::vector<std::u16string> Keys() {
 struct QuoteGrid {
   explicit QuoteGrid(bool drawnCells) {
     CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
-    parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, 0, 0, kWidth, kHeight, nullptr,
-                    nullptr);
+    parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr);
     grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, kWidth, kHeight), &parent, 1);
-    grid.InsertColumnTrait(kSymbol, u"Symbol", LVCFMT_LEFT, 100, kSymbol,
-                           CGridColumnTraitText::CreateInstance());
+    grid.InsertColumnTrait(kSymbol, u"Symbol", LVCFMT_LEFT, 100, kSymbol, CGridColumnTraitText::CreateInstance());
     CGridColumnTrait* bid = CGridColumnTraitText::CreateInstance();
     CGridColumnTrait* ask = CGridColumnTraitText::CreateInstance();
     CGridColumnTrait* last = CGridColumnTraitText::CreateInstance();

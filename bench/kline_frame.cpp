@@ -28,9 +28,8 @@ constexpr int kBars = 10000;
 class HeldFeed : public candle_chart::KLineFeed {
  public:
   std::time_t ExchangeNow() override { return CTrvTime(2026, 12, 14, 10, 30, 0).GetTime(); }
-  void RequestKLine(const std::string&, _RVK_KLineType, unsigned long, unsigned long,
-                    base::WeakPtr<ContextAPISession>, const tracked_objects::Location&,
-                    const Callback& callback) override {
+  void RequestKLine(const std::string&, _RVK_KLineType, unsigned long, unsigned long, base::WeakPtr<ContextAPISession>,
+                    const tracked_objects::Location&, const Callback& callback) override {
     callbacks.push_back(callback);
   }
   bool ExchangeOf(const std::string&, std::string*) override { return false; }

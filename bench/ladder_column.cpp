@@ -67,12 +67,25 @@ LRESULT CALLBACK LadderParentProc(HWND window, UINT message, WPARAM wparam, LPAR
   char text[64] = {};
   if (item != nullptr) {
     switch (info->item.iSubItem) {
-      case 1: case 9: std::strcpy(text, "-"); break;
-      case 3: case 7: std::strcpy(text, "+"); break;
-      case 4: if (item->bid_qty.load() != 0) std::snprintf(text, sizeof(text), "%d", item->bid_qty.load()); break;
-      case 6: if (item->ask_qty.load() != 0) std::snprintf(text, sizeof(text), "%d", item->ask_qty.load()); break;
-      case 5: std::snprintf(text, sizeof(text), "%0.*f", 0, item->price.load()); break;
-      default: break;
+      case 1:
+      case 9:
+        std::strcpy(text, "-");
+        break;
+      case 3:
+      case 7:
+        std::strcpy(text, "+");
+        break;
+      case 4:
+        if (item->bid_qty.load() != 0) std::snprintf(text, sizeof(text), "%d", item->bid_qty.load());
+        break;
+      case 6:
+        if (item->ask_qty.load() != 0) std::snprintf(text, sizeof(text), "%d", item->ask_qty.load());
+        break;
+      case 5:
+        std::snprintf(text, sizeof(text), "%0.*f", 0, item->price.load());
+        break;
+      default:
+        break;
     }
   }
   int i = 0;

@@ -21,9 +21,8 @@
 // The texts of the cells: prices, symbols, percentages, sides in two languages, quantities,
 // states and times, by row and column.
 inline const std::u16string& SampleCellText(int row, int column) {
-  static const std::array<std::u16string, 8> samples = {
-      u"12,345.67", u"0700.HK",    u"-1.25%", u"Buy", u"\u4e70\u5165",
-      u"98,765,432", u"Filled", u"14:59:59"};
+  static const std::array<std::u16string, 8> samples = {u"12,345.67",    u"0700.HK",    u"-1.25%", u"Buy",
+                                                        u"\u4e70\u5165", u"98,765,432", u"Filled", u"14:59:59"};
   return samples[static_cast<std::size_t>(row + column) % samples.size()];
 }
 
@@ -37,9 +36,8 @@ struct ListShapeForBenchmark {
 
 // Odd columns are right-aligned, as number columns are.
 inline HWND CreateBareListForBenchmark(HWND parent, const ListShapeForBenchmark& shape) {
-  HWND list =
-      CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0,
-                      0, shape.width, shape.height, parent, nullptr, nullptr, nullptr);
+  HWND list = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0,
+                              shape.width, shape.height, parent, nullptr, nullptr, nullptr);
   ListView_SetExtendedListViewStyleEx(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT,
                                       LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
   for (int column = 0; column < shape.columns; ++column) {

@@ -25,7 +25,6 @@ constexpr int kWidth = 900;
 constexpr int kHeight = 600;
 constexpr int kColumnWidth = 88;
 
-
 bool g_custom_draw = true;
 
 LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -68,8 +67,8 @@ class Page {
       return RegisterClassW(&wc) != 0;
     }();
     (void)registered;
-    parent_ = CreateWindowExW(0, u"BenchListParent", u"", WS_POPUP, 0, 0, kWidth, kHeight,
-                              nullptr, nullptr, nullptr, nullptr);
+    parent_ = CreateWindowExW(0, u"BenchListParent", u"", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr,
+                              nullptr);
     list_ = CreateBareListForBenchmark(parent_, {kRows, kColumns, kColumnWidth, kWidth, kHeight});
   }
   ~Page() { DestroyWindow(parent_); }
@@ -112,8 +111,7 @@ void BM_SameCellsThroughGdiAlone(benchmark::State& state) {
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
         const std::u16string& text = SampleCellText(row, column);
-        RECT cell{column * kColumnWidth + 6, 24 + row * 17, (column + 1) * kColumnWidth - 6,
-                  24 + (row + 1) * 17};
+        RECT cell{column * kColumnWidth + 6, 24 + row * 17, (column + 1) * kColumnWidth - 6, 24 + (row + 1) * 17};
         DrawTextW(dc, text.data(), static_cast<int>(text.size()), &cell,
                   DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
       }

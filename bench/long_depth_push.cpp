@@ -82,8 +82,8 @@ BENCHMARK(BM_LongDepthPushToGrid)->Unit(benchmark::kMicrosecond);
 // The floor: the same rows and texts into a bare report list view.
 void BM_BareListRows(benchmark::State& state) {
   HWND parent = CreateWindowExW(0, u"Static", u"", WS_POPUP, 0, 0, 800, 900, nullptr, nullptr, nullptr, nullptr);
-  HWND list = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 800, 900, parent,
-                              nullptr, nullptr, nullptr);
+  HWND list = CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 800, 900, parent, nullptr,
+                              nullptr, nullptr);
   for (int column = 0; column <= 10; ++column) {
     LVCOLUMNW column_info{};
     column_info.mask = LVCF_WIDTH;

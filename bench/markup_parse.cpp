@@ -15,8 +15,7 @@ std::string ListReply(int rows) {
       "<ANSWERS API=\"CLIENT_ORDERS_LISTUNFILL\" TotalItem=\"" +
       std::to_string(rows) + "\">\r\n";
   for (int i = 0; i < rows; ++i) {
-    text += "<ROW AccountID=\"ACC" + std::to_string(i % 50) + "\" OrderNo=\"" +
-            std::to_string(100000 + i) +
+    text += "<ROW AccountID=\"ACC" + std::to_string(i % 50) + "\" OrderNo=\"" + std::to_string(100000 + i) +
             "\" Symbol=\"HSI\" Exchange=\"HKF\" BuySell=\"1\" Qty=\"5\" Price=\"17250.00\" "
             "Status=\"3\" InputDate=\"2023-06-15 12:30:00\" "
             "CName=\"\xBA\xE3\xC9\xFA\xD6\xB8\xCA\xFD\"/>\r\n";
@@ -42,8 +41,8 @@ void BM_CMarkupSetDocAndWalk(benchmark::State& state) {
     xml.IntoElem();
     size_t bytes = 0;
     while (xml.FindElem()) {
-      for (const char* name : {"AccountID", "OrderNo", "Symbol", "Exchange", "BuySell", "Qty",
-                               "Price", "Status", "InputDate", "CName"}) {
+      for (const char* name :
+           {"AccountID", "OrderNo", "Symbol", "Exchange", "BuySell", "Qty", "Price", "Status", "InputDate", "CName"}) {
         bytes += xml.GetAttrib(name).size();
       }
     }
@@ -56,8 +55,7 @@ BENCHMARK(BM_CMarkupSetDocAndWalk);
 void BM_PugixmlParseOnly(benchmark::State& state) {
   for (auto _ : state) {
     pugi::xml_document doc;
-    benchmark::DoNotOptimize(
-        doc.load_buffer(Reply().data(), Reply().size(), pugi::parse_default, pugi::encoding_utf8));
+    benchmark::DoNotOptimize(doc.load_buffer(Reply().data(), Reply().size(), pugi::parse_default, pugi::encoding_utf8));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Reply().size()));
 }

@@ -29,8 +29,7 @@ void BM_PostAndRunOnOneThread(benchmark::State& state) {
   int64_t counter = 0;
   base::Closure task = base::Bind(&Increment, &counter);
   for (auto _ : state) {
-    for (int i = 0; i < kTasksPerBatch; ++i)
-      loop.PostTask(FROM_HERE, task);
+    for (int i = 0; i < kTasksPerBatch; ++i) loop.PostTask(FROM_HERE, task);
     base::RunLoop().RunUntilIdle();
   }
   benchmark::DoNotOptimize(counter);
@@ -48,8 +47,7 @@ void BM_PostAcrossThreads(benchmark::State& state) {
                            base::WaitableEvent::InitialState::NOT_SIGNALED);
   base::Closure signal = base::Bind(&SignalEvent, &done);
   for (auto _ : state) {
-    for (int i = 0; i < kTasksPerBatch; ++i)
-      runner->PostTask(FROM_HERE, task);
+    for (int i = 0; i < kTasksPerBatch; ++i) runner->PostTask(FROM_HERE, task);
     runner->PostTask(FROM_HERE, signal);
     done.Wait();
   }
@@ -83,8 +81,7 @@ class BareWorker {
         task = std::move(queue_.front());
         queue_.pop_front();
       }
-      if (!task)
-        return;
+      if (!task) return;
       task();
     }
   }
@@ -101,8 +98,7 @@ void BM_BareQueueAcrossThreads(benchmark::State& state) {
   base::WaitableEvent done(base::WaitableEvent::ResetPolicy::AUTOMATIC,
                            base::WaitableEvent::InitialState::NOT_SIGNALED);
   for (auto _ : state) {
-    for (int i = 0; i < kTasksPerBatch; ++i)
-      worker.Post([&counter] { ++counter; });
+    for (int i = 0; i < kTasksPerBatch; ++i) worker.Post([&counter] { ++counter; });
     worker.Post([&done] { done.Signal(); });
     done.Wait();
   }

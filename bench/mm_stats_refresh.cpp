@@ -58,7 +58,8 @@ class StatsPaneForBenchmark {
     std::vector<boost::function<void()>> closures(kPairs);
     std::thread delivery([&] {
       for (int pair = 0; pair < kPairs; ++pair) {
-        pane().GetModelForTesting().OnStatisticsPush(StatisticsPush(pair, second), &closures[static_cast<size_t>(pair)]);
+        pane().GetModelForTesting().OnStatisticsPush(StatisticsPush(pair, second),
+                                                     &closures[static_cast<size_t>(pair)]);
       }
     });
     delivery.join();

@@ -14,8 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "reply_rows_for_benchmark.h"
 #include <boost/make_shared.hpp>
+#include "reply_rows_for_benchmark.h"
 
 #include "base/waitable_event.h"
 #include "monitor/margin_call_data.h"
@@ -37,9 +37,9 @@ constexpr int kAccounts = 5000;
 constexpr int kPositions = 20000;
 
 constexpr const char* kMarginCallAttributes[] = {
-    "AccountID", "AccountName", "HandlingAE", "MarginAccountType", "OpenBal", "CashIO", "ClientMargin",
-    "MarginPercent", "MaintainPercent", "Levy", "ExchangeFee", "Commission", "PL", "FPL", "CreditLimit",
-    "TransactionAmount", "Period"};
+    "AccountID",     "AccountName",       "HandlingAE", "MarginAccountType", "OpenBal",    "CashIO", "ClientMargin",
+    "MarginPercent", "MaintainPercent",   "Levy",       "ExchangeFee",       "Commission", "PL",     "FPL",
+    "CreditLimit",   "TransactionAmount", "Period"};
 
 const std::string& MarginCallXml() {
   static const std::string xml = [] {
@@ -140,10 +140,14 @@ const boost::shared_ptr<PositionList>& Positions() {
 
 CString PositionText(const boost::shared_ptr<COnlineOpenPositionItem>& item, int column) {
   switch (column) {
-    case 1: return CString(item->GetClientCode().c_str());
-    case 10: return item->GetQtyText();
-    case 11: return item->GetTradePriceText();
-    default: return CString();
+    case 1:
+      return CString(item->GetClientCode().c_str());
+    case 10:
+      return item->GetQtyText();
+    case 11:
+      return item->GetTradePriceText();
+    default:
+      return CString();
   }
 }
 

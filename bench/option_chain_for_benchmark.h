@@ -56,8 +56,10 @@ class ChainProvider : public SymbolDetailProvider {
                                                                              const std::string&) const override {
     return nullptr;
   }
-  boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetailFromMem(
-      const std::string&, const std::string&, const std::string&, const std::string&) const override {
+  boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetailFromMem(const std::string&,
+                                                                                    const std::string&,
+                                                                                    const std::string&,
+                                                                                    const std::string&) const override {
     return nullptr;
   }
   std::vector<boost::shared_ptr<const SymbolDetail>> chain;
@@ -102,7 +104,8 @@ class LoadedChain {
 
   // Selects the class and its date: the model builds the rows.
   void Load() {
-    document.SelectClass(CCommData::GetInstance()->GetClassItem("HKF", kClass, CLASS_CATEGORY_OPTIONS_CALL), u"2024-03");
+    document.SelectClass(CCommData::GetInstance()->GetClassItem("HKF", kClass, CLASS_CATEGORY_OPTIONS_CALL),
+                         u"2024-03");
     bool changed = false;
     document.ChangeDate(u"2024-03", false, &changed, true);
   }

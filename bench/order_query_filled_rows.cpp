@@ -25,7 +25,8 @@ std::vector<COrderQueryFilledView::OrderRow> PageRows() {
     std::snprintf(record.AccountID, sizeof(record.AccountID), "A%d", i % 7);
     std::snprintf(record.Symbol, sizeof(record.Symbol), "HSIF%d", i % 4);
     std::snprintf(record.Exchange, sizeof(record.Exchange), "HKF");
-    std::snprintf(record.OrderDateTime, sizeof(record.OrderDateTime), "20261217%02d%02d%02d", 9 + i % 7, i % 60, i % 60);
+    std::snprintf(record.OrderDateTime, sizeof(record.OrderDateTime), "20261217%02d%02d%02d", 9 + i % 7, i % 60,
+                  i % 60);
     record.Side = 1 + i % 2;
     record.Qty = 10 + i;
     record.FillQty = i % 3 == 0 ? record.Qty / 2 : record.Qty;

@@ -19,17 +19,15 @@ constexpr int kRowsPerReply = 50;
 
 std::string ListReply(int reference, int rows) {
   std::string text = "<TASKREPLY><MESSAGE Type=\"APIReqReply\" Session=\"7F3A9C21\" Reference=\"" +
-                     std::to_string(reference) +
-                     "\"><ANSWERS API=\"CLIENT_ORDERS_LISTUNFILL\" TotalItem=\"" +
+                     std::to_string(reference) + "\"><ANSWERS API=\"CLIENT_ORDERS_LISTUNFILL\" TotalItem=\"" +
                      std::to_string(rows) + "\">\r\n";
   for (int i = 0; i < rows; ++i) {
     const int order = reference * 100 + i;
-    text += "<ROW AccountID=\"ACC" + std::to_string(order % 37) + "\" OrderNo=\"" +
-            std::to_string(1000000 + order) + "\" Symbol=\"HSI" + std::to_string(order % 12) +
-            "\" Exchange=\"HKF\" BuySell=\"" + std::to_string(1 + order % 2) + "\" Qty=\"" +
-            std::to_string(1 + order % 25) + "\" Price=\"" + std::to_string(17000 + order % 500) +
-            ".00\" Status=\"3\" InputDate=\"2023-06-15 12:" + std::to_string(10 + order % 50) +
-            ":00\"/>\r\n";
+    text += "<ROW AccountID=\"ACC" + std::to_string(order % 37) + "\" OrderNo=\"" + std::to_string(1000000 + order) +
+            "\" Symbol=\"HSI" + std::to_string(order % 12) + "\" Exchange=\"HKF\" BuySell=\"" +
+            std::to_string(1 + order % 2) + "\" Qty=\"" + std::to_string(1 + order % 25) + "\" Price=\"" +
+            std::to_string(17000 + order % 500) +
+            ".00\" Status=\"3\" InputDate=\"2023-06-15 12:" + std::to_string(10 + order % 50) + ":00\"/>\r\n";
   }
   return text + "</ANSWERS></MESSAGE></TASKREPLY>";
 }
@@ -39,8 +37,7 @@ using Stream = FramedStream;
 const Stream& ReplyStream() {
   static const Stream stream = [] {
     Stream built;
-    for (int i = 0; i < kReplies; ++i)
-      built.Append(ListReply(i, kRowsPerReply));
+    for (int i = 0; i < kReplies; ++i) built.Append(ListReply(i, kRowsPerReply));
     return built;
   }();
   return stream;
@@ -73,8 +70,7 @@ BENCHMARK(BM_DecodePacketsFromChunks)->Arg(4096)->Arg(65536)->Arg(1 << 24);
 void BM_RawLzo1xDecompressSafe(benchmark::State& state) {
   const Stream& stream = ReplyStream();
   std::vector<unsigned char> output;
-  for (auto _ : state)
-    stream.DecompressEach(output, [&output](size_t) { benchmark::DoNotOptimize(output.data()); });
+  for (auto _ : state) stream.DecompressEach(output, [&output](size_t) { benchmark::DoNotOptimize(output.data()); });
   state.SetItemsProcessed(state.iterations() * kReplies);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.uncompressed_bytes));
 }

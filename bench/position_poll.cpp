@@ -47,9 +47,9 @@ BENCHMARK(BM_CacheReadsOnly)->Unit(benchmark::kMicrosecond);
 void BM_PollOfFiveHundredChangedSymbols(benchmark::State& state) {
   testsupport::RecordingDelegateForTesting delegate;
   VistorProxy visitor;
-  boost::shared_ptr<MarketPositionMode> mode(new MarketPositionMode(
-      &visitor, testsupport::DefaultDetailsForTesting::Make(), "HKF", "A1", korvane_common::MARGIN_HK_FUTURES_HKD,
-      "HKD", false));
+  boost::shared_ptr<MarketPositionMode> mode(
+      new MarketPositionMode(&visitor, testsupport::DefaultDetailsForTesting::Make(), "HKF", "A1",
+                             korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", false));
   double totals = 0;
   mode->SetSymbolPositionProfitLossUpdateHandler([&](double floating, double) { totals += floating; });
   mode->Reg();

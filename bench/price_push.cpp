@@ -22,9 +22,7 @@ namespace {
 
 constexpr int kSymbols = 512;
 
-std::string SymbolName(int index) {
-  return "HSI" + std::to_string(10000 + index) + "Z4";
-}
+std::string SymbolName(int index) { return "HSI" + std::to_string(10000 + index) + "Z4"; }
 
 const std::vector<std::string>& Pushes() {
   static const std::vector<std::string> documents = [] {
@@ -32,8 +30,8 @@ const std::vector<std::string>& Pushes() {
     for (int i = 0; i < kSymbols; ++i) {
       texts.push_back(
           "<TASKREPLY><MESSAGE Type=\"DFReqReply\"><ANSWER API=\"SYMBOL_PRICEINFO_PRICE\" "
-          "Action=\"1\" BroadcastSymbol=\"" + SymbolName(i) +
-          "\" TimeStamp=\"2024-12-16 10:15:30.125\" LastPrice=\"" + std::to_string(19800 + i) +
+          "Action=\"1\" BroadcastSymbol=\"" +
+          SymbolName(i) + "\" TimeStamp=\"2024-12-16 10:15:30.125\" LastPrice=\"" + std::to_string(19800 + i) +
           "\" LastQty=\"3\" HighPrice=\"19950\" LowPrice=\"19700\" OpenPrice=\"19750\" "
           "Volume=\"125000\" EquPrice=\"\" OpenBalance=\"54321\" PrevClosePrice=\"19720\" "
           "NoPrevClose=\"0\"/></MESSAGE></TASKREPLY>");
@@ -47,9 +45,7 @@ const std::vector<std::string>& Pushes() {
 // push, with no subscriber, which stores it in its cache.
 // One push by each path is a function of its own, kept out of line so that instruction
 // counts can be taken of it alone (valgrind --tool=callgrind --toggle-collect='*PassThrough*').
-[[gnu::noinline]] void PassThroughApi(CTorviDFApi* api, const std::string& push) {
-  api->HandleReadXml(push);
-}
+[[gnu::noinline]] void PassThroughApi(CTorviDFApi* api, const std::string& push) { api->HandleReadXml(push); }
 
 [[gnu::noinline]] void PassThroughPugixml(const std::string& push) {
   pugi::xml_document document;
@@ -80,8 +76,7 @@ void BM_PricePushToCache(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> check;
   CSymbolPriceInfo::GetInstance()->GetPriceInfoPricePtr(SymbolName(0), check);
-  if (!check)
-    state.SkipWithError("the pushes did not reach the cache");
+  if (!check) state.SkipWithError("the pushes did not reach the cache");
   api->Release();
 }
 BENCHMARK(BM_PricePushToCache);
@@ -102,12 +97,10 @@ void BM_PriceCacheCopyOut(benchmark::State& state) {
   CacheOnlySpi spi;
   CTorviDFApi* api = CTorviDFApi::CreateTorviApi();
   api->RegisterTorviSpi(&spi);
-  for (const std::string& text : Pushes())
-    api->HandleReadXml(text);
+  for (const std::string& text : Pushes()) api->HandleReadXml(text);
   api->Release();
   std::vector<std::string> symbols;
-  for (int i = 0; i < kSymbols; ++i)
-    symbols.push_back(SymbolName(i));
+  for (int i = 0; i < kSymbols; ++i) symbols.push_back(SymbolName(i));
   size_t next = 0;
   for (auto _ : state) {
     boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> copy;

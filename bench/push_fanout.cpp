@@ -8,45 +8,36 @@
 #include <benchmark/benchmark.h>
 #include <boost/shared_ptr.hpp>
 
-#include "torviapi/ctask.h"
 #include "torviapi/base_push_respond.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/context_api_delegate.h"
+#include "torviapi/ctask.h"
 #include "torviapi/df_push_records.h"
 
 namespace {
 
 class InlineDelegate : public ContextAPIDelegate {
  public:
-  void PostTaskToMainThread(const tracked_objects::Location&, const base::Callback<void()>&,
-                            base::TimeDelta) override {}
-  void PostTaskToMainThread(const tracked_objects::Location&,
-                            const base::Callback<void()>&) override {}
+  void PostTaskToMainThread(const tracked_objects::Location&, const base::Callback<void()>&, base::TimeDelta) override {
+  }
+  void PostTaskToMainThread(const tracked_objects::Location&, const base::Callback<void()>&) override {}
   void PostTaskToContextThread(const tracked_objects::Location&, const base::Callback<void()>&,
                                base::TimeDelta) override {}
-  void PostTaskToContextThread(const tracked_objects::Location&,
-                               const base::Callback<void()>&) override {}
+  void PostTaskToContextThread(const tracked_objects::Location&, const base::Callback<void()>&) override {}
   void DoAPIRequest(boost::shared_ptr<CAPITrait>, boost::function<void()>*) override {}
-  void InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>&,
-                              boost::function<void()> function) override {
+  void InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>&, boost::function<void()> function) override {
     function();
   }
-  void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait>,
-                              boost::function<void()> function) override {
-    function();
-  }
-  void InvokeFuncOnContextThread(const boost::shared_ptr<BasePushRespond>&,
-                                 boost::function<void()>) override {}
+  void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait>, boost::function<void()> function) override { function(); }
+  void InvokeFuncOnContextThread(const boost::shared_ptr<BasePushRespond>&, boost::function<void()>) override {}
   void DoAPIRespond(boost::shared_ptr<CAPITrait>, boost::function<void()>*) override {}
   void DoReregisterPush() override {}
   void InvokeTaskOnRequestThread(boost::shared_ptr<CTask> task) override { task->Run(); }
   void InvokeTaskOnDataFeedThread(boost::shared_ptr<CTask> task) override { task->Run(); }
   void InvokeTaskOnDataFeedTickerThread(boost::shared_ptr<CTask> task) override { task->Run(); }
   void InvokeTaskOnAPIThread(boost::shared_ptr<CTask> task) override { task->Run(); }
-  scoped_refptr<base::SingleThreadTaskRunner> GetThreadTaskRunnerHandle() override {
-    return nullptr;
-  }
+  scoped_refptr<base::SingleThreadTaskRunner> GetThreadTaskRunnerHandle() override { return nullptr; }
   IBroadcastManage* GetBroadcastManageInstance() override { return nullptr; }
   IBroadcastManage2* GetBroadcastManageInstance2() override { return nullptr; }
   // No API: the registrations go nowhere.
@@ -62,8 +53,9 @@ void BM_PricePushFanOut(benchmark::State& state) {
   const int subscribers = static_cast<int>(state.range(0));
   std::vector<char> visitors(subscribers);
   long long calls = 0;
-  const PushCallback callback = [&calls](const boost::shared_ptr<BasePushRespond>&,
-                                         boost::function<void()>*) { ++calls; };
+  const PushCallback callback = [&calls](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {
+    ++calls;
+  };
   for (char& visitor : visitors)
     manager.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("BENCH.FANOUT", false), &visitor, callback);
   for (auto _ : state) {

@@ -31,9 +31,9 @@ inline constexpr int kHeight = 900;
 
 // The quote grid's headings after the hidden label, by column number.
 inline constexpr const char16_t* kHeadings[] = {
-    u"",     u"Symbol", u"Name", u"Expiry", u"Status", u"BQty", u"Bid",    u"Ask",
-    u"AQty", u"Equ",    u"Last", u"Chg",    u"Chg%",   u"LQty", u"P.Close", u"Open",
-    u"High", u"Low",    u"Volume", u"Strike", u"C/P", u"Exchange", u"OI", u"Pos",
+    u"",     u"Symbol", u"Name",   u"Expiry", u"Status", u"BQty",     u"Bid",     u"Ask",
+    u"AQty", u"Equ",    u"Last",   u"Chg",    u"Chg%",   u"LQty",     u"P.Close", u"Open",
+    u"High", u"Low",    u"Volume", u"Strike", u"C/P",    u"Exchange", u"OI",      u"Pos",
 };
 
 inline CString Wide(const std::string& text) { return CString(std::u16string(text.begin(), text.end()).c_str()); }
@@ -114,14 +114,14 @@ inline void ChangeAll(const std::vector<std::string>& symbols, int round) {
 // its symbols are the `rows` from index x rows on.
 struct Tab {
   Tab(CWnd& parent, int index, bool visible, int rows = kRowsPerTab) {
-    grid.Create(WS_CHILD | (visible ? WS_VISIBLE : 0) | LVS_REPORT | LVS_SHOWSELALWAYS,
-                CRect(0, 0, kWidth, kHeight), &parent, 0xE900 + index);
+    grid.Create(WS_CHILD | (visible ? WS_VISIBLE : 0) | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, kWidth, kHeight),
+                &parent, 0xE900 + index);
     grid.SetExtendedStyle(grid.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     grid.InsertHiddenLabelColumn();
     for (const char16_t* heading : kHeadings) {
       const int column = grid.GetColumnCount();
-      grid.InsertColumnTrait(column, heading, column == quote_columns::kSymbol + 1 ? LVCFMT_LEFT : LVCFMT_CENTER,
-                             60, column, TraitOf(column));
+      grid.InsertColumnTrait(column, heading, column == quote_columns::kSymbol + 1 ? LVCFMT_LEFT : LVCFMT_CENTER, 60,
+                             column, TraitOf(column));
     }
     grid.SetReorderCallback([this] { ReindexRows(); });
     model.SetRowAddedCallback([this](const CQuoteBoardModel::Row& row) {

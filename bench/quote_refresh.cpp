@@ -27,8 +27,8 @@
 #include <benchmark/benchmark.h>
 
 #include "list_page_for_benchmark.h"
-#include "quote_page_for_benchmark.h"
 #include "mfc/afxwin.h"
+#include "quote_page_for_benchmark.h"
 #include "quoteboard/quote_board_item.h"
 #include "quoteboard/quote_board_list.h"
 #include "quoteboard/quote_board_model.h"
@@ -63,7 +63,6 @@ std::vector<std::string> PassSymbols() {
   for (int i = 0; i < kPassRows; ++i) symbols.push_back(SymbolName(i));
   return symbols;
 }
-
 
 void BM_CacheUpdatesOfTwentySymbols(benchmark::State& state) {
   const std::vector<std::string> symbols = PassSymbols();
@@ -102,7 +101,6 @@ void BM_RefreshPassOfTwentyChangedRows(benchmark::State& state) {
 BENCHMARK(BM_RefreshPassOfTwentyChangedRows)->Unit(benchmark::kMicrosecond);
 
 // 2. The loaded terminal ----------------------------------------------------------------------
-
 
 // The pushes: kPushesPerSecond records a second, price and bid/ask in turn, over all symbols.
 class PushFeeder {
@@ -238,11 +236,13 @@ void BM_PaintOfTheVisibleTab(benchmark::State& state) {
   testsupport::RecordingDelegateForTesting delegate;
   std::unique_ptr<CWnd> parent(MakeParent());
   Tab tab(*parent, 0, true);
-  ChangeAll([] {
-    std::vector<std::string> symbols;
-    for (int i = 0; i < kRowsPerTab; ++i) symbols.push_back(SymbolName(i));
-    return symbols;
-  }(), 1);
+  ChangeAll(
+      [] {
+        std::vector<std::string> symbols;
+        for (int i = 0; i < kRowsPerTab; ++i) symbols.push_back(SymbolName(i));
+        return symbols;
+      }(),
+      1);
   tab.RefreshPass();
   tab.grid.FitAllColumns(TRUE);
   SortByLast(tab);

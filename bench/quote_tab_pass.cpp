@@ -28,8 +28,8 @@
 #include <benchmark/benchmark.h>
 
 #include "list_page_for_benchmark.h"
-#include "quote_page_for_benchmark.h"
 #include "mfc/afxwin.h"
+#include "quote_page_for_benchmark.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 
 namespace {

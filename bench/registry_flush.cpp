@@ -54,8 +54,8 @@ class SettingsStore {
     for (int k = 0; k < kKeys; ++k) {
       const std::u16string path = u"Software\\Torvi\\Settings\\Pane" + Number(k);
       HKEY key = nullptr;
-      RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_ALL_ACCESS, nullptr, &key, nullptr);
+      RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                      &key, nullptr);
       for (int v = 0; v < kValuesPerKey; ++v) {
         const std::u16string name = u"Setting" + Number(v);
         const std::u16string text = u"value of setting " + Number(v) + u" in pane " + Number(k);
@@ -64,8 +64,8 @@ class SettingsStore {
       }
       RegCloseKey(key);
     }
-    RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Torvi\\Settings\\Window", 0, nullptr,
-                    REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &window_, nullptr);
+    RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Torvi\\Settings\\Window", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                    KEY_ALL_ACCESS, nullptr, &window_, nullptr);
   }
   ~SettingsStore() {
     RegCloseKey(window_);
@@ -85,8 +85,7 @@ class SettingsStore {
     constexpr size_t kRootTime = 8 + 4 + 2;  // signature, version, the root's empty name
     if (bytes.size() < kRootTime + 8 + 4) return;
     std::memcpy(bytes.data() + kRootTime, &time, 8);
-    const std::uint32_t crc =
-        win32::internal::Crc32(std::string_view(bytes).substr(0, bytes.size() - 4));
+    const std::uint32_t crc = win32::internal::Crc32(std::string_view(bytes).substr(0, bytes.size() - 4));
     std::memcpy(bytes.data() + bytes.size() - 4, &crc, 4);
     WriteAll(file_, bytes);
   }

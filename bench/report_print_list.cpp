@@ -10,9 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include "config_store/config_data.h"
+#include "report_bench_host.h"
 #include "report_desk/report_list.h"
 #include "report_desk/report_print_rows.h"
-#include "report_bench_host.h"
 #include "ui/widget_module.h"
 #include "win32/listview.h"
 #include "win32/registry.h"

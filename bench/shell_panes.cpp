@@ -24,9 +24,9 @@
 #include "config_store/config_data.h"
 #include "config_store/config_folder_for_testing.h"
 #include "config_store/res_mgr.h"
+#include "kit_testing/idle_steps.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/win_app.h"
-#include "kit_testing/idle_steps.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torvi/mainfrm.h"
@@ -40,10 +40,10 @@
 #include "win32/code_page.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
+#include "win32/message_queue.h"
 #include "win32/modal_responder.h"
 #include "win32/path_map.h"
 #include "win32/ui_test_hooks.h"
-#include "win32/message_queue.h"
 
 namespace {
 
@@ -153,7 +153,8 @@ class SignedOnProgram {
     CCfgManager* config = CCfgManager::Instance();
     sNetworkInfo network{};
     Put(network.ServerName, kNetworkName);
-    for (WCHAR* host : {network.MainIP, network.DFIP, network.MDIP, network.ReportIP}) std::copy_n(u"127.0.0.1", 10, host);
+    for (WCHAR* host : {network.MainIP, network.DFIP, network.MDIP, network.ReportIP})
+      std::copy_n(u"127.0.0.1", 10, host);
     Put(network.MainPort, win32::Utf8ToUtf16(broker_.trade_port()));
     Put(network.DFPort, win32::Utf8ToUtf16(broker_.data_feed_port()));
     Put(network.MDPort, win32::Utf8ToUtf16(broker_.market_data_port()));

@@ -79,7 +79,8 @@ void AgainstMemset(benchmark::State& state, const Pane& pane, FillPane fill_pane
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
   if (setting.count() > 0)
-    state.counters["fill_over_memset"] = std::chrono::duration<double>(filling) / std::chrono::duration<double>(setting);
+    state.counters["fill_over_memset"] =
+        std::chrono::duration<double>(filling) / std::chrono::duration<double>(setting);
 }
 
 // One FillRect over the whole pane, as a pane erases its background.

@@ -43,9 +43,7 @@ class BarsStore : public CNullData {
 
 class Source : public CStDatabase {
  public:
-  explicit Source(BarsStore* store) {
-    m_pStore.reset(store);
-  }
+  explicit Source(BarsStore* store) { m_pStore.reset(store); }
 };
 
 std::u16string Code(int i) {
@@ -68,8 +66,8 @@ CKData Bars(const std::vector<DWORD>& days, int seed) {
   double close = 10 + seed % 7;
   for (size_t i = 0; i < days.size(); ++i) {
     const double open = close;
-    close = std::max(1.0, close * (1 + 0.02 * std::sin((i + seed * 13) / (4.0 + seed % 5)) +
-                                   0.01 * std::sin(i * 1.3 + seed)));
+    close = std::max(
+        1.0, close * (1 + 0.02 * std::sin((i + seed * 13) / (4.0 + seed % 5)) + 0.01 * std::sin(i * 1.3 + seed)));
     kdata_t bar{};
     CTrvTime t;
     t.FromStockTimeDay(days[i]);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <boost/make_shared.hpp>
 #include <tbb/concurrent_unordered_map.h>
+#include <boost/make_shared.hpp>
 
 #include "common_api/symbol_cache.h"
 #include "symbol_records_for_benchmark.h"

@@ -30,7 +30,8 @@ BENCHMARK(BM_LoadSymbolDetailIntoTempMap)->Unit(benchmark::kMillisecond)->UseRea
 void BM_SerialHashMapFillBaseline(benchmark::State& state) {
   std::unordered_map<std::string, boost::shared_ptr<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>> map(kRecords);
   for (auto _ : state) {
-    for (const auto& record : Records()) map[record.Symbol] = boost::make_shared<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>(record);
+    for (const auto& record : Records())
+      map[record.Symbol] = boost::make_shared<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>(record);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kRecords));
 }

@@ -30,8 +30,8 @@ constexpr int64_t kBytes = kBars * static_cast<int64_t>(sizeof(kdata_t));
 using Bars = CTrvArray<kdata_t, kdata_t&>;
 
 const std::u16string& FilePath() {
-  static const std::u16string path = win32::Utf8ToUtf16(
-      win32::TempFolder() + "/trend_archive_bench_" + std::to_string(getpid()) + ".bin");
+  static const std::u16string path =
+      win32::Utf8ToUtf16(win32::TempFolder() + "/trend_archive_bench_" + std::to_string(getpid()) + ".bin");
   return path;
 }
 
@@ -75,8 +75,8 @@ void ThroughFileApi(benchmark::State& state, bool write, Move move) {
   FillBars(bars);
   if (!write) StoreArray(bars);
   for (auto _ : state) {
-    const HANDLE file = CreateFileW(FilePath().c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
-                                    nullptr, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(FilePath().c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     // Reads start behind the stored count, at the first bar.
     if (!write) SetFilePointer(file, 6, nullptr, FILE_BEGIN);
     move(file, reinterpret_cast<char*>(bars.GetData()));

@@ -122,8 +122,7 @@ void BM_DayToWeekPlainLoop(benchmark::State& state) {
     bool open = false;
     for (const kdata_t& bar : days) {
       const std::int64_t day = DaysOf(bar.date);
-      const bool member =
-          open && (day + 4) % 7 >= (firstDay + 4) % 7 && (day - firstDay) * 86400 <= 518400;
+      const bool member = open && (day + 4) % 7 >= (firstDay + 4) % 7 && (day - firstDay) * 86400 <= 518400;
       if (member) {
         AddToGroup(group, bar);
         continue;

@@ -174,7 +174,8 @@ BENCHMARK(LoadKDataCache)->Unit(benchmark::kMillisecond);
 void RawReadLastDays(benchmark::State& state) {
   WriteDayFiles();
   std::vector<CTrvString> paths;
-  for (int i = 0; i < kStocks; ++i) paths.push_back(Windows(Root() + "/data/sh/day/" + std::to_string(600000 + i) + ".day"));
+  for (int i = 0; i < kStocks; ++i)
+    paths.push_back(Windows(Root() + "/data/sh/day/" + std::to_string(600000 + i) + ".day"));
   std::vector<char> buffer((kCacheDays + 1) * 40);
   for (auto _ : state) {
     for (const CTrvString& path : paths) {

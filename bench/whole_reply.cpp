@@ -105,8 +105,8 @@ using RowMaker = Attributes (*)(int order);
 
 std::string ListReply(int reference, RowMaker row) {
   std::string text = "<TASKREPLY><MESSAGE Type=\"APIReqReply\" Session=\"7F3A9C21\" Reference=\"" +
-                     std::to_string(reference) + "\"><ANSWERS API=\"" + kListName +
-                     "\" TotalItem=\"" + std::to_string(kRowsPerReply) + "\">\r\n";
+                     std::to_string(reference) + "\"><ANSWERS API=\"" + kListName + "\" TotalItem=\"" +
+                     std::to_string(kRowsPerReply) + "\">\r\n";
   for (int i = 0; i < kRowsPerReply; ++i) {
     text += "<ROW";
     for (const auto& [name, value] : row(reference * kRowsPerReply + i))
@@ -120,8 +120,7 @@ using Stream = FramedStream;
 
 Stream MakeStream(RowMaker row) {
   Stream stream;
-  for (int i = 0; i < kReplies; ++i)
-    stream.Append(ListReply(i + 1, row));
+  for (int i = 0; i < kReplies; ++i) stream.Append(ListReply(i + 1, row));
   return stream;
 }
 
@@ -162,10 +161,8 @@ size_t FeedChunks(const Stream& stream, Receive receive) {
   for (size_t offset = 0; offset < stream.bytes.size(); offset += kChunk) {
     const size_t length = std::min(kChunk, stream.bytes.size() - offset);
     packets.clear();
-    codec.DecodePackets(stream.bytes.data() + offset, static_cast<std::uint32_t>(length),
-                        &packets);
-    for (const auto& packet : packets)
-      receive(*packet);
+    codec.DecodePackets(stream.bytes.data() + offset, static_cast<std::uint32_t>(length), &packets);
+    for (const auto& packet : packets) receive(*packet);
     messages += packets.size();
   }
   return messages;
@@ -215,8 +212,7 @@ class ApiDelegate : public korvane::net::AuthenticationClientSession::Delegate {
   }
 }
 
-[[gnu::noinline]] void PassThroughRawLibraries(const Stream& stream,
-                                               std::vector<unsigned char>& output) {
+[[gnu::noinline]] void PassThroughRawLibraries(const Stream& stream, std::vector<unsigned char>& output) {
   stream.DecompressEach(output, [&output](size_t length) {
     pugi::xml_document document;
     benchmark::DoNotOptimize(document.load_buffer(output.data(), length));
@@ -235,11 +231,9 @@ void BM_WholeReplyThroughApi(benchmark::State& state) {
   CTorviApi* api = CTorviApi::CreateTorviApi();
   api->RegisterTorviSpi(&spi);
   int64_t messages = 0;
-  for (auto _ : state)
-    messages += static_cast<int64_t>(PassThroughApi(stream, api));
+  for (auto _ : state) messages += static_cast<int64_t>(PassThroughApi(stream, api));
   api->Release();
-  if (messages != state.iterations() * kReplies)
-    state.SkipWithError("a reply did not decode");
+  if (messages != state.iterations() * kReplies) state.SkipWithError("a reply did not decode");
   Label(state, stream);
 }
 BENCHMARK(BM_WholeReplyThroughApi)->Arg(0)->Arg(1);
@@ -256,12 +250,10 @@ void BM_WholeReplyThroughTradeSession(benchmark::State& state) {
   korvane::net::SessionConfiguration configuration;
   {
     korvane::net::AuthenticationClientSession session(&configuration, &delegate);
-    for (auto _ : state)
-      PassThroughTradeSession(stream, session);
+    for (auto _ : state) PassThroughTradeSession(stream, session);
   }
   api->Release();
-  if (delegate.documents() != state.iterations() * kReplies)
-    state.SkipWithError("a reply did not reach the delegate");
+  if (delegate.documents() != state.iterations() * kReplies) state.SkipWithError("a reply did not reach the delegate");
   Label(state, stream);
 }
 BENCHMARK(BM_WholeReplyThroughTradeSession)->Arg(0)->Arg(1);
@@ -269,8 +261,7 @@ BENCHMARK(BM_WholeReplyThroughTradeSession)->Arg(0)->Arg(1);
 void BM_RawLzoAndPugixml(benchmark::State& state) {
   const Stream& stream = StreamOf(static_cast<int>(state.range(0)));
   std::vector<unsigned char> output;
-  for (auto _ : state)
-    PassThroughRawLibraries(stream, output);
+  for (auto _ : state) PassThroughRawLibraries(stream, output);
   Label(state, stream);
 }
 BENCHMARK(BM_RawLzoAndPugixml)->Arg(0)->Arg(1);

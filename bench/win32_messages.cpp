@@ -27,8 +27,7 @@ HWND MakeWindow() {
     return RegisterClassExW(&wc);
   }();
   (void)atom;
-  return CreateWindowExW(0, u"BenchEchoWindow", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                         nullptr, nullptr);
+  return CreateWindowExW(0, u"BenchEchoWindow", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
 }
 
 void BM_PostGetDispatch(benchmark::State& state) {

@@ -37,18 +37,60 @@ void ReadItem(CArchive& archive, std::vector<CObject*>& objects) {
   BYTE tag = 0;
   archive >> tag;
   switch (tag % 12) {
-    case 0: { WORD value; archive >> value; break; }
-    case 1: { DWORD value; archive >> value; break; }
-    case 2: { ULONGLONG value; archive >> value; break; }
-    case 3: { double value; archive >> value; break; }
-    case 4: { float value; archive >> value; break; }
-    case 5: { CStringW text; archive >> text; break; }
-    case 6: { CStringA text; archive >> text; break; }
-    case 7: archive.ReadCount(); break;
-    case 8: { CString line; archive.ReadString(line); break; }
-    case 9: { TCHAR line[17]; archive.ReadString(line, 16); break; }
-    case 10: objects.push_back(archive.ReadObject(nullptr)); break;
-    default: objects.push_back(archive.ReadObject(RUNTIME_CLASS(CObList))); break;
+    case 0: {
+      WORD value;
+      archive >> value;
+      break;
+    }
+    case 1: {
+      DWORD value;
+      archive >> value;
+      break;
+    }
+    case 2: {
+      ULONGLONG value;
+      archive >> value;
+      break;
+    }
+    case 3: {
+      double value;
+      archive >> value;
+      break;
+    }
+    case 4: {
+      float value;
+      archive >> value;
+      break;
+    }
+    case 5: {
+      CStringW text;
+      archive >> text;
+      break;
+    }
+    case 6: {
+      CStringA text;
+      archive >> text;
+      break;
+    }
+    case 7:
+      archive.ReadCount();
+      break;
+    case 8: {
+      CString line;
+      archive.ReadString(line);
+      break;
+    }
+    case 9: {
+      TCHAR line[17];
+      archive.ReadString(line, 16);
+      break;
+    }
+    case 10:
+      objects.push_back(archive.ReadObject(nullptr));
+      break;
+    default:
+      objects.push_back(archive.ReadObject(RUNTIME_CLASS(CObList)));
+      break;
   }
 }
 

@@ -37,8 +37,7 @@ int CheckCount(std::u16string_view reason) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (size == 0) return 0;
   ScopedCompanyTypeForTesting company(data[0] % 4);
-  const std::u16string wide =
-      win32::Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  const std::u16string wide = win32::Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   const CString reason(wide.c_str());
   CCreditReasonFormat& format = *CCreditReasonFormat::GetInstance();
 

@@ -70,12 +70,10 @@ void ReadBack(const BasePushRespond& push) {
       break;
     }
     case BT_SYMBOL_PROFITLOSS_BIDASK:
-      CheckCopy(push, CSymbolProfitLossBidAsk::GetInstance(),
-                &CSymbolProfitLossBidAsk::GetProfitLossBidAskPtr);
+      CheckCopy(push, CSymbolProfitLossBidAsk::GetInstance(), &CSymbolProfitLossBidAsk::GetProfitLossBidAskPtr);
       break;
     case BT_CLIENT_SYMBOL_OPTIONS_STAT:
-      CheckCopy(push, CSymbolPriceOptionsStat::GetInstance(),
-                &CSymbolPriceOptionsStat::GetOptionsStatPtr);
+      CheckCopy(push, CSymbolPriceOptionsStat::GetInstance(), &CSymbolPriceOptionsStat::GetOptionsStatPtr);
       break;
     default:
       break;

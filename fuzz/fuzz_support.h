@@ -22,13 +22,12 @@
 
 // A property of the code under test that an input broke: reported like a crash, so that
 // libFuzzer keeps the input.
-#define FUZZ_CHECK(condition)                                                          \
-  do {                                                                                 \
-    if (!(condition)) {                                                                \
-      std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", __FILE__, __LINE__,       \
-                   #condition);                                                        \
-      std::abort();                                                                    \
-    }                                                                                  \
+#define FUZZ_CHECK(condition)                                                                 \
+  do {                                                                                        \
+    if (!(condition)) {                                                                       \
+      std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                           \
+    }                                                                                         \
   } while (0)
 
 namespace fuzz {
@@ -119,13 +118,12 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
 // last one may be shorter). The seeds of the stream targets are written this way.
 class Chunks {
  public:
-  Chunks(const std::uint8_t* data, size_t size)
-      : rest_(reinterpret_cast<const char*>(data), size) {}
+  Chunks(const std::uint8_t* data, size_t size) : rest_(reinterpret_cast<const char*>(data), size) {}
 
   bool Next(std::string_view& chunk) {
     if (rest_.size() < 2) return false;
-    const size_t length = static_cast<unsigned char>(rest_[0]) |
-                          static_cast<size_t>(static_cast<unsigned char>(rest_[1])) << 8;
+    const size_t length =
+        static_cast<unsigned char>(rest_[0]) | static_cast<size_t>(static_cast<unsigned char>(rest_[1])) << 8;
     rest_.remove_prefix(2);
     chunk = rest_.substr(0, length);
     rest_.remove_prefix(chunk.size());

@@ -24,34 +24,28 @@ class InlineContextDelegate : public ContextAPIDelegate {
   // Runs what was posted to the target thread, and what that posted in turn.
   void RunPosted() { base::RunLoop().RunUntilIdle(); }
 
-  void PostTaskToMainThread(const tracked_objects::Location& location,
-                            const base::Callback<void()>& task, base::TimeDelta) override {
+  void PostTaskToMainThread(const tracked_objects::Location& location, const base::Callback<void()>& task,
+                            base::TimeDelta) override {
     PostTaskToMainThread(location, task);
   }
-  void PostTaskToMainThread(const tracked_objects::Location& location,
-                            const base::Callback<void()>& task) override {
+  void PostTaskToMainThread(const tracked_objects::Location& location, const base::Callback<void()>& task) override {
     base::ThreadTaskRunnerHandle::Get()->PostTask(location, task);
   }
-  void PostTaskToContextThread(const tracked_objects::Location& location,
-                               const base::Callback<void()>& task, base::TimeDelta) override {
+  void PostTaskToContextThread(const tracked_objects::Location& location, const base::Callback<void()>& task,
+                               base::TimeDelta) override {
     PostTaskToMainThread(location, task);
   }
-  void PostTaskToContextThread(const tracked_objects::Location& location,
-                               const base::Callback<void()>& task) override {
+  void PostTaskToContextThread(const tracked_objects::Location& location, const base::Callback<void()>& task) override {
     PostTaskToMainThread(location, task);
   }
   void DoAPIRequest(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) override {
     if (handle->TaskRequest() < 0) handle->Notify(function);
   }
-  void InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>&,
-                              boost::function<void()> function) override {
+  void InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>&, boost::function<void()> function) override {
     function();
   }
-  void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait>, boost::function<void()> function) override {
-    function();
-  }
-  void InvokeFuncOnContextThread(const boost::shared_ptr<BasePushRespond>&,
-                                 boost::function<void()> function) override {
+  void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait>, boost::function<void()> function) override { function(); }
+  void InvokeFuncOnContextThread(const boost::shared_ptr<BasePushRespond>&, boost::function<void()> function) override {
     function();
   }
   void DoAPIRespond(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) override {

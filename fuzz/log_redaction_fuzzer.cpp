@@ -26,9 +26,10 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
 // other.
 bool IsSecret(std::string_view name) {
   for (std::string_view secret :
-       {"Password", "Pwd", "NewPassword", "NewEncryptPwd", "e2Rnd", "e2Rnd_Old", "eRND", "eRnd",
-        "eSESS", "PIN", "Pin", "Old_PIN", "PhoneInPin", "PATTERN", "Response", "SMSCode",
-        "SecurityCode", "EmailConfig_Password", "RegistrationID", "TorviKey", "IDNo", "MobileNo"}) {
+       {"Password",       "Pwd",      "NewPassword", "NewEncryptPwd", "e2Rnd",        "e2Rnd_Old",
+        "eRND",           "eRnd",     "eSESS",       "PIN",           "Pin",          "Old_PIN",
+        "PhoneInPin",     "PATTERN",  "Response",    "SMSCode",       "SecurityCode", "EmailConfig_Password",
+        "RegistrationID", "TorviKey", "IDNo",        "MobileNo"}) {
     if (SameIgnoringCase(name, secret)) return true;
   }
   return EndsWithIgnoringCase(name, "Password") || EndsWithIgnoringCase(name, "Pwd");

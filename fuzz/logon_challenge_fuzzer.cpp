@@ -14,21 +14,18 @@ namespace {
 
 constexpr char kUntouched[] = "untouched";
 
-bool IsLowerHex(const std::string& text) {
-  return text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
+bool IsLowerHex(const std::string& text) { return text.find_first_not_of("0123456789abcdef") == std::string::npos; }
 
 bool IsNamedError(const std::string& error) {
-  for (const char* named : {"Invalid Password", "Invalid eSESS", "Invalid eRND",
-                            "Invalid Hashed Password", "Invalid Hashed2 Password"}) {
+  for (const char* named :
+       {"Invalid Password", "Invalid eSESS", "Invalid eRND", "Invalid Hashed Password", "Invalid Hashed2 Password"}) {
     if (error == named) return true;
   }
   return false;
 }
 
 // The answer of one road, checked against the contract both roads share; empty on failure.
-std::string Checked(bool answered, const std::string& response, const std::string& error,
-                    const std::string& eRND) {
+std::string Checked(bool answered, const std::string& response, const std::string& error, const std::string& eRND) {
   if (!answered) {
     FUZZ_CHECK(response == kUntouched);
     FUZZ_CHECK(IsNamedError(error));

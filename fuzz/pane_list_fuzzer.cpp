@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::vector<torvi::StoredPane> panes = Read(std::string(reinterpret_cast<const char*>(data), size));
   for (const torvi::StoredPane& entry : panes) {
     FUZZ_CHECK(entry.pane != nullptr);
-    FUZZ_CHECK(entry.pane->IsKindOf(RUNTIME_CLASS(CRCPaneDialog)) || entry.pane->IsKindOf(RUNTIME_CLASS(CRCDockablePane)) ||
+    FUZZ_CHECK(entry.pane->IsKindOf(RUNTIME_CLASS(CRCPaneDialog)) ||
+               entry.pane->IsKindOf(RUNTIME_CLASS(CRCDockablePane)) ||
                entry.pane->IsKindOf(RUNTIME_CLASS(CKChartPaneBase)));
     FUZZ_CHECK(entry.pane->GetSafeHwnd() == nullptr);
   }

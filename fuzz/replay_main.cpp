@@ -50,8 +50,7 @@ int main(int argc, char** argv) {
     }
     for (const std::filesystem::path& input : inputs) {
       std::ifstream file(input, std::ios::binary);
-      const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
+      const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
       // A buffer of exactly the input's size, as libFuzzer hands it, so that a read past
       // the end is a read past the allocation.
       std::vector<std::uint8_t> exact(bytes.begin(), bytes.end());
@@ -59,8 +58,7 @@ int main(int argc, char** argv) {
       LLVMFuzzerTestOneInput(exact.data(), exact.size());
       const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
       if (bound_seconds > 0 && taken.count() > bound_seconds) {
-        std::fprintf(stderr, "%s took %.1f s, more than %g\n", input.string().c_str(), taken.count(),
-                     bound_seconds);
+        std::fprintf(stderr, "%s took %.1f s, more than %g\n", input.string().c_str(), taken.count(), bound_seconds);
         ++too_slow;
       }
       ++replayed;

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FUZZ_CHECK(records.size() <= size / 8);
     std::vector<const AvailableReportData*> pointers;
     for (const auto& record : records) pointers.push_back(record.get());
-    const auto again = report_desk::ParseCatalogue(report_desk::FormatCatalogue(pointers),
-                                                   report_desk::CatalogueLayout::kCurrent);
+    const auto again =
+        report_desk::ParseCatalogue(report_desk::FormatCatalogue(pointers), report_desk::CatalogueLayout::kCurrent);
     FUZZ_CHECK(again.size() == records.size());
     for (size_t i = 0; i < again.size(); ++i) {
       FUZZ_CHECK(again[i]->Key() == records[i]->Key());

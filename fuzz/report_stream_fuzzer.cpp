@@ -7,11 +7,11 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "torviapi/base_push_respond.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/reference_no_type.h"
 #include "torviapi/report_api.h"
 #include "torviapi/report_spi.h"
-#include "torviapi/base_push_respond.h"
 #include "win32/path_map.h"
 
 namespace {

@@ -59,11 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
       io, "127.0.0.1", std::to_string(proxy.local_endpoint().port()), "user", "password");
   int calls = 0;
   boost::system::error_code result;
-  connector->Connect(socket, "trade.example.com", "17001",
-                     [&](const boost::system::error_code& error) {
-                       ++calls;
-                       result = error;
-                     });
+  connector->Connect(socket, "trade.example.com", "17001", [&](const boost::system::error_code& error) {
+    ++calls;
+    result = error;
+  });
   connector.reset();
 
   // The kernel completes the connection; the connector's steps run in io.run() below.

@@ -18,8 +18,7 @@ constexpr char kDigest[] = "2bb80d537b1da3e38bd30361aa855686bde0eacd7162fef6a25f
 // Base64 of one whole block: four characters per three bytes, padded.
 bool IsOneBlock(const std::string& cipher) {
   if (cipher.empty() || cipher.size() % 4 != 0) return false;
-  return cipher.find_first_not_of(
-             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=") ==
+  return cipher.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=") ==
          std::string::npos;
 }
 

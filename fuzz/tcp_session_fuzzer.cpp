@@ -22,8 +22,8 @@ using korvane::net::TcpClientSessionForTesting;
 using korvane_common::PacketOption;
 using State = TcpClientSessionForTesting::State;
 
-constexpr State kStates[] = {State::STATE_CONNECTING, State::STATE_CONNECTED,
-                             State::STATE_DISCONNECTED, State::STATE_CLOSE_PENDING};
+constexpr State kStates[] = {State::STATE_CONNECTING, State::STATE_CONNECTED, State::STATE_DISCONNECTED,
+                             State::STATE_CLOSE_PENDING};
 
 class CheckingDelegate : public TcpClientSession::Delegate {
  public:
@@ -46,8 +46,7 @@ class CheckingDelegate : public TcpClientSession::Delegate {
   void HandleDisconnect() override { FUZZ_CHECK(!report_); }
   bool HackMessageOption(PacketOption option, PacketOption* effective) const override {
     if (!report_) return false;
-    *effective = option == korvane_common::PACKET_OPTION_REPORT_REPLY ? korvane_common::PACKET_OPTION_XML
-                                                                      : option;
+    *effective = option == korvane_common::PACKET_OPTION_REPORT_REPLY ? korvane_common::PACKET_OPTION_XML : option;
     return true;
   }
   bool EnableSessionVerify() const override { return !report_; }
@@ -74,9 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   korvane::net::SessionConfiguration configuration;
   configuration.SetLogonType(korvane::net::SessionConfiguration::LOGON_TYPE_CLIENT);
   CheckingDelegate delegate(report);
-  TcpClientSessionForTesting session(
-      &configuration, &delegate,
-      report ? korvane_common::PACKET_OPTION_REPORT : korvane_common::PACKET_OPTION_XML);
+  TcpClientSessionForTesting session(&configuration, &delegate,
+                                     report ? korvane_common::PACKET_OPTION_REPORT : korvane_common::PACKET_OPTION_XML);
   session.Enter(kStates[choice & 3]);
 
   fuzz::Chunks chunks(data + 1, size - 1);

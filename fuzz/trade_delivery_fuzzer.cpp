@@ -37,24 +37,19 @@ using Factory = Handle (*)();
 #define TORVI_HANDLE_NO_RECORD(Class, Api, Operation) TORVI_FUZZ_FACTORY(Class)
 const Factory kFactories[] = {
 #include "torviapi/api_handles.inc"
-    TORVI_FUZZ_FACTORY(CAPI_account_currency_list)
-    TORVI_FUZZ_FACTORY(CAPI_cashvoucher_history_list)
-    TORVI_FUZZ_FACTORY(CAPI_split_order_history_list)
-    TORVI_FUZZ_FACTORY(CAPI_credit_orders_history_list)
-    TORVI_FUZZ_FACTORY(CAPI_client_allposition_queryvalue)
-    TORVI_FUZZ_FACTORY(CAPI_client_credit_orders_list)
-    TORVI_FUZZ_FACTORY(CAPI_client_orderdetails_list)
-    TORVI_FUZZ_FACTORY(CAPI_ae_orderfill_split_list)
-    TORVI_FUZZ_FACTORY(CAPI_symbol_clearingtrade_list)
-    TORVI_FUZZ_FACTORY(CAPI_credit_order_requesthandle)
-    TORVI_FUZZ_FACTORY(CAPI_exchange_symbols_longpricedepth_list)
-    TORVI_FUZZ_FACTORY(CAPI_set_download_report_file_directory)
-    TORVI_FUZZ_FACTORY(CAPI_cashvouchermethod_list)
-    TORVI_FUZZ_FACTORY(CAPI_client_cashvoucher_marklist)
-    TORVI_FUZZ_FACTORY(CAPI_client_orderfill_requestack_field)
-    TORVI_FUZZ_FACTORY(CAPI_user_master_insert_field)
-    TORVI_FUZZ_FACTORY(CAPI_simple_order_detail_list)
-};
+    TORVI_FUZZ_FACTORY(CAPI_account_currency_list) TORVI_FUZZ_FACTORY(CAPI_cashvoucher_history_list)
+        TORVI_FUZZ_FACTORY(CAPI_split_order_history_list) TORVI_FUZZ_FACTORY(CAPI_credit_orders_history_list)
+            TORVI_FUZZ_FACTORY(CAPI_client_allposition_queryvalue) TORVI_FUZZ_FACTORY(CAPI_client_credit_orders_list)
+                TORVI_FUZZ_FACTORY(CAPI_client_orderdetails_list) TORVI_FUZZ_FACTORY(CAPI_ae_orderfill_split_list)
+                    TORVI_FUZZ_FACTORY(CAPI_symbol_clearingtrade_list)
+                        TORVI_FUZZ_FACTORY(CAPI_credit_order_requesthandle)
+                            TORVI_FUZZ_FACTORY(CAPI_exchange_symbols_longpricedepth_list)
+                                TORVI_FUZZ_FACTORY(CAPI_set_download_report_file_directory)
+                                    TORVI_FUZZ_FACTORY(CAPI_cashvouchermethod_list)
+                                        TORVI_FUZZ_FACTORY(CAPI_client_cashvoucher_marklist)
+                                            TORVI_FUZZ_FACTORY(CAPI_client_orderfill_requestack_field)
+                                                TORVI_FUZZ_FACTORY(CAPI_user_master_insert_field)
+                                                    TORVI_FUZZ_FACTORY(CAPI_simple_order_detail_list)};
 #undef TORVI_HANDLE
 #undef TORVI_HANDLE_NO_RECORD
 
@@ -85,10 +80,8 @@ void SubscribeEverything(CBroadcastManage& manager) {
 #define BROADCAST_UPPER_TEXT(reg, unreg, type) manager.reg(key, &g_visitor, callback);
 #define BROADCAST_TWO_TEXTS(reg, unreg, type) manager.reg(key, "HKD", &g_visitor, callback);
 #define BROADCAST_TEXT_MARGIN(reg, unreg, type) manager.reg(key, margin, &g_visitor, callback);
-#define BROADCAST_TEXT_MARGIN_TEXT(reg, unreg, type) \
-  manager.reg(key, margin, "HKD", &g_visitor, callback);
-#define BROADCAST_OPTION_STAT(reg, unreg, type) \
-  manager.reg(key, "HKF", "2412", "1", "C", &g_visitor, callback);
+#define BROADCAST_TEXT_MARGIN_TEXT(reg, unreg, type) manager.reg(key, margin, "HKD", &g_visitor, callback);
+#define BROADCAST_OPTION_STAT(reg, unreg, type) manager.reg(key, "HKF", "2412", "1", "C", &g_visitor, callback);
 #include "torviapi/broadcast_registrations.inc"
   }
 }

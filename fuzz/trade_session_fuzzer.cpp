@@ -28,9 +28,8 @@ constexpr char kLogin[] = "trader01";
 
 // The states a read may find the session in, logging on more often than the others.
 constexpr State kStates[] = {
-    State::STATE_CONNECTING, State::STATE_LOGGING_ON, State::STATE_LOGGED_ON,
-    State::STATE_LOGGING_ON, State::STATE_CLOSED,     State::STATE_CLOSE_PENDING,
-    State::STATE_LOGGING_ON, State::STATE_LOGGING_ON,
+    State::STATE_CONNECTING, State::STATE_LOGGING_ON,    State::STATE_LOGGED_ON,  State::STATE_LOGGING_ON,
+    State::STATE_CLOSED,     State::STATE_CLOSE_PENDING, State::STATE_LOGGING_ON, State::STATE_LOGGING_ON,
 };
 // What the user answers a step with: an SMS or security code, a new PIN, an account.
 const char* const kUserAnswers[] = {"123456", "N3w-Pin-42", "A2", ""};

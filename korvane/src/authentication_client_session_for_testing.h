@@ -30,8 +30,7 @@ class AuthenticationClientSessionForTesting {
                                         AuthenticationClientSession::Delegate* delegate)
       : impl_(configuration, delegate) {}
   AuthenticationClientSessionForTesting(const AuthenticationClientSessionForTesting&) = delete;
-  AuthenticationClientSessionForTesting& operator=(const AuthenticationClientSessionForTesting&) =
-      delete;
+  AuthenticationClientSessionForTesting& operator=(const AuthenticationClientSessionForTesting&) = delete;
 
   // Once, before Receive. `logged_on` says whether an earlier connection of the session had
   // logged on, so that this one is a reconnect. Not STATE_DISCONNECTING: a close under way
@@ -58,9 +57,7 @@ class AuthenticationClientSessionForTesting {
   void Receive(const char* data, std::uint32_t count) { impl_.ConsumeChunk(data, count); }
 
   // The user's answer to a step the delegate was handed, as HandleSMS gives it.
-  void AnswerStep(const char* answer_xml, const std::string& value) {
-    impl_.DoUserStep(answer_xml, value);
-  }
+  void AnswerStep(const char* answer_xml, const std::string& value) { impl_.DoUserStep(answer_xml, value); }
 
   State state() const { return impl_.state(); }
 

@@ -28,14 +28,13 @@ constexpr std::size_t kLogPartLength = 20000;
 
 bool IsXmlOption(korvane_common::PacketOption option) {
   return option == korvane_common::PACKET_OPTION_UNCOMPRESSED ||
-         option == korvane_common::PACKET_OPTION_XML_LOGON_TYPE_2 ||
-         option == korvane_common::PACKET_OPTION_XML;
+         option == korvane_common::PACKET_OPTION_XML_LOGON_TYPE_2 || option == korvane_common::PACKET_OPTION_XML;
 }
 
 }  // namespace
 
-AuthenticationClientSessionImpl::AuthenticationClientSessionImpl(
-    SessionConfiguration* configuration, AuthenticationClientSession::Delegate* delegate)
+AuthenticationClientSessionImpl::AuthenticationClientSessionImpl(SessionConfiguration* configuration,
+                                                                 AuthenticationClientSession::Delegate* delegate)
     : configuration_(configuration),
       delegate_(delegate),
       timings_(CurrentSessionTimings()),
@@ -44,9 +43,8 @@ AuthenticationClientSessionImpl::AuthenticationClientSessionImpl(
       closing_timer_(io_.context()),
       retry_timer_(io_.context()),
       connect_timer_(io_.context()),
-      unanswered_([this](Error code, const std::vector<int>& references) {
-        delegate_->HandleUnanswered(code, references);
-      }),
+      unanswered_(
+          [this](Error code, const std::vector<int>& references) { delegate_->HandleUnanswered(code, references); }),
       codec_(std::make_unique<PacketCodec>()),
       decode_(this) {
   DCHECK(configuration);
@@ -98,7 +96,8 @@ void AuthenticationClientSessionImpl::SendXml(const char* xml) {
     return;
   }
   const int reference = RequestReferenceOfDocument(*document);
-  if (!unanswered_.HandOver(reference, [&] { io_.Post([this, document, reference] { DoSendXml(document, reference); }); }))
+  if (!unanswered_.HandOver(reference,
+                            [&] { io_.Post([this, document, reference] { DoSendXml(document, reference); }); }))
     NET_LOG(WARNING) << Prefix() << "closed, dropped: " << RedactXmlForLog(document->GetDoc());
 }
 
@@ -110,8 +109,7 @@ void AuthenticationClientSessionImpl::DoBind(const BoundValues& values) {
   if (bound_) return;
   bound_ = true;
   bound_values_ = values;
-  NET_LOG(INFO) << "Bind:" << values.host << ":" << values.port << ";" << values.login_id
-                << ":******";
+  NET_LOG(INFO) << "Bind:" << values.host << ":" << values.port << ";" << values.login_id << ":******";
 }
 
 void AuthenticationClientSessionImpl::ChangePassword(std::string password) {
@@ -145,8 +143,7 @@ void AuthenticationClientSessionImpl::DoConnect() {
   // A server that takes the connection but never answers, or never takes it, must not hold
   // the attempt for ever: closing the stream fails the connect or handshake under way.
   connect_timer_.expires_after(timings_.connect_timeout);
-  connect_timer_.async_wait([this, stream = stream_, attempt = attempt_](
-                                const boost::system::error_code& error) {
+  connect_timer_.async_wait([this, stream = stream_, attempt = attempt_](const boost::system::error_code& error) {
     if (error || attempt != attempt_ || state() != STATE_CONNECTING) return;
     NET_LOG(WARNING) << Prefix() << "Connect time-out";
     CloseStream();
@@ -154,9 +151,7 @@ void AuthenticationClientSessionImpl::DoConnect() {
 
   // Another proxy type makes no attempt, and the state stays Connecting.
   StartSessionConnect(io_.context(), stream_->next_layer(), *configuration_, host, port,
-                      [this, stream = stream_](const boost::system::error_code& error) {
-                        OnConnect(error);
-                      });
+                      [this, stream = stream_](const boost::system::error_code& error) { OnConnect(error); });
 }
 
 void AuthenticationClientSessionImpl::OnConnect(const boost::system::error_code& error) {
@@ -174,14 +169,13 @@ void AuthenticationClientSessionImpl::OnConnect(const boost::system::error_code&
   }
   if (!BindSslToServer(stream_->native_handle(), host)) {
     // A handshake without the host check would accept any certificate.
-    NET_LOG(WARNING) << Prefix() << "SSL Handshake Error:" << "the server name cannot be checked";
+    NET_LOG(WARNING) << Prefix() << "SSL Handshake Error:"
+                     << "the server name cannot be checked";
     OnConnectionError();
     return;
   }
   stream_->async_handshake(boost::asio::ssl::stream_base::client,
-                           [this, stream = stream_](const boost::system::error_code& error) {
-                             OnHandshake(error);
-                           });
+                           [this, stream = stream_](const boost::system::error_code& error) { OnHandshake(error); });
 }
 
 void AuthenticationClientSessionImpl::OnHandshake(const boost::system::error_code& error) {
@@ -207,13 +201,10 @@ void AuthenticationClientSessionImpl::StartRead() {
   ++pending_operations_;
   stream_->async_read_some(
       boost::asio::buffer(read_buffer_),
-      [this, stream = stream_](const boost::system::error_code& error, std::size_t bytes) {
-        OnRead(error, bytes);
-      });
+      [this, stream = stream_](const boost::system::error_code& error, std::size_t bytes) { OnRead(error, bytes); });
 }
 
-void AuthenticationClientSessionImpl::OnRead(const boost::system::error_code& error,
-                                             std::size_t bytes) {
+void AuthenticationClientSessionImpl::OnRead(const boost::system::error_code& error, std::size_t bytes) {
   --pending_operations_;
   if (error) {
     NET_LOG(WARNING) << Prefix() << "AsyncRead Error:" << error.message();
@@ -296,10 +287,8 @@ void AuthenticationClientSessionImpl::WriteInFlight() {
   ++pending_operations_;
   writing_ = true;
   boost::asio::async_write(*stream_, buffers,
-                           [this, stream = stream_, packets = in_flight_](
-                               const boost::system::error_code& error, std::size_t) {
-                             OnWrite(error);
-                           });
+                           [this, stream = stream_, packets = in_flight_](const boost::system::error_code& error,
+                                                                          std::size_t) { OnWrite(error); });
 }
 
 void AuthenticationClientSessionImpl::OnWrite(const boost::system::error_code& error) {
@@ -356,9 +345,8 @@ void AuthenticationClientSessionImpl::DoDisconnect(Error code) {
 }
 
 void AuthenticationClientSessionImpl::StartShutdown() {
-  stream_->async_shutdown([this, stream = stream_](const boost::system::error_code&) {
-    OnDisconnectDone(disconnect_code_, true);
-  });
+  stream_->async_shutdown(
+      [this, stream = stream_](const boost::system::error_code&) { OnDisconnectDone(disconnect_code_, true); });
 }
 
 void AuthenticationClientSessionImpl::OnDisconnectDone(Error code, bool from_shutdown) {
@@ -495,8 +483,7 @@ CMarkup AuthenticationClientSessionImpl::MakeRequestEnvelope(const char* type) {
   return document;
 }
 
-void AuthenticationClientSessionImpl::SendDocument(const CMarkup& document, std::uint32_t attempt,
-                                                   bool log) {
+void AuthenticationClientSessionImpl::SendDocument(const CMarkup& document, std::uint32_t attempt, bool log) {
   const std::string xml = document.GetDoc();
   if (log) NET_LOG(INFO) << Prefix() << RedactXmlForLog(xml);
   Packet packet = FrameXml(xml);
@@ -505,8 +492,7 @@ void AuthenticationClientSessionImpl::SendDocument(const CMarkup& document, std:
   });
 }
 
-AuthenticationClientSessionImpl::Packet AuthenticationClientSessionImpl::FrameXml(
-    const std::string& xml) const {
+AuthenticationClientSessionImpl::Packet AuthenticationClientSessionImpl::FrameXml(const std::string& xml) const {
   Packet packet = boost::make_shared<common::MessageBuffer>();
   if (!PacketCodec::EncodePacket(xml.data(), static_cast<std::uint32_t>(xml.size()),
                                  configuration_->GetXmlPackageOption(), packet)) {
@@ -515,9 +501,7 @@ AuthenticationClientSessionImpl::Packet AuthenticationClientSessionImpl::FrameXm
   return packet;
 }
 
-std::uint32_t AuthenticationClientSessionImpl::CurrentAttempt() const {
-  return current_attempt_.load();
-}
+std::uint32_t AuthenticationClientSessionImpl::CurrentAttempt() const { return current_attempt_.load(); }
 
 void AuthenticationClientSessionImpl::PostDisconnect(Error code) {
   io_.Post([this, code] { DoDisconnect(code); });
@@ -535,15 +519,13 @@ void AuthenticationClientSessionImpl::SetPrefix(std::string prefix) {
 
 // AuthenticationClientSession -----------------------------------------------------------
 
-AuthenticationClientSession::AuthenticationClientSession(SessionConfiguration* configuration,
-                                                         Delegate* delegate)
+AuthenticationClientSession::AuthenticationClientSession(SessionConfiguration* configuration, Delegate* delegate)
     : impl_(std::make_unique<AuthenticationClientSessionImpl>(configuration, delegate)) {}
 
 AuthenticationClientSession::~AuthenticationClientSession() = default;
 
-void AuthenticationClientSession::Bind(const char* host, const char* port, const char* login_id,
-                                       const char* password, bool registration,
-                                       const char* id_number, const char* mobile_country_code,
+void AuthenticationClientSession::Bind(const char* host, const char* port, const char* login_id, const char* password,
+                                       bool registration, const char* id_number, const char* mobile_country_code,
                                        const char* mobile_number) {
   AuthenticationClientSessionImpl::BoundValues values;
   values.host = host;
@@ -571,13 +553,11 @@ void AuthenticationClientSession::HandleSMS(const char* answer_xml, const std::s
   impl_->DoUserStep(answer_xml, value);
 }
 
-void AuthenticationClientSession::HandleAccountSelection(const char* answer_xml,
-                                                         const std::string& value) {
+void AuthenticationClientSession::HandleAccountSelection(const char* answer_xml, const std::string& value) {
   impl_->DoUserStep(answer_xml, value);
 }
 
-void AuthenticationClientSession::HandleForceChangePassword(const char* answer_xml,
-                                                            const std::string& value) {
+void AuthenticationClientSession::HandleForceChangePassword(const char* answer_xml, const std::string& value) {
   impl_->DoUserStep(answer_xml, value);
 }
 

@@ -76,8 +76,7 @@ class AuthenticationClientSessionImpl final : private ChunkConsumer {
     STATE_CLOSE_PENDING = 5,
   };
 
-  AuthenticationClientSessionImpl(SessionConfiguration* configuration,
-                                  AuthenticationClientSession::Delegate* delegate);
+  AuthenticationClientSessionImpl(SessionConfiguration* configuration, AuthenticationClientSession::Delegate* delegate);
   AuthenticationClientSessionImpl(const AuthenticationClientSessionImpl&) = delete;
   AuthenticationClientSessionImpl& operator=(const AuthenticationClientSessionImpl&) = delete;
   ~AuthenticationClientSessionImpl();

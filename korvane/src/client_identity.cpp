@@ -45,14 +45,13 @@ void AuthenticationClientSessionImpl::GetUUID() {
     if (separator != std::string::npos) {
       const std::string uuid_part = stored.substr(0, separator);
       const std::string machine_part = stored.substr(separator + sizeof(kClientUidSeparator) - 1);
-      NET_LOG(INFO) << "GetUUID() - extract ClientUID registry: UUID = '" << uuid_part
-                    << "' ; MachineName = '" << machine_part << "'";
+      NET_LOG(INFO) << "GetUUID() - extract ClientUID registry: UUID = '" << uuid_part << "' ; MachineName = '"
+                    << machine_part << "'";
       if (machine_part == machine_name_) {
         NET_LOG(INFO) << "GetUUID() - MachineName match";
         uuid_ = uuid_part;
         client_uid_ = stored;
-        NET_LOG(INFO) << "GetUUID() - set UUID = '" << uuid_ << "' ; ClientUID = '"
-                      << client_uid_ << "'";
+        NET_LOG(INFO) << "GetUUID() - set UUID = '" << uuid_ << "' ; ClientUID = '" << client_uid_ << "'";
         NET_LOG(INFO) << "GetUUID() - end";
         return;
       }

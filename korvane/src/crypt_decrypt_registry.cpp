@@ -48,21 +48,19 @@ bool LoginKeyPath(const std::string& root_name, const std::string& login_id, std
   return true;
 }
 
-bool OpenLoginKey(const std::string& root_name, const std::string& login_id, REGSAM access,
-                  ScopedKey* key) {
+bool OpenLoginKey(const std::string& root_name, const std::string& login_id, REGSAM access, ScopedKey* key) {
   std::u16string path;
   return LoginKeyPath(root_name, login_id, &path) &&
          RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, access, key->receive()) == ERROR_SUCCESS;
 }
 
 // "Software" always exists on Windows; the emulated tree makes it on first use.
-bool CreateLoginKey(const std::string& root_name, const std::string& login_id, REGSAM access,
-                    ScopedKey* key) {
+bool CreateLoginKey(const std::string& root_name, const std::string& login_id, REGSAM access, ScopedKey* key) {
   std::u16string path;
   DWORD disposition = 0;
   return LoginKeyPath(root_name, login_id, &path) &&
-         RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        access, nullptr, key->receive(), &disposition) == ERROR_SUCCESS;
+         RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
+                        key->receive(), &disposition) == ERROR_SUCCESS;
 }
 
 bool WriteEncipheredValue(HKEY key, const std::string& name, const std::string& value) {
@@ -71,8 +69,8 @@ bool WriteEncipheredValue(HKEY key, const std::string& name, const std::string& 
   const std::u16string data = Wide(enciphered);
   const std::u16string wide_name = Wide(name);
   const DWORD size = static_cast<DWORD>((data.size() + 1) * sizeof(char16_t));
-  return RegSetValueEx(key, wide_name.c_str(), 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(data.c_str()), size) == ERROR_SUCCESS;
+  return RegSetValueEx(key, wide_name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()), size) ==
+         ERROR_SUCCESS;
 }
 
 bool ReadEncipheredValue(HKEY key, const std::string& name, std::string* value) {
@@ -84,8 +82,8 @@ bool ReadEncipheredValue(HKEY key, const std::string& name, std::string* value) 
     return false;
   }
   std::u16string data(size / sizeof(char16_t) + 1, u'\0');
-  if (RegQueryValueEx(key, wide_name.c_str(), nullptr, &type, reinterpret_cast<LPBYTE>(data.data()),
-                      &size) != ERROR_SUCCESS) {
+  if (RegQueryValueEx(key, wide_name.c_str(), nullptr, &type, reinterpret_cast<LPBYTE>(data.data()), &size) !=
+      ERROR_SUCCESS) {
     return false;
   }
   data.resize(data.find(u'\0'));
@@ -103,12 +101,10 @@ bool CCryptDecrypt::WriteValueToRegistry(const std::string& login_id, const std:
          WriteEncipheredValue(key.get(), name, value);
 }
 
-bool CCryptDecrypt::LoadValueFromRegistry(const std::string& login_id, const std::string& name,
-                                          std::string* value) {
+bool CCryptDecrypt::LoadValueFromRegistry(const std::string& login_id, const std::string& name, std::string* value) {
   ScopedKey key;
   std::string loaded;
-  if (OpenLoginKey(root_name_, login_id, KEY_READ, &key) &&
-      ReadEncipheredValue(key.get(), name, &loaded)) {
+  if (OpenLoginKey(root_name_, login_id, KEY_READ, &key) && ReadEncipheredValue(key.get(), name, &loaded)) {
     *value = loaded;
   }
   return true;
@@ -121,8 +117,7 @@ bool CCryptDecrypt::LoginExistInRegistry(const std::string& login_id) {
 
 bool CCryptDecrypt::DeleteRegistry(const std::string& login_id) {
   std::u16string path;
-  return LoginKeyPath(root_name_, login_id, &path) &&
-         RegDeleteTree(HKEY_CURRENT_USER, path.c_str()) == ERROR_SUCCESS;
+  return LoginKeyPath(root_name_, login_id, &path) && RegDeleteTree(HKEY_CURRENT_USER, path.c_str()) == ERROR_SUCCESS;
 }
 
 bool CCryptDecrypt::CopyRegistry(const std::string& old_login_id, const std::string& new_login_id) {
@@ -137,20 +132,18 @@ bool CCryptDecrypt::CopyRegistry(const std::string& old_login_id, const std::str
 void CCryptDecrypt::ReadLoginIDFromRegistry(std::vector<std::string>* login_ids) {
   ScopedKey root;
   const std::u16string root_path = RootPath(root_name_);
-  if (RegOpenKeyEx(HKEY_CURRENT_USER, root_path.c_str(), 0, KEY_READ, root.receive()) !=
-      ERROR_SUCCESS) {
+  if (RegOpenKeyEx(HKEY_CURRENT_USER, root_path.c_str(), 0, KEY_READ, root.receive()) != ERROR_SUCCESS) {
     return;
   }
   DWORD count = 0;
-  if (RegQueryInfoKey(root.get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr,
-                      nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+  if (RegQueryInfoKey(root.get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, nullptr) != ERROR_SUCCESS) {
     return;
   }
   for (DWORD index = 0; index < count; ++index) {
     char16_t name[kKeyNameBuffer];
     DWORD length = kKeyNameBuffer;
-    if (RegEnumKeyEx(root.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
-        ERROR_SUCCESS) {
+    if (RegEnumKeyEx(root.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
       continue;
     }
     std::string login_id;
@@ -161,8 +154,7 @@ void CCryptDecrypt::ReadLoginIDFromRegistry(std::vector<std::string>* login_ids)
   }
 }
 
-bool CCryptDecrypt::WritePrivateKeyToRegistry(const std::string& login_id, const BYTE* key,
-                                              DWORD count) {
+bool CCryptDecrypt::WritePrivateKeyToRegistry(const std::string& login_id, const BYTE* key, DWORD count) {
   char* text = nullptr;
   DWORD length = 0;
   if (!Base64EncodeA(&text, &length, key, count, false)) return false;

@@ -87,8 +87,7 @@ bool DecodeObject(LPCSTR type, const BYTE* der, DWORD length, std::vector<BYTE>*
     return false;
   }
   structure->assign(size, 0);
-  if (!CryptDecodeObjectEx(X509_ASN_ENCODING, type, der, length, 0, nullptr, structure->data(),
-                           &size)) {
+  if (!CryptDecodeObjectEx(X509_ASN_ENCODING, type, der, length, 0, nullptr, structure->data(), &size)) {
     return false;
   }
   structure->resize(size);
@@ -127,8 +126,7 @@ bool ExportPrivateKeyInfo(HCRYPTKEY key, std::vector<BYTE>* der) {
 
 }  // namespace
 
-bool CCryptDecrypt::Base64EncodeA(char** text, DWORD* length, const BYTE* bytes, DWORD count,
-                                  bool line_breaks) {
+bool CCryptDecrypt::Base64EncodeA(char** text, DWORD* length, const BYTE* bytes, DWORD count, bool line_breaks) {
   *text = nullptr;
   *length = 0;
   const DWORD flags = CRYPT_STRING_BASE64 | (line_breaks ? 0 : CRYPT_STRING_NOCRLF);
@@ -165,8 +163,7 @@ bool CCryptDecrypt::Base64DecodeA(BYTE** bytes, DWORD* count, const char* text, 
   return true;
 }
 
-bool CCryptDecrypt::GenerateKeys(BYTE** public_key, DWORD* public_length, BYTE** private_key,
-                                 DWORD* private_length) {
+bool CCryptDecrypt::GenerateKeys(BYTE** public_key, DWORD* public_length, BYTE** private_key, DWORD* private_length) {
   *public_key = nullptr;
   *private_key = nullptr;
   *public_length = 0;
@@ -174,14 +171,12 @@ bool CCryptDecrypt::GenerateKeys(BYTE** public_key, DWORD* public_length, BYTE**
   ScopedProvider provider;
   if (!provider.Acquire()) return false;
   ScopedCryptKey key;
-  if (!CryptGenKey(provider.get(), AT_KEYEXCHANGE, (kKeyBits << 16) | CRYPT_EXPORTABLE,
-                   key.receive())) {
+  if (!CryptGenKey(provider.get(), AT_KEYEXCHANGE, (kKeyBits << 16) | CRYPT_EXPORTABLE, key.receive())) {
     return false;
   }
   std::vector<BYTE> public_der;
   std::vector<BYTE> private_der;
-  if (!ExportPublicKeyInfo(provider.get(), &public_der) ||
-      !ExportPrivateKeyInfo(key.get(), &private_der)) {
+  if (!ExportPublicKeyInfo(provider.get(), &public_der) || !ExportPrivateKeyInfo(key.get(), &private_der)) {
     return false;
   }
   BYTE* public_copy = AllocatedCopy<BYTE>(public_der.data(), public_der.size());
@@ -233,15 +228,13 @@ bool CCryptDecrypt::ImportPublicKey(const std::string& text, HCRYPTKEY* key) {
   *key = 0;
   BYTE* pem = nullptr;
   DWORD pem_length = 0;
-  if (text.empty() ||
-      !Base64DecodeA(&pem, &pem_length, text.data(), static_cast<DWORD>(text.size()))) {
+  if (text.empty() || !Base64DecodeA(&pem, &pem_length, text.data(), static_cast<DWORD>(text.size()))) {
     return false;
   }
   BYTE* der = nullptr;
   DWORD der_length = 0;
   const bool decoded =
-      pem_length != 0 &&
-      Base64DecodeA(&der, &der_length, reinterpret_cast<const char*>(pem), pem_length);
+      pem_length != 0 && Base64DecodeA(&der, &der_length, reinterpret_cast<const char*>(pem), pem_length);
   delete[] pem;
   if (!decoded) return false;
   std::vector<BYTE> info;
@@ -250,17 +243,15 @@ bool CCryptDecrypt::ImportPublicKey(const std::string& text, HCRYPTKEY* key) {
   if (!parsed) return false;
 
   ScopedProvider provider;
-  return provider.Acquire() &&
-         CryptImportPublicKeyInfo(provider.get(), X509_ASN_ENCODING,
-                                  reinterpret_cast<PCERT_PUBLIC_KEY_INFO>(info.data()), key);
+  return provider.Acquire() && CryptImportPublicKeyInfo(provider.get(), X509_ASN_ENCODING,
+                                                        reinterpret_cast<PCERT_PUBLIC_KEY_INFO>(info.data()), key);
 }
 
 bool CCryptDecrypt::ImportPrivateKey(const std::string& text, HCRYPTKEY* key) {
   *key = 0;
   BYTE* der = nullptr;
   DWORD der_length = 0;
-  if (text.empty() ||
-      !Base64DecodeA(&der, &der_length, text.data(), static_cast<DWORD>(text.size()))) {
+  if (text.empty() || !Base64DecodeA(&der, &der_length, text.data(), static_cast<DWORD>(text.size()))) {
     return false;
   }
   std::vector<BYTE> info;
@@ -276,9 +267,8 @@ bool CCryptDecrypt::ImportPrivateKey(const std::string& text, HCRYPTKEY* key) {
   if (!unpacked) return false;
 
   ScopedProvider provider;
-  const bool imported = provider.Acquire() &&
-                        CryptImportKey(provider.get(), blob.data(), static_cast<DWORD>(blob.size()),
-                                       0, CRYPT_EXPORTABLE, key);
+  const bool imported = provider.Acquire() && CryptImportKey(provider.get(), blob.data(),
+                                                             static_cast<DWORD>(blob.size()), 0, CRYPT_EXPORTABLE, key);
   std::fill(blob.begin(), blob.end(), 0);
   return imported;
 }
@@ -311,8 +301,7 @@ bool CCryptDecrypt::Decrypt(HCRYPTKEY key, const std::string& cipher, char** pla
   *plain = nullptr;
   BYTE* block = nullptr;
   DWORD length = 0;
-  if (cipher.empty() ||
-      !Base64DecodeA(&block, &length, cipher.data(), static_cast<DWORD>(cipher.size()))) {
+  if (cipher.empty() || !Base64DecodeA(&block, &length, cipher.data(), static_cast<DWORD>(cipher.size()))) {
     return false;
   }
   std::reverse(block, block + length);

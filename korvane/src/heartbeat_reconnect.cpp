@@ -24,27 +24,24 @@ void AuthenticationClientSessionImpl::StartHeartBeat() {
   idle_ticks_ = 0;
   // Setting the expiry cancels the wait of the tick it replaces.
   heartbeat_timer_.expires_after(timings_.heartbeat_tick);
-  heartbeat_timer_.async_wait(
-      [this](const boost::system::error_code& error) { OnHeartBeatTimer(error); });
+  heartbeat_timer_.async_wait([this](const boost::system::error_code& error) { OnHeartBeatTimer(error); });
 }
 
 void AuthenticationClientSessionImpl::OnHeartBeatTimer(const boost::system::error_code& error) {
   const State current = state();
   if (error || (current != STATE_LOGGING_ON && current != STATE_LOGGED_ON)) {
-    NET_LOG(WARNING) << Prefix() << "Heart Beat Timer Error:"
-                     << (error ? error.message() : std::string("not connected"));
+    NET_LOG(WARNING) << Prefix()
+                     << "Heart Beat Timer Error:" << (error ? error.message() : std::string("not connected"));
     return;
   }
   ++idle_ticks_;
-  if (idle_ticks_ >= configuration_->GetHeartBeatInterval() / kHeartBeatTickSeconds &&
-      heartbeat_ok_.load()) {
+  if (idle_ticks_ >= configuration_->GetHeartBeatInterval() / kHeartBeatTickSeconds && heartbeat_ok_.load()) {
     const std::string xml = MakeRequestEnvelope("HeartBeat").GetDoc();
     NET_LOG(INFO) << Prefix() << RedactXmlForLog(xml);
     DoSend(FrameXml(xml));
   }
   heartbeat_timer_.expires_after(timings_.heartbeat_tick);
-  heartbeat_timer_.async_wait(
-      [this](const boost::system::error_code& error) { OnHeartBeatTimer(error); });
+  heartbeat_timer_.async_wait([this](const boost::system::error_code& error) { OnHeartBeatTimer(error); });
 }
 
 void AuthenticationClientSessionImpl::ProcessHeartBeatReply(CMarkup& document) {
@@ -94,13 +91,10 @@ void AuthenticationClientSessionImpl::OnConnectionError() {
   }
   if (!reconnect_timeout_timer_) {
     reconnect_timeout_timer_ = std::make_unique<boost::asio::steady_timer>(io_.context());
-    reconnect_timeout_timer_->expires_after(
-        std::chrono::seconds(configuration_->GetReconnectTimeout()));
+    reconnect_timeout_timer_->expires_after(std::chrono::seconds(configuration_->GetReconnectTimeout()));
     const std::uint64_t generation = ++reconnect_timeout_generation_;
     reconnect_timeout_timer_->async_wait(
-        [this, generation](const boost::system::error_code& error) {
-          OnReconnectTimer(error, generation);
-        });
+        [this, generation](const boost::system::error_code& error) { OnReconnectTimer(error, generation); });
   }
   delegate_->HandleError(ERR_CONNECTION_FAILED);
   retry_timer_.expires_after(timings_.reconnect_delay);

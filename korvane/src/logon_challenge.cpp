@@ -11,17 +11,13 @@ std::string DigestPassword(const std::string& password) {
   unsigned char digest[kSha256DigestLength];
   std::string text;
   // An empty digest fails the challenge instead of answering with a wrong key.
-  if (!ComputeSha256(password.data(), password.size(), digest))
-    return text;
+  if (!ComputeSha256(password.data(), password.size(), digest)) return text;
   EncodeHexLower(digest, sizeof(digest), text);
   return text;
 }
 
-bool VerifyLogonChallenge(const std::string& hashed_password,
-                          const std::string& eSESS,
-                          const std::string& eRND,
-                          std::string& e2Rnd,
-                          std::string& error) {
+bool VerifyLogonChallenge(const std::string& hashed_password, const std::string& eSESS, const std::string& eRND,
+                          std::string& e2Rnd, std::string& error) {
   if (hashed_password.empty()) {
     error = "Invalid Password";
     return false;

@@ -60,12 +60,11 @@ Error MapServerError(const std::string& error_number) {
   }
 }
 
-void AuthenticationClientSessionImpl::DispatchLogonReply(CMarkup& document,
-                                                         const std::string& text) {
+void AuthenticationClientSessionImpl::DispatchLogonReply(CMarkup& document, const std::string& text) {
   // No step could make sense of such a reply, and the delegate must not be handed it.
   if (NestsDeeperThan(document, kMaxLogonReplyDepth)) {
-    NET_LOG(WARNING) << Prefix() << "Authentication Error:" << "reply nested deeper than "
-                     << kMaxLogonReplyDepth << " levels, " << text.size() << " bytes.";
+    NET_LOG(WARNING) << Prefix() << "Authentication Error:"
+                     << "reply nested deeper than " << kMaxLogonReplyDepth << " levels, " << text.size() << " bytes.";
     if (!logged_on_.load()) {
       delegate_->HandleLogon(ERR_AUTHENTICATION_UNKNOW, std::string(), std::string());
     }
@@ -78,8 +77,7 @@ void AuthenticationClientSessionImpl::DispatchLogonReply(CMarkup& document,
   conversation_hold_ = nullptr;
 }
 
-void AuthenticationClientSessionImpl::ReportLogon(Error code, std::string session_code,
-                                                  std::string xml) {
+void AuthenticationClientSessionImpl::ReportLogon(Error code, std::string session_code, std::string xml) {
   // The delegate may wait here for the user (the account choice is a modal dialog) while
   // the user's answer comes in through DoUserStep on another thread: the lock is let go
   // meanwhile. The texts were copied while it was held.
@@ -91,16 +89,15 @@ void AuthenticationClientSessionImpl::ReportLogon(Error code, std::string sessio
   conversation_hold_ = hold;
 }
 
-void AuthenticationClientSessionImpl::DispatchLogonStep(CMarkup& document,
-                                                        const std::string& text) {
+void AuthenticationClientSessionImpl::DispatchLogonStep(CMarkup& document, const std::string& text) {
   const std::string type = document.GetAttrib("Type");
   if (type == "LogonReqReply") {
     OnLogonReqReply(document);
     return;
   }
   if (type != "APIReqReply") {
-    NET_LOG(WARNING) << Prefix() << "Authentication Error:" << "Invalid authentication process."
-                     << RedactXmlForLog(text);
+    NET_LOG(WARNING) << Prefix() << "Authentication Error:"
+                     << "Invalid authentication process." << RedactXmlForLog(text);
     if (!logged_on_.load()) {
       ReportLogon(ERR_AUTHENTICATION_UNKNOW, std::string(), text);
     }
@@ -124,8 +121,8 @@ void AuthenticationClientSessionImpl::DispatchLogonStep(CMarkup& document,
     } else if (api == "SSO_REQUEST_REGISTRATION") {
       OnRequestRegistrationAnswered(document);
     } else if (api == "SSO_REGISTRATION") {
-      ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                  session_code_, ElementText(document));
+      ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER), session_code_,
+                  ElementText(document));
     } else if (api == "SSO_REGISTRATION_VERIFY") {
       OnRegistrationVerifyAnswered(document);
     } else if (api == "SSO_REQUEST_VERIFY") {
@@ -148,8 +145,8 @@ void AuthenticationClientSessionImpl::DispatchLogonStep(CMarkup& document,
 void AuthenticationClientSessionImpl::OnLogonReqReply(CMarkup& document) {
   session_code_ = document.GetAttrib("Session");
   // The log prefix belongs to the I/O thread.
-  const std::string prefix = bound_values_.host + ":" + bound_values_.port + "]" +
-                             SessionCodeFingerprint(session_code_) + "] ";
+  const std::string prefix =
+      bound_values_.host + ":" + bound_values_.port + "]" + SessionCodeFingerprint(session_code_) + "] ";
   const std::uint32_t attempt = CurrentAttempt();
   io_.Post([this, prefix, attempt] {
     if (attempt == attempt_) SetPrefix(prefix);
@@ -194,8 +191,8 @@ void AuthenticationClientSessionImpl::OnUserLogon(CMarkup& answer) {
 
 void AuthenticationClientSessionImpl::OnLogonResult(CMarkup& answer, const std::string& text) {
   if (answer.GetAttrib("2FactorRequired") == "Y") {
-    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_SECURITY_CODE),
-                session_code_, ElementText(answer));
+    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_SECURITY_CODE), session_code_,
+                ElementText(answer));
     return;
   }
   State expected = STATE_LOGGING_ON;
@@ -238,8 +235,7 @@ void AuthenticationClientSessionImpl::OnAccountList(CMarkup& answer) {
     return;
   }
   if (total > 1) {
-    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                session_code_, ElementText(answer));
+    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER), session_code_, ElementText(answer));
   }
 }
 
@@ -269,12 +265,11 @@ void AuthenticationClientSessionImpl::ReportStepError(const char* api, int error
   document.AddChildElem("ERROR");
   document.AddChildAttrib("API", api);
   document.AddChildAttrib("ErrNo", error_number);
-  ReportLogon(MapServerError(std::to_string(error_number)), std::string(),
-              document.GetDoc());
+  ReportLogon(MapServerError(std::to_string(error_number)), std::string(), document.GetDoc());
 }
 
-void AuthenticationClientSessionImpl::SendStep(
-    const char* step, const std::vector<std::pair<const char*, std::string>>& attributes) {
+void AuthenticationClientSessionImpl::SendStep(const char* step,
+                                               const std::vector<std::pair<const char*, std::string>>& attributes) {
   CMarkup document = MakeRequestEnvelope("APIReq");
   document.AddChildElem(step);
   for (const auto& [name, value] : attributes) document.AddChildAttrib(name, value);
@@ -289,8 +284,7 @@ bool AuthenticationClientSessionImpl::ListsAccount(CMarkup& answer, const std::s
   return listed;
 }
 
-void AuthenticationClientSessionImpl::DoUserStep(const char* answer_xml,
-                                                 const std::string& value) {
+void AuthenticationClientSessionImpl::DoUserStep(const char* answer_xml, const std::string& value) {
   CMarkup answer;
   if (!answer.SetDoc(answer_xml)) {
     NET_LOG(ERROR) << Prefix() << "Invalid xml!";

@@ -22,8 +22,8 @@ bool ReadFirstAdapterAddress(std::string* identity) {
   if (GetAdaptersInfo(buffer.data(), &size) != ERROR_SUCCESS) return false;
   // The six bytes as they stand in the entry, even when the address is shorter.
   const BYTE* address = buffer.front().Address;
-  FormatText(identity, "%02X-%02X-%02X-%02X-%02X-%02X", address[0], address[1], address[2],
-             address[3], address[4], address[5]);
+  FormatText(identity, "%02X-%02X-%02X-%02X-%02X-%02X", address[0], address[1], address[2], address[3], address[4],
+             address[5]);
   return true;
 }
 
@@ -32,8 +32,8 @@ bool QueryDeviceDescriptor(HANDLE drive, void* output, DWORD output_size) {
   query.PropertyId = StorageDeviceProperty;
   query.QueryType = PropertyStandardQuery;
   DWORD returned = 0;
-  return DeviceIoControl(drive, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query, output,
-                         output_size, &returned, nullptr) != FALSE;
+  return DeviceIoControl(drive, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query, output, output_size, &returned,
+                         nullptr) != FALSE;
 }
 
 bool ReadFirstDiskSerial(HANDLE drive, std::string* identity) {
@@ -59,8 +59,8 @@ bool GetMachineIdentity(std::string* identity) {
   identity->clear();
   if (ReadFirstAdapterAddress(identity)) return true;
 
-  HANDLE drive = CreateFileW(u"\\\\.\\PhysicalDrive0", 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE drive =
+      CreateFileW(u"\\\\.\\PhysicalDrive0", 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (drive == INVALID_HANDLE_VALUE) return false;
   const bool read = ReadFirstDiskSerial(drive, identity);
   CloseHandle(drive);

@@ -30,11 +30,9 @@ class NetLogFileSink : public google::LogSink {
   NetLogFileSink(const NetLogFileSink&) = delete;
   NetLogFileSink& operator=(const NetLogFileSink&) = delete;
 
-  void send(google::LogSeverity severity, const char* /*full_filename*/, const char* base_filename,
-            int line, const google::LogMessageTime& time, const char* message,
-            size_t message_len) override {
-    std::string text =
-        google::LogSink::ToString(severity, base_filename, line, time, message, message_len);
+  void send(google::LogSeverity severity, const char* /*full_filename*/, const char* base_filename, int line,
+            const google::LogMessageTime& time, const char* message, size_t message_len) override {
+    std::string text = google::LogSink::ToString(severity, base_filename, line, time, message, message_len);
     text += '\n';
     std::lock_guard<std::mutex> hold(lock_);
     if (fd_ < 0) return;
@@ -124,8 +122,7 @@ NetLogMessage::~NetLogMessage() {
   gettimeofday(&now, nullptr);
   const google::LogMessageTime time(now.tv_sec, now.tv_sec + now.tv_usec / 1e6);
   const std::string text = stream_.str();
-  sink->send(ToGlogSeverity(severity_), file_, BaseName(file_), line_, time, text.data(),
-             text.size());
+  sink->send(ToGlogSeverity(severity_), file_, BaseName(file_), line_, time, text.data(), text.size());
 }
 
 }  // namespace net

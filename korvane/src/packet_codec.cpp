@@ -27,8 +27,7 @@ bool LzoReady() {
 // LZO1X-1 needs LZO1X_1_MEM_COMPRESS bytes of work memory (128 KiB with 64-bit pointers):
 // too much for a worker's stack, so each encoding thread keeps one block on the heap.
 lzo_voidp CompressorWorkMemory() {
-  constexpr std::size_t kUnits =
-      (LZO1X_1_MEM_COMPRESS + sizeof(lzo_align_t) - 1) / sizeof(lzo_align_t);
+  constexpr std::size_t kUnits = (LZO1X_1_MEM_COMPRESS + sizeof(lzo_align_t) - 1) / sizeof(lzo_align_t);
   thread_local std::unique_ptr<lzo_align_t[]> memory;
   if (!memory) memory.reset(new (std::nothrow) lzo_align_t[kUnits]);
   return memory.get();
@@ -45,9 +44,7 @@ void WriteLittleEndian32(std::uint32_t value, char* bytes) {
 }
 
 // The worst case of LZO1X-1 for incompressible input.
-std::size_t CompressionBound(std::uint32_t length) {
-  return std::size_t{length} + length / 16 + 67;
-}
+std::size_t CompressionBound(std::uint32_t length) { return std::size_t{length} + length / 16 + 67; }
 
 struct FrameHeader {
   std::uint32_t payload_length;
@@ -57,8 +54,7 @@ struct FrameHeader {
 
 FrameHeader ReadHeader(const char* frame) {
   const auto option = static_cast<unsigned char>(frame[5]);
-  return FrameHeader{ReadLittleEndian32(frame + 1),
-                     static_cast<korvane_common::PacketOption>(option),
+  return FrameHeader{ReadLittleEndian32(frame + 1), static_cast<korvane_common::PacketOption>(option),
                      ReadLittleEndian32(frame + 6)};
 }
 
@@ -96,9 +92,8 @@ boost::shared_ptr<common::MessageBuffer> DecodeFrame(const char* frame, const Fr
   if (compressed) {
     // A stream that ends short of the announced length is accepted; the rest is zero.
     lzo_uint produced = header.uncompressed_length;
-    const int result =
-        lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(payload), header.payload_length,
-                              reinterpret_cast<lzo_bytep>(data), &produced, nullptr);
+    const int result = lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(payload), header.payload_length,
+                                             reinterpret_cast<lzo_bytep>(data), &produced, nullptr);
     if (result != LZO_E_OK) return nullptr;
     filled = produced;
   } else {
@@ -112,8 +107,7 @@ boost::shared_ptr<common::MessageBuffer> DecodeFrame(const char* frame, const Fr
 
 PacketCodec::PacketCodec() { LzoReady(); }
 
-bool PacketCodec::EncodePacket(const char* message, std::uint32_t length,
-                               korvane_common::PacketOption option,
+bool PacketCodec::EncodePacket(const char* message, std::uint32_t length, korvane_common::PacketOption option,
                                boost::shared_ptr<common::MessageBuffer> packet) {
   if (!packet || length > kMaxMessageLength || (length != 0 && !message)) return false;
 
@@ -130,8 +124,7 @@ bool PacketCodec::EncodePacket(const char* message, std::uint32_t length,
     if (!work_memory || !compressed) return false;
     lzo_uint produced = 0;
     if (lzo1x_1_compress(reinterpret_cast<const lzo_bytep>(input), length,
-                         reinterpret_cast<lzo_bytep>(compressed.get()), &produced,
-                         work_memory) != LZO_E_OK) {
+                         reinterpret_cast<lzo_bytep>(compressed.get()), &produced, work_memory) != LZO_E_OK) {
       return false;
     }
     payload = compressed.get();

@@ -30,8 +30,8 @@ SessionConfiguration::SessionConfiguration()
       file_version_(),
       build_number_() {}
 
-void SessionConfiguration::GetProxyService(NetProxyType* type, std::string* host, std::string* port,
-                                           std::string* user, std::string* password) const {
+void SessionConfiguration::GetProxyService(NetProxyType* type, std::string* host, std::string* port, std::string* user,
+                                           std::string* password) const {
   *type = proxy_type_;
   *host = proxy_host_;
   *port = proxy_port_;
@@ -39,9 +39,8 @@ void SessionConfiguration::GetProxyService(NetProxyType* type, std::string* host
   *password = proxy_password_;
 }
 
-void SessionConfiguration::SetProxyService(NetProxyType type, const std::string& host,
-                                           const std::string& port, const std::string& user,
-                                           const std::string& password) {
+void SessionConfiguration::SetProxyService(NetProxyType type, const std::string& host, const std::string& port,
+                                           const std::string& user, const std::string& password) {
   proxy_type_ = type;
   CopyToField(host, proxy_host_);
   CopyToField(port, proxy_port_);
@@ -51,15 +50,11 @@ void SessionConfiguration::SetProxyService(NetProxyType type, const std::string&
 
 std::string SessionConfiguration::GetFileVersion() const { return file_version_; }
 
-void SessionConfiguration::SetFileVersion(const std::string& version) {
-  CopyToField(version, file_version_);
-}
+void SessionConfiguration::SetFileVersion(const std::string& version) { CopyToField(version, file_version_); }
 
 std::string SessionConfiguration::GetBuildNumber() const { return build_number_; }
 
-void SessionConfiguration::SetBuildNumber(const std::string& build) {
-  CopyToField(build, build_number_);
-}
+void SessionConfiguration::SetBuildNumber(const std::string& build) { CopyToField(build, build_number_); }
 
 korvane_common::PacketOption SessionConfiguration::GetXmlPackageOption() const {
   return logon_type_ == LOGON_TYPE_XML_OPTION_1 ? korvane_common::PACKET_OPTION_XML_LOGON_TYPE_2

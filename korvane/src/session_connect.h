@@ -21,8 +21,7 @@ class SessionConfiguration;
 // failed connection (then before this returns). Returns false, and makes no attempt, when
 // the configuration names a proxy type the sessions do not speak.
 bool StartSessionConnect(boost::asio::io_context& io, boost::asio::ip::tcp::socket& socket,
-                         const SessionConfiguration& configuration, const std::string& host,
-                         const std::string& port,
+                         const SessionConfiguration& configuration, const std::string& host, const std::string& port,
                          std::function<void(const boost::system::error_code&)> on_connect);
 
 }  // namespace net

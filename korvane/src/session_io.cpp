@@ -278,8 +278,7 @@ void SignalledDecodeThread::Start() {
   DCHECK(!state_->thread.joinable()) << "a decode thread is started once";
   state_->mutex = CreateMutexW(nullptr, FALSE, nullptr);
   if (!state_->mutex) {
-    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
-                            "mutex");
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "mutex");
   }
   state_->quit_event = CreateManualResetEvent("quit event");
   state_->data_event = CreateManualResetEvent("data event");

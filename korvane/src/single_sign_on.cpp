@@ -53,9 +53,7 @@ CCryptDecrypt& AuthenticationClientSessionImpl::Registry() {
   return *registry_;
 }
 
-std::string AuthenticationClientSessionImpl::NextSequence() {
-  return std::to_string(sequence_.fetch_add(2) + 2);
-}
+std::string AuthenticationClientSessionImpl::NextSequence() { return std::to_string(sequence_.fetch_add(2) + 2); }
 
 std::string AuthenticationClientSessionImpl::EncryptUnderOneTimeKey(const std::string& key_text,
                                                                     const std::string& text) {
@@ -98,8 +96,7 @@ void AuthenticationClientSessionImpl::OnRequestRegistrationAnswered(CMarkup& ans
                                 {"Build", NextSequence()}});
 }
 
-void AuthenticationClientSessionImpl::OnRegistrationSmsStep(CMarkup& answer,
-                                                            const std::string& sms_code) {
+void AuthenticationClientSessionImpl::OnRegistrationSmsStep(CMarkup& answer, const std::string& sms_code) {
   if (answer.GetAttrib("Result") != "1") return;
   BYTE* public_key = nullptr;
   BYTE* private_key = nullptr;
@@ -138,8 +135,7 @@ void AuthenticationClientSessionImpl::OnRegistrationVerifyAnswered(CMarkup& answ
   client_code_ = answer.GetAttrib("ClientCode");
   const std::string result = answer.GetAttrib("Result");
   if (result == "1" || result == "3") AddRenameMarker(answer, StoreCredentials(logon_id_));
-  ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-              session_code_, ElementText(answer));
+  ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER), session_code_, ElementText(answer));
 }
 
 // Verification ------------------------------------------------------------------------
@@ -189,13 +185,11 @@ void AuthenticationClientSessionImpl::OnRequestVerifyAnswered(CMarkup& answer) {
                                       {"Build", NextSequence()}});
     return;
   }
-  const std::string pin =
-      EncryptUnderOneTimeKey(one_time_key, DigestPassword(bound_values_.password));
+  const std::string pin = EncryptUnderOneTimeKey(one_time_key, DigestPassword(bound_values_.password));
   // A session object's first verification names the plain version; a logon after a
   // reconnect marks it.
-  const std::string version = NextSequence() == kFirstSequence
-                                  ? configuration_->GetFileVersion()
-                                  : "R" + configuration_->GetFileVersion();
+  const std::string version =
+      NextSequence() == kFirstSequence ? configuration_->GetFileVersion() : "R" + configuration_->GetFileVersion();
   SendStep("SSO_PIN_VERIFY", {{"ClientCode", client_code_},
                               {"PIN", pin},
                               {"Response", response},
@@ -212,13 +206,11 @@ void AuthenticationClientSessionImpl::OnVerifyAnswered(CMarkup& answer) {
   } else if (result == "1" || result == "3") {
     AddRenameMarker(answer, StoreCredentials(logon_id_));
     if (result == "3") password_remind_ = "1";
-    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                session_code_, ElementText(answer));
+    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER), session_code_, ElementText(answer));
     SendStep("E_ACCOUNT_LIST", {{"ClientCode", client_code_}});
   } else if (result == "2" || result == "4") {
     // A new PIN is required: the user step answers.
-    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-                session_code_, ElementText(answer));
+    ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER), session_code_, ElementText(answer));
   } else if (result == "8") {
     ReportStepError("SSO_PIN_VERIFY", kErrorMissingCredentials);
   } else if (result == "9") {
@@ -232,8 +224,7 @@ void AuthenticationClientSessionImpl::OnNewPinStep(CMarkup& answer, const std::s
   const std::string result = answer.GetAttrib("Result");
   const std::string logon_id = answer.GetAttrib("LogonID");
   if (result == "2" || result == "4") {
-    const std::string pin =
-        EncryptUnderOneTimeKey(answer.GetAttrib("OneTimeKey"), DigestPassword(new_pin));
+    const std::string pin = EncryptUnderOneTimeKey(answer.GetAttrib("OneTimeKey"), DigestPassword(new_pin));
     if (pin.empty()) return;
     SendStep("SSO_FORCE_CHANGE_PIN", {{"LogonID", logon_id}, {"PIN", pin}});
   }
@@ -244,8 +235,7 @@ void AuthenticationClientSessionImpl::OnNewPinStep(CMarkup& answer, const std::s
 
 void AuthenticationClientSessionImpl::OnForceChangePinAnswered(CMarkup& answer) {
   if (answer.GetAttrib("Result") == "1") AddRenameMarker(answer, StoreCredentials(logon_id_));
-  ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
-              session_code_, ElementText(answer));
+  ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER), session_code_, ElementText(answer));
 }
 
 // Credentials -------------------------------------------------------------------------

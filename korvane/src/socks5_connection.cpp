@@ -53,8 +53,8 @@ bool ParsePort(const std::string& text, std::uint16_t* port) {
 // advanced by the completions of its own reads and writes.
 class Socks5Connection::IOOperation : public std::enable_shared_from_this<IOOperation> {
  public:
-  IOOperation(std::shared_ptr<Socks5Connection> owner, tcp::socket& socket, std::string host,
-              std::string port, Handler handler)
+  IOOperation(std::shared_ptr<Socks5Connection> owner, tcp::socket& socket, std::string host, std::string port,
+              Handler handler)
       : owner_(std::move(owner)),
         socket_(socket),
         write_buffer_(owner_->write_buffer_),
@@ -145,8 +145,7 @@ class Socks5Connection::IOOperation : public std::enable_shared_from_this<IOOper
     // Both are checked before anything is sent, so that a request that could not be
     // written never leaves a greeting behind.
     if (host_.size() > kMaxHostLength || !ParsePort(port_, &port_number_)) return Fail();
-    write_buffer_.assign(
-        {static_cast<char>(kSocksVersion), 1, static_cast<char>(kMethodNoAuthentication)});
+    write_buffer_.assign({static_cast<char>(kSocksVersion), 1, static_cast<char>(kMethodNoAuthentication)});
     next_step_ = STEP_GREETING_WRITTEN;
     Write();
     return ERR_IO_PENDING;
@@ -243,19 +242,17 @@ class Socks5Connection::IOOperation : public std::enable_shared_from_this<IOOper
   }
 
   void Write() {
-    boost::asio::async_write(
-        socket_, boost::asio::buffer(write_buffer_),
-        [self = shared_from_this()](const boost::system::error_code& error, std::size_t bytes) {
-          self->OnIoComplete(error, bytes);
-        });
+    boost::asio::async_write(socket_, boost::asio::buffer(write_buffer_),
+                             [self = shared_from_this()](const boost::system::error_code& error, std::size_t bytes) {
+                               self->OnIoComplete(error, bytes);
+                             });
   }
 
   void Read(std::size_t offset, std::size_t length) {
-    boost::asio::async_read(
-        socket_, boost::asio::buffer(read_buffer_.data() + offset, length),
-        [self = shared_from_this()](const boost::system::error_code& error, std::size_t bytes) {
-          self->OnIoComplete(error, bytes);
-        });
+    boost::asio::async_read(socket_, boost::asio::buffer(read_buffer_.data() + offset, length),
+                            [self = shared_from_this()](const boost::system::error_code& error, std::size_t bytes) {
+                              self->OnIoComplete(error, bytes);
+                            });
   }
 
   std::shared_ptr<Socks5Connection> owner_;
@@ -271,9 +268,9 @@ class Socks5Connection::IOOperation : public std::enable_shared_from_this<IOOper
   std::size_t expected_reply_length_ = 0;
 };
 
-Socks5Connection::Socks5Connection(boost::asio::io_context& io_context,
-                                   const std::string& proxy_host, const std::string& proxy_port,
-                                   const std::string& proxy_user, const std::string& proxy_password)
+Socks5Connection::Socks5Connection(boost::asio::io_context& io_context, const std::string& proxy_host,
+                                   const std::string& proxy_port, const std::string& proxy_user,
+                                   const std::string& proxy_password)
     : io_context_(io_context),
       proxy_host_(proxy_host),
       proxy_port_(proxy_port),
@@ -283,10 +280,8 @@ Socks5Connection::Socks5Connection(boost::asio::io_context& io_context,
 
 Socks5Connection::~Socks5Connection() = default;
 
-void Socks5Connection::Connect(tcp::socket& socket, const std::string& host,
-                               const std::string& port, Handler handler) {
-  auto operation =
-      std::make_shared<IOOperation>(shared_from_this(), socket, host, port, std::move(handler));
+void Socks5Connection::Connect(tcp::socket& socket, const std::string& host, const std::string& port, Handler handler) {
+  auto operation = std::make_shared<IOOperation>(shared_from_this(), socket, host, port, std::move(handler));
   boost::system::error_code error;
   tcp::resolver resolver(io_context_);
   tcp::resolver::results_type endpoints =
@@ -295,15 +290,14 @@ void Socks5Connection::Connect(tcp::socket& socket, const std::string& host,
     boost::asio::post(io_context_, [operation, error] { operation->Finish(error); });
     return;
   }
-  boost::asio::async_connect(
-      socket, endpoints,
-      [operation](const boost::system::error_code& connect_error, const tcp::endpoint&) {
-        if (connect_error) {
-          operation->Finish(connect_error);
-          return;
-        }
-        operation->Start();
-      });
+  boost::asio::async_connect(socket, endpoints,
+                             [operation](const boost::system::error_code& connect_error, const tcp::endpoint&) {
+                               if (connect_error) {
+                                 operation->Finish(connect_error);
+                                 return;
+                               }
+                               operation->Start();
+                             });
 }
 
 }  // namespace net

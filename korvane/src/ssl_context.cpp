@@ -77,19 +77,16 @@ bool IsIpAddress(const std::string& host) {
 
 SslContext::SslContext() : SslContext(CaFileSetting()) {}
 
-SslContext::SslContext(const std::string& extra_ca_file)
-    : context_(std::make_unique<ssl::context>(ssl::context::tls)) {
+SslContext::SslContext(const std::string& extra_ca_file) : context_(std::make_unique<ssl::context>(ssl::context::tls)) {
   context_->set_options(ssl::context::no_compression);
   if (SSL_CTX_set_min_proto_version(context_->native_handle(), TLS1_2_VERSION) != 1) {
     throw boost::system::system_error(
-        boost::system::error_code(static_cast<int>(::ERR_get_error()),
-                                  boost::asio::error::get_ssl_category()),
+        boost::system::error_code(static_cast<int>(::ERR_get_error()), boost::asio::error::get_ssl_category()),
         "set_min_proto_version");
   }
   if (!UseDefaultVerifyPaths(context_->native_handle())) {
     throw boost::system::system_error(
-        boost::system::error_code(static_cast<int>(::ERR_get_error()),
-                                  boost::asio::error::get_ssl_category()),
+        boost::system::error_code(static_cast<int>(::ERR_get_error()), boost::asio::error::get_ssl_category()),
         "set_default_verify_paths");
   }
   if (!extra_ca_file.empty()) context_->load_verify_file(extra_ca_file);

@@ -26,8 +26,7 @@ class TcpClientSessionForTesting {
  public:
   using State = TcpClientSessionImpl::State;
 
-  TcpClientSessionForTesting(SessionConfiguration* configuration,
-                             TcpClientSession::Delegate* delegate,
+  TcpClientSessionForTesting(SessionConfiguration* configuration, TcpClientSession::Delegate* delegate,
                              korvane_common::PacketOption option)
       : impl_(configuration, delegate, option) {}
   TcpClientSessionForTesting(const TcpClientSessionForTesting&) = delete;

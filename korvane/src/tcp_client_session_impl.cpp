@@ -26,16 +26,14 @@ constexpr int kHeartBeatTickSeconds = 5;
 
 bool IsXmlOption(korvane_common::PacketOption option) {
   return option == korvane_common::PACKET_OPTION_UNCOMPRESSED ||
-         option == korvane_common::PACKET_OPTION_XML_LOGON_TYPE_2 ||
-         option == korvane_common::PACKET_OPTION_XML;
+         option == korvane_common::PACKET_OPTION_XML_LOGON_TYPE_2 || option == korvane_common::PACKET_OPTION_XML;
 }
 
 bool SameIgnoringCase(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
 }  // namespace
 
-TcpClientSessionImpl::TcpClientSessionImpl(SessionConfiguration* configuration,
-                                           TcpClientSession::Delegate* delegate,
+TcpClientSessionImpl::TcpClientSessionImpl(SessionConfiguration* configuration, TcpClientSession::Delegate* delegate,
                                            korvane_common::PacketOption option)
     : configuration_(configuration),
       delegate_(delegate),
@@ -47,9 +45,8 @@ TcpClientSessionImpl::TcpClientSessionImpl(SessionConfiguration* configuration,
       reconnect_timer_(io_.context()),
       connect_timer_(io_.context()),
       state_word_(Word(0, STATE_DISCONNECTED)),
-      unanswered_([this](Error code, const std::vector<int>& references) {
-        delegate_->HandleUnanswered(code, references);
-      }),
+      unanswered_(
+          [this](Error code, const std::vector<int>& references) { delegate_->HandleUnanswered(code, references); }),
       codec_(std::make_unique<PacketCodec>()),
       decode_(this, timings_.decode_idle_poll) {
   DCHECK(configuration);
@@ -106,7 +103,8 @@ void TcpClientSessionImpl::SendXml(const char* xml) {
     return;
   }
   const int reference = RequestReferenceOfDocument(*document);
-  if (!unanswered_.HandOver(reference, [&] { io_.Post([this, document, reference] { DoSendXml(document, reference); }); }))
+  if (!unanswered_.HandOver(reference,
+                            [&] { io_.Post([this, document, reference] { DoSendXml(document, reference); }); }))
     NET_LOG(WARNING) << Prefix() << "closed, dropped: " << RedactXmlForLog(document->GetDoc());
 }
 
@@ -120,7 +118,8 @@ void TcpClientSessionImpl::SendStream(const char* data, unsigned int length, kor
     unanswered_.TellNotSent(reference);
     return;
   }
-  if (!unanswered_.HandOver(reference, [&] { io_.Post([this, packet, reference] { DoSendStream(packet, reference); }); }))
+  if (!unanswered_.HandOver(reference,
+                            [&] { io_.Post([this, packet, reference] { DoSendStream(packet, reference); }); }))
     NET_LOG(WARNING) << Prefix() << "closed, a stream of " << packet->size << " bytes is dropped";
 }
 
@@ -161,8 +160,7 @@ void TcpClientSessionImpl::DoConnect(const std::string& session_code) {
   // A server that never takes the connection must not hold the attempt for ever: closing
   // the socket fails the connect under way.
   connect_timer_.expires_after(timings_.connect_timeout);
-  connect_timer_.async_wait([this, socket = socket_, attempt = attempt_](
-                                const boost::system::error_code& error) {
+  connect_timer_.async_wait([this, socket = socket_, attempt = attempt_](const boost::system::error_code& error) {
     if (error || attempt != attempt_ || state() != STATE_CONNECTING || socket != socket_) return;
     NET_LOG(WARNING) << Prefix() << "Connect time-out";
     CloseSocket();
@@ -170,9 +168,7 @@ void TcpClientSessionImpl::DoConnect(const std::string& session_code) {
 
   // Another proxy type makes no attempt, and the state stays Connecting.
   StartSessionConnect(io_.context(), *socket_, *configuration_, host_, port_,
-                      [this, socket = socket_](const boost::system::error_code& error) {
-                        OnConnect(error);
-                      });
+                      [this, socket = socket_](const boost::system::error_code& error) { OnConnect(error); });
 }
 
 void TcpClientSessionImpl::OnConnect(const boost::system::error_code& error) {
@@ -200,9 +196,9 @@ void TcpClientSessionImpl::OnConnect(const boost::system::error_code& error) {
 
 void TcpClientSessionImpl::StartRead() {
   ++pending_operations_;
-  socket_->async_read_some(boost::asio::buffer(read_buffer_),
-                           [this, socket = socket_](const boost::system::error_code& error,
-                                                    std::size_t bytes) { OnRead(error, bytes); });
+  socket_->async_read_some(
+      boost::asio::buffer(read_buffer_),
+      [this, socket = socket_](const boost::system::error_code& error, std::size_t bytes) { OnRead(error, bytes); });
 }
 
 void TcpClientSessionImpl::OnRead(const boost::system::error_code& error, std::size_t bytes) {
@@ -227,8 +223,7 @@ void TcpClientSessionImpl::OnRead(const boost::system::error_code& error, std::s
 void TcpClientSessionImpl::StartHeartBeat() {
   // Setting the expiry cancels a wait still pending, so that only this one goes on.
   heartbeat_timer_.expires_after(timings_.heartbeat_tick);
-  heartbeat_timer_.async_wait(
-      [this](const boost::system::error_code& error) { OnHeartBeatTimer(error); });
+  heartbeat_timer_.async_wait([this](const boost::system::error_code& error) { OnHeartBeatTimer(error); });
 }
 
 void TcpClientSessionImpl::OnHeartBeatTimer(const boost::system::error_code& error) {
@@ -239,13 +234,12 @@ void TcpClientSessionImpl::OnHeartBeatTimer(const boost::system::error_code& err
   ++idle_ticks_;
   // The tick goes on while the connection is down or being made again; a heartbeat then
   // would land in the proxy's handshake or reach the server before the verification.
-  if (idle_ticks_ >= configuration_->GetHeartBeatInterval() / kHeartBeatTickSeconds &&
-      heartbeat_ok_.load() && state() == STATE_CONNECTED) {
+  if (idle_ticks_ >= configuration_->GetHeartBeatInterval() / kHeartBeatTickSeconds && heartbeat_ok_.load() &&
+      state() == STATE_CONNECTED) {
     DoSend(MakeRequestEnvelope("HeartBeat"));
   }
   heartbeat_timer_.expires_after(timings_.heartbeat_tick);
-  heartbeat_timer_.async_wait(
-      [this](const boost::system::error_code& error) { OnHeartBeatTimer(error); });
+  heartbeat_timer_.async_wait([this](const boost::system::error_code& error) { OnHeartBeatTimer(error); });
 }
 
 // Sending (I/O thread) ------------------------------------------------------------------
@@ -281,8 +275,8 @@ void TcpClientSessionImpl::DoSendStream(const Packet& packet, int reference) {
   unanswered_.Take(reference);
   // Only the session's own verification may go out before the connection is usable.
   if (state() != STATE_CONNECTED) {
-    NET_LOG(WARNING) << Prefix() << "The socket isn't connect :" << " a stream of "
-                     << packet->size << " bytes is dropped";
+    NET_LOG(WARNING) << Prefix() << "The socket isn't connect :"
+                     << " a stream of " << packet->size << " bytes is dropped";
     unanswered_.TellNotSent(reference);
     return;
   }
@@ -310,9 +304,9 @@ void TcpClientSessionImpl::DoSend(const Packet& packet) {
   // Only this packet: those a failed write left in flight are not sent again.
   ++pending_operations_;
   writing_ = true;
-  boost::asio::async_write(*socket_, boost::asio::buffer(packet->data.get(), packet->size),
-                           [this, socket = socket_, packet](const boost::system::error_code& error,
-                                                            std::size_t) { OnWrite(error); });
+  boost::asio::async_write(
+      *socket_, boost::asio::buffer(packet->data.get(), packet->size),
+      [this, socket = socket_, packet](const boost::system::error_code& error, std::size_t) { OnWrite(error); });
 }
 
 void TcpClientSessionImpl::WriteInFlight() {
@@ -323,10 +317,9 @@ void TcpClientSessionImpl::WriteInFlight() {
   }
   ++pending_operations_;
   writing_ = true;
-  boost::asio::async_write(
-      *socket_, buffers,
-      [this, socket = socket_, packets = in_flight_](const boost::system::error_code& error,
-                                                     std::size_t) { OnWrite(error); });
+  boost::asio::async_write(*socket_, buffers,
+                           [this, socket = socket_, packets = in_flight_](const boost::system::error_code& error,
+                                                                          std::size_t) { OnWrite(error); });
 }
 
 void TcpClientSessionImpl::OnWrite(const boost::system::error_code& error) {
@@ -436,8 +429,7 @@ void TcpClientSessionImpl::ConsumeChunk(const char* data, std::uint32_t count) {
 void TcpClientSessionImpl::DispatchPacket(const common::MessageBuffer& packet) {
   const korvane_common::PacketOption option = packet.option;
   korvane_common::PacketOption effective = korvane_common::PACKET_OPTION_UNCOMPRESSED;
-  const korvane_common::PacketOption dispatched =
-      delegate_->HackMessageOption(option, &effective) ? effective : option;
+  const korvane_common::PacketOption dispatched = delegate_->HackMessageOption(option, &effective) ? effective : option;
   if (IsXmlOption(dispatched)) {
     ProcessXml(std::string(packet.data.get(), packet.size));
     return;
@@ -487,8 +479,7 @@ void TcpClientSessionImpl::HandOnReply(const std::string& text, CMarkup& message
 }
 
 void TcpClientSessionImpl::ProcessSessionVerifyReply(CMarkup* document) {
-  const bool accepted =
-      document->FindChildElem("ANSWER") && document->GetChildAttrib("Result") == "1";
+  const bool accepted = document->FindChildElem("ANSWER") && document->GetChildAttrib("Result") == "1";
   if (!accepted) {
     NET_LOG(WARNING) << Prefix() << "Invalid [Session Code].";
     delegate_->HandleDisconnect();
@@ -535,8 +526,7 @@ TcpClientSessionImpl::Packet TcpClientSessionImpl::FrameXml(const std::string& x
           ? configuration_->GetXmlPackageOption()
           : option_;
   Packet packet = boost::make_shared<common::MessageBuffer>();
-  if (!PacketCodec::EncodePacket(xml.data(), static_cast<std::uint32_t>(xml.size()), option,
-                                 packet)) {
+  if (!PacketCodec::EncodePacket(xml.data(), static_cast<std::uint32_t>(xml.size()), option, packet)) {
     return Packet();
   }
   return packet;

@@ -25,26 +25,23 @@ TEST_F(AuthenticationLogSecretsTest, ARegistrationLogsNoSecret) {
   ASSERT_TRUE(peer);
   const std::string one_time_key = "OneTimeKey=\"" + ServerOneTimeKey().public_text + "\"";
   std::vector<ReceivedRequest> seen;
-  ASSERT_TRUE(peer->Play(
-      {{"SSO_REQUEST_REGISTRATION", ApiReply(Answer("SSO_REQUEST_REGISTRATION", one_time_key))},
-       {"SSO_REGISTRATION", ApiReply(Answer("SSO_REGISTRATION", "Result=\"1\""))}},
-      &seen));
+  ASSERT_TRUE(peer->Play({{"SSO_REQUEST_REGISTRATION", ApiReply(Answer("SSO_REQUEST_REGISTRATION", one_time_key))},
+                          {"SSO_REGISTRATION", ApiReply(Answer("SSO_REGISTRATION", "Result=\"1\""))}},
+                         &seen));
   Event sms_step;
   ASSERT_TRUE(delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));
   session_->HandleSMS(sms_step.text.c_str(), "135790");
   ASSERT_TRUE(peer->Play({{"SSO_REGISTRATION_VERIFY",
-                           ApiReply(Answer("SSO_REGISTRATION_VERIFY",
-                                           std::string("Result=\"1\" LogonID=\"") + kLogin +
-                                               "\" RegistrationID=\"" + kRegistrationId +
-                                               "\" ClientCode=\"" + kClientCode + "\""))}},
+                           ApiReply(Answer("SSO_REGISTRATION_VERIFY", std::string("Result=\"1\" LogonID=\"") + kLogin +
+                                                                          "\" RegistrationID=\"" + kRegistrationId +
+                                                                          "\" ClientCode=\"" + kClientCode + "\""))}},
                          &seen));
   ASSERT_TRUE(delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER));
   ASSERT_TRUE(log_.WaitForMessage("SSO_REGISTRATION_VERIFY")) << "the log is on";
 
   const std::string digest = net::DigestPassword(kPassword);
-  ExpectNoneLogged(log_, {kPassword, digest, Upper(digest), seen[1].Get("PIN"),
-                          seen[1].Get("PATTERN"), "135790", Stored(kLogin, "TorviKey"),
-                          kRegistrationId, kSessionCode});
+  ExpectNoneLogged(log_, {kPassword, digest, Upper(digest), seen[1].Get("PIN"), seen[1].Get("PATTERN"), "135790",
+                          Stored(kLogin, "TorviKey"), kRegistrationId, kSessionCode});
 }
 
 TEST_F(AuthenticationLogSecretsTest, ALogonAPinChangeAndAPasswordChangeLogNoSecret) {
@@ -57,15 +54,13 @@ TEST_F(AuthenticationLogSecretsTest, ALogonAPinChangeAndAPasswordChangeLogNoSecr
   const std::string one_time_key = "OneTimeKey=\"" + ServerOneTimeKey().public_text + "\"";
   std::vector<ReceivedRequest> seen;
   ASSERT_TRUE(peer->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-                          {"SSO_PIN_VERIFY",
-                           VerifyAnswer("SSO_PIN_VERIFY", "2", kLogin, one_time_key)}},
+                          {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "2", kLogin, one_time_key)}},
                          &seen));
   Event pin_step;
   ASSERT_TRUE(delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &pin_step));
   session_->HandleForceChangePassword(pin_step.text.c_str(), "new-pin-2468");
   ASSERT_TRUE(peer->Play(
-      {{"SSO_FORCE_CHANGE_PIN", ApiReply(Answer("USERLOGON", "eRND=\"" + eRND + "\" eSESS=\"" +
-                                                                 eSESS + "\""))},
+      {{"SSO_FORCE_CHANGE_PIN", ApiReply(Answer("USERLOGON", "eRND=\"" + eRND + "\" eSESS=\"" + eSESS + "\""))},
        {"USERLOGONVERIFY", ApiReply(Answer("USERLOGONVERIFY", "Result=\"1\""))}},
       &seen));
   ASSERT_TRUE(delegate_.WaitForLogon(net::OK));
@@ -82,11 +77,10 @@ TEST_F(AuthenticationLogSecretsTest, ALogonAPinChangeAndAPasswordChangeLogNoSecr
   ASSERT_TRUE(log_.WaitForMessage("CHANGE_PASSWORD")) << "the log is on";
 
   const std::string digest = net::DigestPassword(kPassword);
-  ExpectNoneLogged(log_, {kPassword, digest, seen[1].Get("PIN"), seen[1].Get("Response"),
-                          seen[2].Get("PIN"), seen[3].Get("e2Rnd"), "new-pin-2468",
-                          net::DigestPassword("new-pin-2468"), DeviceKey().private_text,
-                          kRegistrationId, "old-secret-11", "new-secret-22", "echoed-secret-33",
-                          kSessionCode, eRND, eSESS});
+  ExpectNoneLogged(
+      log_, {kPassword, digest, seen[1].Get("PIN"), seen[1].Get("Response"), seen[2].Get("PIN"), seen[3].Get("e2Rnd"),
+             "new-pin-2468", net::DigestPassword("new-pin-2468"), DeviceKey().private_text, kRegistrationId,
+             "old-secret-11", "new-secret-22", "echoed-secret-33", kSessionCode, eRND, eSESS});
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ using AuthenticationLogonTest = AuthenticationSessionTest;
 namespace net = korvane::net;
 
 bool IsPositiveNumber(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
-         std::stol(text) > 0;
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && std::stol(text) > 0;
 }
 
 std::vector<std::string> Names(const ReceivedRequest& request) {
@@ -44,8 +43,7 @@ TEST_F(AuthenticationLogonTest, VerifiesTheDeviceAndLogsOnToTheOnlyAccount) {
   EXPECT_EQ("APIReq", request_verify.type);
   EXPECT_EQ(kSessionCode, request_verify.session);
   EXPECT_TRUE(IsPositiveNumber(request_verify.reference));
-  EXPECT_EQ((std::vector<std::string>{"ClientCode", "VerifyType", "UUID", "RegistrationID",
-                                      "Product", "Provider"}),
+  EXPECT_EQ((std::vector<std::string>{"ClientCode", "VerifyType", "UUID", "RegistrationID", "Product", "Provider"}),
             Names(request_verify));
   EXPECT_EQ(kClientCode, request_verify.Get("ClientCode"));
   EXPECT_EQ("1", request_verify.Get("VerifyType"));
@@ -55,11 +53,9 @@ TEST_F(AuthenticationLogonTest, VerifiesTheDeviceAndLogsOnToTheOnlyAccount) {
   EXPECT_EQ("N", request_verify.Get("Provider"));
 
   const ReceivedRequest& pin_verify = seen[2];
-  EXPECT_EQ((std::vector<std::string>{"ClientCode", "PIN", "Response", "VersionNo", "Build"}),
-            Names(pin_verify));
+  EXPECT_EQ((std::vector<std::string>{"ClientCode", "PIN", "Response", "VersionNo", "Build"}), Names(pin_verify));
   EXPECT_EQ("CHALLENGE-42", pin_verify.Get("Response")) << "the challenge opened with the device key";
-  EXPECT_EQ(net::DigestPassword(kPassword),
-            DecryptWith(ServerOneTimeKey().private_text, pin_verify.Get("PIN")));
+  EXPECT_EQ(net::DigestPassword(kPassword), DecryptWith(ServerOneTimeKey().private_text, pin_verify.Get("PIN")));
   EXPECT_EQ(kFileVersion, pin_verify.Get("VersionNo")) << "the first verification of the session";
   EXPECT_EQ(kBuildNumber, pin_verify.Get("Build"));
   EXPECT_EQ(kClientCode, seen[3].Get("ClientCode"));
@@ -98,8 +94,7 @@ TEST_F(AuthenticationLogonTest, SeveralAccountsAreChosenByTheUser) {
   Start();
   std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
   ASSERT_TRUE(peer);
-  const std::string list =
-      AccountList(2, "<ROW AccountID=\"A1\"/><ROW AccountID=\"A2\"/>");
+  const std::string list = AccountList(2, "<ROW AccountID=\"A1\"/><ROW AccountID=\"A2\"/>");
   // Result 3: the password is due for a change, which the final answer reports.
   ASSERT_TRUE(peer->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
                           {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "3")},
@@ -147,10 +142,9 @@ TEST_F(AuthenticationLogonTest, AnAccountChosenOnAnotherThreadWhileHandleLogonWa
     Start();
     std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
     ASSERT_TRUE(peer);
-    ASSERT_TRUE(peer->Play(
-        {{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-         {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
-         {"E_ACCOUNT_LIST", AccountList(2, "<ROW AccountID=\"A1\"/><ROW AccountID=\"A2\"/>")}}));
+    ASSERT_TRUE(peer->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
+                            {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
+                            {"E_ACCOUNT_LIST", AccountList(2, "<ROW AccountID=\"A1\"/><ROW AccountID=\"A2\"/>")}}));
     std::vector<ReceivedRequest> seen;
     ASSERT_TRUE(peer->Play({{"E_ACCOUNT_LOGON", AccountLogon("1")}}, &seen));
     EXPECT_EQ("A2", seen[0].Get("AccountID"));
@@ -170,8 +164,7 @@ TEST_F(AuthenticationLogonTest, WithoutAOneTimeKeyTheChallengeAloneVerifies) {
                           {"E_ACCOUNT_LIST", AccountList(1, "<ROW AccountID=\"A1\"/>")},
                           {"E_ACCOUNT_LOGON", AccountLogon("1")}},
                          &seen));
-  EXPECT_EQ((std::vector<std::string>{"ClientCode", "Response", "VersionNo", "Build"}),
-            Names(seen[1]));
+  EXPECT_EQ((std::vector<std::string>{"ClientCode", "Response", "VersionNo", "Build"}), Names(seen[1]));
   EXPECT_EQ("CHALLENGE-42", seen[1].Get("Response"));
   EXPECT_EQ(kFileVersion, seen[1].Get("VersionNo"));
   EXPECT_EQ("2", seen[1].Get("Build")) << "the session's first sequence number";
@@ -183,16 +176,14 @@ TEST_F(AuthenticationLogonTest, AnswersTheUserLogonChallenge) {
   const std::string eSESS = "0123456789abcdef0123456789abcdef";
   const std::string eRND = "fedcba9876543210fedcba9876543210";
   std::string expected_response, error;
-  ASSERT_TRUE(net::VerifyLogonChallenge(net::DigestPassword(kPassword), eSESS, eRND,
-                                        expected_response, error));
+  ASSERT_TRUE(net::VerifyLogonChallenge(net::DigestPassword(kPassword), eSESS, eRND, expected_response, error));
   Start(true);
   std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
   ASSERT_TRUE(peer);
   // The server may challenge instead of answering the registration request.
   std::vector<ReceivedRequest> seen;
   ASSERT_TRUE(peer->Play(
-      {{"SSO_REQUEST_REGISTRATION",
-        ApiReply(Answer("USERLOGON", "eRND=\"" + eRND + "\" eSESS=\"" + eSESS + "\""))},
+      {{"SSO_REQUEST_REGISTRATION", ApiReply(Answer("USERLOGON", "eRND=\"" + eRND + "\" eSESS=\"" + eSESS + "\""))},
        {"USERLOGONVERIFY", ApiReply(Answer("USERLOGONVERIFY", "Result=\"1\""))}},
       &seen));
   EXPECT_EQ(expected_response, seen[1].Get("e2Rnd"));
@@ -215,8 +206,8 @@ TEST_P(AuthenticationTwoFactorTest, TheFinalAnswerAsksForTheSecurityCodeOnlyWith
   Start(true);
   std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
   ASSERT_TRUE(peer);
-  const std::string final_answer = ApiReply(Answer(
-      "USERLOGONVERIFY", std::string("Result=\"1\" 2FactorRequired=\"") + GetParam().flag + "\""));
+  const std::string final_answer =
+      ApiReply(Answer("USERLOGONVERIFY", std::string("Result=\"1\" 2FactorRequired=\"") + GetParam().flag + "\""));
   ASSERT_TRUE(peer->Play({{"SSO_REQUEST_REGISTRATION", final_answer}}));
   Event reported;
   if (!GetParam().asks_for_code) {
@@ -224,13 +215,11 @@ TEST_P(AuthenticationTwoFactorTest, TheFinalAnswerAsksForTheSecurityCodeOnlyWith
     EXPECT_EQ("USERLOGONVERIFY", ReplyAttribute(reported.text, "API"));
     return;
   }
-  ASSERT_TRUE(
-      delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_SECURITY_CODE, &reported));
+  ASSERT_TRUE(delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_SECURITY_CODE, &reported));
   EXPECT_EQ(kSessionCode, reported.session_code);
   EXPECT_NE(std::string::npos, reported.text.find("USERLOGONVERIFY")) << "the answer goes to the user";
   for (const Event& event : delegate_.Events()) {
-    EXPECT_FALSE(event.kind == Kind::kLogon && event.code == net::OK)
-        << "not logged on before the code is accepted";
+    EXPECT_FALSE(event.kind == Kind::kLogon && event.code == net::OK) << "not logged on before the code is accepted";
   }
 }
 
@@ -247,13 +236,11 @@ TEST_F(AuthenticationLogonTest, TheSecurityCodeStepLogsOnOnceTheServerAccepts) {
   const char* two_factor = "<ANSWER API=\"USERLOGONVERIFY\"/>";
   session_->HandleSMS(two_factor, "SEC-123456");
   std::vector<ReceivedRequest> seen;
-  ASSERT_TRUE(peer->Play(
-      {{"TFA_ACCOUNT_LOGON", ApiReply(Answer("TFA_ACCOUNT_LOGON", "Result=\"0\""))}}, &seen));
+  ASSERT_TRUE(peer->Play({{"TFA_ACCOUNT_LOGON", ApiReply(Answer("TFA_ACCOUNT_LOGON", "Result=\"0\""))}}, &seen));
   EXPECT_EQ("SEC-123456", seen[0].Get("SecurityCode"));
   // Result 0 changes nothing: the user may try again.
   session_->HandleSMS(two_factor, "SEC-654321");
-  ASSERT_TRUE(peer->Play(
-      {{"TFA_ACCOUNT_LOGON", ApiReply(Answer("TFA_ACCOUNT_LOGON", "Result=\"1\""))}}, &seen));
+  ASSERT_TRUE(peer->Play({{"TFA_ACCOUNT_LOGON", ApiReply(Answer("TFA_ACCOUNT_LOGON", "Result=\"1\""))}}, &seen));
   EXPECT_EQ("SEC-654321", seen[1].Get("SecurityCode"));
   Event logged_on;
   ASSERT_TRUE(delegate_.WaitForLogon(net::OK, &logged_on));
@@ -321,31 +308,41 @@ TEST_F(AuthenticationLogonTest, StepErrorsAreReportedAndTheConnectionStays) {
     net::Error code;
   } cases[] = {
       {"wrong PIN",
-       {{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-        {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "0")}},
-       "SSO_PIN_VERIFY", 9904, net::ERR_AUTHENTICATION_PASSWORD_ERROR},
+       {{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()}, {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "0")}},
+       "SSO_PIN_VERIFY",
+       9904,
+       net::ERR_AUTHENTICATION_PASSWORD_ERROR},
       {"device unknown",
-       {{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-        {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "8")}},
-       "SSO_PIN_VERIFY", 9910, net::ERR_AUTHENTICATION_UNKNOW},
+       {{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()}, {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "8")}},
+       "SSO_PIN_VERIFY",
+       9910,
+       net::ERR_AUTHENTICATION_UNKNOW},
       {"device refused",
        {{"SSO_REQUEST_VERIFY", RequestVerifyAnswer(false)},
         {"SSO_CHALLENGE_VERIFY", VerifyAnswer("SSO_CHALLENGE_VERIFY", "9")}},
-       "SSO_PIN_VERIFY", 9911, net::ERR_AUTHENTICATION_UNKNOW},
+       "SSO_PIN_VERIFY",
+       9911,
+       net::ERR_AUTHENTICATION_UNKNOW},
       {"no challenge",
        {{"SSO_REQUEST_VERIFY", ApiReply(Answer("SSO_REQUEST_VERIFY", "Challenge=\"\""))}},
-       "SSO_PIN_VERIFY", 9910, net::ERR_AUTHENTICATION_UNKNOW},
+       "SSO_PIN_VERIFY",
+       9910,
+       net::ERR_AUTHENTICATION_UNKNOW},
       {"no account",
        {{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
         {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
         {"E_ACCOUNT_LIST", AccountList(0, "")}},
-       "E_ACCOUNT_LIST", 9912, net::ERR_AUTHENTICATION_UNKNOW},
+       "E_ACCOUNT_LIST",
+       9912,
+       net::ERR_AUTHENTICATION_UNKNOW},
       {"account refused",
        {{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
         {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
         {"E_ACCOUNT_LIST", AccountList(1, "<ROW AccountID=\"A1\"/>")},
         {"E_ACCOUNT_LOGON", AccountLogon("0")}},
-       "E_ACCOUNT_LOGON", 9905, net::ERR_AUTHENTICATION_LOGON_EXCEPTION},
+       "E_ACCOUNT_LOGON",
+       9905,
+       net::ERR_AUTHENTICATION_LOGON_EXCEPTION},
   };
   StoreDeviceCredentials();
   for (const auto& c : cases) {

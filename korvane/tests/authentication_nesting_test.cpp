@@ -80,8 +80,7 @@ TEST_F(AuthenticationNestingTest, AReplyNestedToTheLimitReachesTheDelegateWhole)
   // ANSWER is the first level under MESSAGE; the innermost row lies at the limit.
   const std::string rows = "<ROW AccountID=\"A1\"/>" + Nested(net::kMaxLogonReplyDepth - 1, "x");
   const std::string accounts = Answer("E_ACCOUNT_LIST", "TotalItem=\"2\"", rows);
-  const std::string too_deep =
-      Answer("E_ACCOUNT_LIST", "TotalItem=\"2\"", Nested(net::kMaxLogonReplyDepth, "x"));
+  const std::string too_deep = Answer("E_ACCOUNT_LIST", "TotalItem=\"2\"", Nested(net::kMaxLogonReplyDepth, "x"));
   StoreDeviceCredentials();
   Start();
   std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
@@ -109,8 +108,7 @@ TEST(ElementTextTest, CopiesTheElementWithEverythingUnderItAndStaysOnIt) {
     SCOPED_TRACE(element);
     CMarkup document;
     ASSERT_TRUE(document.SetDoc(std::string("<MESSAGE><FIRST/>") + element + "<NEXT/></MESSAGE>"));
-    ASSERT_TRUE(document.FindElem() && document.IntoElem() && document.FindElem() &&
-                document.FindElem());
+    ASSERT_TRUE(document.FindElem() && document.IntoElem() && document.FindElem() && document.FindElem());
     EXPECT_EQ(Written(element), net::ElementText(document));
     EXPECT_TRUE(document.FindElem());
     EXPECT_EQ("NEXT", document.GetTagName()) << "the walk ends where it began";

@@ -71,8 +71,7 @@ TEST_F(AuthenticationReconnectTest, ALostConnectionIsMadeAgainAndTheWholeLogonRe
   ASSERT_TRUE(second);
   EXPECT_EQ("", seen[0].session) << "the logon starts without the old session code";
   ASSERT_TRUE(PlayVerificationLogon(*second, &seen));
-  EXPECT_EQ(std::string("R") + kFileVersion, seen[2].Get("VersionNo"))
-      << "a verification after a reconnect is marked";
+  EXPECT_EQ(std::string("R") + kFileVersion, seen[2].Get("VersionNo")) << "a verification after a reconnect is marked";
   ASSERT_TRUE(delegate_.WaitForLogon(net::OK));
 
   std::vector<Kind> kinds;
@@ -81,8 +80,7 @@ TEST_F(AuthenticationReconnectTest, ALostConnectionIsMadeAgainAndTheWholeLogonRe
     kinds.push_back(event.kind);
     codes.push_back(event.code);
   }
-  EXPECT_EQ((std::vector<Kind>{Kind::kLogon, Kind::kLogon, Kind::kError, Kind::kLogon, Kind::kLogon}),
-            kinds);
+  EXPECT_EQ((std::vector<Kind>{Kind::kLogon, Kind::kLogon, Kind::kError, Kind::kLogon, Kind::kLogon}), kinds);
   EXPECT_EQ((std::vector<int>{1, 0, net::ERR_CONNECTION_FAILED, 1, 0}), codes);
 
   session_->SendXml("<TASK><MESSAGE Type=\"APIReq\"><MARKER/></MESSAGE></TASK>");
@@ -106,11 +104,12 @@ TEST_F(AuthenticationReconnectTest, ALogonAfterAReconnectTakesTheAccountPickedBe
   const auto logon = [this](const std::string& rows) -> std::string {
     std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
     std::vector<ReceivedRequest> seen;
-    if (!peer || !peer->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-                              {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
-                              {"E_ACCOUNT_LIST", AccountList(2, rows)},
-                              {"E_ACCOUNT_LOGON", AccountLogon("1")}},
-                             &seen) ||
+    if (!peer ||
+        !peer->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
+                     {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
+                     {"E_ACCOUNT_LIST", AccountList(2, rows)},
+                     {"E_ACCOUNT_LOGON", AccountLogon("1")}},
+                    &seen) ||
         seen.back().step != "E_ACCOUNT_LOGON" || !delegate_.WaitForLogon(net::OK)) {
       return "no logon";
     }

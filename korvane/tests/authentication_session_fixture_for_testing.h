@@ -17,12 +17,12 @@
 #include <string>
 
 #include "crypt/text_cipher.h"
+#include "key_pair_texts_for_testing.h"
 #include "korvane/authentication_client_session.h"
 #include "korvane/crypt_decrypt.h"
 #include "korvane/logon_challenge.h"
 #include "korvane/session_configuration.h"
 #include "korvane/session_io.h"
-#include "key_pair_texts_for_testing.h"
 #include "markup/markup.h"
 #include "net_log_for_testing.h"
 #include "temp_folder_for_testing.h"
@@ -146,8 +146,7 @@ class AuthenticationSessionTest : public ::testing::Test {
   void Start(bool registration = false, const std::string& host = "127.0.0.1") {
     session_ = std::make_unique<AuthenticationClientSession>(&configuration_, &delegate_);
     const std::string port = server_.port();
-    session_->Bind(host.c_str(), port.c_str(), kLogin, kPassword, registration, "A1234567",
-                   "852", "91234567");
+    session_->Bind(host.c_str(), port.c_str(), kLogin, kPassword, registration, "A1234567", "852", "91234567");
     session_->Connect();
   }
 
@@ -182,10 +181,9 @@ class AuthenticationSessionTest : public ::testing::Test {
   }
 
   static std::string VerifyAnswer(const std::string& api, const std::string& result,
-                                  const std::string& logon_id = kLogin,
-                                  const std::string& extra = std::string()) {
-    return ApiReply(Answer(api, "Result=\"" + result + "\" LogonID=\"" + logon_id +
-                                    "\" ClientCode=\"" + kClientCode + "\" " + extra));
+                                  const std::string& logon_id = kLogin, const std::string& extra = std::string()) {
+    return ApiReply(Answer(
+        api, "Result=\"" + result + "\" LogonID=\"" + logon_id + "\" ClientCode=\"" + kClientCode + "\" " + extra));
   }
 
   static std::string AccountList(int total, const std::string& rows) {
@@ -197,8 +195,7 @@ class AuthenticationSessionTest : public ::testing::Test {
   }
 
   // A whole verification logon with one account on `peer`, after its LogonReq.
-  ::testing::AssertionResult PlayVerificationLogon(TlsPeer& peer,
-                                                   std::vector<ReceivedRequest>* seen = nullptr) {
+  ::testing::AssertionResult PlayVerificationLogon(TlsPeer& peer, std::vector<ReceivedRequest>* seen = nullptr) {
     return peer.Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
                       {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
                       {"E_ACCOUNT_LIST", AccountList(1, "<ROW AccountID=\"A1\"/>")},

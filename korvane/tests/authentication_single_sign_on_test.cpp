@@ -18,10 +18,9 @@ TEST_F(AuthenticationSingleSignOnTest, RegistersTheDeviceAndStoresItsCredentials
   ASSERT_TRUE(peer);
   const std::string one_time_key = "OneTimeKey=\"" + ServerOneTimeKey().public_text + "\"";
   std::vector<ReceivedRequest> seen;
-  ASSERT_TRUE(peer->Play(
-      {{"SSO_REQUEST_REGISTRATION", ApiReply(Answer("SSO_REQUEST_REGISTRATION", one_time_key))},
-       {"SSO_REGISTRATION", ApiReply(Answer("SSO_REGISTRATION", "Result=\"1\""))}},
-      &seen));
+  ASSERT_TRUE(peer->Play({{"SSO_REQUEST_REGISTRATION", ApiReply(Answer("SSO_REQUEST_REGISTRATION", one_time_key))},
+                          {"SSO_REGISTRATION", ApiReply(Answer("SSO_REGISTRATION", "Result=\"1\""))}},
+                         &seen));
   const ReceivedRequest& request = seen[0];
   EXPECT_EQ(kLogin, request.Get("LogonID"));
   EXPECT_EQ("TORVI", request.Get("Product"));
@@ -43,10 +42,9 @@ TEST_F(AuthenticationSingleSignOnTest, RegistersTheDeviceAndStoresItsCredentials
   ASSERT_TRUE(delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));
   EXPECT_EQ("SSO_REGISTRATION", RootAttribute(sms_step.text, "API"));
   session_->HandleSMS(sms_step.text.c_str(), "135790");
-  const std::string verified = ApiReply(Answer(
-      "SSO_REGISTRATION_VERIFY", std::string("Result=\"1\" LogonID=\"") + kLogin +
-                                     "\" RegistrationID=\"" + kRegistrationId +
-                                     "\" ClientCode=\"" + kClientCode + "\""));
+  const std::string verified = ApiReply(
+      Answer("SSO_REGISTRATION_VERIFY", std::string("Result=\"1\" LogonID=\"") + kLogin + "\" RegistrationID=\"" +
+                                            kRegistrationId + "\" ClientCode=\"" + kClientCode + "\""));
   ASSERT_TRUE(peer->Play({{"SSO_REGISTRATION_VERIFY", verified}}, &seen));
   const ReceivedRequest& verify = seen[2];
   EXPECT_EQ("135790", verify.Get("SMSCode"));
@@ -67,8 +65,8 @@ TEST_F(AuthenticationSingleSignOnTest, RegistersTheDeviceAndStoresItsCredentials
   // Enciphered in the registry: no value appears as it stands.
   const std::string registry = ReadTextFile(folder_.Native("registry"));
   ASSERT_FALSE(registry.empty());
-  for (const std::string& plain : {std::string(kClientCode), std::string(kRegistrationId),
-                                   device_key, std::string(kUuid)}) {
+  for (const std::string& plain :
+       {std::string(kClientCode), std::string(kRegistrationId), device_key, std::string(kUuid)}) {
     EXPECT_EQ(std::string::npos, registry.find(plain)) << plain;
   }
 }
@@ -108,8 +106,7 @@ TEST_F(AuthenticationSingleSignOnTest, AForcedPinChangeKeepsTheConnectionAliveAn
   ASSERT_TRUE(peer->ReceiveSkippingHeartBeats(&request));
   ASSERT_EQ("SSO_FORCE_CHANGE_PIN", request.Name());
   EXPECT_EQ(kLogin, request.Get("LogonID"));
-  EXPECT_EQ(net::DigestPassword("new-pin-2468"),
-            DecryptWith(ServerOneTimeKey().private_text, request.Get("PIN")));
+  EXPECT_EQ(net::DigestPassword("new-pin-2468"), DecryptWith(ServerOneTimeKey().private_text, request.Get("PIN")));
 
   ASSERT_TRUE(peer->Receive(&request));
   ASSERT_EQ("HeartBeat", request.Name()) << "the heartbeat runs during the PIN change";

@@ -30,8 +30,8 @@ TEST_F(AuthenticationTransportTest, AServerWithoutATrustedCertificateIsNeverLogg
 
 TEST_F(AuthenticationTransportTest, LogsOnThroughASocks5Proxy) {
   testbroker::Socks5Proxy proxy(testbroker::Socks5Proxy::Behaviour::kRelay);
-  configuration_.SetProxyService(net::SessionConfiguration::PROXY_SOCKS5, "127.0.0.1",
-                                 std::to_string(proxy.port()), "", "");
+  configuration_.SetProxyService(net::SessionConfiguration::PROXY_SOCKS5, "127.0.0.1", std::to_string(proxy.port()), "",
+                                 "");
   std::shared_ptr<TlsPeer> peer = LogOn();
   ASSERT_TRUE(peer);
   testbroker::Socks5Proxy::Request request;

@@ -48,8 +48,7 @@ class CryptDecryptRegistryTest : public testing::Test {
   HKEY OpenRaw(const std::string& login) {
     HKEY key = nullptr;
     const std::u16string path = u"Software\\TORVICLIENTG\\" + Wide(Enciphered(login));
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &key),
-              ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
     return key;
   }
 
@@ -80,9 +79,7 @@ TEST_F(CryptDecryptRegistryTest, NamesAndValuesAreStoredEnciphered) {
   char16_t data[256] = {};
   DWORD type = 0;
   DWORD size = sizeof data;
-  ASSERT_EQ(
-      RegQueryValueExW(key, u"ClientCode", nullptr, &type, reinterpret_cast<BYTE*>(data), &size),
-      ERROR_SUCCESS);
+  ASSERT_EQ(RegQueryValueExW(key, u"ClientCode", nullptr, &type, reinterpret_cast<BYTE*>(data), &size), ERROR_SUCCESS);
   RegCloseKey(key);
   EXPECT_EQ(type, REG_SZ);
   const std::string stored(data, data + size / 2 - 1);
@@ -92,25 +89,21 @@ TEST_F(CryptDecryptRegistryTest, NamesAndValuesAreStoredEnciphered) {
   EXPECT_EQ(stored.find("C0001"), std::string::npos);
 
   HKEY plain = nullptr;
-  EXPECT_NE(
-      RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\TORVICLIENTG\\trader01", 0, KEY_READ, &plain),
-      ERROR_SUCCESS);
+  EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\TORVICLIENTG\\trader01", 0, KEY_READ, &plain), ERROR_SUCCESS);
 }
 
 TEST_F(CryptDecryptRegistryTest, OnlyEncipheredTextValuesAreRead) {
   ASSERT_TRUE(crypt_.WriteValueToRegistry("trader01", "ClientCode", "C0001"));
   HKEY key = OpenRaw("trader01");
   const DWORD number = 7;
-  ASSERT_EQ(RegSetValueExW(key, u"Counter", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
-                           sizeof number),
+  ASSERT_EQ(RegSetValueExW(key, u"Counter", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number),
             ERROR_SUCCESS);
   const std::u16string plain = u"plain text";
   ASSERT_EQ(RegSetValueExW(key, u"Plain", 0, REG_SZ, reinterpret_cast<const BYTE*>(plain.c_str()),
                            static_cast<DWORD>((plain.size() + 1) * 2)),
             ERROR_SUCCESS);
   const std::u16string expandable = Wide(Enciphered("expanded"));
-  ASSERT_EQ(RegSetValueExW(key, u"Expand", 0, REG_EXPAND_SZ,
-                           reinterpret_cast<const BYTE*>(expandable.c_str()),
+  ASSERT_EQ(RegSetValueExW(key, u"Expand", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(expandable.c_str()),
                            static_cast<DWORD>((expandable.size() + 1) * 2)),
             ERROR_SUCCESS);
   RegCloseKey(key);
@@ -189,19 +182,15 @@ class CryptDecryptRsaTest : public testing::Test {
     delete private_der_;
   }
 
-  static const BYTE* Bytes(const std::string& text) {
-    return reinterpret_cast<const BYTE*>(text.data());
-  }
+  static const BYTE* Bytes(const std::string& text) { return reinterpret_cast<const BYTE*>(text.data()); }
   std::string PublicText() {
     std::string text;
-    EXPECT_TRUE(crypt_.ConvertPublicKey(Bytes(*public_der_),
-                                        static_cast<DWORD>(public_der_->size()), &text));
+    EXPECT_TRUE(crypt_.ConvertPublicKey(Bytes(*public_der_), static_cast<DWORD>(public_der_->size()), &text));
     return text;
   }
   std::string PrivateText() {
     std::string text;
-    EXPECT_TRUE(crypt_.ConvertPrivateKey(Bytes(*private_der_),
-                                         static_cast<DWORD>(private_der_->size()), &text));
+    EXPECT_TRUE(crypt_.ConvertPrivateKey(Bytes(*private_der_), static_cast<DWORD>(private_der_->size()), &text));
     return text;
   }
   std::string Decoded(const std::string& text) {
@@ -306,8 +295,8 @@ TEST_F(CryptDecryptRsaTest, InteroperatesWithStandardRsa) {
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
       d2i_AutoPrivateKey(nullptr, &der, static_cast<long>(private_der_->size())), EVP_PKEY_free);
   ASSERT_TRUE(pkey);
-  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
-      EVP_PKEY_CTX_new(pkey.get(), nullptr), EVP_PKEY_CTX_free);
+  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new(pkey.get(), nullptr),
+                                                                      EVP_PKEY_CTX_free);
   ASSERT_EQ(EVP_PKEY_decrypt_init(context.get()), 1);
   ASSERT_EQ(EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING), 1);
 
@@ -316,8 +305,8 @@ TEST_F(CryptDecryptRsaTest, InteroperatesWithStandardRsa) {
   const std::string block = Decoded(*cipher);
   std::string plain(256, '\0');
   std::size_t plain_length = plain.size();
-  ASSERT_EQ(EVP_PKEY_decrypt(context.get(), reinterpret_cast<unsigned char*>(plain.data()),
-                             &plain_length, Bytes(block), block.size()),
+  ASSERT_EQ(EVP_PKEY_decrypt(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &plain_length, Bytes(block),
+                             block.size()),
             1);
   plain.resize(plain_length);
   EXPECT_EQ(plain, "pin digest");
@@ -327,13 +316,12 @@ TEST_F(CryptDecryptRsaTest, InteroperatesWithStandardRsa) {
   const std::string message = "from the server";
   std::string standard(256, '\0');
   std::size_t standard_length = standard.size();
-  ASSERT_EQ(EVP_PKEY_encrypt(context.get(), reinterpret_cast<unsigned char*>(standard.data()),
-                             &standard_length, Bytes(message), message.size()),
+  ASSERT_EQ(EVP_PKEY_encrypt(context.get(), reinterpret_cast<unsigned char*>(standard.data()), &standard_length,
+                             Bytes(message), message.size()),
             1);
   char* text = nullptr;
   DWORD text_length = 0;
-  ASSERT_TRUE(crypt_.Base64EncodeA(&text, &text_length, Bytes(standard),
-                                   static_cast<DWORD>(standard_length), false));
+  ASSERT_TRUE(crypt_.Base64EncodeA(&text, &text_length, Bytes(standard), static_cast<DWORD>(standard_length), false));
   const std::string standard_text(text, text_length);
   delete[] text;
   EXPECT_EQ(DecryptWithPrivateKey(standard_text), message);

@@ -29,16 +29,11 @@ TEST(LogRedactionTest, HidesTheSecretsOfALogonExchange) {
 
 TEST(LogRedactionTest, HidesEveryListedAndEveryPasswordLikeAttribute) {
   const char* const secrets[] = {
-      "Password",      "Pwd",          "NewPassword",
-      "NewEncryptPwd", "e2Rnd",        "e2Rnd_Old",
-      "eRND",          "eRnd",         "eSESS",
-      "PIN",           "Pin",          "Old_PIN",
-      "PhoneInPin",    "PATTERN",      "Response",
-      "SMSCode",       "SecurityCode", "EmailConfig_Password",
-      "RegistrationID", "TorviKey",
-      "IDNo",          "MobileNo",
-      "AEPassword",    "ConfirmPwd",   "password",
-      "oldpwd",
+      "Password",       "Pwd",      "NewPassword", "NewEncryptPwd", "e2Rnd",        "e2Rnd_Old",
+      "eRND",           "eRnd",     "eSESS",       "PIN",           "Pin",          "Old_PIN",
+      "PhoneInPin",     "PATTERN",  "Response",    "SMSCode",       "SecurityCode", "EmailConfig_Password",
+      "RegistrationID", "TorviKey", "IDNo",        "MobileNo",      "AEPassword",   "ConfirmPwd",
+      "password",       "oldpwd",
   };
   for (const char* name : secrets) {
     const std::string xml = std::string("<A ") + name + "=\"s3cr3t\" Keep=\"x\"/>";
@@ -61,8 +56,8 @@ TEST(LogRedactionTest, HidesSecretsOfAPasswordChangeAndAnEmailSetting) {
       "<ROW Name=\"n\" SMTPPwd='smtp-pass-3'><![CDATA[Password=\"in-cdata\"]]></ROW>"
       "</EMAIL_SETTING_UPDATE></MESSAGE></TASK>";
   const std::string logged = RedactXmlForLog(change);
-  for (const char* secret : {"old-pass-1", "new&quot;pass", "mail-pass-2", "smtp-pass-3",
-                             "ABCDEF0123", "\"aa\"", "\"bb\"", "\"cc\""}) {
+  for (const char* secret :
+       {"old-pass-1", "new&quot;pass", "mail-pass-2", "smtp-pass-3", "ABCDEF0123", "\"aa\"", "\"bb\"", "\"cc\""}) {
     EXPECT_EQ(logged.find(secret), std::string::npos) << secret << " in " << logged;
   }
   EXPECT_NE(logged.find("Password = '******'"), std::string::npos) << logged;
@@ -107,11 +102,7 @@ TEST(LogRedactionTest, SessionCodesShowTheirLastFourCharacters) {
   const struct {
     const char* code;
     const char* fingerprint;
-  } cases[] = {{"", ""},
-               {"abc", "****"},
-               {"abcd", "****"},
-               {"abcde", "****bcde"},
-               {"0123456789ABCDEF", "****CDEF"}};
+  } cases[] = {{"", ""}, {"abc", "****"}, {"abcd", "****"}, {"abcde", "****bcde"}, {"0123456789ABCDEF", "****CDEF"}};
   for (const auto& c : cases) EXPECT_EQ(SessionCodeFingerprint(c.code), c.fingerprint) << c.code;
 }
 

@@ -55,14 +55,12 @@ Bytes BlowfishEcb(const Bytes& key, const Bytes& data, int mode) {
   Bytes padded = data;
   padded.resize((data.size() + 7) / 8 * 8, 0);
   Bytes out(padded.size());
-  for (size_t i = 0; i < padded.size(); i += 8)
-    BF_ecb_encrypt(padded.data() + i, out.data() + i, &schedule, mode);
+  for (size_t i = 0; i < padded.size(); i += 8) BF_ecb_encrypt(padded.data() + i, out.data() + i, &schedule, mode);
   return out;
 }
 #pragma GCC diagnostic pop
 
-std::string ReferenceResponse(const Bytes& first_key, const std::string& eSESS,
-                              const std::string& eRND) {
+std::string ReferenceResponse(const Bytes& first_key, const std::string& eSESS, const std::string& eRND) {
   const Bytes random = FromHex(eRND);
   const Bytes session = FromHex(eSESS);
   Bytes plain_random = BlowfishEcb(first_key, random, BF_DECRYPT);
@@ -77,14 +75,12 @@ std::string ReferenceResponse(const Bytes& first_key, const std::string& eSESS,
 Bytes RandomBytes(std::mt19937& generator, size_t length) {
   std::uniform_int_distribution<int> byte(0, 255);
   Bytes bytes(length);
-  for (unsigned char& b : bytes)
-    b = static_cast<unsigned char>(byte(generator));
+  for (unsigned char& b : bytes) b = static_cast<unsigned char>(byte(generator));
   return bytes;
 }
 
 std::string UpperCased(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -92,8 +88,7 @@ TEST(DigestPasswordTest, IsTheLowerCaseSha256OfThePasswordBytes) {
   EXPECT_EQ("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855", DigestPassword(""));
   EXPECT_EQ("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad", DigestPassword("abc"));
   const std::string gbk_password = "\xD6\xD0\xCE\xC4pw";
-  EXPECT_EQ(ToHex(Sha256Of(reinterpret_cast<const unsigned char*>(gbk_password.data()),
-                           gbk_password.size())),
+  EXPECT_EQ(ToHex(Sha256Of(reinterpret_cast<const unsigned char*>(gbk_password.data()), gbk_password.size())),
             DigestPassword(gbk_password));
 }
 
@@ -188,8 +183,7 @@ TEST(VerifyLogonChallengeTest, AnswerDecryptsToTheServersRandomValue) {
 
 TEST(VerifyLogonChallengeTest, EqualsThePasswordChangeHashOfThePassword) {
   std::mt19937 generator(7);
-  for (const std::string& password : {std::string("a"), std::string("Pass Word 1"),
-                                      std::string("\xD6\xD0\xCE\xC4")}) {
+  for (const std::string& password : {std::string("a"), std::string("Pass Word 1"), std::string("\xD6\xD0\xCE\xC4")}) {
     const std::string eSESS = ToHex(RandomBytes(generator, 20));
     const std::string eRND = ToHex(RandomBytes(generator, 12));
     std::string from_digest, from_password, error;

@@ -16,8 +16,8 @@ using boost::asio::ip::tcp;
 tcp::endpoint LoopbackAny() { return tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0); }
 
 template <typename Predicate>
-bool WaitUntil(std::unique_lock<std::mutex>& hold, std::condition_variable& changed,
-               Predicate ready, std::chrono::milliseconds within = kTimeout) {
+bool WaitUntil(std::unique_lock<std::mutex>& hold, std::condition_variable& changed, Predicate ready,
+               std::chrono::milliseconds within = kTimeout) {
   return changed.wait_for(hold, within, ready);
 }
 
@@ -25,8 +25,7 @@ bool WaitUntil(std::unique_lock<std::mutex>& hold, std::condition_variable& chan
 
 // TestIoThread ---------------------------------------------------------------------------
 
-TestIoThread::TestIoThread()
-    : work_(boost::asio::make_work_guard(context_)), thread_([this] { context_.run(); }) {}
+TestIoThread::TestIoThread() : work_(boost::asio::make_work_guard(context_)), thread_([this] { context_.run(); }) {}
 
 TestIoThread::~TestIoThread() {
   work_.reset();
@@ -36,8 +35,7 @@ TestIoThread::~TestIoThread() {
 
 std::string FrameBytes(korvane_common::PacketOption option, const std::string& message) {
   auto packet = boost::make_shared<common::MessageBuffer>();
-  korvane::net::PacketCodec::EncodePacket(
-      message.data(), static_cast<std::uint32_t>(message.size()), option, packet);
+  korvane::net::PacketCodec::EncodePacket(message.data(), static_cast<std::uint32_t>(message.size()), option, packet);
   return std::string(packet->data.get(), packet->size);
 }
 
@@ -46,21 +44,20 @@ std::string FrameBytes(korvane_common::PacketOption option, const std::string& m
 PeerConnection::PeerConnection(tcp::socket socket) : socket_(std::move(socket)) {}
 
 void PeerConnection::StartReading() {
-  socket_.async_read_some(
-      boost::asio::buffer(buffer_),
-      [self = shared_from_this()](const boost::system::error_code& error, std::size_t bytes) {
-        if (error == boost::asio::error::operation_aborted && self->paused_) return;
-        {
-          std::lock_guard<std::mutex> hold(self->lock_);
-          if (error) {
-            self->closed_ = true;
-          } else {
-            self->raw_.append(self->buffer_, bytes);
-          }
-        }
-        self->changed_.notify_all();
-        if (!error && !self->paused_) self->StartReading();
-      });
+  socket_.async_read_some(boost::asio::buffer(buffer_),
+                          [self = shared_from_this()](const boost::system::error_code& error, std::size_t bytes) {
+                            if (error == boost::asio::error::operation_aborted && self->paused_) return;
+                            {
+                              std::lock_guard<std::mutex> hold(self->lock_);
+                              if (error) {
+                                self->closed_ = true;
+                              } else {
+                                self->raw_.append(self->buffer_, bytes);
+                              }
+                            }
+                            self->changed_.notify_all();
+                            if (!error && !self->paused_) self->StartReading();
+                          });
 }
 
 template <typename Step>
@@ -99,8 +96,7 @@ std::size_t PeerConnection::Unread() {
 
 bool PeerConnection::ReadRaw(std::size_t length, std::string* bytes) {
   std::unique_lock<std::mutex> hold(lock_);
-  if (!WaitUntil(hold, changed_, [&] { return raw_.size() >= length || closed_; }) ||
-      raw_.size() < length) {
+  if (!WaitUntil(hold, changed_, [&] { return raw_.size() >= length || closed_; }) || raw_.size() < length) {
     return false;
   }
   *bytes = raw_.substr(0, length);
@@ -129,8 +125,8 @@ bool PeerConnection::ReadMessage(const std::string& type, ReceivedMessage* messa
   for (Packet packet; ReadPacket(&packet);) {
     CMarkup document;
     const std::string xml(packet->data.get(), packet->size);
-    if (!document.SetDoc(xml) || !document.FindElem("TASK") || !document.IntoElem() ||
-        !document.FindElem("MESSAGE") || document.GetAttrib("Type") != type) {
+    if (!document.SetDoc(xml) || !document.FindElem("TASK") || !document.IntoElem() || !document.FindElem("MESSAGE") ||
+        document.GetAttrib("Type") != type) {
       continue;
     }
     message->option = packet->option;
@@ -178,8 +174,7 @@ void PeerConnection::ShutdownSend() {
 
 // LoopbackListener -----------------------------------------------------------------------
 
-LoopbackListener::LoopbackListener(TestIoThread& io)
-    : io_(io), acceptor_(io.context(), LoopbackAny()) {
+LoopbackListener::LoopbackListener(TestIoThread& io) : io_(io), acceptor_(io.context(), LoopbackAny()) {
   port_ = acceptor_.local_endpoint().port();
   io_.Run([this] { StartAccept(); });
 }

@@ -45,8 +45,7 @@ TEST(NetErrorsTest, SocksCategoryNamesItsErrorsByTheirText) {
   EXPECT_EQ(failed.message(), "net::ERR_SOCKS_CONNECTION_FAILED");
   const boost::system::error_code success(OK, category);
   EXPECT_FALSE(success);
-  EXPECT_NE(failed, boost::system::error_code(ERR_SOCKS_CONNECTION_FAILED,
-                                              boost::system::generic_category()));
+  EXPECT_NE(failed, boost::system::error_code(ERR_SOCKS_CONNECTION_FAILED, boost::system::generic_category()));
 }
 
 }  // namespace

@@ -62,8 +62,7 @@ TEST(NetLoggingTest, LinesGoToOneNetFileInTheFolderOnceLoggingIsOn) {
 
   EXPECT_EQ(log.find("before-init-marker"), std::string::npos);
   EXPECT_NE(log.find("info-marker 1\n"), std::string::npos);
-  EXPECT_NE(log.find("net_logging_test.cpp:" + std::to_string(warning_line) + "] warning-marker\n"),
-            std::string::npos);
+  EXPECT_NE(log.find("net_logging_test.cpp:" + std::to_string(warning_line) + "] warning-marker\n"), std::string::npos);
   EXPECT_NE(log.find("after-second-init"), std::string::npos);
   EXPECT_NE(log.find(long_text + "|end\n"), std::string::npos) << "long lines are written whole";
   for (const char* severity : {"I", "W", "E"}) {

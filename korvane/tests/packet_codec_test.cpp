@@ -52,15 +52,12 @@ std::string Compress(std::string_view message) {
 
 std::string Encode(std::string_view message, PacketOption option) {
   auto packet = boost::make_shared<MessageBuffer>();
-  EXPECT_TRUE(PacketCodec::EncodePacket(message.data(), static_cast<std::uint32_t>(message.size()),
-                                        option, packet));
+  EXPECT_TRUE(PacketCodec::EncodePacket(message.data(), static_cast<std::uint32_t>(message.size()), option, packet));
   if (!packet->data) return std::string();
   return std::string(packet->data.get(), packet->size);
 }
 
-std::string Text(const MessageBuffer& message) {
-  return std::string(message.data.get(), message.size);
-}
+std::string Text(const MessageBuffer& message) { return std::string(message.data.get(), message.size); }
 
 // What one DecodePackets call gave.
 struct Decoded {
@@ -70,8 +67,7 @@ struct Decoded {
 
 Decoded Feed(PacketCodec* codec, std::string_view chunk) {
   Packets out;
-  Decoded decoded{
-      codec->DecodePackets(chunk.data(), static_cast<std::uint32_t>(chunk.size()), &out), {}};
+  Decoded decoded{codec->DecodePackets(chunk.data(), static_cast<std::uint32_t>(chunk.size()), &out), {}};
   for (const auto& message : out) decoded.messages.push_back(Text(*message));
   return decoded;
 }
@@ -121,8 +117,7 @@ TEST(PacketCodecTest, RefusesWhatItCannotFrame) {
 
   const std::vector<char> huge(PacketCodec::kMaxMessageLength + 1, 'x');
   auto packet = boost::make_shared<MessageBuffer>();
-  EXPECT_FALSE(PacketCodec::EncodePacket(huge.data(), static_cast<std::uint32_t>(huge.size()), kXml,
-                                         packet));
+  EXPECT_FALSE(PacketCodec::EncodePacket(huge.data(), static_cast<std::uint32_t>(huge.size()), kXml, packet));
   EXPECT_FALSE(packet->data) << "the packet is left as it was";
   EXPECT_EQ(packet->size, 0u);
 
@@ -154,10 +149,8 @@ TEST(PacketCodecTest, KeepsAnIncompleteFrameForTheNextChunk) {
 
 TEST(PacketCodecTest, PayloadsShorterThanTheirLengthArePaddedWithZeros) {
   PacketCodec codec;
-  EXPECT_EQ(Feed(&codec, RawFrame(0, "", 16)).messages,
-            std::vector<std::string>{std::string(16, '\0')});
-  EXPECT_EQ(Feed(&codec, RawFrame(0, "abc", 6)).messages,
-            std::vector<std::string>{std::string("abc\0\0\0", 6)});
+  EXPECT_EQ(Feed(&codec, RawFrame(0, "", 16)).messages, std::vector<std::string>{std::string(16, '\0')});
+  EXPECT_EQ(Feed(&codec, RawFrame(0, "abc", 6)).messages, std::vector<std::string>{std::string("abc\0\0\0", 6)});
   // A compressed stream that ends early is accepted too.
   EXPECT_EQ(Feed(&codec, RawFrame(9, Compress("abcdef"), 10)).messages,
             std::vector<std::string>{std::string("abcdef\0\0\0\0", 10)});
@@ -177,8 +170,7 @@ TEST(PacketCodecTest, ALargeFrameWaitsUntilAllItsBytesHaveArrived) {
     ASSERT_TRUE(decoded.messages.empty());
     ASSERT_EQ(codec.kept_length(), offset + kChunk);
   }
-  const Decoded decoded =
-      Feed(&codec, std::string_view(frame).substr(frame.size() / kChunk * kChunk));
+  const Decoded decoded = Feed(&codec, std::string_view(frame).substr(frame.size() / kChunk * kChunk));
   EXPECT_TRUE(decoded.ok);
   EXPECT_EQ(decoded.messages, std::vector<std::string>{message});
   EXPECT_EQ(codec.kept_length(), 0u);
@@ -203,12 +195,10 @@ std::vector<BadFrameCase> BadFrames() {
       {"end byte 0x00 after a payload that decompresses", wrong_end},
       {"compressed frame with an empty payload", RawFrame(5, "", 0)},
       {"payload decompressing beyond its length", RawFrame(9, compressed, 50)},
-      {"truncated compressed stream",
-       RawFrame(9, compressed.substr(0, compressed.size() - 1), 104)},
+      {"truncated compressed stream", RawFrame(9, compressed.substr(0, compressed.size() - 1), 104)},
       {"bytes left after the stream's end", RawFrame(9, compressed + "x", 104)},
       {"announced payload above the limit (header alone)", header_only_oversized},
-      {"uncompressed length above the limit",
-       RawFrame(9, compressed, PacketCodec::kMaxMessageLength + 1)},
+      {"uncompressed length above the limit", RawFrame(9, compressed, PacketCodec::kMaxMessageLength + 1)},
       {"uncompressed payload longer than its length", RawFrame(0, "abcdef", 3)},
   };
 }
@@ -244,8 +234,7 @@ TEST(PacketCodecTest, AWrongEndByteAfterKeptBytesEmptiesThem) {
 TEST(PacketCodecTest, ANullOutputListFails) {
   const std::string frame = Encode(kReply, kXml);
   PacketCodec codec;
-  EXPECT_FALSE(
-      codec.DecodePackets(frame.data(), static_cast<std::uint32_t>(frame.size()), nullptr));
+  EXPECT_FALSE(codec.DecodePackets(frame.data(), static_cast<std::uint32_t>(frame.size()), nullptr));
 }
 
 // XML-like text that compresses, or noise that does not.
@@ -289,8 +278,7 @@ TEST(PacketCodecTest, RandomMessagesRoundTripThroughRandomChunks) {
   for (std::size_t offset = 0; offset < stream.size();) {
     const std::size_t length = std::min(chunk_length(random), stream.size() - offset);
     Packets out;
-    ASSERT_TRUE(
-        codec.DecodePackets(stream.data() + offset, static_cast<std::uint32_t>(length), &out));
+    ASSERT_TRUE(codec.DecodePackets(stream.data() + offset, static_cast<std::uint32_t>(length), &out));
     received.insert(received.end(), out.begin(), out.end());
     offset += length;
   }

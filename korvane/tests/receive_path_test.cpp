@@ -34,19 +34,17 @@ std::string Reply(const std::string& type, const std::string& body) {
 
 std::string Frame(const std::string& xml) {
   auto packet = boost::make_shared<common::MessageBuffer>();
-  PacketCodec::EncodePacket(xml.data(), static_cast<std::uint32_t>(xml.size()),
-                            korvane_common::PACKET_OPTION_XML, packet);
+  PacketCodec::EncodePacket(xml.data(), static_cast<std::uint32_t>(xml.size()), korvane_common::PACKET_OPTION_XML,
+                            packet);
   return std::string(packet->data.get(), packet->size);
 }
 
 // What a document handed on says of itself, read from the document alone.
 std::string AnswerOf(CMarkup& document) {
   document.ResetPos();
-  if (!document.FindElem("TASKREPLY") || !document.IntoElem() || !document.FindElem("MESSAGE"))
-    return "not positioned";
+  if (!document.FindElem("TASKREPLY") || !document.IntoElem() || !document.FindElem("MESSAGE")) return "not positioned";
   const std::string type = document.GetAttrib("Type");
-  if (!document.IntoElem() || !document.FindElem())
-    return type;
+  if (!document.IntoElem() || !document.FindElem()) return type;
   return type + " " + document.GetAttrib("API");
 }
 
@@ -78,17 +76,16 @@ class TradeDelegate : public AuthenticationClientSession::Delegate {
   const bool takes_documents_;
 };
 
-const std::string kOrders = Reply(
-    "APIReqReply",
-    "<ANSWERS API=\"CLIENT_ORDERS_LISTUNFILL\" TotalItem=\"2\"><ROW OrderNo=\"1\" "
-    "Password=\"hunter2\"/><ROW OrderNo=\"2\"/></ANSWERS>");
+const std::string kOrders = Reply("APIReqReply",
+                                  "<ANSWERS API=\"CLIENT_ORDERS_LISTUNFILL\" TotalItem=\"2\"><ROW OrderNo=\"1\" "
+                                  "Password=\"hunter2\"/><ROW OrderNo=\"2\"/></ANSWERS>");
 const std::string kPush = Reply("DFReqReply", "<ANSWER API=\"CLIENT_ORDER_PUSH\" PIN=\"1234\"/>");
 
 // Two documents for the caller, and between them what the session keeps or refuses: its
 // heartbeat's answer and a text that is no XML.
 std::string TradeStream() {
-  return Frame(kOrders) + Frame(Reply("HeartBeatReply", "<ANSWER Result=\"1\"/>")) +
-         Frame("<TASKREPLY><MESSAGE") + Frame(kPush);
+  return Frame(kOrders) + Frame(Reply("HeartBeatReply", "<ANSWER Result=\"1\"/>")) + Frame("<TASKREPLY><MESSAGE") +
+         Frame(kPush);
 }
 
 // What the trade session hands its delegate of TradeStream(), received in small reads.
@@ -114,8 +111,8 @@ Handed ReceiveTradeStream(bool takes_documents) {
 TEST(TradeSessionReceivePathTest, EachDocumentGoesOnAsTheSessionParsedItBesideItsText) {
   const Handed handed = ReceiveTradeStream(/*takes_documents=*/true);
   EXPECT_EQ(handed.texts, (std::vector<std::string>{kOrders, kPush}));
-  EXPECT_EQ(handed.documents, (std::vector<std::string>{"APIReqReply CLIENT_ORDERS_LISTUNFILL",
-                                                        "DFReqReply CLIENT_ORDER_PUSH"}));
+  EXPECT_EQ(handed.documents,
+            (std::vector<std::string>{"APIReqReply CLIENT_ORDERS_LISTUNFILL", "DFReqReply CLIENT_ORDER_PUSH"}));
 }
 
 TEST(TradeSessionReceivePathTest, ADelegateThatTakesTextsAloneGetsEachAsItCame) {
@@ -199,16 +196,14 @@ void ReceiveFeedPush(std::vector<std::string>* documents, std::string* text) {
   korvane::net::SessionConfiguration configuration;
   DocumentRecordingDelegate delegate(RecordingDelegate::Role::kDataFeed);
   {
-    korvane::net::TcpClientSession session(&configuration, &delegate,
-                                           korvane_common::PACKET_OPTION_XML);
+    korvane::net::TcpClientSession session(&configuration, &delegate, korvane_common::PACKET_OPTION_XML);
     session.Bind("127.0.0.1", server.port().c_str());
     session.Connect("SESSION-CODE-0042");
     std::shared_ptr<PeerConnection> peer = server.Accept();
     ASSERT_TRUE(peer);
     ReceivedMessage verify;
     ASSERT_TRUE(peer->ReadMessage("SessionVerifyReq", &verify));
-    peer->SendFrame(korvane_common::PACKET_OPTION_XML,
-                    Reply("SessionVerifyReply", "<ANSWER Result=\"1\"/>"));
+    peer->SendFrame(korvane_common::PACKET_OPTION_XML, Reply("SessionVerifyReply", "<ANSWER Result=\"1\"/>"));
     ASSERT_TRUE(delegate.WaitFor(RecordingDelegate::Kind::kConnect));
     peer->SendFrame(korvane_common::PACKET_OPTION_XML, kPush);
     RecordingDelegate::Event event;

@@ -73,20 +73,16 @@ class RecordingDelegate : public korvane::net::TcpClientSession::Delegate {
   }
   void HandleSend(unsigned int) override {}
   void HandleReadXml(const std::string& xml) override { Record({Kind::kReadXml, xml}); }
-  void HandleReadStream(const char* data, unsigned int length,
-                        korvane_common::PacketOption option) override {
+  void HandleReadStream(const char* data, unsigned int length, korvane_common::PacketOption option) override {
     Record({Kind::kReadStream, std::string(data, length), option});
   }
   void HandleError(korvane::net::Error code) override {
     Record({Kind::kError, std::string(), korvane_common::PACKET_OPTION_UNCOMPRESSED, code});
   }
   void HandleDisconnect() override { Record({Kind::kDisconnect, std::string()}); }
-  bool HackMessageOption(korvane_common::PacketOption option,
-                         korvane_common::PacketOption* effective) const override {
+  bool HackMessageOption(korvane_common::PacketOption option, korvane_common::PacketOption* effective) const override {
     if (role_ != Role::kReport) return false;
-    *effective = option == korvane_common::PACKET_OPTION_REPORT_REPLY
-                     ? korvane_common::PACKET_OPTION_XML
-                     : option;
+    *effective = option == korvane_common::PACKET_OPTION_REPORT_REPLY ? korvane_common::PACKET_OPTION_XML : option;
     return true;
   }
   bool EnableSessionVerify() const override { return role_ == Role::kDataFeed; }

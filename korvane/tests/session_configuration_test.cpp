@@ -18,8 +18,7 @@ struct ProxyService {
 
 ProxyService ReadProxy(const SessionConfiguration& configuration) {
   ProxyService proxy{};
-  configuration.GetProxyService(&proxy.type, &proxy.host, &proxy.port, &proxy.user,
-                                &proxy.password);
+  configuration.GetProxyService(&proxy.type, &proxy.host, &proxy.port, &proxy.user, &proxy.password);
   return proxy;
 }
 
@@ -29,8 +28,7 @@ TEST(SessionConfigurationTest, Defaults) {
   EXPECT_EQ(configuration.GetLogonType(), 1);
   EXPECT_EQ(configuration.GetHeartBeatInterval(), 30);
   EXPECT_EQ(configuration.GetReconnectTimeout(), 60);
-  EXPECT_EQ(ReadProxy(configuration),
-            (ProxyService{SessionConfiguration::PROXY_DIRECT, "", "", "", ""}));
+  EXPECT_EQ(ReadProxy(configuration), (ProxyService{SessionConfiguration::PROXY_DIRECT, "", "", "", ""}));
   EXPECT_EQ(configuration.GetFileVersion(), "");
   EXPECT_EQ(configuration.GetBuildNumber(), "");
   EXPECT_EQ(SessionConfiguration::PROXY_CHAR_NUM, 255);
@@ -50,17 +48,15 @@ TEST(SessionConfigurationTest, XmlOptionIsOneOnlyForLogonTypeTwo) {
 
 TEST(SessionConfigurationTest, ProxyTextsReadBackAsStoredAndLongOnesAreCutToTheirField) {
   SessionConfiguration configuration;
-  configuration.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "proxy.example", "1080", "",
-                                "");
+  configuration.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "proxy.example", "1080", "", "");
   EXPECT_EQ(ReadProxy(configuration),
             (ProxyService{SessionConfiguration::PROXY_SOCKS5, "proxy.example", "1080", "", ""}));
 
   const std::string longest(254, 'h');
   configuration.SetProxyService(SessionConfiguration::PROXY_SOCKS5, longest, std::string(255, 'p'),
                                 std::string(400, 'u'), "secret");
-  EXPECT_EQ(ReadProxy(configuration),
-            (ProxyService{SessionConfiguration::PROXY_SOCKS5, longest, std::string(254, 'p'),
-                          std::string(254, 'u'), "secret"}));
+  EXPECT_EQ(ReadProxy(configuration), (ProxyService{SessionConfiguration::PROXY_SOCKS5, longest, std::string(254, 'p'),
+                                                    std::string(254, 'u'), "secret"}));
 }
 
 TEST(SessionConfigurationTest, VersionTextsKeepUpTo259Characters) {
@@ -92,8 +88,7 @@ TEST(SessionConfigurationTest, CopiesAndMovesCarryEveryField) {
     EXPECT_EQ(configuration->GetLogonType(), 0);
     EXPECT_EQ(configuration->GetHeartBeatInterval(), 10);
     EXPECT_EQ(configuration->GetReconnectTimeout(), 20);
-    EXPECT_EQ(ReadProxy(*configuration),
-              (ProxyService{SessionConfiguration::PROXY_SOCKS5, "h", "p", "u", "w"}));
+    EXPECT_EQ(ReadProxy(*configuration), (ProxyService{SessionConfiguration::PROXY_SOCKS5, "h", "p", "u", "w"}));
     EXPECT_EQ(configuration->GetFileVersion(), "1.0");
     EXPECT_EQ(configuration->GetBuildNumber(), "42");
   }

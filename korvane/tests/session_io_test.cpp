@@ -32,9 +32,7 @@ const std::string kBoundary = "<boundary>";
 
 class RecordingConsumer : public ChunkConsumer {
  public:
-  void ConsumeChunk(const char* data, std::uint32_t count) override {
-    Record(std::string(data, count), data);
-  }
+  void ConsumeChunk(const char* data, std::uint32_t count) override { Record(std::string(data, count), data); }
   void BeginConnection() override { Record(kBoundary, nullptr); }
 
   bool WaitForCount(std::size_t count) {
@@ -103,8 +101,7 @@ TYPED_TEST(DecodeThreadTest, ConsumesEverythingHandedOverBeforeItStops) {
   });
   producer.join();
   decode->Stop();
-  const std::vector<std::string> expected = {kBoundary, "first",   "second",
-                                             "third",   kBoundary, "fourth"};
+  const std::vector<std::string> expected = {kBoundary, "first", "second", "third", kBoundary, "fourth"};
   EXPECT_EQ(expected, consumer.items());
 }
 

@@ -46,16 +46,14 @@ class Socks5ConnectionTest : public ::testing::Test {
   }
 
   // Starts the handshake on the client's I/O thread, as a session's DoConnect does.
-  void Connect(const std::string& host, const std::string& port,
-               const std::string& proxy_host = "127.0.0.1") {
+  void Connect(const std::string& host, const std::string& port, const std::string& proxy_host = "127.0.0.1") {
     // The I/O thread owns the promise with the handler: the test, woken by the future, never
     // touches what set_value may still be finishing with.
     auto promise = std::make_shared<std::promise<boost::system::error_code>>();
     result_ = promise->get_future();
     client_io_.Run([&] {
       socket_ = std::make_unique<tcp::socket>(client_io_.context());
-      std::make_shared<Socks5Connection>(client_io_.context(), proxy_host, proxy_.port(), "user",
-                                         "secret")
+      std::make_shared<Socks5Connection>(client_io_.context(), proxy_host, proxy_.port(), "user", "secret")
           ->Connect(*socket_, host, port, [promise](const boost::system::error_code& error) {
             // A second call would throw here and end the test program.
             promise->set_value(error);
@@ -134,12 +132,8 @@ TEST_F(Socks5ConnectionTest, RefusesAnUnsendableDestinationBeforeSendingAnything
   const struct {
     std::string host;
     const char* port;
-  } cases[] = {{std::string(256, 'h'), "80"},
-               {"abc", ""},
-               {"abc", "65536"},
-               {"abc", "80a"},
-               {"abc", "-1"},
-               {"abc", " 80"}};
+  } cases[] = {
+      {std::string(256, 'h'), "80"}, {"abc", ""}, {"abc", "65536"}, {"abc", "80a"}, {"abc", "-1"}, {"abc", " 80"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.host.size() > 10 ? "long host" : std::string("port '") + c.port + "'");
     Connect(c.host, c.port);
@@ -165,8 +159,7 @@ struct ReplyCase {
   bool succeeds;
 };
 
-class Socks5ReplyTest : public Socks5ConnectionTest,
-                        public ::testing::WithParamInterface<ReplyCase> {};
+class Socks5ReplyTest : public Socks5ConnectionTest, public ::testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(Socks5ReplyTest, ReadsExactlyTheReplyOrFails) {
   const ReplyCase& c = GetParam();
@@ -189,15 +182,14 @@ TEST_P(Socks5ReplyTest, ReadsExactlyTheReplyOrFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, Socks5ReplyTest,
-    ::testing::Values(
-        ReplyCase{"IPv4", Bytes({5, 0, 0, 1, 1, 2, 3, 4, 0, 80}), true},
-        ReplyCase{"DomainName9", Bytes({5, 0, 0, 3, 9}) + "bound.tst" + Bytes({0, 80}), true},
-        ReplyCase{"DomainName0", Bytes({5, 0, 0, 3, 0, 0, 80}), true},
-        ReplyCase{"IPv6", Bytes({5, 0, 0, 4}) + std::string(16, '\x01') + Bytes({0, 80}), true},
-        ReplyCase{"ConnectionRefused", Bytes({5, 5, 0, 1, 0, 0, 0, 0, 0, 0}), false},
-        ReplyCase{"AddressType2", Bytes({5, 0, 0, 2, 0, 0, 0, 0, 0, 0}), false},
-        ReplyCase{"Version4", Bytes({4, 0, 0, 1, 0, 0, 0, 0, 0, 0}), false},
-        ReplyCase{"ReservedByteSet", Bytes({5, 0, 1, 1, 0, 0, 0, 0, 0, 0}), false}),
+    ::testing::Values(ReplyCase{"IPv4", Bytes({5, 0, 0, 1, 1, 2, 3, 4, 0, 80}), true},
+                      ReplyCase{"DomainName9", Bytes({5, 0, 0, 3, 9}) + "bound.tst" + Bytes({0, 80}), true},
+                      ReplyCase{"DomainName0", Bytes({5, 0, 0, 3, 0, 0, 80}), true},
+                      ReplyCase{"IPv6", Bytes({5, 0, 0, 4}) + std::string(16, '\x01') + Bytes({0, 80}), true},
+                      ReplyCase{"ConnectionRefused", Bytes({5, 5, 0, 1, 0, 0, 0, 0, 0, 0}), false},
+                      ReplyCase{"AddressType2", Bytes({5, 0, 0, 2, 0, 0, 0, 0, 0, 0}), false},
+                      ReplyCase{"Version4", Bytes({4, 0, 0, 1, 0, 0, 0, 0, 0, 0}), false},
+                      ReplyCase{"ReservedByteSet", Bytes({5, 0, 1, 1, 0, 0, 0, 0, 0, 0}), false}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return info.param.name; });
 
 TEST_F(Socks5ConnectionTest, AProxyRefusingMethodZeroFails) {

@@ -26,8 +26,7 @@ class StalledListenerForTesting {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    ok_ = listener_ >= 0 &&
-          bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+    ok_ = listener_ >= 0 && bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
           // A backlog of 0 holds one connection.
           listen(listener_, mode == Mode::kSilent ? 64 : 0) == 0;
     socklen_t length = sizeof(address);
@@ -35,8 +34,7 @@ class StalledListenerForTesting {
     port_ = ntohs(address.sin_port);
     if (ok_ && mode == Mode::kFullBacklog) {
       filler_ = socket(AF_INET, SOCK_STREAM, 0);
-      ok_ = filler_ >= 0 &&
-            connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+      ok_ = filler_ >= 0 && connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
       // Full only once the filler stands in the accept queue, which makes the listener
       // readable; until then a connect could still be answered.
       pollfd ready{listener_, POLLIN, 0};

@@ -57,8 +57,7 @@ std::string Request(const std::string& type, const std::string& attributes = std
 }
 
 bool IsPositiveReference(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
-         std::stol(text) > 0;
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && std::stol(text) > 0;
 }
 
 class TcpClientSessionTest : public ::testing::Test {
@@ -71,8 +70,8 @@ class TcpClientSessionTest : public ::testing::Test {
   }
   ~TcpClientSessionTest() override { korvane::net::SetSessionTimingsForTesting(SessionTimings()); }
 
-  void Start(Role role, korvane_common::PacketOption option = kXml,
-             const std::string& host = "127.0.0.1", std::string port = std::string()) {
+  void Start(Role role, korvane_common::PacketOption option = kXml, const std::string& host = "127.0.0.1",
+             std::string port = std::string()) {
     if (port.empty()) port = server_.port();
     if (!delegate_) delegate_ = std::make_unique<RecordingDelegate>(role);
     session_ = std::make_unique<TcpClientSession>(&configuration_, delegate_.get(), option);
@@ -278,8 +277,8 @@ TEST_F(TcpClientSessionTest, AConnectThatIsNeverTakenFailsAtTheTimeOutAndIsRetri
 
 TEST_F(TcpClientSessionTest, ConnectsThroughASocks5Proxy) {
   testbroker::Socks5Proxy proxy(testbroker::Socks5Proxy::Behaviour::kRelay);
-  configuration_.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "127.0.0.1",
-                                 std::to_string(proxy.port()), "user", "secret");
+  configuration_.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "127.0.0.1", std::to_string(proxy.port()), "user",
+                                 "secret");
   Start(Role::kDataFeed);
 
   std::string greeting;
@@ -301,8 +300,7 @@ TEST_F(TcpClientSessionTest, ConnectsThroughASocks5Proxy) {
 
 TEST_F(TcpClientSessionTest, AFailingProxyHandshakeIsAFailedConnection) {
   testbroker::Socks5Proxy proxy(testbroker::Socks5Proxy::Behaviour::kRefuseMethods);
-  configuration_.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "127.0.0.1",
-                                 std::to_string(proxy.port()), "", "");
+  configuration_.SetProxyService(SessionConfiguration::PROXY_SOCKS5, "127.0.0.1", std::to_string(proxy.port()), "", "");
   Start(Role::kDataFeed);
 
   RecordingDelegate::Event error;
@@ -369,12 +367,10 @@ TEST_F(TcpClientSessionTest, NothingButTheVerificationLeavesBeforeTheCodeIsAccep
   ASSERT_TRUE(second);
   Packet packet;
   ASSERT_TRUE(second->ReadPacket(&packet));
-  EXPECT_NE(std::string::npos,
-            std::string(packet->data.get(), packet->size).find("Type=\"SessionVerifyReq\""));
+  EXPECT_NE(std::string::npos, std::string(packet->data.get(), packet->size).find("Type=\"SessionVerifyReq\""));
   session_->SendStream("early", 5, kKLine);
   EXPECT_FALSE(second->ReadPacket(&packet, 40 * timings_.heartbeat_tick))
-      << "written before the verification was answered: "
-      << std::string(packet->data.get(), packet->size);
+      << "written before the verification was answered: " << std::string(packet->data.get(), packet->size);
 
   second->SendFrame(kXml, VerifyReply("1"));
   ASSERT_TRUE(delegate_->WaitFor(Kind::kConnect));
@@ -518,8 +514,7 @@ TEST_F(TcpClientSessionTest, RequestsUnansweredWhenTheConnectionEndsAreToldOnceA
 
 TEST_F(TcpClientSessionTest, CallsOutOfOrderAreLoggedAndIgnored) {
   // A proxy type the session does not know: no attempt, and it stays connecting.
-  configuration_.SetProxyService(static_cast<SessionConfiguration::NetProxyType>(2), "", "", "",
-                                 "");
+  configuration_.SetProxyService(static_cast<SessionConfiguration::NetProxyType>(2), "", "", "", "");
   Start(Role::kDataFeed);
   session_->Connect(kSessionCode);
   char severity = 0;
@@ -540,9 +535,8 @@ TEST_F(TcpClientSessionTest, ASessionDestroyedAtOnceLogsItsLifeAndEnds) {
   session_ = std::make_unique<TcpClientSession>(&configuration_, delegate_.get(), kXml);
   session_.reset();
 
-  const std::vector<std::string> expected = {"TcpClientSessionImpl construction",
-                                             "TcpClientSessionImpl destruction ", "DoDisconnect.",
-                                             "Stop io_service."};
+  const std::vector<std::string> expected = {"TcpClientSessionImpl construction", "TcpClientSessionImpl destruction ",
+                                             "DoDisconnect.", "Stop io_service."};
   EXPECT_EQ(expected, log_.Messages());
   EXPECT_TRUE(delegate_->Events().empty());
 }
@@ -554,8 +548,7 @@ TEST_F(TcpClientSessionTest, AnExceptionEndsTheIoThreadAndTheSessionCanStillBeDe
   std::shared_ptr<PeerConnection> peer = server_.Accept();
   ASSERT_TRUE(peer);
   char severity = 0;
-  EXPECT_TRUE(
-      log_.WaitForMessage(Prefix() + "catch io_service exception :delegate failed", &severity));
+  EXPECT_TRUE(log_.WaitForMessage(Prefix() + "catch io_service exception :delegate failed", &severity));
   EXPECT_EQ('E', severity);
 
   // Nothing runs on the session's I/O thread any more.

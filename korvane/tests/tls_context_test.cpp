@@ -35,8 +35,7 @@ class TlsContextTest : public ::testing::Test {
         other_ca_key_(MakeKey()),
         other_ca_(MakeCertificate("Another CA", other_ca_key_.get(), nullptr, nullptr)),
         server_key_(MakeKey()),
-        server_certificate_(
-            MakeCertificate("localhost", server_key_.get(), ca_.get(), ca_key_.get())) {
+        server_certificate_(MakeCertificate("localhost", server_key_.get(), ca_.get(), ca_key_.get())) {
     ca_file_ = folder_.Native("ca.pem");
     WriteTextFile(ca_file_, Pem(ca_.get()));
     other_ca_file_ = folder_.Native("other-ca.pem");
@@ -70,19 +69,17 @@ class TlsContextTest : public ::testing::Test {
       if (!error) server.async_handshake(ssl::stream_base::server, [](auto&&) {});
     });
     bool done = false;
-    client.next_layer().async_connect(
-        acceptor.local_endpoint(), [&](const boost::system::error_code& error) {
-          if (error) {
-            outcome.client = error;
-            done = true;
-            return;
-          }
-          client.async_handshake(ssl::stream_base::client,
-                                 [&](const boost::system::error_code& error) {
-                                   outcome.client = error;
-                                   done = true;
-                                 });
-        });
+    client.next_layer().async_connect(acceptor.local_endpoint(), [&](const boost::system::error_code& error) {
+      if (error) {
+        outcome.client = error;
+        done = true;
+        return;
+      }
+      client.async_handshake(ssl::stream_base::client, [&](const boost::system::error_code& error) {
+        outcome.client = error;
+        done = true;
+      });
+    });
     while (!done && io.run_one_for(std::chrono::seconds(5)) > 0) {
     }
     EXPECT_TRUE(done) << "the handshake did not end";

@@ -24,8 +24,7 @@ struct TestPki {
     Key ca_key = MakeKey();
     Certificate ca = MakeCertificate("Test Trade CA", ca_key.get(), nullptr, nullptr);
     Key server_key = MakeKey();
-    Certificate server =
-        MakeCertificate("localhost", server_key.get(), ca.get(), ca_key.get());
+    Certificate server = MakeCertificate("localhost", server_key.get(), ca.get(), ca_key.get());
     ca_pem = Pem(ca.get());
     server_pem = Pem(server.get());
     server_key_pem = Pem(server_key.get());
@@ -47,8 +46,7 @@ TestPki& Pki() {
 
 bool ParseRequest(const std::string& xml, ReceivedRequest* request) {
   CMarkup document;
-  if (!document.SetDoc(xml) || !document.FindElem("TASK") || !document.IntoElem() ||
-      !document.FindElem("MESSAGE")) {
+  if (!document.SetDoc(xml) || !document.FindElem("TASK") || !document.IntoElem() || !document.FindElem("MESSAGE")) {
     return false;
   }
   request->xml = xml;
@@ -74,9 +72,7 @@ bool ParseRequest(const std::string& xml, ReceivedRequest* request) {
 
 const std::string& TestCaFile() { return Pki().ca_file; }
 
-void TrustTestCaForSessions() {
-  setenv(korvane::net::SslContext::kTrustedCaFileVariable, TestCaFile().c_str(), 1);
-}
+void TrustTestCaForSessions() { setenv(korvane::net::SslContext::kTrustedCaFileVariable, TestCaFile().c_str(), 1); }
 
 // ReceivedRequest --------------------------------------------------------------------
 
@@ -101,36 +97,35 @@ TlsPeer::TlsPeer(Stream stream) : stream_(std::move(stream)) {}
 void TlsPeer::Start() { StartReading(); }
 
 void TlsPeer::StartReading() {
-  stream_.async_read_some(
-      boost::asio::buffer(buffer_),
-      [self = shared_from_this()](const boost::system::error_code& error, std::size_t bytes) {
-        {
-          std::lock_guard<std::mutex> hold(self->lock_);
-          if (error) {
-            self->closed_ = true;
-          } else {
-            std::vector<Packet> out;
-            self->codec_.DecodePackets(self->buffer_, static_cast<std::uint32_t>(bytes), &out);
-            self->packets_.insert(self->packets_.end(), out.begin(), out.end());
-          }
-        }
-        self->changed_.notify_all();
-        if (error == boost::asio::error::eof) {
-          // The client's close_notify: answer it, as a server does, then close.
-          self->stream_.async_shutdown([self](const boost::system::error_code&) {
-            boost::system::error_code ignored;
-            self->stream_.lowest_layer().close(ignored);
-          });
-          return;
-        }
-        if (error) {
-          boost::system::error_code ignored;
-          self->stream_.lowest_layer().shutdown(tcp::socket::shutdown_both, ignored);
-          self->stream_.lowest_layer().close(ignored);
-          return;
-        }
-        self->StartReading();
-      });
+  stream_.async_read_some(boost::asio::buffer(buffer_),
+                          [self = shared_from_this()](const boost::system::error_code& error, std::size_t bytes) {
+                            {
+                              std::lock_guard<std::mutex> hold(self->lock_);
+                              if (error) {
+                                self->closed_ = true;
+                              } else {
+                                std::vector<Packet> out;
+                                self->codec_.DecodePackets(self->buffer_, static_cast<std::uint32_t>(bytes), &out);
+                                self->packets_.insert(self->packets_.end(), out.begin(), out.end());
+                              }
+                            }
+                            self->changed_.notify_all();
+                            if (error == boost::asio::error::eof) {
+                              // The client's close_notify: answer it, as a server does, then close.
+                              self->stream_.async_shutdown([self](const boost::system::error_code&) {
+                                boost::system::error_code ignored;
+                                self->stream_.lowest_layer().close(ignored);
+                              });
+                              return;
+                            }
+                            if (error) {
+                              boost::system::error_code ignored;
+                              self->stream_.lowest_layer().shutdown(tcp::socket::shutdown_both, ignored);
+                              self->stream_.lowest_layer().close(ignored);
+                              return;
+                            }
+                            self->StartReading();
+                          });
 }
 
 bool TlsPeer::Receive(ReceivedRequest* request) {
@@ -138,8 +133,7 @@ bool TlsPeer::Receive(ReceivedRequest* request) {
     Packet packet;
     {
       std::unique_lock<std::mutex> hold(lock_);
-      if (!changed_.wait_for(hold, kTimeout, [&] { return !packets_.empty() || closed_; }) ||
-          packets_.empty()) {
+      if (!changed_.wait_for(hold, kTimeout, [&] { return !packets_.empty() || closed_; }) || packets_.empty()) {
         return false;
       }
       packet = packets_.front();
@@ -156,18 +150,16 @@ bool TlsPeer::ReceiveSkippingHeartBeats(ReceivedRequest* request) {
   return false;
 }
 
-::testing::AssertionResult TlsPeer::Play(const std::vector<ScriptStep>& steps,
-                                         std::vector<ReceivedRequest>* seen) {
+::testing::AssertionResult TlsPeer::Play(const std::vector<ScriptStep>& steps, std::vector<ReceivedRequest>* seen) {
   for (std::size_t index = 0; index < steps.size(); ++index) {
     const ScriptStep& step = steps[index];
     ReceivedRequest request;
     if (!ReceiveSkippingHeartBeats(&request)) {
-      return ::testing::AssertionFailure()
-             << "step " << index << ": the client sent nothing, expected " << step.expect;
+      return ::testing::AssertionFailure() << "step " << index << ": the client sent nothing, expected " << step.expect;
     }
     if (request.Name() != step.expect) {
-      return ::testing::AssertionFailure() << "step " << index << ": expected " << step.expect
-                                           << ", the client sent " << request.xml;
+      return ::testing::AssertionFailure()
+             << "step " << index << ": expected " << step.expect << ", the client sent " << request.xml;
     }
     if (seen) seen->push_back(request);
     if (!step.reply.empty()) Send(step.reply);
@@ -180,9 +172,7 @@ void TlsPeer::Discard() {
   packets_.clear();
 }
 
-void TlsPeer::Send(const std::string& xml, korvane_common::PacketOption option) {
-  SendBytes(FrameBytes(option, xml));
-}
+void TlsPeer::Send(const std::string& xml, korvane_common::PacketOption option) { SendBytes(FrameBytes(option, xml)); }
 
 void TlsPeer::SendBytes(std::string bytes) {
   auto shared = std::make_shared<std::string>(std::move(bytes));
@@ -190,10 +180,9 @@ void TlsPeer::SendBytes(std::string bytes) {
   auto written = std::make_shared<std::promise<void>>();
   std::future<void> done = written->get_future();
   boost::asio::post(stream_.get_executor(), [self = shared_from_this(), shared, written] {
-    boost::asio::async_write(self->stream_, boost::asio::buffer(*shared),
-                             [shared, written](const boost::system::error_code&, std::size_t) {
-                               written->set_value();
-                             });
+    boost::asio::async_write(
+        self->stream_, boost::asio::buffer(*shared),
+        [shared, written](const boost::system::error_code&, std::size_t) { written->set_value(); });
   });
   done.wait_for(kTimeout);
 }
@@ -259,16 +248,15 @@ void TradeServerForTesting::StartAccept() {
     }
     auto peer = std::make_shared<TlsPeer>(TlsPeer::Stream(std::move(socket), context_));
     peers_.push_back(peer);
-    peer->stream_.async_handshake(ssl::stream_base::server,
-                                  [this, peer](const boost::system::error_code& error) {
-                                    if (error) return;
-                                    peer->Start();
-                                    {
-                                      std::lock_guard<std::mutex> hold(lock_);
-                                      accepted_.push_back(peer);
-                                    }
-                                    changed_.notify_all();
-                                  });
+    peer->stream_.async_handshake(ssl::stream_base::server, [this, peer](const boost::system::error_code& error) {
+      if (error) return;
+      peer->Start();
+      {
+        std::lock_guard<std::mutex> hold(lock_);
+        accepted_.push_back(peer);
+      }
+      changed_.notify_all();
+    });
     StartAccept();
   });
 }
@@ -300,16 +288,14 @@ void TradeServerForTesting::StopListening() {
 // Replies ----------------------------------------------------------------------------
 
 std::string LogonReqReply(const std::string& session_code) {
-  return "<TASKREPLY><MESSAGE Type=\"LogonReqReply\" Session=\"" + session_code +
-         "\"/></TASKREPLY>";
+  return "<TASKREPLY><MESSAGE Type=\"LogonReqReply\" Session=\"" + session_code + "\"/></TASKREPLY>";
 }
 
 std::string ApiReply(const std::string& element) {
   return "<TASKREPLY><MESSAGE Type=\"APIReqReply\">" + element + "</MESSAGE></TASKREPLY>";
 }
 
-std::string Answer(const std::string& api, const std::string& attributes,
-                   const std::string& body) {
+std::string Answer(const std::string& api, const std::string& attributes, const std::string& body) {
   const std::string start = "<ANSWER API=\"" + api + "\" " + attributes;
   return body.empty() ? start + "/>" : start + ">" + body + "</ANSWER>";
 }
@@ -365,20 +351,17 @@ int RecordingAuthenticationDelegate::Count(Kind kind) const {
   return count;
 }
 
-std::vector<RecordingAuthenticationDelegate::Event> RecordingAuthenticationDelegate::Events()
-    const {
+std::vector<RecordingAuthenticationDelegate::Event> RecordingAuthenticationDelegate::Events() const {
   std::lock_guard<std::mutex> hold(lock_);
   return events_;
 }
 
-void RecordingAuthenticationDelegate::HandleLogon(korvane::net::Error code,
-                                                  const std::string& session_code,
+void RecordingAuthenticationDelegate::HandleLogon(korvane::net::Error code, const std::string& session_code,
                                                   const std::string& xml) {
   Record({Kind::kLogon, code, session_code, xml, 0});
 }
 
-void RecordingAuthenticationDelegate::HandleReadStream(unsigned int option, const char* data,
-                                                       unsigned int length) {
+void RecordingAuthenticationDelegate::HandleReadStream(unsigned int option, const char* data, unsigned int length) {
   Record({Kind::kReadStream, 0, std::string(), std::string(data, length), option});
 }
 
@@ -394,8 +377,7 @@ void RecordingAuthenticationDelegate::HandleDisconnect(korvane::net::Error code)
   Record({Kind::kDisconnect, code, std::string(), std::string(), 0});
 }
 
-void RecordingAuthenticationDelegate::HandleUnanswered(korvane::net::Error code,
-                                                       const std::vector<int>& references) {
+void RecordingAuthenticationDelegate::HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) {
   std::string text;
   for (int reference : references) text += (text.empty() ? "" : ",") + std::to_string(reference);
   Record({Kind::kUnanswered, code, std::string(), text, 0});

@@ -71,14 +71,12 @@ class TlsPeer : public std::enable_shared_from_this<TlsPeer> {
   bool ReceiveSkippingHeartBeats(ReceivedRequest* request);
   // Plays the steps in order; heartbeats in between are skipped. The requests seen go to
   // `seen` when given.
-  ::testing::AssertionResult Play(const std::vector<ScriptStep>& steps,
-                                  std::vector<ReceivedRequest>* seen = nullptr);
+  ::testing::AssertionResult Play(const std::vector<ScriptStep>& steps, std::vector<ReceivedRequest>* seen = nullptr);
 
   // Forgets what has arrived and not been received yet.
   void Discard();
 
-  void Send(const std::string& xml,
-            korvane_common::PacketOption option = korvane_common::PACKET_OPTION_XML);
+  void Send(const std::string& xml, korvane_common::PacketOption option = korvane_common::PACKET_OPTION_XML);
   void SendBytes(std::string bytes);
   // Drops the connection without the TLS close exchange, as a broken line would.
   void Drop();
@@ -140,8 +138,7 @@ std::string LogonReqReply(const std::string& session_code);
 std::string ApiReply(const std::string& element);
 // An <ANSWER API="api" .../> element with the attributes given (already quoted text) and
 // an optional body.
-std::string Answer(const std::string& api, const std::string& attributes,
-                   const std::string& body = std::string());
+std::string Answer(const std::string& api, const std::string& attributes, const std::string& body = std::string());
 std::string ErrorElement(const std::string& api, const std::string& error_number);
 std::string HeartBeatReply(const std::string& element);
 
@@ -170,8 +167,7 @@ class RecordingAuthenticationDelegate : public korvane::net::AuthenticationClien
   // session starts.
   std::function<void(const Event&)> on_event;
 
-  void HandleLogon(korvane::net::Error code, const std::string& session_code,
-                   const std::string& xml) override;
+  void HandleLogon(korvane::net::Error code, const std::string& session_code, const std::string& xml) override;
   void HandleSend(unsigned int) override {}
   void HandleReadStream(unsigned int option, const char* data, unsigned int length) override;
   void HandleReadXml(const std::string& xml) override;

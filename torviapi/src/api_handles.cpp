@@ -13,31 +13,28 @@
 
 #define TORVI_DEFINE_FACTORY_DEFAULT(Class, Record) \
   boost::shared_ptr<Class> Class::CreateInstance() { return boost::shared_ptr<Class>(new Class()); }
-#define TORVI_DEFINE_FACTORY_RECORD(Class, Record)                        \
+#define TORVI_DEFINE_FACTORY_RECORD(Class, Record)                       \
   boost::shared_ptr<Class> Class::CreateInstance(const Record& record) { \
-    return boost::shared_ptr<Class>(new Class(record));                   \
+    return boost::shared_ptr<Class>(new Class(record));                  \
   }
 #define TORVI_DEFINE_FACTORY_BOTH(Class, Record) \
   TORVI_DEFINE_FACTORY_DEFAULT(Class, Record) TORVI_DEFINE_FACTORY_RECORD(Class, Record)
-#define TORVI_DEFINE_FACTORY_BOTH_MUTABLE(Class, Record)            \
-  TORVI_DEFINE_FACTORY_DEFAULT(Class, Record)                       \
-  boost::shared_ptr<Class> Class::CreateInstance(Record& record) { \
-    return boost::shared_ptr<Class>(new Class(record));             \
-  }
-#define TORVI_DEFINE_FACTORY_POINTER(Class, Record)                       \
+#define TORVI_DEFINE_FACTORY_BOTH_MUTABLE(Class, Record) \
+  TORVI_DEFINE_FACTORY_DEFAULT(Class, Record)            \
+  boost::shared_ptr<Class> Class::CreateInstance(Record& record) { return boost::shared_ptr<Class>(new Class(record)); }
+#define TORVI_DEFINE_FACTORY_POINTER(Class, Record)                      \
   boost::shared_ptr<Class> Class::CreateInstance(const Record* record) { \
-    return boost::shared_ptr<Class>(new Class(record));                   \
+    return boost::shared_ptr<Class>(new Class(record));                  \
   }
 #define TORVI_DEFINE_FACTORY_NULLABLE_POINTER(Class, Record) TORVI_DEFINE_FACTORY_POINTER(Class, Record)
 
-#define TORVI_HANDLE(Class, Record, Api, Operation, Access, Form) \
-  TORVI_DEFINE_FACTORY_##Form(Class, Record)                     \
-  Class::~Class() = default;                                     \
+#define TORVI_HANDLE(Class, Record, Api, Operation, Access, Form)       \
+  TORVI_DEFINE_FACTORY_##Form(Class, Record) Class::~Class() = default; \
   int Class::DoRequest() { return TORVI_API_##Api->Operation(&m_data); }
 
-#define TORVI_HANDLE_NO_RECORD(Class, Api, Operation)                                            \
+#define TORVI_HANDLE_NO_RECORD(Class, Api, Operation)                                                \
   boost::shared_ptr<Class> Class::CreateInstance() { return boost::shared_ptr<Class>(new Class()); } \
-  Class::~Class() = default;                                                                     \
+  Class::~Class() = default;                                                                         \
   int Class::DoRequest() { return TORVI_API_##Api->Operation(); }
 
 #include "torviapi/api_handles.inc"

@@ -20,7 +20,7 @@ void Put(char (&field)[N], const std::string& text) {
 
 }  // namespace
 
-#define TORVI_DEFINE_BUILT_HANDLE(Class)                                                          \
+#define TORVI_DEFINE_BUILT_HANDLE(Class)                                                             \
   boost::shared_ptr<Class> Class::CreateInstance() { return boost::shared_ptr<Class>(new Class()); } \
   Class::~Class() = default;
 
@@ -37,9 +37,7 @@ int CAPI_account_currency_list::DoRequest() {
 }
 
 TORVI_DEFINE_BUILT_HANDLE(CAPI_cashvoucher_history_list)
-void CAPI_cashvoucher_history_list::SetRequestBy(const std::string& request_by) {
-  request_by_ = request_by;
-}
+void CAPI_cashvoucher_history_list::SetRequestBy(const std::string& request_by) { request_by_ = request_by; }
 void CAPI_cashvoucher_history_list::SetDateTimeRange(const std::string& from, const std::string& to) {
   from_ = from;
   to_ = to;
@@ -53,9 +51,7 @@ int CAPI_cashvoucher_history_list::DoRequest() {
 }
 
 TORVI_DEFINE_BUILT_HANDLE(CAPI_split_order_history_list)
-void CAPI_split_order_history_list::SetRequestBy(const std::string& request_by) {
-  request_by_ = request_by;
-}
+void CAPI_split_order_history_list::SetRequestBy(const std::string& request_by) { request_by_ = request_by; }
 void CAPI_split_order_history_list::SetDateTimeRange(const std::string& from, const std::string& to) {
   from_ = from;
   to_ = to;
@@ -152,8 +148,7 @@ void CAPI_exchange_symbols_longpricedepth_list::DoHandle() {
   // The symbols of the latest answer alone, however often the handle was answered.
   symbols_.clear();
   const auto* reply = dynamic_cast<const tagEXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST_RSP*>(m_pAPIStruct);
-  if (!reply || !reply->Items)
-    return;
+  if (!reply || !reply->Items) return;
   for (int index = 0; index < reply->TotalItem; ++index) {
     const char* symbol = reply->Items[index].Symbol;
     symbols_.emplace_back(symbol, strnlen(symbol, sizeof(reply->Items[index].Symbol)));

@@ -34,13 +34,11 @@ locale_t ClassicLocale() {
 size_t ValidGbkPrefix(const std::string& input) {
   size_t position = 0;
   while (position < input.size()) {
-    const size_t length =
-        IsDBCSLeadByteEx(kProtocolCodePage, static_cast<BYTE>(input[position])) ? 2 : 1;
-    if (position + length > input.size())
-      break;
+    const size_t length = IsDBCSLeadByteEx(kProtocolCodePage, static_cast<BYTE>(input[position])) ? 2 : 1;
+    if (position + length > input.size()) break;
     WCHAR unit[2];
-    if (MultiByteToWideChar(kProtocolCodePage, MB_ERR_INVALID_CHARS, input.data() + position,
-                            static_cast<int>(length), unit, 2) == 0) {
+    if (MultiByteToWideChar(kProtocolCodePage, MB_ERR_INVALID_CHARS, input.data() + position, static_cast<int>(length),
+                            unit, 2) == 0) {
       break;
     }
     position += length;
@@ -54,8 +52,8 @@ size_t ConvertibleUtf16Prefix(std::u16string_view input) {
   for (; position < input.size(); ++position) {
     char bytes[4];
     BOOL used_default = FALSE;
-    if (WideCharToMultiByte(kProtocolCodePage, 0, &input[position], 1, bytes, sizeof(bytes),
-                            nullptr, &used_default) == 0 ||
+    if (WideCharToMultiByte(kProtocolCodePage, 0, &input[position], 1, bytes, sizeof(bytes), nullptr, &used_default) ==
+            0 ||
         used_default) {
       break;
     }
@@ -65,18 +63,14 @@ size_t ConvertibleUtf16Prefix(std::u16string_view input) {
 
 }  // namespace
 
-void HexEncode(const void* bytes, size_t length, std::string& text) {
-  EncodeHexLower(bytes, length, text);
-}
+void HexEncode(const void* bytes, size_t length, std::string& text) { EncodeHexLower(bytes, length, text); }
 
 unsigned char* HexDecode(const std::string& text, size_t& length) {
   length = 0;
   std::vector<unsigned char> bytes;
-  if (!DecodeHex(text, bytes))
-    return nullptr;
+  if (!DecodeHex(text, bytes)) return nullptr;
   auto* block = static_cast<unsigned char*>(std::malloc(bytes.size()));
-  if (!block)
-    return nullptr;
+  if (!block) return nullptr;
   std::memcpy(block, bytes.data(), bytes.size());
   length = bytes.size();
   return block;
@@ -86,8 +80,7 @@ bool Sha256Digest(const void* bytes, size_t length, unsigned char*& digest, size
   digest = nullptr;
   digest_length = 0;
   auto* block = static_cast<unsigned char*>(std::malloc(kSha256DigestLength));
-  if (!block)
-    return false;
+  if (!block) return false;
   unsigned char computed[kSha256DigestLength];
   if (!ComputeSha256(bytes, length, computed)) {
     std::free(block);
@@ -99,11 +92,8 @@ bool Sha256Digest(const void* bytes, size_t length, unsigned char*& digest, size
   return true;
 }
 
-bool HashLogonPassword(const std::string& password,
-                       const std::string& eSESS,
-                       const std::string& eRND,
-                       std::string& hash,
-                       std::string& error) {
+bool HashLogonPassword(const std::string& password, const std::string& eSESS, const std::string& eRND,
+                       std::string& hash, std::string& error) {
   if (password.empty()) {
     error = "Invalid Password";
     return false;
@@ -126,10 +116,8 @@ bool HashLogonPassword(const std::string& password,
 }
 
 char* SafeStrCopy(char* destination, size_t size, const char* source) {
-  if (!destination || !source)
-    throw kInvalidArguments;
-  if (size == 0)
-    return destination;
+  if (!destination || !source) throw kInvalidArguments;
+  if (size == 0) return destination;
   const size_t length = strnlen(source, size - 1);
   std::memcpy(destination, source, length);
   destination[length] = '\0';
@@ -137,16 +125,13 @@ char* SafeStrCopy(char* destination, size_t size, const char* source) {
 }
 
 char16_t* SafeWcsCopy(char16_t* destination, size_t size, const char16_t* source) {
-  if (!destination || !source)
-    throw kInvalidArguments;
+  if (!destination || !source) throw kInvalidArguments;
   const size_t units = size / sizeof(char16_t);
-  if (units == 0)
-    return destination;
+  if (units == 0) return destination;
   // Either text may be a wide field at an odd offset of a packed record: units are read and
   // written as bytes, never through a char16_t lvalue.
   size_t length = 0;
-  while (length < units - 1 && LoadPacked<char16_t>(source + length) != u'\0')
-    ++length;
+  while (length < units - 1 && LoadPacked<char16_t>(source + length) != u'\0') ++length;
   std::memcpy(destination, source, length * sizeof(char16_t));
   StorePacked(destination + length, u'\0');
   return destination;
@@ -156,15 +141,14 @@ std::u16string& MultiByteToWString(std::u16string& output, const std::string& in
   // Every GBK character is one UTF-16 unit, so the text's length in bytes is enough.
   std::u16string converted(input.size(), u'\0');
   int units = input.empty() ? 0
-                            : MultiByteToWideChar(kProtocolCodePage, MB_ERR_INVALID_CHARS,
-                                                  input.data(), static_cast<int>(input.size()),
-                                                  converted.data(), static_cast<int>(converted.size()));
+                            : MultiByteToWideChar(kProtocolCodePage, MB_ERR_INVALID_CHARS, input.data(),
+                                                  static_cast<int>(input.size()), converted.data(),
+                                                  static_cast<int>(converted.size()));
   if (units > 0 || input.empty()) {
     converted.resize(static_cast<size_t>(units));
     output.swap(converted);
   } else {
-    output = win32::MultiByteToWide(std::string_view(input).substr(0, ValidGbkPrefix(input)),
-                                    kProtocolCodePage);
+    output = win32::MultiByteToWide(std::string_view(input).substr(0, ValidGbkPrefix(input)), kProtocolCodePage);
   }
   return output;
 }
@@ -179,11 +163,10 @@ std::string& WStringToMultiByte(std::string& output, const std::u16string& input
   // At most two GBK bytes per UTF-16 unit.
   std::string converted(text.size() * 2, '\0');
   BOOL used_default = FALSE;
-  int bytes = text.empty() ? 0
-                           : WideCharToMultiByte(kProtocolCodePage, 0, text.data(),
-                                                 static_cast<int>(text.size()), converted.data(),
-                                                 static_cast<int>(converted.size()), nullptr,
-                                                 &used_default);
+  int bytes = text.empty()
+                  ? 0
+                  : WideCharToMultiByte(kProtocolCodePage, 0, text.data(), static_cast<int>(text.size()),
+                                        converted.data(), static_cast<int>(converted.size()), nullptr, &used_default);
   if (text.empty() || (bytes > 0 && !used_default)) {
     converted.resize(static_cast<size_t>(bytes));
     output.swap(converted);
@@ -232,8 +215,7 @@ double& ParseDoubleOrMax(double& output, std::string_view text) {
   // followed by other text, a value out of range).
   const char* end = text.data() + text.size();
   const std::from_chars_result plain = std::from_chars(text.data(), end, output);
-  if (plain.ec == std::errc() && plain.ptr == end)
-    return output;
+  if (plain.ec == std::errc() && plain.ptr == end) return output;
   const std::string terminated(text);
   output = strtod_l(terminated.c_str(), nullptr, ClassicLocale());
   return output;

@@ -12,10 +12,7 @@ boost::shared_ptr<CAPIKLineRequest> CAPIKLineRequest::CreateInstance() {
 
 CAPIKLineRequest::~CAPIKLineRequest() = default;
 
-void CAPIKLineRequest::Request(const std::string& symbol,
-                               _RVK_KLineType type,
-                               std::uint32_t from,
-                               std::uint32_t to) {
+void CAPIKLineRequest::Request(const std::string& symbol, _RVK_KLineType type, std::uint32_t from, std::uint32_t to) {
   const size_t length = std::min({std::strlen(symbol.c_str()), sizeof(request_.Symbol) - 1});
   std::memset(request_.Symbol, 0, sizeof(request_.Symbol));
   std::memcpy(request_.Symbol, symbol.data(), length);

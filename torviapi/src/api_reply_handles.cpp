@@ -6,8 +6,7 @@
 
 void CAPISymbolDetailsHandle::DoHandle() {
   const auto* reply = dynamic_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(m_pAPIStruct);
-  if (!reply)
-    return;
+  if (!reply) return;
   symbol_ = TextOf(reply->Symbol);
   dec_in_premium_ = reply->DecInPremium;
   ats_code_ = TextOf(reply->ATSCode);

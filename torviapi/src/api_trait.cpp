@@ -40,27 +40,23 @@ int CAPITrait::TaskRequest() {
   // below waits for it instead of being freed as unknown.
   CAPITraitManage::SendScope sending(registry);
   m_nReference = DoRequest();
-  if (m_nReference < 0)
-    return m_nReference;
+  if (m_nReference < 0) return m_nReference;
   registry->AddAPIReq(m_nReference, self);
   return m_nReference;
 }
 
 void CAPITrait::Notify(boost::function<void()>* function) {
-  if (!m_pVistor || m_fnCallback.empty())
-    return;
+  if (!m_pVistor || m_fnCallback.empty()) return;
   DoHandle();
   m_fnCallback(shared_from_this(), function);
 }
 
 void CAPITrait::SetAPIStructPtr(_ReferenceNoType* record) {
-  if (record != m_pAPIStruct)
-    delete m_pAPIStruct;
+  if (record != m_pAPIStruct) delete m_pAPIStruct;
   m_pAPIStruct = record;
 }
 
 void CAPITrait::SetRspErrorPtr(error_rsp* error) {
-  if (error != m_pRspError)
-    delete m_pRspError;
+  if (error != m_pRspError) delete m_pRspError;
   m_pRspError = error;
 }

@@ -40,9 +40,7 @@ CAPITraitManage::SendScope::SendScope(CAPITraitManage* registry) : registry_(reg
   registry_->BeginSend();
 }
 
-CAPITraitManage::SendScope::~SendScope() {
-  registry_->EndSend();
-}
+CAPITraitManage::SendScope::~SendScope() { registry_->EndSend(); }
 
 CAPITraitManage::CAPITraitManage() = default;
 CAPITraitManage::~CAPITraitManage() = default;
@@ -66,30 +64,26 @@ void CAPITraitManage::AddAPIReq(int reference, const boost::shared_ptr<CAPITrait
     entry = handle;
     m_mapVistorReq[handle->GetVistorPtr()].push_back(reference);
 
-    auto held = std::find_if(m_vecHeldAnswers.begin(), m_vecHeldAnswers.end(),
-                             [reference](const std::unique_ptr<HeldAnswer>& candidate) {
-                               return candidate->reference == reference;
-                             });
+    auto held = std::find_if(
+        m_vecHeldAnswers.begin(), m_vecHeldAnswers.end(),
+        [reference](const std::unique_ptr<HeldAnswer>& candidate) { return candidate->reference == reference; });
     if (held != m_vecHeldAnswers.end()) {
       answer = std::move(*held);
       m_vecHeldAnswers.erase(held);
       MatchLocked(reference, answer->record, answer->error, match);
     }
   }
-  if (match.handle)
-    QueueDelivery(match);
+  if (match.handle) QueueDelivery(match);
 }
 
 void CAPITraitManage::OnRspAPIHelper(_ReferenceNoType* record_pointer, error_rsp* error_pointer) {
   std::unique_ptr<_ReferenceNoType> record(record_pointer);
   std::unique_ptr<error_rsp> error(error_pointer);
-  if (!record && !error)
-    return;
+  if (!record && !error) return;
   const int reference = record ? record->Reference : error->Reference;
   // No request is ever sent under 0 (the numbers start at 1), but an answer without a
   // readable Reference reads as 0, and the handles that send nothing wait under 0.
-  if (reference == kNoReference)
-    return;
+  if (reference == kNoReference) return;
   Match match;
   {
     base::AutoLock hold(m_lock);
@@ -101,23 +95,18 @@ void CAPITraitManage::OnRspAPIHelper(_ReferenceNoType* record_pointer, error_rsp
       m_vecHeldAnswers.push_back(std::move(answer));
     }
   }
-  if (match.handle)
-    QueueDelivery(match);
+  if (match.handle) QueueDelivery(match);
   // An answer nobody waits for is freed here, after the lock.
 }
 
 void CAPITraitManage::FailAPIReq(const std::vector<int>& references, int error_no, const char* text) {
-  for (int reference : references)
-    OnRspAPIHelper(nullptr, MakeLocalErrorReply(reference, error_no, text).release());
+  for (int reference : references) OnRspAPIHelper(nullptr, MakeLocalErrorReply(reference, error_no, text).release());
 }
 
-bool CAPITraitManage::MatchLocked(int reference,
-                                  std::unique_ptr<_ReferenceNoType>& record,
-                                  std::unique_ptr<error_rsp>& error,
-                                  Match& match) {
+bool CAPITraitManage::MatchLocked(int reference, std::unique_ptr<_ReferenceNoType>& record,
+                                  std::unique_ptr<error_rsp>& error, Match& match) {
   auto pending = m_mapAPIReq.find(reference);
-  if (pending == m_mapAPIReq.end())
-    return false;
+  if (pending == m_mapAPIReq.end()) return false;
   match.handle = std::move(pending->second);
   m_mapAPIReq.erase(pending);
   match.record = std::move(record);
@@ -131,15 +120,14 @@ bool CAPITraitManage::MatchLocked(int reference,
 
 // static
 void CAPITraitManage::QueueDelivery(Match& match) {
-  boost::shared_ptr<CTask> task = boost::make_shared<CAPIRtnTask>(
-      match.handle, match.delivery, std::move(match.record), std::move(match.error));
+  boost::shared_ptr<CTask> task =
+      boost::make_shared<CAPIRtnTask>(match.handle, match.delivery, std::move(match.record), std::move(match.error));
   DCHECK(ContextAPIDelegate::s_ptr) << "the delegate is registered before any request, push or task";
   ContextAPIDelegate::s_ptr->InvokeTaskOnAPIThread(task);
 }
 
 void CAPITraitManage::RemoveAPIReq(void* visitor) {
-  if (!visitor)
-    return;
+  if (!visitor) return;
   std::vector<boost::shared_ptr<CAPITrait>> released;
   {
     base::AutoLock hold(m_lock);
@@ -147,8 +135,7 @@ void CAPITraitManage::RemoveAPIReq(void* visitor) {
     if (listed != m_mapVistorReq.end()) {
       for (int reference : listed->second) {
         auto pending = m_mapAPIReq.find(reference);
-        if (pending == m_mapAPIReq.end())
-          continue;
+        if (pending == m_mapAPIReq.end()) continue;
         released.push_back(std::move(pending->second));
         m_mapAPIReq.erase(pending);
       }
@@ -235,7 +222,6 @@ void CAPITraitManage::EndSend() {
   {
     base::AutoLock hold(m_lock);
     DCHECK_GT(m_nSendsUnderWay, 0) << "every EndSend follows its BeginSend";
-    if (--m_nSendsUnderWay == 0)
-      unclaimed.swap(m_vecHeldAnswers);
+    if (--m_nSendsUnderWay == 0) unclaimed.swap(m_vecHeldAnswers);
   }
 }

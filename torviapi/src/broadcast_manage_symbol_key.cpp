@@ -8,16 +8,14 @@ namespace {
 template <size_t N>
 void CopyCut(char (&field)[N], const char* text) {
   std::memset(field, 0, N);
-  if (text)
-    std::strncpy(field, text, N - 1);
+  if (text) std::strncpy(field, text, N - 1);
 }
 
 }  // namespace
 
 RegSymbolInfoWarp::RegSymbolInfoWarp(const _RegSymbolInfo& info) {
   CopyCut(info_.Symbol, std::string(info.Symbol, strnlen(info.Symbol, sizeof info.Symbol)).c_str());
-  CopyCut(info_.Exchange,
-          std::string(info.Exchange, strnlen(info.Exchange, sizeof info.Exchange)).c_str());
+  CopyCut(info_.Exchange, std::string(info.Exchange, strnlen(info.Exchange, sizeof info.Exchange)).c_str());
 }
 
 RegSymbolInfoWarp::RegSymbolInfoWarp(const char* symbol, const char* exchange) {
@@ -25,14 +23,12 @@ RegSymbolInfoWarp::RegSymbolInfoWarp(const char* symbol, const char* exchange) {
   CopyCut(info_.Exchange, exchange);
 }
 
-RegSymbolInfoWarp::RegSymbolInfoWarp(const std::string& text, bool detect)
-    : RegSymbolInfoWarp(text.c_str(), detect) {}
+RegSymbolInfoWarp::RegSymbolInfoWarp(const std::string& text, bool detect) : RegSymbolInfoWarp(text.c_str(), detect) {}
 
 RegSymbolInfoWarp::RegSymbolInfoWarp(const char* text, bool detect) {
   CopyCut(info_.Symbol, text);
   CopyCut(info_.Exchange, "HKF");
-  if (!detect || info_.Symbol[0] == '\0')
-    return;
+  if (!detect || info_.Symbol[0] == '\0') return;
   // Symbols of the non-Hong Kong markets are written with two backslashes or more.
   const std::string_view whole(text);
   const size_t first = whole.find('\\');

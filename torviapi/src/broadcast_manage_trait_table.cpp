@@ -50,24 +50,21 @@ void CopyText(char (&field)[N], const std::string& text) {
 template <class Record, auto Field>
 BroadcastParamPtr OneTextKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
-  if (!record)
-    return {};
+  if (!record) return {};
   return boost::make_shared<TextKey1>(TextOf(record->*Field));
 }
 
 template <class Record, auto First, auto Second>
 BroadcastParamPtr TwoTextKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
-  if (!record)
-    return {};
+  if (!record) return {};
   return boost::make_shared<TextKey2>(TextOf(record->*First), TextOf(record->*Second));
 }
 
 template <class Record>
 BroadcastParamPtr MarginTypeKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
-  if (!record)
-    return {};
+  if (!record) return {};
   return boost::make_shared<MarginKey2>(TextOf(record->BroadcastSymbol),
                                         static_cast<MarginType>(record->MarginAccountType));
 }
@@ -75,27 +72,22 @@ BroadcastParamPtr MarginTypeKey(BasePushRespond* push) {
 template <class Record>
 BroadcastParamPtr MarginCurrencyKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
-  if (!record)
-    return {};
+  if (!record) return {};
   return boost::make_shared<MarginKey3>(TextOf(record->BroadcastSymbol),
-                                        static_cast<MarginType>(record->MarginAccountType),
-                                        TextOf(record->Currency));
+                                        static_cast<MarginType>(record->MarginAccountType), TextOf(record->Currency));
 }
 
 BroadcastParamPtr OptionStatKey(BasePushRespond* push) {
   auto* record = dynamic_cast<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP*>(push);
-  if (!record)
-    return {};
-  return boost::make_shared<CBroadcastParam5>(TextOf(record->BroadcastSymbol),
-                                              TextOf(record->Exchange), TextOf(record->Month),
-                                              TextOf(record->Market), TextOf(record->Options));
+  if (!record) return {};
+  return boost::make_shared<CBroadcastParam5>(TextOf(record->BroadcastSymbol), TextOf(record->Exchange),
+                                              TextOf(record->Month), TextOf(record->Market), TextOf(record->Options));
 }
 
 template <class Record, auto Field>
 BroadcastParamPtr SymbolKey(BasePushRespond* push) {
   auto* record = dynamic_cast<Record*>(push);
-  if (!record)
-    return {};
+  if (!record) return {};
   return boost::make_shared<SymbolKeyParam>(RegSymbolInfoWarp(TextOf(record->*Field), true));
 }
 
@@ -110,8 +102,7 @@ int TradeAction(int action) {
 template <class Request, int (CTorviApi::*Call)(Request*)>
 int TradeActionRecord(int action) {
   CTorviApi* api = TradeApi();
-  if (!api)
-    return -1;
+  if (!api) return -1;
   Request request{};
   request.Action = action;
   return (api->*Call)(&request);
@@ -136,8 +127,7 @@ template <class Request, auto Field, int (CTorviApi::*Call)(Request*)>
 int TradeOneText(int action, const BroadcastParamPtr& key) {
   const auto* text = dynamic_cast<const TextKey1*>(key.get());
   CTorviApi* api = TradeApi();
-  if (!text || !api)
-    return -1;
+  if (!text || !api) return -1;
   Request request{};
   CopyText(request.*Field, text->get<0>());
   request.Action = action;
@@ -147,8 +137,7 @@ int TradeOneText(int action, const BroadcastParamPtr& key) {
 int SendForexRate(int action, const BroadcastParamPtr& key) {
   const auto* texts = dynamic_cast<const TextKey2*>(key.get());
   CTorviApi* api = TradeApi();
-  if (!texts || !api)
-    return -1;
+  if (!texts || !api) return -1;
   tagFOREX_RATE_PUSH request{};
   CopyText(request.Currency, texts->get<0>());
   CopyText(request.Exchange, texts->get<1>());
@@ -159,8 +148,7 @@ int SendForexRate(int action, const BroadcastParamPtr& key) {
 int SendMarketMakingStatistics(int action, const BroadcastParamPtr& key) {
   const auto* texts = dynamic_cast<const TextKey2*>(key.get());
   CTorviApi* api = TradeApi();
-  if (!texts || !api)
-    return -1;
+  if (!texts || !api) return -1;
   MarketMakingStatisticsPushField request{};
   CopyText(request.AccountID, texts->get<0>());
   CopyText(request.Symbol, texts->get<1>());
@@ -171,8 +159,7 @@ int SendMarketMakingStatistics(int action, const BroadcastParamPtr& key) {
 int SendMarginDelta(int action, const BroadcastParamPtr& key) {
   const auto* values = dynamic_cast<const MarginKey2*>(key.get());
   CTorviApi* api = TradeApi();
-  if (!values || !api)
-    return -1;
+  if (!values || !api) return -1;
   tagCLIENT_MARGINDELTA_PUSH request{};
   CopyText(request.AccountID, values->get<0>());
   request.MarginAccountType = values->get<1>();
@@ -184,8 +171,7 @@ template <class Request, int (CTorviApi::*Call)(Request*)>
 int SendMarginCurrency(int action, const BroadcastParamPtr& key) {
   const auto* values = dynamic_cast<const MarginKey3*>(key.get());
   CTorviApi* api = TradeApi();
-  if (!values || !api)
-    return -1;
+  if (!values || !api) return -1;
   Request request{};
   CopyText(request.AccountID, values->get<0>());
   request.MarginAccountType = values->get<1>();
@@ -197,8 +183,7 @@ int SendMarginCurrency(int action, const BroadcastParamPtr& key) {
 int SendExchangeTicker(int action, const BroadcastParamPtr& key) {
   const auto* exchange = dynamic_cast<const TextKey1*>(key.get());
   CTorviDFApi* api = DataFeedApi();
-  if (!exchange || !api)
-    return -1;
+  if (!exchange || !api) return -1;
   _RegSymbolInfo request{};
   CopyText(request.Exchange, exchange->get<0>());
   return api->register_symbol_ticker(action, &request);
@@ -225,9 +210,7 @@ class KeyedTrait final : public CBroadcastTraitWithParam {
   KeyedTrait(MakeKeyFunction make_key, SendKeyedFunction send, bool keep_last, int thread)
       : make_key_(make_key), send_(send), keep_last_(keep_last), thread_(thread) {}
   BroadcastParamPtr MakeKey(BasePushRespond* record) override { return make_key_(record); }
-  int SendRegistration(int action, const BroadcastParamPtr& key) override {
-    return send_(action, key);
-  }
+  int SendRegistration(int action, const BroadcastParamPtr& key) override { return send_(action, key); }
   bool KeepLast() const override { return keep_last_; }
   int ThreadKind() const override { return thread_; }
 
@@ -245,8 +228,7 @@ class OptionStatTrait final : public CBroadcastTraitWithParam {
   int SendRegistration(int action, const BroadcastParamPtr& key) override {
     const auto* texts = dynamic_cast<const CBroadcastParam5*>(key.get());
     CTorviDFApi* api = DataFeedApi();
-    if (!texts || !api)
-      return -1;
+    if (!texts || !api) return -1;
     record_ = _RegClientSymbolOptionsStatlInfo{};
     CopyText(record_.SymbolClass, texts->get<0>());
     CopyText(record_.Exchange, texts->get<1>());
@@ -264,13 +246,8 @@ class OptionStatTrait final : public CBroadcastTraitWithParam {
 
 class SymbolTrait final : public CSymbolBroadcastTrait {
  public:
-  SymbolTrait(MakeKeyFunction make_key,
-              SymbolRecordsCall records,
-              SymbolTextsCall texts,
-              bool keep_last,
-              int thread)
-      : make_key_(make_key), records_(records), texts_(texts), keep_last_(keep_last),
-        thread_(thread) {}
+  SymbolTrait(MakeKeyFunction make_key, SymbolRecordsCall records, SymbolTextsCall texts, bool keep_last, int thread)
+      : make_key_(make_key), records_(records), texts_(texts), keep_last_(keep_last), thread_(thread) {}
   BroadcastParamPtr MakeKey(BasePushRespond* record) override { return make_key_(record); }
   int SendSymbolRegistration(int action, _RegSymbolInfo** keys, int count) override {
     CTorviDFApi* api = DataFeedApi();
@@ -295,20 +272,16 @@ boost::shared_ptr<CBroadcastTrait> Keyless(SendKeylessFunction send, bool keep_l
   return boost::make_shared<KeylessTrait>(send, keep_last, thread);
 }
 
-boost::shared_ptr<CBroadcastTrait> Keyed(MakeKeyFunction make_key,
-                                         SendKeyedFunction send,
-                                         bool keep_last = false,
+boost::shared_ptr<CBroadcastTrait> Keyed(MakeKeyFunction make_key, SendKeyedFunction send, bool keep_last = false,
                                          int thread = kApiThread) {
   return boost::make_shared<KeyedTrait>(make_key, send, keep_last, thread);
 }
 
 template <class Record>
-boost::shared_ptr<CBroadcastTrait> Symbol(SymbolRecordsCall records,
-                                          SymbolTextsCall texts,
-                                          bool keep_last,
+boost::shared_ptr<CBroadcastTrait> Symbol(SymbolRecordsCall records, SymbolTextsCall texts, bool keep_last,
                                           int thread) {
-  return boost::make_shared<SymbolTrait>(&SymbolKey<Record, &Record::BroadcastSymbol>, records,
-                                         texts, keep_last, thread);
+  return boost::make_shared<SymbolTrait>(&SymbolKey<Record, &Record::BroadcastSymbol>, records, texts, keep_last,
+                                         thread);
 }
 
 }  // namespace
@@ -324,21 +297,16 @@ boost::shared_ptr<CBroadcastTrait> MakeBroadcastTrait(unsigned char type) {
     case BT_SYMBOL_CLEARINGTRADE:
       return Keyless(&DataFeedAction<&DF::register_symbol_clearingtrade>, false, kDataFeed);
     case BT_VOUCHER_PUSH:
-      return Keyless(&TradeActionRecord<tagVOUCHER_PUSH, &CTorviApi::register_voucher_push>,
-                     false, kApiThread);
+      return Keyless(&TradeActionRecord<tagVOUCHER_PUSH, &CTorviApi::register_voucher_push>, false, kApiThread);
     case BT_CREDIT_ORDER_PUSH:
-      return Keyless(
-          &TradeActionRecord<tagCREDIT_ORDER_PUSH, &CTorviApi::register_credit_order_push>, false,
-          kApiThread);
+      return Keyless(&TradeActionRecord<tagCREDIT_ORDER_PUSH, &CTorviApi::register_credit_order_push>, false,
+                     kApiThread);
     case BT_USER_STATUS_PUSH:
-      return Keyless(
-          &TradeActionRecord<tagUSER_STATUS_PUSH, &CTorviApi::register_user_status_push>, false,
-          kApiThread);
+      return Keyless(&TradeActionRecord<tagUSER_STATUS_PUSH, &CTorviApi::register_user_status_push>, false, kApiThread);
     case BT_CLIENT_MARGINCALL_PUSH:
       return Keyless(&TradeAction<&CTorviApi::register_client_margincall_push>, false, kApiThread);
     case BT_SYMBOL_EXCHANGE_QUOTE_MESSAGE:
-      return Keyless(&DataFeedAction<&DF::register_symbol_exchange_quote_message>, true,
-                     kDataFeed);
+      return Keyless(&DataFeedAction<&DF::register_symbol_exchange_quote_message>, true, kDataFeed);
     case BT_COMPANY_SYMBOLPOSITION_PUSH:
       return Keyless(&TradeAction<&CTorviApi::register_company_symbolposition_push>, false, kApiThread);
     case BT_NEW_VERSION_UPGRADE_PUSH:
@@ -356,22 +324,19 @@ boost::shared_ptr<CBroadcastTrait> MakeBroadcastTrait(unsigned char type) {
     case BT_EXCHANGE_TRADEDATE_PUSH:
       return Keyless(&TradeAction<&CTorviApi::RegisterExchangeTradeDatePush>, true, kApiThread);
     case BT_INSTRUMENTVOUCHER_PUSH:
-      return Keyless(&TradeActionRecord<tagINSTRUMENTVOUCHER_PUSH,
-                                        &CTorviApi::register_instrumentvoucher_push>,
-                     false, kApiThread);
+      return Keyless(&TradeActionRecord<tagINSTRUMENTVOUCHER_PUSH, &CTorviApi::register_instrumentvoucher_push>, false,
+                     kApiThread);
     case BT_CLIENT_MARGINMONITOR_PUSH:
       return Keyless(&TradeAction<&CTorviApi::register_client_marginmonitor_push>, false, kApiThread);
 
     // Keyed.
     case BT_CLIENT_MARGINVALUES_PUSH:
       return Keyed(&MarginCurrencyKey<tagCLIENT_MARGINVALUES_PUSH_RSP>,
-                   &SendMarginCurrency<ClientMarginValuesPushField,
-                                       &CTorviApi::register_client_marginvalues_push>,
+                   &SendMarginCurrency<ClientMarginValuesPushField, &CTorviApi::register_client_marginvalues_push>,
                    true);
     case BT_CLIENT_MARGINPOSITION_PUSH:
       return Keyed(&MarginCurrencyKey<tagCLIENT_MARGINPOSITION_PUSH_RSP>,
-                   &SendMarginCurrency<ClientMarginPositionPushField,
-                                       &CTorviApi::register_client_marginposition_push>,
+                   &SendMarginCurrency<ClientMarginPositionPushField, &CTorviApi::register_client_marginposition_push>,
                    true);
     case BT_CLIENT_ORDER_PUSH:
       return Keyed(&OneTextKey<tagCLIENT_ORDER_PUSH_RSP, &tagCLIENT_ORDER_PUSH_RSP::BroadcastSymbol>,
@@ -379,8 +344,7 @@ boost::shared_ptr<CBroadcastTrait> MakeBroadcastTrait(unsigned char type) {
                                  &CTorviApi::register_client_order_push>);
     case BT_AE_ORDER_PUSH:
       return Keyed(&OneTextKey<tagAE_ORDER_PUSH_RSP, &tagAE_ORDER_PUSH_RSP::BroadcastSymbol>,
-                   &TradeOneText<AEOrderPushField, &AEOrderPushField::AECode,
-                                 &CTorviApi::register_ae_order_push>);
+                   &TradeOneText<AEOrderPushField, &AEOrderPushField::AECode, &CTorviApi::register_ae_order_push>);
     case BT_CLIENT_VOUCHER_PUSH:
       return Keyed(&OneTextKey<ClientVoucherPushRsp, &ClientVoucherPushRsp::BroadcastSymbol>,
                    &TradeOneText<tagCLIENT_VOUCHER_PUSH, &tagCLIENT_VOUCHER_PUSH::AccountID,
@@ -388,24 +352,20 @@ boost::shared_ptr<CBroadcastTrait> MakeBroadcastTrait(unsigned char type) {
     case BT_CLIENT_STATUS_PUSH:
       // Keyed by the account, like the other account pushes: the record's BroadcastSymbol
       // carries it, and the registration names it.
-      return Keyed(
-          &OneTextKey<tagCLIENT_STATUS_PUSH_RSP, &tagCLIENT_STATUS_PUSH_RSP::BroadcastSymbol>,
-          &TradeOneText<tagCLIENT_STATUS_PUSH, &tagCLIENT_STATUS_PUSH::AccountID,
-                        &CTorviApi::register_client_status_push>);
+      return Keyed(&OneTextKey<tagCLIENT_STATUS_PUSH_RSP, &tagCLIENT_STATUS_PUSH_RSP::BroadcastSymbol>,
+                   &TradeOneText<tagCLIENT_STATUS_PUSH, &tagCLIENT_STATUS_PUSH::AccountID,
+                                 &CTorviApi::register_client_status_push>);
     case BT_EXCHANGE_TICKER_DATA:
-      return Keyed(&OneTextKey<tagSYMBOL_TICKER_RSP, &tagSYMBOL_TICKER_RSP::Exchange>,
-                   &SendExchangeTicker);
+      return Keyed(&OneTextKey<tagSYMBOL_TICKER_RSP, &tagSYMBOL_TICKER_RSP::Exchange>, &SendExchangeTicker);
     case BT_CLIENT_MARGINDELTA_PUSH:
       return Keyed(&MarginTypeKey<tagCLIENT_MARGINDELTA_PUSH_RSP>, &SendMarginDelta, true);
     case BT_AE_STATUS_PUSH:
       return Keyed(&OneTextKey<ae_status_push_rsp, &ae_status_push_rsp::BroadcastSymbol>,
-                   &TradeOneText<tagAE_STATUS_PUSH, &tagAE_STATUS_PUSH::UserID,
-                                 &CTorviApi::register_ae_status_push>);
+                   &TradeOneText<tagAE_STATUS_PUSH, &tagAE_STATUS_PUSH::UserID, &CTorviApi::register_ae_status_push>);
     case BT_CLIENT_STOCKHOLDING_PUSH:
-      return Keyed(
-          &OneTextKey<client_stockholding_push_rsp, &client_stockholding_push_rsp::AccountID>,
-          &TradeOneText<ClientStockHoldingPushField, &ClientStockHoldingPushField::AccountID,
-                        &CTorviApi::register_client_stockholding_push>);
+      return Keyed(&OneTextKey<client_stockholding_push_rsp, &client_stockholding_push_rsp::AccountID>,
+                   &TradeOneText<ClientStockHoldingPushField, &ClientStockHoldingPushField::AccountID,
+                                 &CTorviApi::register_client_stockholding_push>);
     case BT_CLIENT_COVERCALL_PUSH:
       return Keyed(&OneTextKey<client_covercall_push_rsp, &client_covercall_push_rsp::AccountID>,
                    &TradeOneText<tagCLIENT_SCOVERCALL_PUSH, &tagCLIENT_SCOVERCALL_PUSH::AccountID,
@@ -417,77 +377,64 @@ boost::shared_ptr<CBroadcastTrait> MakeBroadcastTrait(unsigned char type) {
     case BT_CLIENT_SYMBOL_OPTIONS_STAT:
       return boost::make_shared<OptionStatTrait>();
     case BT_CLIENT_INSTRUMENTVOUCHER_PUSH:
-      return Keyed(&OneTextKey<tag_client_instrumentvoucher_push_rsp,
-                               &tag_client_instrumentvoucher_push_rsp::AccountID>,
-                   &TradeOneText<tagCLIENT_INSTRUMENTVOUCHER_PUSH,
-                                 &tagCLIENT_INSTRUMENTVOUCHER_PUSH::AccountID,
-                                 &CTorviApi::register_client_instrumentvoucher_push>);
+      return Keyed(
+          &OneTextKey<tag_client_instrumentvoucher_push_rsp, &tag_client_instrumentvoucher_push_rsp::AccountID>,
+          &TradeOneText<tagCLIENT_INSTRUMENTVOUCHER_PUSH, &tagCLIENT_INSTRUMENTVOUCHER_PUSH::AccountID,
+                        &CTorviApi::register_client_instrumentvoucher_push>);
     case BT_CLIENT_ONLINE_PUSH:
       return Keyed(&OneTextKey<tagCLIENT_ONLINE_PUSH_RSP, &tagCLIENT_ONLINE_PUSH_RSP::AccountID>,
                    &TradeOneText<tagCLIENT_ONLINE_PUSH, &tagCLIENT_ONLINE_PUSH::AccountID,
                                  &CTorviApi::register_client_online_push>);
     case BT_ACCOUNT_LOGINCHANNEL_PUSH:
-      return Keyed(&OneTextKey<tagACCOUNT_LOGINCHANNEL_PUSH_RSP,
-                               &tagACCOUNT_LOGINCHANNEL_PUSH_RSP::AccountID>,
-                   &TradeOneText<tagACCOUNT_LOGINCHANNEL_PUSH,
-                                 &tagACCOUNT_LOGINCHANNEL_PUSH::AccountID,
+      return Keyed(&OneTextKey<tagACCOUNT_LOGINCHANNEL_PUSH_RSP, &tagACCOUNT_LOGINCHANNEL_PUSH_RSP::AccountID>,
+                   &TradeOneText<tagACCOUNT_LOGINCHANNEL_PUSH, &tagACCOUNT_LOGINCHANNEL_PUSH::AccountID,
                                  &CTorviApi::register_account_loginchannel_push>);
     case BT_SYMBOL_MM_FAIRVALUE:
-      return Keyed(
-          &OneTextKey<tagSYMBOL_MM_FAIRVALUE_PUSH_RSP, &tagSYMBOL_MM_FAIRVALUE_PUSH_RSP::OrderNo>,
-          &TradeOneText<SymbolMMFairValuePushField, &SymbolMMFairValuePushField::OrderNo,
-                        &CTorviApi::register_symbol_mm_fairvalue_push>);
+      return Keyed(&OneTextKey<tagSYMBOL_MM_FAIRVALUE_PUSH_RSP, &tagSYMBOL_MM_FAIRVALUE_PUSH_RSP::OrderNo>,
+                   &TradeOneText<SymbolMMFairValuePushField, &SymbolMMFairValuePushField::OrderNo,
+                                 &CTorviApi::register_symbol_mm_fairvalue_push>);
     case BT_MARKETMAKING_STATISTICS_PUSH:
-      return Keyed(&TwoTextKey<tagMARKETMAKING_STATISTICS_PUSH_RSP,
-                               &tagMARKETMAKING_STATISTICS_PUSH_RSP::BroadcastSymbol,
-                               &tagMARKETMAKING_STATISTICS_PUSH_RSP::Symbol>,
-                   &SendMarketMakingStatistics);
+      return Keyed(
+          &TwoTextKey<tagMARKETMAKING_STATISTICS_PUSH_RSP, &tagMARKETMAKING_STATISTICS_PUSH_RSP::BroadcastSymbol,
+                      &tagMARKETMAKING_STATISTICS_PUSH_RSP::Symbol>,
+          &SendMarketMakingStatistics);
 
     // Symbols.
     case BT_SYMBOL_PRICEDEPTH:
-      return Symbol<tagSYMBOL_PRICEDEPTH_RSP>(&DF::register_symbol_pricedepth,
-                                              &DF::register_symbol_pricedepth, true, kApiThread);
+      return Symbol<tagSYMBOL_PRICEDEPTH_RSP>(&DF::register_symbol_pricedepth, &DF::register_symbol_pricedepth, true,
+                                              kApiThread);
     case BT_SYMBOL_LONGPRICEDEPTH:
       return Symbol<tagSYMBOL_LONGPRICEDEPTH_RSP>(&DF::register_symbol_longpricedepth,
-                                                  &DF::register_symbol_longpricedepth, true,
-                                                  kDataFeed);
+                                                  &DF::register_symbol_longpricedepth, true, kDataFeed);
     case BT_SYMBOL_PRICEINFO_BIDASK:
       return Symbol<tagSYMBOL_PRICEINFO_BIDASK_RSP>(&DF::register_symbol_priceinfo_bidask,
-                                                    &DF::register_symbol_priceinfo_bidask, true,
-                                                    kDataFeed);
+                                                    &DF::register_symbol_priceinfo_bidask, true, kDataFeed);
     case BT_SYMBOL_PRICEINFO_UNDERLYING:
-      return Symbol<tagSYMBOL_PRICEINFO_UNDERLYING_RSP>(
-          &DF::register_symbol_priceinfo_underlying, &DF::register_symbol_priceinfo_underlying,
-          true, kDataFeed);
+      return Symbol<tagSYMBOL_PRICEINFO_UNDERLYING_RSP>(&DF::register_symbol_priceinfo_underlying,
+                                                        &DF::register_symbol_priceinfo_underlying, true, kDataFeed);
     case BT_SYMBOL_PRICEINFO_PRICE:
       return Symbol<tagSYMBOL_PRICEINFO_PRICE_RSP>(&DF::register_symbol_priceinfo_price,
-                                                   &DF::register_symbol_priceinfo_price, true,
-                                                   kDataFeed);
+                                                   &DF::register_symbol_priceinfo_price, true, kDataFeed);
     case BT_SYMBOL_TICKER:
-      return boost::make_shared<SymbolTrait>(
-          &SymbolKey<tagSYMBOL_TICKER_RSP, &tagSYMBOL_TICKER_RSP::Symbol>,
-          static_cast<SymbolRecordsCall>(&DF::register_symbol_ticker),
-          static_cast<SymbolTextsCall>(&DF::register_symbol_ticker), false, kDataFeedTicker);
+      return boost::make_shared<SymbolTrait>(&SymbolKey<tagSYMBOL_TICKER_RSP, &tagSYMBOL_TICKER_RSP::Symbol>,
+                                             static_cast<SymbolRecordsCall>(&DF::register_symbol_ticker),
+                                             static_cast<SymbolTextsCall>(&DF::register_symbol_ticker), false,
+                                             kDataFeedTicker);
     case BT_SYMBOL_PROFITLOSS_BIDASK:
       return Symbol<tagSYMBOL_PROFITLOSS_BIDASK_RSP>(&DF::register_symbol_profitloss_bidask,
-                                                     &DF::register_symbol_profitloss_bidask,
-                                                     true, kDataFeed);
+                                                     &DF::register_symbol_profitloss_bidask, true, kDataFeed);
     case BT_SYMBOL_PRICEDEPTH_V2:
-      return Symbol<tagSYMBOL_PRICEDEPTH_RSP>(&DF::register_symbol_pricedepth_v2,
-                                              &DF::register_symbol_pricedepth_v2, true,
-                                              kDataFeed);
+      return Symbol<tagSYMBOL_PRICEDEPTH_RSP>(&DF::register_symbol_pricedepth_v2, &DF::register_symbol_pricedepth_v2,
+                                              true, kDataFeed);
     case BT_SYMBOL_LONGPRICEDEPTH_V2:
       return Symbol<tagSYMBOL_LONGPRICEDEPTH_RSP>(&DF::register_symbol_longpricedepth_v2,
-                                                  &DF::register_symbol_longpricedepth_v2, true,
-                                                  kDataFeed);
+                                                  &DF::register_symbol_longpricedepth_v2, true, kDataFeed);
     case BT_SYMBOL_PRICEINFO_EAS:
-      return Symbol<tagSYMBOL_PRICEINFO_EAS_RSP>(&DF::register_symbol_priceinfo_eas,
-                                                 &DF::register_symbol_priceinfo_eas, true,
-                                                 kDataFeed);
+      return Symbol<tagSYMBOL_PRICEINFO_EAS_RSP>(&DF::register_symbol_priceinfo_eas, &DF::register_symbol_priceinfo_eas,
+                                                 true, kDataFeed);
     case BT_SYMBOL_PRICEINFO_EOSUNDERLYING:
       return Symbol<tagSYMBOL_PRICEINFO_EOSUNDERLYING_RSP>(
-          &DF::register_symbol_priceinfo_eosunderlying,
-          &DF::register_symbol_priceinfo_eosunderlying, true, kDataFeed);
+          &DF::register_symbol_priceinfo_eosunderlying, &DF::register_symbol_priceinfo_eosunderlying, true, kDataFeed);
     default:
       return {};
   }

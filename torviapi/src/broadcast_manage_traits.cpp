@@ -25,21 +25,18 @@ void CBroadcastTraitNotWithParam::AddSubscriber(void* visitor, const PushCallbac
 int CBroadcastTraitNotWithParam::RegisterPending() { return SendRegistration(1); }
 
 int CBroadcastTraitNotWithParam::UnregisterPending() {
-  if (!IsEmpty())
-    return -1;
+  if (!IsEmpty()) return -1;
   return SendRegistration(0);
 }
 
 int CBroadcastTraitNotWithParam::Reregister() { return RegisterPending(); }
 
 void CBroadcastTraitNotWithParam::RemoveVisitor(void* visitor) {
-  if (list_)
-    list_->RemoveSubscriber(visitor);
+  if (list_) list_->RemoveSubscriber(visitor);
 }
 
 int CBroadcastTraitNotWithParam::RemoveAll() {
-  if (list_)
-    list_->Clear();
+  if (list_) list_->Clear();
   return UnregisterPending();
 }
 
@@ -58,13 +55,11 @@ bool CBroadcastTraitNotWithParam::IsEmpty() const { return !list_ || list_->m_nC
 CBroadcastTraitWithParam::CBroadcastTraitWithParam() = default;
 CBroadcastTraitWithParam::~CBroadcastTraitWithParam() = default;
 
-void CBroadcastTraitWithParam::AddSubscriber(const BroadcastParamPtr& key,
-                                             void* visitor,
+void CBroadcastTraitWithParam::AddSubscriber(const BroadcastParamPtr& key, void* visitor,
                                              const PushCallback& callback) {
   // A key made for a subscriber that is then refused would stay registered with nobody in
   // its list, beyond the reach of any unregistration.
-  if (!key || callback.empty())
-    return;
+  if (!key || callback.empty()) return;
   auto found = keys_.find(key);
   if (found != keys_.end()) {
     found->second->AddSubscriber(visitor, callback);
@@ -79,11 +74,9 @@ void CBroadcastTraitWithParam::AddSubscriber(const BroadcastParamPtr& key,
 }
 
 void CBroadcastTraitWithParam::RemoveSubscriber(const BroadcastParamPtr& key, void* visitor) {
-  if (!key)
-    return;
+  if (!key) return;
   auto found = keys_.find(key);
-  if (found == keys_.end())
-    return;
+  if (found == keys_.end()) return;
   found->second->RemoveSubscriber(visitor);
   if (found->second->m_nCount == 0) {
     pending_unregistrations_.push_back(found->first);
@@ -92,8 +85,7 @@ void CBroadcastTraitWithParam::RemoveSubscriber(const BroadcastParamPtr& key, vo
 }
 
 int CBroadcastTraitWithParam::RegisterPending() {
-  if (pending_registrations_.empty())
-    return 0;
+  if (pending_registrations_.empty()) return 0;
   // A keyed registration adds one key before this runs; more than one is never pending.
   const int result = SendRegistration(1, pending_registrations_.front());
   pending_registrations_.clear();
@@ -103,14 +95,12 @@ int CBroadcastTraitWithParam::RegisterPending() {
 int CBroadcastTraitWithParam::UnregisterPending() {
   std::vector<BroadcastParamPtr> due;
   due.swap(pending_unregistrations_);
-  for (const BroadcastParamPtr& key : due)
-    SendRegistration(0, key);
+  for (const BroadcastParamPtr& key : due) SendRegistration(0, key);
   return 0;
 }
 
 int CBroadcastTraitWithParam::Reregister() {
-  for (const auto& entry : keys_)
-    SendRegistration(1, entry.first);
+  for (const auto& entry : keys_) SendRegistration(1, entry.first);
   return 0;
 }
 
@@ -137,14 +127,11 @@ int CBroadcastTraitWithParam::RemoveAll() {
 
 void CBroadcastTraitWithParam::Deliver(BasePushRespond* raw_record) {
   std::unique_ptr<BasePushRespond> record(raw_record);
-  if (!record)
-    return;
+  if (!record) return;
   const BroadcastParamPtr key = MakeKey(record.get());
-  if (!key)
-    return;
+  if (!key) return;
   auto found = keys_.find(key);
-  if (found == keys_.end())
-    return;
+  if (found == keys_.end()) return;
   found->second->Notify(record.release());
 }
 
@@ -157,38 +144,32 @@ int CSymbolBroadcastTrait::SendBatch(int action, const std::vector<BroadcastPara
   size_t filled = 0;
   for (const BroadcastParamPtr& key : keys) {
     const auto* symbol = dynamic_cast<const SymbolKeyParam*>(key.get());
-    if (!symbol)
-      continue;
+    if (!symbol) continue;
     batch[filled++] = symbol->get<0>().info();
   }
-  if (filled == 0)
-    return 0;
+  if (filled == 0) return 0;
   _RegSymbolInfo* first = batch.data();
   return SendSymbolRegistration(action, &first, static_cast<int>(filled));
 }
 
 int CSymbolBroadcastTrait::RegisterPending() {
-  if (pending_registrations_.empty())
-    return 0;
+  if (pending_registrations_.empty()) return 0;
   std::vector<BroadcastParamPtr> due;
   due.swap(pending_registrations_);
   return SendBatch(1, due);
 }
 
 int CSymbolBroadcastTrait::UnregisterPending() {
-  if (pending_unregistrations_.empty())
-    return 0;
+  if (pending_unregistrations_.empty()) return 0;
   std::vector<BroadcastParamPtr> due;
   due.swap(pending_unregistrations_);
   return SendBatch(0, due);
 }
 
 int CSymbolBroadcastTrait::Reregister() {
-  if (keys_.empty())
-    return 0;
+  if (keys_.empty()) return 0;
   std::vector<BroadcastParamPtr> all;
   all.reserve(keys_.size());
-  for (const auto& entry : keys_)
-    all.push_back(entry.first);
+  for (const auto& entry : keys_) all.push_back(entry.first);
   return SendBatch(1, all);
 }

@@ -11,8 +11,7 @@
 CBroadcastRegTask::CBroadcastRegTask(void* visitor) : m_pVistor(visitor) {}
 
 void CBroadcastRegTask::Run() {
-  if (!m_fnJob.empty())
-    m_fnJob();
+  if (!m_fnJob.empty()) m_fnJob();
 }
 
 CBroadcastRtnTask::CBroadcastRtnTask(std::vector<BroadcastSubscriber> subscribers,
@@ -20,32 +19,23 @@ CBroadcastRtnTask::CBroadcastRtnTask(std::vector<BroadcastSubscriber> subscriber
     : subscribers_(std::move(subscribers)), record_(std::move(record)) {}
 
 void CBroadcastRtnTask::Run() {
-  if (!record_)
-    return;
+  if (!record_) return;
   // The caches first: a subscriber that reads them in its callback sees this record or a
   // later one, never an older one.
   UpdatePriceCaches(record_);
-  if (IsCacheOnlyBroadcastType(record_->BroadcastType))
-    return;
-  for (const BroadcastSubscriber& subscriber : subscribers_)
-    DeliverPushRecord(subscriber, record_);
+  if (IsCacheOnlyBroadcastType(record_->BroadcastType)) return;
+  for (const BroadcastSubscriber& subscriber : subscribers_) DeliverPushRecord(subscriber, record_);
 }
 
 bool CBroadcastRtnTask::IsOwner(void* owner) const {
-  std::erase_if(subscribers_,
-                [owner](const BroadcastSubscriber& entry) { return entry.visitor == owner; });
+  std::erase_if(subscribers_, [owner](const BroadcastSubscriber& entry) { return entry.visitor == owner; });
   return subscribers_.empty();
 }
 
-CSendLastDataOfBroadcastTask::CSendLastDataOfBroadcastTask(
-    boost::shared_ptr<BasePushRespond> record,
-    BroadcastSubscriber subscriber)
+CSendLastDataOfBroadcastTask::CSendLastDataOfBroadcastTask(boost::shared_ptr<BasePushRespond> record,
+                                                           BroadcastSubscriber subscriber)
     : record_(std::move(record)), subscriber_(std::move(subscriber)) {}
 
-void CSendLastDataOfBroadcastTask::Run() {
-  DeliverPushRecord(subscriber_, record_);
-}
+void CSendLastDataOfBroadcastTask::Run() { DeliverPushRecord(subscriber_, record_); }
 
-void CReRegisterDFTask::Run() {
-  ContextAPIDelegate::s_ptr->DoReregisterPush();
-}
+void CReRegisterDFTask::Run() { ContextAPIDelegate::s_ptr->DoReregisterPush(); }

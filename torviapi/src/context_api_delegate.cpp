@@ -2,9 +2,7 @@
 
 ContextAPIDelegate* ContextAPIDelegate::s_ptr = nullptr;
 
-ContextAPIDelegate::ContextAPIDelegate() {
-  s_ptr = this;
-}
+ContextAPIDelegate::ContextAPIDelegate() { s_ptr = this; }
 
 ContextAPIDelegate::ContextAPIDelegate(const ContextAPIDelegate&) = default;
 ContextAPIDelegate::ContextAPIDelegate(ContextAPIDelegate&&) = default;

@@ -29,9 +29,7 @@ void DeliveryGate::WaitForCallUnderWay() {
   }
 }
 
-int DeliveryGate::WaitingClosesForTesting() {
-  return g_waiting_closes;
-}
+int DeliveryGate::WaitingClosesForTesting() { return g_waiting_closes; }
 
 DeferredGateWaits::DeferredGateWaits() : outer_(t_deferred) {
   if (outer_ == nullptr) t_deferred = this;

@@ -5,10 +5,10 @@
 
 #include "df_api_impl.h"
 #include "df_sending.h"
+#include "requests/request_table.h"
 #include "torviapi/df_requests.h"
 #include "torviapi/df_shared_envelope.h"
 #include "torviapi/request_envelope.h"
-#include "requests/request_table.h"
 
 namespace {
 
@@ -16,17 +16,15 @@ using ::torviapi::requests::Computed;
 using ::torviapi::requests::MessageDef;
 using ::torviapi::requests::RequestContext;
 
-TORVI_REQUEST_MESSAGE(OrderDepthQuery, tagCLIENT_SYMBOL_ORDERDEPTH, kApi, "CLIENT_SYMBOL_ORDERDEPTH",
-                      F(Symbol),
+TORVI_REQUEST_MESSAGE(OrderDepthQuery, tagCLIENT_SYMBOL_ORDERDEPTH, kApi, "CLIENT_SYMBOL_ORDERDEPTH", F(Symbol),
                       // The server keeps order depth for this one exchange only.
                       Computed("Exchange", VALUE(std::string("HKF"))));
-TORVI_REQUEST_MESSAGE(OptionsStatQuery, tagCLIENT_SYMBOL_QUERYOPTIONSSTAT, kApi,
-                      "CLIENT_SYMBOL_QUERYOPTIONSSTAT", F(Exchange), F(SymbolClass), F(Month),
-                      F(Market), F(AdvMode));
-TORVI_REQUEST_MESSAGE(PriceQuery, tagCLIENT_SYMBOL_QUERYPRICE, kApi, "CLIENT_SYMBOL_QUERYPRICE",
-                      F(Symbol), F(QueryType), F(Exchange));
-TORVI_REQUEST_MESSAGE(QuoteTickQuery, tagCLIENT_SYMBOL_QUOTETICK, kApi, "CLIENT_SYMBOL_QUOTETICK",
-                      F(Symbol), F(StartSeqNo), F(TotalItem));
+TORVI_REQUEST_MESSAGE(OptionsStatQuery, tagCLIENT_SYMBOL_QUERYOPTIONSSTAT, kApi, "CLIENT_SYMBOL_QUERYOPTIONSSTAT",
+                      F(Exchange), F(SymbolClass), F(Month), F(Market), F(AdvMode));
+TORVI_REQUEST_MESSAGE(PriceQuery, tagCLIENT_SYMBOL_QUERYPRICE, kApi, "CLIENT_SYMBOL_QUERYPRICE", F(Symbol),
+                      F(QueryType), F(Exchange));
+TORVI_REQUEST_MESSAGE(QuoteTickQuery, tagCLIENT_SYMBOL_QUOTETICK, kApi, "CLIENT_SYMBOL_QUOTETICK", F(Symbol),
+                      F(StartSeqNo), F(TotalItem));
 
 // The data-feed envelope carries no product, so the tables' hooks see an empty one.
 int SendQuery(CTorviDFApi::Impl* impl, const MessageDef& message, const void* record) {
@@ -41,34 +39,20 @@ int SendQuery(CTorviDFApi::Impl* impl, const MessageDef& message, const void* re
 
 CTorviDFApi::CTorviDFApi() : impl_(new Impl) {}
 
-CTorviDFApi::~CTorviDFApi() {
-  delete impl_;
-}
+CTorviDFApi::~CTorviDFApi() { delete impl_; }
 
 // static
-CTorviDFApi* CTorviDFApi::CreateTorviApi() {
-  return new CTorviDFApi;
-}
+CTorviDFApi* CTorviDFApi::CreateTorviApi() { return new CTorviDFApi; }
 
-void CTorviDFApi::Release() {
-  delete this;
-}
+void CTorviDFApi::Release() { delete this; }
 
-void CTorviDFApi::RegisterTorviSpi(CTorviDFSpi* spi) {
-  impl_->RegisterTorviSpi(spi);
-}
+void CTorviDFApi::RegisterTorviSpi(CTorviDFSpi* spi) { impl_->RegisterTorviSpi(spi); }
 
-void CTorviDFApi::HandleReadXml(const std::string& xml) {
-  impl_->HandleReadXml(xml);
-}
+void CTorviDFApi::HandleReadXml(const std::string& xml) { impl_->HandleReadXml(xml); }
 
-void CTorviDFApi::HandleReadDocument(CMarkup& document) {
-  impl_->HandleReadDocument(document);
-}
+void CTorviDFApi::HandleReadDocument(CMarkup& document) { impl_->HandleReadDocument(document); }
 
-bool CTorviDFApi::Disconnect() {
-  return true;
-}
+bool CTorviDFApi::Disconnect() { return true; }
 
 int CTorviDFApi::Req_client_symbol_orderdepth(tagCLIENT_SYMBOL_ORDERDEPTH* field) {
   return SendQuery(impl_, OrderDepthQuery::kMessage, field);

@@ -10,9 +10,7 @@
 #include "torviapi/reply_fields.h"
 
 // A price attribute whose text is exactly "AO": the feed's mark for a price shown as text.
-inline bool IsAOAttrib(const CMarkup& xml, const char* name) {
-  return xml.GetAttribView(name) == "AO";
-}
+inline bool IsAOAttrib(const CMarkup& xml, const char* name) { return xml.GetAttribView(name) == "AO"; }
 
 // Steps into the current element so that the next FindElem finds its first child. IntoElem
 // alone would resume after the child that an earlier walk of the same element stopped at.

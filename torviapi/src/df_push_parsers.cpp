@@ -12,8 +12,8 @@
 #include <string>
 
 #include "base/logging.h"
-#include "df_api_impl.h"
 #include "deal_source_text.h"
+#include "df_api_impl.h"
 #include "df_field_reading.h"
 #include "torviapi/api_helpers.h"
 #include "torviapi/broadcast_type_ids.h"
@@ -57,28 +57,18 @@ const ReplyField kDepthLevelFields[] = {
     REPLY_FIELD(Depth::_Level, AskDemand, kInt),
 };
 const ReplyField kLongDepthBidFields[] = {
-    REPLY_FIELD(LongDepthRow, BidPremium, kDouble),
-    REPLY_FIELD(LongDepthRow, BidDemand, kInt),
-    REPLY_FIELD(LongDepthRow, BidOrderCount, kInt),
-    REPLY_FIELD(LongDepthRow, BidComboDemand, kInt),
-    REPLY_FIELD(LongDepthRow, Bid5LotDemand, kInt),
-    REPLY_FIELD(LongDepthRow, Bid5LotOrderCount, kInt),
-    REPLY_FIELD(LongDepthRow, BidCombo5LotDemand, kInt),
-    REPLY_FIELD(LongDepthRow, Bid50LotDemand, kInt),
-    REPLY_FIELD(LongDepthRow, Bid50LotOrderCount, kInt),
-    REPLY_FIELD(LongDepthRow, BidCombo50LotDemand, kInt),
+    REPLY_FIELD(LongDepthRow, BidPremium, kDouble),      REPLY_FIELD(LongDepthRow, BidDemand, kInt),
+    REPLY_FIELD(LongDepthRow, BidOrderCount, kInt),      REPLY_FIELD(LongDepthRow, BidComboDemand, kInt),
+    REPLY_FIELD(LongDepthRow, Bid5LotDemand, kInt),      REPLY_FIELD(LongDepthRow, Bid5LotOrderCount, kInt),
+    REPLY_FIELD(LongDepthRow, BidCombo5LotDemand, kInt), REPLY_FIELD(LongDepthRow, Bid50LotDemand, kInt),
+    REPLY_FIELD(LongDepthRow, Bid50LotOrderCount, kInt), REPLY_FIELD(LongDepthRow, BidCombo50LotDemand, kInt),
 };
 const ReplyField kLongDepthAskFields[] = {
-    REPLY_FIELD(LongDepthRow, AskPremium, kDoubleOrZero),
-    REPLY_FIELD(LongDepthRow, AskDemand, kInt),
-    REPLY_FIELD(LongDepthRow, AskOrderCount, kInt),
-    REPLY_FIELD(LongDepthRow, AskComboDemand, kInt),
-    REPLY_FIELD(LongDepthRow, Ask5LotDemand, kInt),
-    REPLY_FIELD(LongDepthRow, Ask5LotOrderCount, kInt),
-    REPLY_FIELD(LongDepthRow, AskCombo5LotDemand, kInt),
-    REPLY_FIELD(LongDepthRow, Ask50LotDemand, kInt),
-    REPLY_FIELD(LongDepthRow, Ask50LotOrderCount, kInt),
-    REPLY_FIELD(LongDepthRow, AskCombo50LotDemand, kInt),
+    REPLY_FIELD(LongDepthRow, AskPremium, kDoubleOrZero), REPLY_FIELD(LongDepthRow, AskDemand, kInt),
+    REPLY_FIELD(LongDepthRow, AskOrderCount, kInt),       REPLY_FIELD(LongDepthRow, AskComboDemand, kInt),
+    REPLY_FIELD(LongDepthRow, Ask5LotDemand, kInt),       REPLY_FIELD(LongDepthRow, Ask5LotOrderCount, kInt),
+    REPLY_FIELD(LongDepthRow, AskCombo5LotDemand, kInt),  REPLY_FIELD(LongDepthRow, Ask50LotDemand, kInt),
+    REPLY_FIELD(LongDepthRow, Ask50LotOrderCount, kInt),  REPLY_FIELD(LongDepthRow, AskCombo50LotDemand, kInt),
 };
 const ReplyField kBidAskFields[] = {
     REPLY_FIELD(BidAsk, BidPremium, kDouble),
@@ -133,11 +123,8 @@ const ReplyField kSingleTickerFields[] = {
     REPLY_FIELD(Ticker, Volume, kInt),
 };
 const ReplyField kTickerListFields[] = {
-    REPLY_FIELD(Ticker, Action, kInt),
-    REPLY_FIELD(Ticker, TimeStamp, kText),
-    REPLY_FIELD(Ticker, Symbol, kText),
-    REPLY_FIELD(Ticker, Exchange, kText),
-    REPLY_FIELD(Ticker, Price, kDouble),
+    REPLY_FIELD(Ticker, Action, kInt),    REPLY_FIELD(Ticker, TimeStamp, kText), REPLY_FIELD(Ticker, Symbol, kText),
+    REPLY_FIELD(Ticker, Exchange, kText), REPLY_FIELD(Ticker, Price, kDouble),
 };
 const ReplyField kTickerTradeFields[] = {
     REPLY_FIELD(Ticker::_ItemDataStream, RefNo, kInt),
@@ -191,12 +178,9 @@ const ReplyField kClearingItemFields[] = {
     REPLY_FIELD(ClearingItem, ClearDate, kText),
 };
 const ReplyField kOptionsStatFields[] = {
-    REPLY_FIELD(OptionsStat, Action, kInt),
-    REPLY_FIELD(OptionsStat, TimeStamp, kText),
-    REPLY_FIELD(OptionsStat, BroadcastSymbol, kText),
-    REPLY_FIELD(OptionsStat, Month, kText),
-    REPLY_FIELD(OptionsStat, Options, kText),
-    REPLY_FIELD(OptionsStat, Exchange, kText),
+    REPLY_FIELD(OptionsStat, Action, kInt),           REPLY_FIELD(OptionsStat, TimeStamp, kText),
+    REPLY_FIELD(OptionsStat, BroadcastSymbol, kText), REPLY_FIELD(OptionsStat, Month, kText),
+    REPLY_FIELD(OptionsStat, Options, kText),         REPLY_FIELD(OptionsStat, Exchange, kText),
     REPLY_FIELD(OptionsStat, Market, kText),
 };
 
@@ -229,10 +213,8 @@ void Deliver(CTorviDFApi::Impl* api, std::unique_ptr<Record> record) {
 // is kept. `fill` completes each row from its element.
 template <class Row, class Fill>
 void FillRows(CMarkup& xml, Row* rows, int count, Fill fill) {
-  if (count <= 0 || !rows || !IntoChildren(xml))
-    return;
-  for (int index = 0; index < count && xml.FindElem(); ++index)
-    fill(rows[index], xml);
+  if (count <= 0 || !rows || !IntoChildren(xml)) return;
+  for (int index = 0; index < count && xml.FindElem(); ++index) fill(rows[index], xml);
   xml.OutOfElem();
 }
 
@@ -240,10 +222,8 @@ void FillRows(CMarkup& xml, Row* rows, int count, Fill fill) {
 // bad_alloc for a count above the caps or an allocation that fails.
 template <class Row>
 Row* NewItems(int count) {
-  if (count <= 0)
-    return nullptr;
-  if (TooManyReplyItems(count, sizeof(Row)))
-    throw std::bad_alloc();
+  if (count <= 0) return nullptr;
+  if (TooManyReplyItems(count, sizeof(Row))) throw std::bad_alloc();
   return new Row[count]();
 }
 
@@ -253,8 +233,8 @@ void ParseGuarded(const CMarkup& xml, Parse parse) {
   try {
     parse();
   } catch (const std::bad_alloc&) {
-    LOG(WARNING) << "Push \"" << xml.GetAttrib("API") << "\" announcing "
-                 << xml.GetAttrib("TotalItem") << " items dropped: too large to take in";
+    LOG(WARNING) << "Push \"" << xml.GetAttrib("API") << "\" announcing " << xml.GetAttrib("TotalItem")
+                 << " items dropped: too large to take in";
   }
 }
 
@@ -264,12 +244,9 @@ void ParsePriceDepthAs(CTorviDFApi::Impl* api, CMarkup& xml, unsigned char type)
   if (IntoChildren(xml)) {
     while (xml.FindElem()) {
       const int level = ReadIntAttrib(xml, "RefNo");
-      if (level < 1 || level > kPriceDepthLevels)
-        continue;
-      if (IsAOAttrib(xml, "BidPremium"))
-        record->AOFlags |= PriceDepthBidAOBit(level);
-      if (IsAOAttrib(xml, "AskPremium"))
-        record->AOFlags |= PriceDepthAskAOBit(level);
+      if (level < 1 || level > kPriceDepthLevels) continue;
+      if (IsAOAttrib(xml, "BidPremium")) record->AOFlags |= PriceDepthBidAOBit(level);
+      if (IsAOAttrib(xml, "AskPremium")) record->AOFlags |= PriceDepthAskAOBit(level);
       FillReplyFields(&record->Levels[level - 1], kDepthLevelFields, xml);
     }
     xml.OutOfElem();
@@ -278,13 +255,11 @@ void ParsePriceDepthAs(CTorviDFApi::Impl* api, CMarkup& xml, unsigned char type)
 }
 
 void ParsePriceDepth(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (api->GetTorviSpi())
-    ParsePriceDepthAs(api, xml, BT_SYMBOL_PRICEDEPTH);
+  if (api->GetTorviSpi()) ParsePriceDepthAs(api, xml, BT_SYMBOL_PRICEDEPTH);
 }
 
 void ParsePriceDepthV2(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (api->GetTorviSpi())
-    ParsePriceDepthAs(api, xml, BT_SYMBOL_PRICEDEPTH_V2);
+  if (api->GetTorviSpi()) ParsePriceDepthAs(api, xml, BT_SYMBOL_PRICEDEPTH_V2);
 }
 
 void FillLongDepthRow(LongDepthRow& row, const CMarkup& xml) {
@@ -293,13 +268,11 @@ void FillLongDepthRow(LongDepthRow& row, const CMarkup& xml) {
   // A row without an ask premium is a bid row, whatever else it carries.
   if (xml.GetAttribView("AskPremium").empty()) {
     row.IsBid = 1;
-    if (IsAOAttrib(xml, "BidPremium"))
-      row.AOFlags |= kAOBid;
+    if (IsAOAttrib(xml, "BidPremium")) row.AOFlags |= kAOBid;
     FillReplyFields(&row, kLongDepthBidFields, xml);
   } else {
     row.IsBid = 0;
-    if (IsAOAttrib(xml, "AskPremium"))
-      row.AOFlags |= kAOAsk;
+    if (IsAOAttrib(xml, "AskPremium")) row.AOFlags |= kAOAsk;
     FillReplyFields(&row, kLongDepthAskFields, xml);
   }
 }
@@ -316,66 +289,57 @@ void ParseLongPriceDepthAs(CTorviDFApi::Impl* api, CMarkup& xml, unsigned char t
 }
 
 void ParseLongPriceDepth(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (api->GetTorviSpi())
-    ParseLongPriceDepthAs(api, xml, BT_SYMBOL_LONGPRICEDEPTH);
+  if (api->GetTorviSpi()) ParseLongPriceDepthAs(api, xml, BT_SYMBOL_LONGPRICEDEPTH);
 }
 
 void ParseLongPriceDepthV2(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (api->GetTorviSpi())
-    ParseLongPriceDepthAs(api, xml, BT_SYMBOL_LONGPRICEDEPTH_V2);
+  if (api->GetTorviSpi()) ParseLongPriceDepthAs(api, xml, BT_SYMBOL_LONGPRICEDEPTH_V2);
 }
 
 void ParseBidAsk(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   auto record = NewPush<BidAsk>(BT_SYMBOL_PRICEINFO_BIDASK);
   FillReplyFields(record.get(), kBidAskSet, xml);
   Deliver(api, std::move(record));
 }
 
 void ParseProfitLoss(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   auto record = NewPush<ProfitLoss>(BT_SYMBOL_PROFITLOSS_BIDASK);
   FillReplyFields(record.get(), kProfitLossSet, xml);
   Deliver(api, std::move(record));
 }
 
 void ParsePriceInfo(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   auto record = NewPush<PriceInfo>(BT_SYMBOL_PRICEINFO_PRICE);
   FillReplyFields(record.get(), kPriceInfoSet, xml);
   Deliver(api, std::move(record));
 }
 
 void ParseUnderlying(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   auto record = NewPush<Underlying>(BT_SYMBOL_PRICEINFO_UNDERLYING);
   FillReplyFields(record.get(), kUnderlyingSet, xml);
   Deliver(api, std::move(record));
 }
 
 void ParseEas(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   auto record = NewPush<Eas>(BT_SYMBOL_PRICEINFO_EAS);
   FillReplyFields(record.get(), kEasSet, xml);
   Deliver(api, std::move(record));
 }
 
 void ParseEosUnderlying(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   auto record = NewPush<EosUnderlying>(BT_SYMBOL_PRICEINFO_EOSUNDERLYING);
   FillReplyFields(record.get(), kEosUnderlyingSet, xml);
   Deliver(api, std::move(record));
 }
 
 void ParseTicker(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   const bool single = xml.GetTagName() == "ANSWER";
   ParseGuarded(xml, [&] {
     std::unique_ptr<Ticker> record;
@@ -393,15 +357,12 @@ void ParseTicker(CTorviDFApi::Impl* api, CMarkup& xml) {
       record->Volume = 0;
       record->Items = NewItems<Ticker::_ItemDataStream>(total);
       Ticker& ticker = *record;
-      FillRows(xml, record->Items, total,
-               [&ticker](Ticker::_ItemDataStream& trade, const CMarkup& row) {
+      FillRows(xml, record->Items, total, [&ticker](Ticker::_ItemDataStream& trade, const CMarkup& row) {
         FillReplyFields(&trade, kTickerTradeFields, row);
-        if (trade.BuySell == 1)
-          ticker.Volume += trade.DealQty;
+        if (trade.BuySell == 1) ticker.Volume += trade.DealQty;
       });
     }
-    if (record->Exchange[0] == '\0')
-      SafeStrCopy(record->Exchange, sizeof(record->Exchange), kDefaultTickerExchange);
+    if (record->Exchange[0] == '\0') SafeStrCopy(record->Exchange, sizeof(record->Exchange), kDefaultTickerExchange);
     Deliver(api, std::move(record));
   });
 }
@@ -412,8 +373,7 @@ void ParseExchangeMessageAs(CTorviDFApi::Impl* api, CMarkup& xml, unsigned char 
     auto record = NewPush<ExchangeMessage>(type, count);
     FillReplyFields(record.get(), kExchangeMessageFields, xml);
     record->Items = NewItems<ExchangeMessage::_ItemDataStream>(count);
-    FillRows(xml, record->Items, count,
-             [](ExchangeMessage::_ItemDataStream& line, const CMarkup& row) {
+    FillRows(xml, record->Items, count, [](ExchangeMessage::_ItemDataStream& line, const CMarkup& row) {
       FillReplyFields(&line, kExchangeMessageLineFields, row);
     });
     Deliver(api, std::move(record));
@@ -421,25 +381,21 @@ void ParseExchangeMessageAs(CTorviDFApi::Impl* api, CMarkup& xml, unsigned char 
 }
 
 void ParseExchangeMessage(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (api->GetTorviSpi() && xml.GetTagName() == "ANSWERS")
-    ParseExchangeMessageAs(api, xml, BT_SYMBOL_EXCHANGEMESSAGE);
+  if (api->GetTorviSpi() && xml.GetTagName() == "ANSWERS") ParseExchangeMessageAs(api, xml, BT_SYMBOL_EXCHANGEMESSAGE);
 }
 
 void ParseExchangeQuoteMessage(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (api->GetTorviSpi())
-    ParseExchangeMessageAs(api, xml, BT_SYMBOL_EXCHANGE_QUOTE_MESSAGE);
+  if (api->GetTorviSpi()) ParseExchangeMessageAs(api, xml, BT_SYMBOL_EXCHANGE_QUOTE_MESSAGE);
 }
 
 void ParseExchangeStatus(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   ParseGuarded(xml, [&] {
     const int count = ReadIntAttrib(xml, "TotalItem");
     auto record = NewPush<ExchangeStatus>(BT_SYMBOL_EXCHANGESTATUS, count);
     FillReplyFields(record.get(), kExchangeStatusFields, xml);
     record->Items = NewItems<ExchangeStatus::_ItemDataStream>(count);
-    FillRows(xml, record->Items, count,
-             [](ExchangeStatus::_ItemDataStream& state, const CMarkup& row) {
+    FillRows(xml, record->Items, count, [](ExchangeStatus::_ItemDataStream& state, const CMarkup& row) {
       FillReplyFields(&state, kExchangeStatusStateFields, row);
     });
     Deliver(api, std::move(record));
@@ -456,8 +412,7 @@ void FillClearingItem(ClearingItem& trade, const CMarkup& xml) {
 }
 
 void ParseClearingTrade(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   const bool single = xml.GetTagName() == "ANSWER";
   ParseGuarded(xml, [&] {
     const int count = single ? 1 : ReadIntAttrib(xml, "TotalItem");
@@ -473,17 +428,14 @@ void ParseClearingTrade(CTorviDFApi::Impl* api, CMarkup& xml) {
 }
 
 void ParseOptionsStat(CTorviDFApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi() || xml.GetTagName() != "ANSWERS")
-    return;
+  if (!api->GetTorviSpi() || xml.GetTagName() != "ANSWERS") return;
   ParseGuarded(xml, [&] {
     const int count = CountChildElements(xml);
     auto record = NewPush<OptionsStat>(BT_CLIENT_SYMBOL_OPTIONS_STAT, count);
     FillReplyFields(record.get(), kOptionsStatFields, xml);
-    if (record->Market[0] == '\0')
-      SafeStrCopy(record->Market, sizeof(record->Market), record->Exchange);
+    if (record->Market[0] == '\0') SafeStrCopy(record->Market, sizeof(record->Market), record->Exchange);
     record->Items = NewItems<OptionsStat::_ItemDataStream>(count);
-    FillRows(xml, record->Items, count,
-             [](OptionsStat::_ItemDataStream& row, const CMarkup& element) {
+    FillRows(xml, record->Items, count, [](OptionsStat::_ItemDataStream& row, const CMarkup& element) {
       FillReplyFields(&row, OptionStatRowFields(), element);
     });
     Deliver(api, std::move(record));
@@ -511,6 +463,4 @@ const DFParserEntry<DFPushParser> kPushParsers[] = {
 
 }  // namespace
 
-std::span<const DFParserEntry<DFPushParser>> DFPushParsers() {
-  return kPushParsers;
-}
+std::span<const DFParserEntry<DFPushParser>> DFPushParsers() { return kPushParsers; }

@@ -11,8 +11,7 @@
 
 void SendDataFeedXml(CTorviDFSpi* spi, const CMarkup& xml) {
   if (!spi) {
-    LOG(WARNING) << "No data-feed callback interface; document dropped: "
-                 << RedactXmlForLog(xml.GetDoc());
+    LOG(WARNING) << "No data-feed callback interface; document dropped: " << RedactXmlForLog(xml.GetDoc());
     return;
   }
   spi->SendXml(xml.GetDoc());
@@ -28,8 +27,7 @@ void StartRegistration(CMarkup& xml, const char* message, int action) {
 }
 
 void AddSymbolTexts(CMarkup& xml, const char** symbols, int count) {
-  if (count <= 0 || !symbols)
-    return;
+  if (count <= 0 || !symbols) return;
   if (count == 1) {
     xml.AddAttrib("Symbol", symbols[0]);
     return;
@@ -49,8 +47,7 @@ void AddSymbolRecord(CMarkup& xml, const _RegSymbolInfo& record) {
 
 void AddSymbolRecords(CMarkup& xml, _RegSymbolInfo** records, int count) {
   // Only the first element is read: it points to the whole contiguous array of keys.
-  if (count <= 0 || !records || !records[0])
-    return;
+  if (count <= 0 || !records || !records[0]) return;
   const _RegSymbolInfo* keys = records[0];
   if (count == 1) {
     AddSymbolRecord(xml, keys[0]);
@@ -64,11 +61,7 @@ void AddSymbolRecords(CMarkup& xml, _RegSymbolInfo** records, int count) {
   xml.OutOfElem();
 }
 
-int RegisterSymbols(CTorviDFApi::Impl* impl,
-                    const char* message,
-                    int action,
-                    const char** symbols,
-                    int count) {
+int RegisterSymbols(CTorviDFApi::Impl* impl, const char* message, int action, const char** symbols, int count) {
   CMarkup xml;
   StartRegistration(xml, message, action);
   AddSymbolTexts(xml, symbols, count);
@@ -76,11 +69,7 @@ int RegisterSymbols(CTorviDFApi::Impl* impl,
   return 0;
 }
 
-int RegisterRecords(CTorviDFApi::Impl* impl,
-                    const char* message,
-                    int action,
-                    _RegSymbolInfo** records,
-                    int count) {
+int RegisterRecords(CTorviDFApi::Impl* impl, const char* message, int action, _RegSymbolInfo** records, int count) {
   CMarkup xml;
   StartRegistration(xml, message, action);
   AddSymbolRecords(xml, records, count);
@@ -97,12 +86,12 @@ int RegisterWithoutKey(CTorviDFApi::Impl* impl, const char* message, int action)
 
 }  // namespace
 
-#define DF_SYMBOL_REGISTRATION(operation, message)                                    \
-  int CTorviDFApi::operation(int action, const char** symbols, int count) {          \
-    return RegisterSymbols(impl_, message, action, symbols, count);                  \
-  }                                                                                  \
-  int CTorviDFApi::operation(int action, _RegSymbolInfo** records, int count) {      \
-    return RegisterRecords(impl_, message, action, records, count);                  \
+#define DF_SYMBOL_REGISTRATION(operation, message)                              \
+  int CTorviDFApi::operation(int action, const char** symbols, int count) {     \
+    return RegisterSymbols(impl_, message, action, symbols, count);             \
+  }                                                                             \
+  int CTorviDFApi::operation(int action, _RegSymbolInfo** records, int count) { \
+    return RegisterRecords(impl_, message, action, records, count);             \
   }
 
 DF_SYMBOL_REGISTRATION(register_symbol_pricedepth, "SYMBOL_PRICEDEPTH")
@@ -119,15 +108,12 @@ DF_SYMBOL_REGISTRATION(register_symbol_ticker, "SYMBOL_TICKER")
 
 #undef DF_SYMBOL_REGISTRATION
 
-int CTorviDFApi::register_symbol_ticker(int action) {
-  return RegisterWithoutKey(impl_, "SYMBOL_TICKER", action);
-}
+int CTorviDFApi::register_symbol_ticker(int action) { return RegisterWithoutKey(impl_, "SYMBOL_TICKER", action); }
 
 int CTorviDFApi::register_symbol_ticker(int action, _RegSymbolInfo* exchange) {
   CMarkup xml;
   StartRegistration(xml, "SYMBOL_TICKER", action);
-  if (exchange)
-    AddTextAttrib(xml, "Exchange", exchange->Exchange);
+  if (exchange) AddTextAttrib(xml, "Exchange", exchange->Exchange);
   SendDataFeedXml(impl_->GetTorviSpi(), xml);
   return 0;
 }
@@ -148,8 +134,7 @@ int CTorviDFApi::register_symbol_exchange_quote_message(int action) {
   return RegisterWithoutKey(impl_, "SYMBOL_EXCHANGE_QUOTE_MESSAGE", action);
 }
 
-int CTorviDFApi::register_client_symbol_options_stat(int action,
-                                                     _RegClientSymbolOptionsStatlInfo* key) {
+int CTorviDFApi::register_client_symbol_options_stat(int action, _RegClientSymbolOptionsStatlInfo* key) {
   CMarkup xml;
   StartRegistration(xml, "CLIENT_SYMBOL_OPTIONS_STAT", action);
   if (key) {

@@ -46,8 +46,7 @@ const ReplyField kOptionsFields[] = {
 };
 
 void Deliver(CTorviDFApi::Impl* api, ParsedReply parsed) {
-  if (parsed.record || parsed.error)
-    api->GetTorviSpi()->OnRspHandle(parsed.record.release(), parsed.error.release());
+  if (parsed.record || parsed.error) api->GetTorviSpi()->OnRspHandle(parsed.record.release(), parsed.error.release());
 }
 
 std::unique_ptr<error_rsp> OutOfMemory(int reference) {
@@ -58,20 +57,16 @@ std::unique_ptr<error_rsp> OutOfMemory(int reference) {
 // child when `tag` is empty); the position is kept.
 template <class Row>
 void FillTableRows(CMarkup& xml, Row* rows, int count, ReplyFieldTable fields, const char* tag = "") {
-  if (count <= 0 || !IntoChildren(xml))
-    return;
-  for (int index = 0; index < count && xml.FindElem(tag); ++index)
-    FillReplyFields(&rows[index], fields, xml);
+  if (count <= 0 || !IntoChildren(xml)) return;
+  for (int index = 0; index < count && xml.FindElem(tag); ++index) FillReplyFields(&rows[index], fields, xml);
   xml.OutOfElem();
 }
 
 void ParseOrderDepth(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   const std::string tag = xml.GetTagName();
   // An ERROR answer is left unanswered, as the request handle expects of this message.
-  if (tag != "ANSWER" && tag != "ANSWERS")
-    return;
+  if (tag != "ANSWER" && tag != "ANSWERS") return;
   ParsedReply parsed;
   try {
     auto record = std::make_unique<OrderDepth>();
@@ -80,8 +75,7 @@ void ParseOrderDepth(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
     if (IntoChildren(xml)) {
       while (xml.FindElem()) {
         const std::string queue = xml.GetTagName();
-        if (queue != "BidQueue" && queue != "AskQueue")
-          continue;
+        if (queue != "BidQueue" && queue != "AskQueue") continue;
         const bool bid = queue == "BidQueue";
         const int count = CountChildElements(xml);
         auto* entries = count > 0 ? new OrderDepth::_QueueEntry[count]() : nullptr;
@@ -107,8 +101,7 @@ void ParseOrderDepth(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
 }
 
 void ParseQuoteTick(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   // Whatever the element: an ERROR answer gives the symbol and one tick per child.
   ParsedReply parsed;
   try {
@@ -129,14 +122,12 @@ void ParseQuoteTick(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
 }
 
 void ParseQueryPrice(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   Deliver(api, ParseSingleReply<Price>(xml, reference, kPriceFields));
 }
 
 void ParseQueryOptionsStat(CTorviDFApi::Impl* api, int reference, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return;
+  if (!api->GetTorviSpi()) return;
   ParsedReply parsed;
   if (TakeReplyWithoutRecord(xml, reference, "ANSWERS", parsed)) {
     Deliver(api, std::move(parsed));
@@ -152,17 +143,12 @@ void ParseQueryOptionsStat(CTorviDFApi::Impl* api, int reference, CMarkup& xml) 
           record->DecInStrikePrice = ReadIntAttrib(xml, "DecInStrikePrice");
         record->CallCount = CountChildElements(xml, "ROW");
       }
-      if (xml.FindElem("PUT"))
-        record->PutCount = CountChildElements(xml);
+      if (xml.FindElem("PUT")) record->PutCount = CountChildElements(xml);
       xml.ResetMainPos();
-      if (record->CallCount > 0)
-        record->Calls = new OptionRow[record->CallCount]();
-      if (record->PutCount > 0)
-        record->Puts = new OptionRow[record->PutCount]();
-      if (xml.FindElem("CALL"))
-        FillTableRows(xml, record->Calls, record->CallCount, OptionStatRowFields(), "ROW");
-      if (xml.FindElem("PUT"))
-        FillTableRows(xml, record->Puts, record->PutCount, OptionStatRowFields(), "ROW");
+      if (record->CallCount > 0) record->Calls = new OptionRow[record->CallCount]();
+      if (record->PutCount > 0) record->Puts = new OptionRow[record->PutCount]();
+      if (xml.FindElem("CALL")) FillTableRows(xml, record->Calls, record->CallCount, OptionStatRowFields(), "ROW");
+      if (xml.FindElem("PUT")) FillTableRows(xml, record->Puts, record->PutCount, OptionStatRowFields(), "ROW");
       xml.OutOfElem();
     }
     parsed.record = std::move(record);
@@ -183,18 +169,12 @@ const DFParserEntry<DFReplyParser> kReplyParsers[] = {
 
 ReplyFieldTable OptionStatRowFields() {
   static const ReplyField fields[] = {
-      REPLY_FIELD(OptionRow, Symbol, kText),
-      REPLY_FIELD(OptionRow, StrikePrice, kDoubleOrZero),
-      REPLY_FIELD(OptionRow, B_ImpVol, kDoubleOrZero),
-      REPLY_FIELD(OptionRow, A_ImpVol, kDoubleOrZero),
-      REPLY_FIELD(OptionRow, Vega, kDoubleOrZero),
-      REPLY_FIELD(OptionRow, Theta, kDoubleOrZero),
-      REPLY_FIELD(OptionRow, Gamma, kDoubleOrZero),
-      REPLY_FIELD(OptionRow, Delta, kDoubleOrZero),
+      REPLY_FIELD(OptionRow, Symbol, kText),           REPLY_FIELD(OptionRow, StrikePrice, kDoubleOrZero),
+      REPLY_FIELD(OptionRow, B_ImpVol, kDoubleOrZero), REPLY_FIELD(OptionRow, A_ImpVol, kDoubleOrZero),
+      REPLY_FIELD(OptionRow, Vega, kDoubleOrZero),     REPLY_FIELD(OptionRow, Theta, kDoubleOrZero),
+      REPLY_FIELD(OptionRow, Gamma, kDoubleOrZero),    REPLY_FIELD(OptionRow, Delta, kDoubleOrZero),
   };
   return fields;
 }
 
-std::span<const DFParserEntry<DFReplyParser>> DFReplyParsers() {
-  return kReplyParsers;
-}
+std::span<const DFParserEntry<DFReplyParser>> DFReplyParsers() { return kReplyParsers; }

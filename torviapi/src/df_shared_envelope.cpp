@@ -31,10 +31,8 @@ bool OpenTaskReply(CMarkup& document, const std::string& text, TaskReplyMessage&
 
 bool OpenTaskReply(CMarkup& document, TaskReplyMessage& message) {
   document.ResetPos();
-  if (!document.FindElem() || document.GetTagNameView() != "TASKREPLY")
-    return false;
-  if (!document.IntoElem() || !document.FindElem())
-    return false;
+  if (!document.FindElem() || document.GetTagNameView() != "TASKREPLY") return false;
+  if (!document.IntoElem() || !document.FindElem()) return false;
   message.reference = ReadIntAttrib(document, "Reference");
   message.type = document.GetAttribView("Type");
   return document.IntoElem() && document.FindElem();

@@ -22,16 +22,12 @@ namespace {
 constexpr int kFirstPacketType = 1025;
 constexpr int kSecondPacketType = 1026;
 
-char16_t Lower(char16_t c) {
-  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
+char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 bool EndsWithNoCase(std::u16string_view text, std::u16string_view suffix) {
-  if (text.size() < suffix.size())
-    return false;
+  if (text.size() < suffix.size()) return false;
   for (size_t i = 0; i < suffix.size(); ++i) {
-    if (Lower(text[text.size() - suffix.size() + i]) != suffix[i])
-      return false;
+    if (Lower(text[text.size() - suffix.size() + i]) != suffix[i]) return false;
   }
   return true;
 }
@@ -51,23 +47,19 @@ std::u16string InFolder(const std::u16string& folder, std::u16string_view name) 
 // Executables, libraries and scripts by their name alone, the Config folder, and whatever
 // already stands at the target as a folder or an executable (the program itself on Linux).
 bool IsProgramFile(std::u16string_view name, const std::u16string& folder) {
-  static constexpr std::u16string_view kProgramSuffixes[] = {
-      u".exe", u".dll", u".so", u".bat", u".cmd", u".com", u".sh", u".ps1", u".vbs",
-      u".msi", u".sys", u".ocx", u".drv", u".cpl", u".scr"};
+  static constexpr std::u16string_view kProgramSuffixes[] = {u".exe", u".dll", u".so",  u".bat", u".cmd",
+                                                             u".com", u".sh",  u".ps1", u".vbs", u".msi",
+                                                             u".sys", u".ocx", u".drv", u".cpl", u".scr"};
   for (std::u16string_view suffix : kProgramSuffixes) {
-    if (EndsWithNoCase(name, suffix))
-      return true;
+    if (EndsWithNoCase(name, suffix)) return true;
   }
   for (size_t at = 0; at + 4 <= name.size(); ++at) {  // versioned libraries: "libx.so.1"
-    if (EqualsNoCase(name.substr(at, 4), u".so."))
-      return true;
+    if (EqualsNoCase(name.substr(at, 4), u".so.")) return true;
   }
-  if (EqualsNoCase(name, u"config"))
-    return true;
+  if (EqualsNoCase(name, u"config")) return true;
   struct stat st;
   const std::string native = win32::ToNativePath(InFolder(folder, name));
-  if (stat(native.c_str(), &st) == 0 &&
-      (S_ISDIR(st.st_mode) || (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0)) {
+  if (stat(native.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0)) {
     return true;
   }
   return false;
@@ -86,8 +78,7 @@ void RememberOpenName(const CTorviApi::Impl* api, const std::u16string& name) {
 std::u16string ForgetOpenName(const CTorviApi::Impl* api) {
   std::lock_guard<std::mutex> lock(g_open_names_lock);
   auto found = g_open_names.find(api);
-  if (found == g_open_names.end())
-    return std::u16string();
+  if (found == g_open_names.end()) return std::u16string();
   std::u16string name = std::move(found->second);
   g_open_names.erase(found);
   return name;
@@ -104,14 +95,13 @@ void CloseOpenFile(CTorviApi::Impl* api) {
 // A packet that does not continue the open file: the file is incomplete or out of order,
 // so it goes.
 void DropOpenFile(CTorviApi::Impl* api, const FileTransferHeader& header) {
-  LOG(WARNING) << "File transfer out of order (sent " << header.SentSize << " of "
-               << header.FileSize << "); the partial file is dropped";
+  LOG(WARNING) << "File transfer out of order (sent " << header.SentSize << " of " << header.FileSize
+               << "); the partial file is dropped";
   std::FILE* file = api->receiving_file();
   std::fclose(file);
   api->set_receiving_file(nullptr);
   const std::u16string name = ForgetOpenName(api);
-  if (!name.empty())
-    DeleteFileW(name.c_str());
+  if (!name.empty()) DeleteFileW(name.c_str());
 }
 
 // The full path the header's file is written to; empty when it is refused.
@@ -125,8 +115,7 @@ std::u16string TargetPath(const FileTransferHeader& header) {
 std::FILE* OpenReplacing(const std::u16string& path) {
   DeleteFileW(path.c_str());
   std::FILE* file = std::fopen(win32::ToNativePath(path).c_str(), "ab+");
-  if (!file)
-    LOG(WARNING) << "File transfer: the target cannot be opened; the transfer is lost";
+  if (!file) LOG(WARNING) << "File transfer: the target cannot be opened; the transfer is lost";
   return file;
 }
 
@@ -140,8 +129,7 @@ void ReceiveFilePacket(CTorviApi::Impl* api, const FileTransferHeader& header, c
   const size_t size = static_cast<size_t>(header.DataSize);
   if (static_cast<unsigned int>(header.FileSize) <= kSinglePacketFileSize) {
     const std::u16string name = TargetPath(header);
-    if (name.empty())
-      return;
+    if (name.empty()) return;
     CloseOpenFile(api);
     if (std::FILE* file = OpenReplacing(name)) {
       std::fwrite(data, 1, size, file);
@@ -151,8 +139,7 @@ void ReceiveFilePacket(CTorviApi::Impl* api, const FileTransferHeader& header, c
   }
   std::FILE* open = api->receiving_file();
   if (header.SentSize == header.FileSize) {  // the last packet
-    if (!open)
-      return;
+    if (!open) return;
     if (!ContinuesOpenFile(open, header)) {
       DropOpenFile(api, header);
       return;
@@ -165,11 +152,9 @@ void ReceiveFilePacket(CTorviApi::Impl* api, const FileTransferHeader& header, c
     const std::u16string name = TargetPath(header);
     // A transfer left unfinished is closed before the next one starts.
     CloseOpenFile(api);
-    if (name.empty())
-      return;
+    if (name.empty()) return;
     std::FILE* file = OpenReplacing(name);
-    if (!file)
-      return;
+    if (!file) return;
     std::fwrite(data, 1, size, file);
     std::fflush(file);
     api->set_receiving_file(file);
@@ -191,11 +176,9 @@ const StreamHandlerRegistration kFileTransferHandler(&HandleFileTransferStream);
 }  // namespace
 
 bool IsPlainFileName(std::u16string_view name) {
-  if (name.empty() || name == u"." || name == u"..")
-    return false;
+  if (name.empty() || name == u"." || name == u"..") return false;
   for (char16_t c : name) {
-    if (c < 0x20 || c == 0x7F || std::u16string_view(u"<>:\"/\\|?*").find(c) != std::u16string_view::npos)
-      return false;
+    if (c < 0x20 || c == 0x7F || std::u16string_view(u"<>:\"/\\|?*").find(c) != std::u16string_view::npos) return false;
   }
   // The path layer drops trailing dots and blanks, as Windows does: the file written would
   // not be the one named.
@@ -222,17 +205,13 @@ std::u16string FileTransferTargetName(const std::string& file_name) {
   return name;
 }
 
-void HandleFileTransferStream(CTorviApi::Impl* api, unsigned int option, const char* data,
-                              unsigned int length) {
-  if (option != kFileTransferOption || data == nullptr || length < sizeof(FileTransferHeader))
-    return;
+void HandleFileTransferStream(CTorviApi::Impl* api, unsigned int option, const char* data, unsigned int length) {
+  if (option != kFileTransferOption || data == nullptr || length < sizeof(FileTransferHeader)) return;
   FileTransferHeader header;
   std::memcpy(&header, data, sizeof(header));
-  if (header.PacketType != kFirstPacketType && header.PacketType != kSecondPacketType)
-    return;
+  if (header.PacketType != kFirstPacketType && header.PacketType != kSecondPacketType) return;
   // The payload must really hold what the header announces.
-  if (header.DataSize < 0 ||
-      length - sizeof(FileTransferHeader) < static_cast<size_t>(header.DataSize)) {
+  if (header.DataSize < 0 || length - sizeof(FileTransferHeader) < static_cast<size_t>(header.DataSize)) {
     return;
   }
   ReceiveFilePacket(api, header, data + sizeof(FileTransferHeader));

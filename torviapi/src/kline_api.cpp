@@ -25,31 +25,20 @@ constexpr auto kKLinePacketOption = static_cast<korvane_common::PacketOption>(11
 
 CTorviKLineApi::CTorviKLineApi(Impl* impl) : impl_(impl) {}
 
-CTorviKLineApi::~CTorviKLineApi() {
-  delete impl_;
-}
+CTorviKLineApi::~CTorviKLineApi() { delete impl_; }
 
 // static
-CTorviKLineApi* CTorviKLineApi::CreateObject() {
-  return new CTorviKLineApi(new Impl);
-}
+CTorviKLineApi* CTorviKLineApi::CreateObject() { return new CTorviKLineApi(new Impl); }
 
 // static
-CTorviKLineApi* CTorviKLineApi::CreateObjectForTesting(Impl* impl) {
-  return new CTorviKLineApi(impl);
-}
+CTorviKLineApi* CTorviKLineApi::CreateObjectForTesting(Impl* impl) { return new CTorviKLineApi(impl); }
 
-void CTorviKLineApi::Release() {
-  delete this;
-}
+void CTorviKLineApi::Release() { delete this; }
 
-void CTorviKLineApi::RegisterTorviSpi(CTorviKLineSpi* spi) {
-  impl_->RegisterTorviSpi(spi);
-}
+void CTorviKLineApi::RegisterTorviSpi(CTorviKLineSpi* spi) { impl_->RegisterTorviSpi(spi); }
 
 int CTorviKLineApi::QueryKLineData(_RVK_Request_KLine* request) {
-  if (!request)
-    return -1;
+  if (!request) return -1;
   const int reference = CSingleReferenceID::GetReferenceID();
   request->ReferenceNo = reference;
   CTorviKLineSpi* spi = impl_->GetTorviSpi();
@@ -61,16 +50,13 @@ int CTorviKLineApi::QueryKLineData(_RVK_Request_KLine* request) {
   return reference;
 }
 
-void CTorviKLineApi::HandleReadStream(const char* data,
-                                      unsigned int length,
-                                      korvane_common::PacketOption /*option*/) {
+void CTorviKLineApi::HandleReadStream(const char* data, unsigned int length, korvane_common::PacketOption /*option*/) {
   impl_->HandleReadStream(data, length);
 }
 
 // static
 int CTorviKLineApi::ReferenceOf(const char* data, unsigned int length) {
-  if (!data || length < kKLineRecordSize)
-    return 0;
+  if (!data || length < kKLineRecordSize) return 0;
   std::int32_t reference = 0;
   std::memcpy(&reference, data + offsetof(_RVK_Request_KLine, ReferenceNo), sizeof(reference));
   return reference;
@@ -89,8 +75,7 @@ void CTorviKLineApi::Impl::HandleReadStream(const char* data, unsigned int lengt
   }
   auto record = std::make_unique<KLineDataRsp>();
   std::memcpy(&record->Header, data, kKLineRecordSize);
-  if (!IsAcceptedKLineType(record->Header.KType) || !GetTorviSpi())
-    return;
+  if (!IsAcceptedKLineType(record->Header.KType) || !GetTorviSpi()) return;
   const int reference = record->Header.ReferenceNo;
   record->Reference = reference;
   // The count is the packet's own: bars that did not arrive are never read, and bytes after

@@ -12,14 +12,31 @@ namespace {
 constexpr std::string_view kHidden = "******";
 
 constexpr std::string_view kSecretAttributes[] = {
-    "Password",   "Pwd",     "NewPassword", "NewEncryptPwd", "e2Rnd",        "e2Rnd_Old",
-    "eRND",       "eRnd",    "eSESS",       "PIN",           "Pin",          "Old_PIN",
-    "PhoneInPin", "PATTERN", "Response",    "SMSCode",       "SecurityCode", "EmailConfig_Password",
+    "Password",
+    "Pwd",
+    "NewPassword",
+    "NewEncryptPwd",
+    "e2Rnd",
+    "e2Rnd_Old",
+    "eRND",
+    "eRnd",
+    "eSESS",
+    "PIN",
+    "Pin",
+    "Old_PIN",
+    "PhoneInPin",
+    "PATTERN",
+    "Response",
+    "SMSCode",
+    "SecurityCode",
+    "EmailConfig_Password",
     // Device credentials the server hands out at registration; they are kept enciphered.
-    "RegistrationID", "TorviKey",
+    "RegistrationID",
+    "TorviKey",
     // What proves the person at registration: the digits of the identity document and the
     // mobile number the SMS code goes to.
-    "IDNo", "MobileNo",
+    "IDNo",
+    "MobileNo",
 };
 constexpr std::string_view kSecretSuffixes[] = {"Password", "Pwd"};
 // The attribute that carries the session code, a bearer token of the other servers.
@@ -27,14 +44,12 @@ constexpr std::string_view kSessionAttribute = "Session";
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() &&
-         SameIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
+  return text.size() >= suffix.size() && SameIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 bool IsSecretAttribute(std::string_view name) {
@@ -93,8 +108,7 @@ class TagCopier {
   }
 
   void CopyAttribute() {
-    const std::string_view name =
-        CopyWhile([](char c) { return !IsBlank(c) && c != '=' && c != '>' && c != '/'; });
+    const std::string_view name = CopyWhile([](char c) { return !IsBlank(c) && c != '=' && c != '>' && c != '/'; });
     CopyWhile(IsBlank);
     if (i_ >= xml_.size() || xml_[i_] != '=') return;
     out_->push_back('=');
@@ -128,8 +142,7 @@ class TagCopier {
 
 // Copies text from `xml[i]` up to and including `terminator` (or to the end), returning
 // the position after it.
-std::size_t CopyThrough(std::string_view xml, std::size_t i, std::string_view terminator,
-                        std::string* out) {
+std::size_t CopyThrough(std::string_view xml, std::size_t i, std::string_view terminator, std::string* out) {
   const std::size_t found = xml.find(terminator, i);
   const std::size_t end = found == std::string_view::npos ? xml.size() : found + terminator.size();
   out->append(xml.substr(i, end - i));
@@ -200,9 +213,7 @@ std::atomic<std::size_t> redacted_texts{0};
 
 }  // namespace
 
-std::size_t RedactedTextCountForTesting() {
-  return redacted_texts.load(std::memory_order_relaxed);
-}
+std::size_t RedactedTextCountForTesting() { return redacted_texts.load(std::memory_order_relaxed); }
 
 std::string RedactXmlForLog(std::string_view xml) {
   redacted_texts.fetch_add(1, std::memory_order_relaxed);
@@ -242,7 +253,6 @@ std::string SessionCodeFingerprint(std::string_view session_code) {
   constexpr std::size_t kShown = 4;
   if (session_code.empty()) return std::string();
   std::string fingerprint = "****";
-  if (session_code.size() > kShown)
-    fingerprint.append(session_code.substr(session_code.size() - kShown));
+  if (session_code.size() > kShown) fingerprint.append(session_code.substr(session_code.size() - kShown));
   return fingerprint;
 }

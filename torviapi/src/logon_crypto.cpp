@@ -13,12 +13,9 @@
 namespace {
 
 int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
 
@@ -30,14 +27,12 @@ size_t RoundUpToBlocks(size_t length) {
 
 bool DecodeHex(std::string_view text, std::vector<unsigned char>& bytes) {
   bytes.clear();
-  if (text.empty() || text.size() % 2 != 0)
-    return false;
+  if (text.empty() || text.size() % 2 != 0) return false;
   std::vector<unsigned char> decoded(text.size() / 2);
   for (size_t i = 0; i < decoded.size(); ++i) {
     int high = HexDigitValue(text[2 * i]);
     int low = HexDigitValue(text[2 * i + 1]);
-    if (high < 0 || low < 0)
-      return false;
+    if (high < 0 || low < 0) return false;
     decoded[i] = static_cast<unsigned char>(high << 4 | low);
   }
   bytes.swap(decoded);
@@ -58,8 +53,7 @@ void EncodeHexLower(const void* bytes, size_t length, std::string& text) {
 bool ComputeSha256(const void* bytes, size_t length, unsigned char (&digest)[kSha256DigestLength]) {
   static const unsigned char kNothing = 0;
   unsigned int digest_length = 0;
-  if (EVP_Digest(length ? bytes : &kNothing, length, digest, &digest_length, EVP_sha256(),
-                 nullptr) == 1 &&
+  if (EVP_Digest(length ? bytes : &kNothing, length, digest, &digest_length, EVP_sha256(), nullptr) == 1 &&
       digest_length == kSha256DigestLength) {
     return true;
   }
@@ -74,16 +68,13 @@ struct CBlowfishEncrypt::KeySchedule {
 CBlowfishEncrypt::CBlowfishEncrypt() = default;
 
 CBlowfishEncrypt::~CBlowfishEncrypt() {
-  if (schedule_)
-    OPENSSL_cleanse(schedule_.get(), sizeof(KeySchedule));
+  if (schedule_) OPENSSL_cleanse(schedule_.get(), sizeof(KeySchedule));
 }
 
 bool CBlowfishEncrypt::SetKey(size_t key_length, const void* key) {
-  if (schedule_)
-    OPENSSL_cleanse(schedule_.get(), sizeof(KeySchedule));
+  if (schedule_) OPENSSL_cleanse(schedule_.get(), sizeof(KeySchedule));
   schedule_.reset();
-  if (key_length == 0 || !key)
-    return false;
+  if (key_length == 0 || !key) return false;
   auto schedule = std::make_unique<KeySchedule>();
   BF_set_key(&schedule->key, static_cast<int>(std::min(key_length, kBlowfishMaxKeyLength)),
              static_cast<const unsigned char*>(key));
@@ -91,13 +82,10 @@ bool CBlowfishEncrypt::SetKey(size_t key_length, const void* key) {
   return true;
 }
 
-size_t CBlowfishEncrypt::Transform(const void* input,
-                                   size_t length,
-                                   Direction direction,
+size_t CBlowfishEncrypt::Transform(const void* input, size_t length, Direction direction,
                                    std::vector<unsigned char>& output) const {
   output.clear();
-  if (!schedule_ || length == 0 || !input)
-    return 0;
+  if (!schedule_ || length == 0 || !input) return 0;
   const size_t padded_length = RoundUpToBlocks(length);
   std::vector<unsigned char> padded(padded_length, 0);
   std::memcpy(padded.data(), input, length);
@@ -109,11 +97,8 @@ size_t CBlowfishEncrypt::Transform(const void* input,
   return padded_length;
 }
 
-bool AnswerLogonChallenge(const std::vector<unsigned char>& first_key,
-                          std::string_view eSESS,
-                          std::string_view eRND,
-                          std::string& response,
-                          std::string& error) {
+bool AnswerLogonChallenge(const std::vector<unsigned char>& first_key, std::string_view eSESS, std::string_view eRND,
+                          std::string& response, std::string& error) {
   std::vector<unsigned char> random;
   if (!DecodeHex(eRND, random)) {
     error = "Invalid eRND";

@@ -25,17 +25,11 @@ bool CParserRegistry::SetStreamHandler(StreamHandler handler) {
   return handler && stream_handler_.Insert(kStreamHandlerKey, handler);
 }
 
-ReplyParser CParserRegistry::FindReplyParser(std::string_view name) const {
-  return reply_parsers_.Find(name);
-}
+ReplyParser CParserRegistry::FindReplyParser(std::string_view name) const { return reply_parsers_.Find(name); }
 
-PushParser CParserRegistry::FindPushParser(std::string_view name) const {
-  return push_parsers_.Find(name);
-}
+PushParser CParserRegistry::FindPushParser(std::string_view name) const { return push_parsers_.Find(name); }
 
-StreamHandler CParserRegistry::GetStreamHandler() const {
-  return stream_handler_.Find(kStreamHandlerKey);
-}
+StreamHandler CParserRegistry::GetStreamHandler() const { return stream_handler_.Find(kStreamHandlerKey); }
 
 ReplyParserRegistration::ReplyParserRegistration(const char* name, ReplyParser parser) {
   DCHECK(name);

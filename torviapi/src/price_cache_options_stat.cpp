@@ -36,18 +36,15 @@ CSymbolPriceOptionsStat* CSymbolPriceOptionsStat::GetInstance() {
 }
 
 // static
-std::string CSymbolPriceOptionsStat::OptionsStatKey(
-    const tagCLIENT_SYMBOL_OPTIONS_STAT_RSP& record) {
+std::string CSymbolPriceOptionsStat::OptionsStatKey(const tagCLIENT_SYMBOL_OPTIONS_STAT_RSP& record) {
   std::string key(FieldText(record.BroadcastSymbol));
   key += FieldText(record.Month);
   key += FieldText(record.Options);
   return key;
 }
 
-void CSymbolPriceOptionsStat::UpdateOptionsStat(
-    boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> record) {
-  if (!record || record->Count <= 0)
-    return;
+void CSymbolPriceOptionsStat::UpdateOptionsStat(boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> record) {
+  if (!record || record->Count <= 0) return;
   std::string key = OptionsStatKey(*record);
   boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> replaced;
   {
@@ -59,15 +56,13 @@ void CSymbolPriceOptionsStat::UpdateOptionsStat(
   // `replaced`, possibly the last holder of the old record and its rows, goes here, unlocked.
 }
 
-void CSymbolPriceOptionsStat::GetOptionsStatPtr(
-    const std::string& key,
-    boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP>& record) {
+void CSymbolPriceOptionsStat::GetOptionsStatPtr(const std::string& key,
+                                                boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP>& record) {
   boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> stored;
   {
     base::AutoLock hold(map_->lock);
     const auto found = map_->records.find(key);
-    if (found == map_->records.end())
-      return;
+    if (found == map_->records.end()) return;
     stored = found->second;
   }
   record = boost::make_shared<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP>(*stored);

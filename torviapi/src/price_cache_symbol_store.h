@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include <oneapi/tbb/concurrent_unordered_map.h>
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
-#include <oneapi/tbb/concurrent_unordered_map.h>
 
 #include "torviapi/name_hash.h"
 
@@ -27,40 +27,33 @@ inline constexpr float kSymbolPriceMaxLoadFactor = 4.0f;
 template <class Record>
 class CSymbolPriceStore {
  public:
-  explicit CSymbolPriceStore(size_t buckets) : map_(buckets) {
-    map_.max_load_factor(kSymbolPriceMaxLoadFactor);
-  }
+  explicit CSymbolPriceStore(size_t buckets) : map_(buckets) { map_.max_load_factor(kSymbolPriceMaxLoadFactor); }
 
   // Keyed by BroadcastSymbol; null records and records with Count 0 or less are ignored.
   void Update(boost::shared_ptr<Record> record) {
-    if (!record || record->Count <= 0)
-      return;
+    if (!record || record->Count <= 0) return;
     const std::string_view key(record->BroadcastSymbol,
                                strnlen(record->BroadcastSymbol, sizeof(record->BroadcastSymbol)));
     auto found = map_.find(key);
-    if (found == map_.end())
-      found = map_.emplace(std::string(key), Slot()).first;
+    if (found == map_.end()) found = map_.emplace(std::string(key), Slot()).first;
     boost::atomic_store(&found->second.record, std::move(record));
   }
 
   // The stored record itself, or an empty pointer.
   boost::shared_ptr<Record> Find(const std::string& symbol) const {
     const auto found = map_.find(symbol);
-    if (found == map_.end())
-      return boost::shared_ptr<Record>();
+    if (found == map_.end()) return boost::shared_ptr<Record>();
     return boost::atomic_load(&found->second.record);
   }
 
   // A new record copying the stored one into `out`; `out` is left alone when none is stored.
   void CopyOut(const std::string& symbol, boost::shared_ptr<Record>& out) const {
-    if (const boost::shared_ptr<Record> stored = Find(symbol))
-      out = boost::make_shared<Record>(*stored);
+    if (const boost::shared_ptr<Record> stored = Find(symbol)) out = boost::make_shared<Record>(*stored);
   }
 
   void Remove(const std::string& symbol) {
     const auto found = map_.find(symbol);
-    if (found != map_.end())
-      boost::atomic_store(&found->second.record, boost::shared_ptr<Record>());
+    if (found != map_.end()) boost::atomic_store(&found->second.record, boost::shared_ptr<Record>());
   }
 
   size_t bucket_count() const { return map_.unsafe_bucket_count(); }

@@ -36,8 +36,7 @@ void CSymbolPriceDepth::GetPriceDepthPtr(const std::string& symbol,
 // --- CSymbolPriceBidAsk -------------------------------------------------------------
 
 CSymbolPriceBidAsk::CSymbolPriceBidAsk()
-    : store_(std::make_unique<CSymbolPriceStore<tagSYMBOL_PRICEINFO_BIDASK_RSP>>(
-          kSymbolPriceBuckets)) {}
+    : store_(std::make_unique<CSymbolPriceStore<tagSYMBOL_PRICEINFO_BIDASK_RSP>>(kSymbolPriceBuckets)) {}
 CSymbolPriceBidAsk::~CSymbolPriceBidAsk() = default;
 
 // static
@@ -46,26 +45,21 @@ CSymbolPriceBidAsk* CSymbolPriceBidAsk::GetInstance() {
   return &instance;
 }
 
-void CSymbolPriceBidAsk::UpdatePriceInfoBidAsk(
-    boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> record) {
+void CSymbolPriceBidAsk::UpdatePriceInfoBidAsk(boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> record) {
   store_->Update(std::move(record));
 }
 
-void CSymbolPriceBidAsk::GetPriceInfoBidAskPtr(
-    const std::string& symbol,
-    boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP>& record) {
+void CSymbolPriceBidAsk::GetPriceInfoBidAskPtr(const std::string& symbol,
+                                               boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP>& record) {
   store_->CopyOut(symbol, record);
 }
 
-void CSymbolPriceBidAsk::DeletePriceInfoBidAsk(std::string symbol) {
-  store_->Remove(symbol);
-}
+void CSymbolPriceBidAsk::DeletePriceInfoBidAsk(std::string symbol) { store_->Remove(symbol); }
 
 // --- CSymbolPriceInfo ---------------------------------------------------------------
 
 CSymbolPriceInfo::CSymbolPriceInfo()
-    : store_(std::make_unique<CSymbolPriceStore<tagSYMBOL_PRICEINFO_PRICE_RSP>>(
-          kSymbolPriceInfoBuckets)) {}
+    : store_(std::make_unique<CSymbolPriceStore<tagSYMBOL_PRICEINFO_PRICE_RSP>>(kSymbolPriceInfoBuckets)) {}
 CSymbolPriceInfo::~CSymbolPriceInfo() = default;
 
 // static
@@ -74,26 +68,21 @@ CSymbolPriceInfo* CSymbolPriceInfo::GetInstance() {
   return &instance;
 }
 
-void CSymbolPriceInfo::UpdatePriceInfoPrice(
-    boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> record) {
+void CSymbolPriceInfo::UpdatePriceInfoPrice(boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> record) {
   store_->Update(std::move(record));
 }
 
-void CSymbolPriceInfo::GetPriceInfoPricePtr(
-    const std::string& symbol,
-    boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP>& record) {
+void CSymbolPriceInfo::GetPriceInfoPricePtr(const std::string& symbol,
+                                            boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP>& record) {
   store_->CopyOut(symbol, record);
 }
 
-void CSymbolPriceInfo::DeletePriceInfoPrice(std::string symbol) {
-  store_->Remove(symbol);
-}
+void CSymbolPriceInfo::DeletePriceInfoPrice(std::string symbol) { store_->Remove(symbol); }
 
 // --- CSymbolProfitLossBidAsk --------------------------------------------------------
 
 CSymbolProfitLossBidAsk::CSymbolProfitLossBidAsk()
-    : store_(std::make_unique<CSymbolPriceStore<tagSYMBOL_PROFITLOSS_BIDASK_RSP>>(
-          kSymbolPriceBuckets)) {}
+    : store_(std::make_unique<CSymbolPriceStore<tagSYMBOL_PROFITLOSS_BIDASK_RSP>>(kSymbolPriceBuckets)) {}
 CSymbolProfitLossBidAsk::~CSymbolProfitLossBidAsk() = default;
 
 // static
@@ -102,19 +91,16 @@ CSymbolProfitLossBidAsk* CSymbolProfitLossBidAsk::GetInstance() {
   return &instance;
 }
 
-void CSymbolProfitLossBidAsk::UpdateProfitLossBidAsk(
-    boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> record) {
+void CSymbolProfitLossBidAsk::UpdateProfitLossBidAsk(boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> record) {
   store_->Update(std::move(record));
 }
 
-void CSymbolProfitLossBidAsk::GetProfitLossBidAskPtr(
-    const std::string& symbol,
-    boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP>& record) {
+void CSymbolProfitLossBidAsk::GetProfitLossBidAskPtr(const std::string& symbol,
+                                                     boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP>& record) {
   store_->CopyOut(symbol, record);
 }
 
-boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> CSymbolProfitLossBidAsk::GetProfitLossBidAsk(
-    std::string symbol) {
+boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> CSymbolProfitLossBidAsk::GetProfitLossBidAsk(std::string symbol) {
   return store_->Find(symbol);
 }
 
@@ -128,31 +114,27 @@ namespace {
 template <class Record>
 boost::shared_ptr<Record> PriceCacheRecordAs(const boost::shared_ptr<BasePushRespond>& record) {
   const BasePushRespond& object = *record;
-  if (typeid(object) == typeid(Record))
-    return boost::static_pointer_cast<Record>(record);
+  if (typeid(object) == typeid(Record)) return boost::static_pointer_cast<Record>(record);
   return boost::dynamic_pointer_cast<Record>(record);
 }
 
 }  // namespace
 
 void UpdatePriceCaches(const boost::shared_ptr<BasePushRespond>& record) {
-  if (!record)
-    return;
+  if (!record) return;
   // Checked casts: a record whose class is not the one its type ID names is not stored,
   // since a cache reader would copy it as that class.
   switch (record->BroadcastType) {
     case BT_SYMBOL_PRICEDEPTH:
     case BT_SYMBOL_PRICEDEPTH_V2:
-      CSymbolPriceDepth::GetInstance()->UpdatePriceDepth(
-          PriceCacheRecordAs<tagSYMBOL_PRICEDEPTH_RSP>(record));
+      CSymbolPriceDepth::GetInstance()->UpdatePriceDepth(PriceCacheRecordAs<tagSYMBOL_PRICEDEPTH_RSP>(record));
       break;
     case BT_SYMBOL_PRICEINFO_BIDASK:
       CSymbolPriceBidAsk::GetInstance()->UpdatePriceInfoBidAsk(
           PriceCacheRecordAs<tagSYMBOL_PRICEINFO_BIDASK_RSP>(record));
       break;
     case BT_SYMBOL_PRICEINFO_PRICE:
-      CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(
-          PriceCacheRecordAs<tagSYMBOL_PRICEINFO_PRICE_RSP>(record));
+      CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(PriceCacheRecordAs<tagSYMBOL_PRICEINFO_PRICE_RSP>(record));
       break;
     case BT_SYMBOL_PROFITLOSS_BIDASK:
       CSymbolProfitLossBidAsk::GetInstance()->UpdateProfitLossBidAsk(

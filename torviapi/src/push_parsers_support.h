@@ -80,32 +80,24 @@ inline void HandOver(CTorviApi::Impl* api, PushHandOver hand_over, BasePushRespo
 // or less); `filled`, when given, receives the number of children read. False, with
 // nothing allocated, for a count above the cap or a failed allocation.
 template <class Item>
-bool ReadItems(CMarkup& xml,
-               int count,
-               ReplyFieldTable fields,
-               std::unique_ptr<Item[]>& items,
-               ReplyFieldFixup fixup = nullptr,
-               int* filled = nullptr) {
+bool ReadItems(CMarkup& xml, int count, ReplyFieldTable fields, std::unique_ptr<Item[]>& items,
+               ReplyFieldFixup fixup = nullptr, int* filled = nullptr) {
   items.reset();
-  if (filled)
-    *filled = 0;
-  if (count <= 0)
-    return true;
+  if (filled) *filled = 0;
+  if (count <= 0) return true;
   if (TooManyReplyItems(count, sizeof(Item))) {
     LOG(WARNING) << "Push " << xml.GetAttrib("API") << " with " << count << " items dropped";
     return false;
   }
   items.reset(new (std::nothrow) Item[count]());
   if (!items) {
-    LOG(WARNING) << "Push " << xml.GetAttrib("API") << " of " << count
-                 << " items dropped: out of memory";
+    LOG(WARNING) << "Push " << xml.GetAttrib("API") << " of " << count << " items dropped: out of memory";
     return false;
   }
   xml.ResetChildPos();
   const int read = FillReplyRows(xml, items.get(), sizeof(Item), count, fields, fixup);
   xml.ResetChildPos();
-  if (filled)
-    *filled = read;
+  if (filled) *filled = read;
   return true;
 }
 
@@ -119,14 +111,11 @@ struct FlatPushShape {
 
 template <class Record, const FlatPushShape& Shape>
 bool FlatPushParser(CTorviApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
-  if (!Accepts(xml, Shape.element))
-    return true;
+  if (!api->GetTorviSpi()) return false;
+  if (!Accepts(xml, Shape.element)) return true;
   auto record = NewPush<Record>(Shape.type, 1);
   FillReplyFields(record.get(), Shape.fields, xml);
-  if (Shape.fixup)
-    Shape.fixup(record.get(), xml);
+  if (Shape.fixup) Shape.fixup(record.get(), xml);
   api->OnPush(Shape.type, record.release());
   return true;
 }
@@ -157,29 +146,23 @@ struct ListPushShape {
 // built (an item count too large to take in).
 template <class Record>
 bool ReadListPush(CTorviApi::Impl* api, CMarkup& xml, const ListPushShape& shape) {
-  const int count = shape.count == PushCount::kChildren ? CountChildElements(xml)
-                                                        : ReadIntAttrib(xml, "TotalItem");
+  const int count = shape.count == PushCount::kChildren ? CountChildElements(xml) : ReadIntAttrib(xml, "TotalItem");
   auto record = NewPush<Record>(shape.type, count);
   FillReplyFields(record.get(), shape.fields, xml);
-  if (shape.fixup)
-    shape.fixup(record.get(), xml);
+  if (shape.fixup) shape.fixup(record.get(), xml);
   int read = 0;
   std::unique_ptr<typename Record::_ItemDataStream[]> items;
-  if (!ReadItems(xml, count, shape.item_fields, items, shape.item_fixup, &read))
-    return false;
+  if (!ReadItems(xml, count, shape.item_fields, items, shape.item_fixup, &read)) return false;
   record->Items = items.release();
-  if (shape.count == PushCount::kTotalItemRead)
-    record->Count = read;
+  if (shape.count == PushCount::kTotalItemRead) record->Count = read;
   HandOver(api, shape.hand_over, record.release());
   return true;
 }
 
 template <class Record, const ListPushShape& Shape>
 bool ListPushParser(CTorviApi::Impl* api, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
-  if (Accepts(xml, Shape.element))
-    ReadListPush<Record>(api, xml, Shape);
+  if (!api->GetTorviSpi()) return false;
+  if (Accepts(xml, Shape.element)) ReadListPush<Record>(api, xml, Shape);
   return true;
 }
 
@@ -207,8 +190,7 @@ bool ReadSection(CMarkup& xml, PushSection<Item>& section) {
   }
   section.seen = true;
   const int count = CountChildElements(xml);
-  if (!ReadItems(xml, count, section.fields, section.items))
-    return false;
+  if (!ReadItems(xml, count, section.fields, section.items)) return false;
   section.count = count;
   return true;
 }
@@ -219,14 +201,12 @@ bool ReadSection(CMarkup& xml, PushSection<Item>& section) {
 template <class... Items>
 bool ReadSections(CMarkup& xml, bool first_child_only, PushSection<Items>&... sections) {
   xml.ResetChildPos();
-  if (!xml.IntoElem())
-    return true;
+  if (!xml.IntoElem()) return true;
   bool ok = true;
   while (ok && xml.FindElem()) {
     const std::string tag = xml.GetTagName();
     ((ok = ok && (tag != sections.tag || ReadSection(xml, sections))), ...);
-    if (first_child_only)
-      break;
+    if (first_child_only) break;
   }
   xml.OutOfElem();
   return ok;
@@ -237,8 +217,7 @@ bool ReadSections(CMarkup& xml, bool first_child_only, PushSection<Items>&... se
 // Kong types take theirs from the type.
 template <class Record>
 void ApplyMarginTypeRule(Record& record, const CMarkup& xml) {
-  record.MarginAccountType =
-      xml.GetAttrib("Exchange") == "NHK" ? 2 : ReadIntAttrib(xml, "MarginAccountType");
+  record.MarginAccountType = xml.GetAttrib("Exchange") == "NHK" ? 2 : ReadIntAttrib(xml, "MarginAccountType");
   if (record.MarginAccountType == 2) {
     CopyText(record.Currency, xml.GetAttrib("Currency"));
     CopyText(record.Exchange, xml.GetAttrib("Exchange"));

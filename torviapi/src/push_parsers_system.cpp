@@ -28,22 +28,21 @@ constexpr int kNewSymbolsStatusType = 100;
 #define F(Record, Field, Kind) REPLY_FIELD(Record, Field, Kind)
 
 const ReplyField kAeStatusFields[] = {
-    F(AeStatus, BroadcastSymbol, kText), F(AeStatus, Action, kInt),
+    F(AeStatus, BroadcastSymbol, kText),
+    F(AeStatus, Action, kInt),
     F(AeStatus, TimeStamp, kText),
 };
 
 const ReplyField kAeStatusItemFields[] = {
-    F(AeStatus::_ItemDataStream, StatusType, kInt),
-    F(AeStatus::_ItemDataStream, AuthorizeType, kInt),
-    F(AeStatus::_ItemDataStream, AuthorizeNo, kText),
-    F(AeStatus::_ItemDataStream, RequestorUserID, kText),
-    F(AeStatus::_ItemDataStream, AssignToUserID, kText),
-    F(AeStatus::_ItemDataStream, TeamID, kText),
+    F(AeStatus::_ItemDataStream, StatusType, kInt),      F(AeStatus::_ItemDataStream, AuthorizeType, kInt),
+    F(AeStatus::_ItemDataStream, AuthorizeNo, kText),    F(AeStatus::_ItemDataStream, RequestorUserID, kText),
+    F(AeStatus::_ItemDataStream, AssignToUserID, kText), F(AeStatus::_ItemDataStream, TeamID, kText),
     F(AeStatus::_ItemDataStream, Remark, kText),
 };
 
 const ReplyField kSystemStatusFields[] = {
-    F(SystemStatus, StatusType, kInt), F(SystemStatus, SystemStatus, kInt),
+    F(SystemStatus, StatusType, kInt),
+    F(SystemStatus, SystemStatus, kInt),
     F(SystemStatus, TimeStamp, kText),
 };
 
@@ -73,7 +72,8 @@ const ReplyField kNewSymbolFields[] = {
 };
 
 const ReplyField kSystemMessageFields[] = {
-    F(SystemMessage, Action, kInt), F(SystemMessage, TimeStamp, kText),
+    F(SystemMessage, Action, kInt),
+    F(SystemMessage, TimeStamp, kText),
 };
 
 const ReplyField kSystemMessageItemFields[] = {
@@ -82,7 +82,8 @@ const ReplyField kSystemMessageItemFields[] = {
 };
 
 const ReplyField kUpgradeFields[] = {
-    F(Upgrade, TimeStamp, kText), F(Upgrade, Version, kText),
+    F(Upgrade, TimeStamp, kText),
+    F(Upgrade, Version, kText),
 };
 
 const ReplyField kTradeDateFields[] = {
@@ -142,8 +143,7 @@ const FlatPushShape kUpgrade{BT_NEW_VERSION_UPGRADE_PUSH, kUpgradeFields};
 // status itself.
 bool ParseSystemStatusPush(CTorviApi::Impl* api, CMarkup& xml) {
   CTorviSpi* spi = api->GetTorviSpi();
-  if (!spi)
-    return false;
+  if (!spi) return false;
   if (TagIs(xml, "ANSWERS") && ReadIntAttrib(xml, "StatusType") == kNewSymbolsStatusType) {
     ReadListPush<NewSymbols>(api, xml, kNewSymbols);
     return true;
@@ -155,13 +155,9 @@ bool ParseSystemStatusPush(CTorviApi::Impl* api, CMarkup& xml) {
 }
 
 const PushParserRegistration kSystemStatusPush("SYSTEM_STATUS_PUSH", &ParseSystemStatusPush);
-const PushParserRegistration kAeStatusPush("AE_STATUS_PUSH",
-                                           &ListPushParser<AeStatus, kAeStatus>);
-const PushParserRegistration kSystemMessagePush(
-    "SYSTEM_MESSAGE_PUSH", &ListPushParser<SystemMessage, kSystemMessage>);
-const PushParserRegistration kUpgradePush("NEW_VERSION_UPGRADE_PUSH",
-                                          &FlatPushParser<Upgrade, kUpgrade>);
-const PushParserRegistration kTradeDatePush("EXCHANGE_TRADEDATE_PUSH",
-                                            &ListPushParser<TradeDate, kTradeDate>);
+const PushParserRegistration kAeStatusPush("AE_STATUS_PUSH", &ListPushParser<AeStatus, kAeStatus>);
+const PushParserRegistration kSystemMessagePush("SYSTEM_MESSAGE_PUSH", &ListPushParser<SystemMessage, kSystemMessage>);
+const PushParserRegistration kUpgradePush("NEW_VERSION_UPGRADE_PUSH", &FlatPushParser<Upgrade, kUpgrade>);
+const PushParserRegistration kTradeDatePush("EXCHANGE_TRADEDATE_PUSH", &ListPushParser<TradeDate, kTradeDate>);
 
 }  // namespace

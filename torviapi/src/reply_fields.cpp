@@ -21,9 +21,7 @@ namespace {
 
 constexpr const char* kErrorTag = "ERROR";
 
-bool IsCSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // atoi's reading (leading blanks, a sign, digits up to the first other character), but
 // saturating at the limits instead of overflowing.
@@ -34,22 +32,17 @@ long long ReadInteger(std::string_view text, long long low, long long high) {
     size_t digits = 0;
     for (; digits < text.size() && text[digits] >= '0' && text[digits] <= '9'; ++digits)
       plain = plain * 10 + (text[digits] - '0');
-    if (digits == text.size() && plain <= high)
-      return plain;
+    if (digits == text.size() && plain <= high) return plain;
   }
   size_t position = 0;
-  while (position < text.size() && IsCSpace(text[position]))
-    ++position;
+  while (position < text.size() && IsCSpace(text[position])) ++position;
   bool negative = false;
-  if (position < text.size() && (text[position] == '+' || text[position] == '-'))
-    negative = text[position++] == '-';
+  if (position < text.size() && (text[position] == '+' || text[position] == '-')) negative = text[position++] == '-';
   long long value = 0;
   for (; position < text.size() && text[position] >= '0' && text[position] <= '9'; ++position) {
     const int digit = text[position] - '0';
-    if (!negative && value > (high - digit) / 10)
-      return high;
-    if (negative && value < (low + digit) / 10)
-      return low;
+    if (!negative && value > (high - digit) / 10) return high;
+    if (negative && value < (low + digit) / 10) return low;
     value = negative ? value * 10 - digit : value * 10 + digit;
   }
   return value;
@@ -57,12 +50,9 @@ long long ReadInteger(std::string_view text, long long low, long long high) {
 
 // Toward zero, saturating: a double beyond int's range has no int value to truncate to.
 int TruncateToInt(double value) {
-  if (std::isnan(value))
-    return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-    return std::numeric_limits<int>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-    return std::numeric_limits<int>::min();
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return static_cast<int>(value);
 }
 
@@ -74,9 +64,7 @@ uint64_t LoadWord(const char* bytes) {
   return word;
 }
 
-void StoreWord(char* bytes, uint64_t word) {
-  std::memcpy(bytes, &word, sizeof(word));
-}
+void StoreWord(char* bytes, uint64_t word) { std::memcpy(bytes, &word, sizeof(word)); }
 
 // The length of a zero-terminated text from which `readable` bytes may be read: the words
 // of those bytes are searched for the first zero byte where the byte order lets it be told.
@@ -127,10 +115,9 @@ struct UpperCaseBytes {
     // bit only: whether it reached 'a', and whether it passed 'z'.
     const auto low_bits = static_cast<Unit>(unit & static_cast<Unit>(0x7F * kOnes));
     const auto from_a = static_cast<Unit>(low_bits + static_cast<Unit>((0x80 - 'a') * kOnes));
-    const auto beyond_z =
-        static_cast<Unit>(low_bits + static_cast<Unit>((0x80 - 'z' - 1) * kOnes));
-    const auto letters = static_cast<Unit>((from_a ^ beyond_z) & static_cast<Unit>(~unit) &
-                                           static_cast<Unit>(0x80 * kOnes));
+    const auto beyond_z = static_cast<Unit>(low_bits + static_cast<Unit>((0x80 - 'z' - 1) * kOnes));
+    const auto letters =
+        static_cast<Unit>((from_a ^ beyond_z) & static_cast<Unit>(~unit) & static_cast<Unit>(0x80 * kOnes));
     return static_cast<Unit>(unit ^ static_cast<Unit>(letters >> 2));
   }
 };
@@ -138,19 +125,16 @@ struct UpperCaseBytes {
 // Short values are copied without a call: moves of overlapping words reach every byte, and
 // none beyond. `change` is applied to every unit moved.
 template <class Change = SameBytes>
-[[gnu::always_inline]] inline void CopyBytes(char* to, const char* from, size_t count,
-                                             Change change = {}) {
+[[gnu::always_inline]] inline void CopyBytes(char* to, const char* from, size_t count, Change change = {}) {
   if (count > 4 * kWord) {
     std::memcpy(to, from, count);
     if constexpr (!std::is_same_v<Change, SameBytes>) {
-      for (size_t at = 0; at < count; ++at)
-        to[at] = static_cast<char>(change(static_cast<uint8_t>(to[at])));
+      for (size_t at = 0; at < count; ++at) to[at] = static_cast<char>(change(static_cast<uint8_t>(to[at])));
     }
   } else if (count > 2 * kWord) {
     // Each store is of a unit read before any store: the changes of overlapping units agree.
     const uint64_t units[] = {change(LoadWord(from)), change(LoadWord(from + kWord)),
-                              change(LoadWord(from + count - 2 * kWord)),
-                              change(LoadWord(from + count - kWord))};
+                              change(LoadWord(from + count - 2 * kWord)), change(LoadWord(from + count - kWord))};
     StoreWord(to, units[0]);
     StoreWord(to + kWord, units[1]);
     StoreWord(to + count - 2 * kWord, units[2]);
@@ -183,10 +167,8 @@ template <class Change = SameBytes>
 // At most width-1 bytes, and terminated. The texts are the markup's values, which hold no
 // NUL.
 template <class Change = SameBytes>
-[[gnu::always_inline]] inline void CopyText(char* field, size_t width, FieldText text,
-                                            Change change = {}) {
-  if (width == 0)
-    return;
+[[gnu::always_inline]] inline void CopyText(char* field, size_t width, FieldText text, Change change = {}) {
+  if (width == 0) return;
   const size_t length = std::min(text.view().size(), width - 1);
   CopyBytes(field, text.text, length, change);
   field[length] = '\0';
@@ -196,11 +178,9 @@ template <class Change = SameBytes>
 // units are copied as bytes, never stored as char16_t.
 void CopyWideText(char* field, size_t width, const std::u16string& text) {
   const size_t units = width / sizeof(char16_t);
-  if (units == 0)
-    return;
+  if (units == 0) return;
   const size_t length = std::min({text.find(u'\0'), text.size(), units - 1});
-  if (length != 0)
-    std::memcpy(field, text.data(), length * sizeof(char16_t));
+  if (length != 0) std::memcpy(field, text.data(), length * sizeof(char16_t));
   const char16_t terminator = u'\0';
   std::memcpy(field + length * sizeof(char16_t), &terminator, sizeof(terminator));
 }
@@ -213,21 +193,17 @@ void CopyWideText(char* field, size_t width, const std::u16string& text) {
   size_t digits = 0;
   for (; digits < kPlainDigits; ++digits) {
     const unsigned digit = static_cast<unsigned char>(text.text[digits]) - unsigned{'0'};
-    if (digit > 9)
-      break;
+    if (digit > 9) break;
     plain = plain * 10 + digit;
   }
-  if (digits != 0 && text.text[digits] == '\0')
-    return static_cast<int>(plain);
+  if (digits != 0 && text.text[digits] == '\0') return static_cast<int>(plain);
   return ReadReplyInt(text.view());
 }
 
 // The kDouble reading; short decimals without measuring the text first.
 [[gnu::always_inline]] inline double ReadFieldDouble(FieldText text) {
-  if (text.empty())
-    return kReplyNoValue;
-  if (const std::optional<double> decimal = ReadShortDecimal(text.text, text.readable))
-    return *decimal;
+  if (text.empty()) return kReplyNoValue;
+  if (const std::optional<double> decimal = ReadShortDecimal(text.text, text.readable)) return *decimal;
   return ParseDoubleOrMax(text.view());
 }
 
@@ -252,8 +228,7 @@ template <class Field>
       StorePacked(target, ReadFieldInt(text));
       break;
     case ReplyFieldKind::kInt64:
-      StorePacked(target, static_cast<int64_t>(ReadInteger(text.view(),
-                                                           std::numeric_limits<int64_t>::min(),
+      StorePacked(target, static_cast<int64_t>(ReadInteger(text.view(), std::numeric_limits<int64_t>::min(),
                                                            std::numeric_limits<int64_t>::max())));
       break;
     case ReplyFieldKind::kDouble:
@@ -280,8 +255,7 @@ template <class Field>
       StorePacked(target, text.text[0] == 'Y' && text.text[1] == '\0' ? 1 : 0);
       break;
     case ReplyFieldKind::kIntUnlessEmpty:
-      if (!empty)
-        StorePacked(target, ReadFieldInt(text));
+      if (!empty) StorePacked(target, ReadFieldInt(text));
       break;
     case ReplyFieldKind::kAOFlag:
       if (text.text[0] == 'A' && text.text[1] == 'O' && text.text[2] == '\0')
@@ -308,16 +282,13 @@ bool SameBytes(const char* a, const char* b, size_t size) {
   };
   if (size >= sizeof(uint64_t)) {
     for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
-      if (differ(at, uint64_t()))
-        return false;
+      if (differ(at, uint64_t())) return false;
     }
     return !differ(size - sizeof(uint64_t), uint64_t());
   }
-  if (size >= sizeof(uint32_t))
-    return !differ(0, uint32_t()) && !differ(size - sizeof(uint32_t), uint32_t());
+  if (size >= sizeof(uint32_t)) return !differ(0, uint32_t()) && !differ(size - sizeof(uint32_t), uint32_t());
   for (size_t at = 0; at < size; ++at) {
-    if (a[at] != b[at])
-      return false;
+    if (a[at] != b[at]) return false;
   }
   return true;
 }
@@ -332,8 +303,7 @@ uint64_t NameHash(std::string_view name) {
     std::memcpy(&head, name.data(), sizeof(head));
     std::memcpy(&tail, name.data() + name.size() - sizeof(tail), sizeof(tail));
   } else {
-    for (const char c : name)
-      head = head << 8 | static_cast<unsigned char>(c);
+    for (const char c : name) head = head << 8 | static_cast<unsigned char>(c);
   }
   const uint64_t ends = static_cast<uint64_t>(head) << 32 | tail;
   return (ends ^ (name.size() * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
@@ -390,10 +360,8 @@ class FieldIndex {
   // False, building nothing, when the tables hold more than kIndexedFields fields.
   bool Build(std::initializer_list<ReplyFieldTable> tables) {
     size_t count = 0;
-    for (const ReplyFieldTable& table : tables)
-      count += table.size();
-    if (count > kIndexedFields)
-      return false;
+    for (const ReplyFieldTable& table : tables) count += table.size();
+    if (count > kIndexedFields) return false;
     slot_count_ = 16;
     slot_shift_ = 60;
     while (slot_count_ < 2 * count) {
@@ -403,8 +371,7 @@ class FieldIndex {
     std::fill_n(slots_, slot_count_, kNoField);
     count_ = 0;
     for (const ReplyFieldTable& table : tables) {
-      for (const ReplyField& field : table)
-        Add(field);
+      for (const ReplyField& field : table) Add(field);
     }
     return true;
   }
@@ -414,18 +381,14 @@ class FieldIndex {
 
   // True when field `index` is filled from the attribute `name`, compared without measuring
   // the name first; a word at a time when `readable` bytes may be read from it.
-  [[gnu::always_inline]] bool IsNamed(const IndexedField& field,
-                                      const char* name,
-                                      size_t readable) const {
+  [[gnu::always_inline]] bool IsNamed(const IndexedField& field, const char* name, size_t readable) const {
     if (readable >= IndexedField::kImageBytes && field.fits) {
       uint64_t words[2];
       std::memcpy(words, name, sizeof(words));
-      return (((words[0] ^ field.words[0]) & field.masks[0]) |
-              ((words[1] ^ field.words[1]) & field.masks[1])) == 0;
+      return (((words[0] ^ field.words[0]) & field.masks[0]) | ((words[1] ^ field.words[1]) & field.masks[1])) == 0;
     }
     for (size_t at = 0; at < field.attribute_length; ++at) {
-      if (name[at] != field.attribute[at])
-        return false;
+      if (name[at] != field.attribute[at]) return false;
     }
     return name[field.attribute_length] == '\0';
   }
@@ -434,15 +397,13 @@ class FieldIndex {
   uint16_t Find(std::string_view name) const {
     for (size_t slot = NameHash(name) >> slot_shift_;; slot = (slot + 1) & (slot_count_ - 1)) {
       const uint16_t index = slots_[slot];
-      if (index == kNoField || IsNamed(fields_[index], name))
-        return index;
+      if (index == kNoField || IsNamed(fields_[index], name)) return index;
     }
   }
 
  private:
   static bool IsNamed(const IndexedField& field, std::string_view name) {
-    return field.attribute_length == name.size() &&
-           SameBytes(field.attribute, name.data(), name.size());
+    return field.attribute_length == name.size() && SameBytes(field.attribute, name.data(), name.size());
   }
 
   void Add(const ReplyField& described) {
@@ -450,15 +411,13 @@ class FieldIndex {
     fields_[index].Build(described);
     const std::string_view name(described.attribute, described.attribute_length);
     size_t slot = NameHash(name) >> slot_shift_;
-    while (slots_[slot] != kNoField && !IsNamed(fields_[slots_[slot]], name))
-      slot = (slot + 1) & (slot_count_ - 1);
+    while (slots_[slot] != kNoField && !IsNamed(fields_[slots_[slot]], name)) slot = (slot + 1) & (slot_count_ - 1);
     if (slots_[slot] == kNoField) {
       slots_[slot] = index;
       return;
     }
     uint16_t last = slots_[slot];
-    while (fields_[last].next != kNoField)
-      last = fields_[last].next;
+    while (fields_[last].next != kNoField) last = fields_[last].next;
     fields_[last].next = index;
   }
 
@@ -478,8 +437,7 @@ class MissingFields {
  public:
   // Every field of `index`.
   explicit MissingFields(const FieldIndex& index) {
-    for (size_t field = 0; field < index.size(); ++field)
-      fields_[count_++] = static_cast<uint16_t>(field);
+    for (size_t field = 0; field < index.size(); ++field) fields_[count_++] = static_cast<uint16_t>(field);
   }
 
   // The fields of `index` whose empty reading changes `row`. None can be left out when two
@@ -496,8 +454,7 @@ class MissingFields {
     for (size_t field = 0; field < index.size(); ++field) {
       const IndexedField& described = index.field(field);
       FillField(empty.data(), described, kEmptyFieldText);
-      if (shared || std::memcmp(empty.data() + described.offset, row + described.offset,
-                                described.width) != 0)
+      if (shared || std::memcmp(empty.data() + described.offset, row + described.offset, described.width) != 0)
         fields_[count_++] = static_cast<uint16_t>(field);
     }
   }
@@ -535,27 +492,22 @@ class IndexedFill {
   void Fill(char* object, const CMarkup& xml) {
     object_ = object;
     position_ = 0;
-    predicted_count_ =
-        prediction_ ? prediction_->count.load(std::memory_order_relaxed) : 0;
+    predicted_count_ = prediction_ ? prediction_->count.load(std::memory_order_relaxed) : 0;
     // A field is filled for this object when it bears this object's mark.
     if (++mark_ == 0) {
       std::fill_n(filled_, index_.size(), 0);
       mark_ = 1;
     }
     xml.VisitAttribTexts(&FillFromRun, this);
-    if (prediction_)
-      prediction_->count.store(std::min(position_, kIndexedFields), std::memory_order_relaxed);
+    if (prediction_) prediction_->count.store(std::min(position_, kIndexedFields), std::memory_order_relaxed);
     for (const uint16_t field : missing_) {
-      if (filled_[field] != mark_)
-        FillField(object, index_.field(field), kEmptyFieldText);
+      if (filled_[field] != mark_) FillField(object, index_.field(field), kEmptyFieldText);
     }
   }
 
  private:
-  static void FillFromRun(void* context, const CMarkup::AttribText* run, size_t count,
-                          bool in_parse_buffer) {
-    static_cast<IndexedFill*>(context)->FillFrom(
-        run, count, in_parse_buffer ? CMarkup::kAttribTextSlack : 0);
+  static void FillFromRun(void* context, const CMarkup::AttribText* run, size_t count, bool in_parse_buffer) {
+    static_cast<IndexedFill*>(context)->FillFrom(run, count, in_parse_buffer ? CMarkup::kAttribTextSlack : 0);
   }
 
   // Works on copies of the members: every store into the object may alias them.
@@ -566,19 +518,15 @@ class IndexedFill {
     const uint32_t mark = mark_;
     const size_t predicted_count = predicted_count_;
     size_t position = position_;
-    for (const CMarkup::AttribText* attribute = run; attribute != run + count;
-         ++attribute, ++position) {
+    for (const CMarkup::AttribText* attribute = run; attribute != run + count; ++attribute, ++position) {
       uint16_t field = kNoField;
-      if (position < predicted_count)
-        field = prediction->fields[position].load(std::memory_order_relaxed);
+      if (position < predicted_count) field = prediction->fields[position].load(std::memory_order_relaxed);
       if (field >= index.size() || !index.IsNamed(index.field(field), attribute->name, readable)) {
-        field = index.Find(
-            std::string_view(attribute->name, TextLength(attribute->name, readable)));
+        field = index.Find(std::string_view(attribute->name, TextLength(attribute->name, readable)));
         if (prediction && position < kIndexedFields)
           prediction->fields[position].store(field, std::memory_order_relaxed);
       }
-      if (field == kNoField || filled_[field] == mark)
-        continue;
+      if (field == kNoField || filled_[field] == mark) continue;
       const FieldText value{attribute->value, readable};
       for (; field != kNoField; field = index.field(field).next) {
         FillField(object, index.field(field), value);
@@ -601,23 +549,19 @@ class IndexedFill {
 }  // namespace
 
 std::string UpperCaseReplyText(std::string text) {
-  for (char& byte : text)
-    byte = static_cast<char>(UpperCaseBytes()(static_cast<uint8_t>(byte)));
+  for (char& byte : text) byte = static_cast<char>(UpperCaseBytes()(static_cast<uint8_t>(byte)));
   return text;
 }
 
 int ReadReplyInt(std::string_view text) {
-  return static_cast<int>(
-      ReadInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(ReadInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml) {
   FillReplyFields(object, std::initializer_list<ReplyFieldTable>{fields}, xml);
 }
 
-void FillReplyFields(void* object,
-                     std::initializer_list<ReplyFieldTable> tables,
-                     const CMarkup& xml) {
+void FillReplyFields(void* object, std::initializer_list<ReplyFieldTable> tables, const CMarkup& xml) {
   char* target = static_cast<char*>(object);
   FieldIndex index;
   if (!index.Build(tables)) {
@@ -638,8 +582,7 @@ struct ReplyFieldSet::Index {
   Prediction prediction;
 };
 
-ReplyFieldSet::ReplyFieldSet(std::initializer_list<ReplyFieldTable> tables)
-    : index_(std::make_unique<Index>()) {
+ReplyFieldSet::ReplyFieldSet(std::initializer_list<ReplyFieldTable> tables) : index_(std::make_unique<Index>()) {
   CHECK(index_->fields.Build(tables)) << "a field set serves " << kIndexedFields << " fields";
   index_->missing.emplace(index_->fields);
 }
@@ -648,19 +591,15 @@ ReplyFieldSet::~ReplyFieldSet() = default;
 
 void FillReplyFields(void* object, const ReplyFieldSet& fields, const CMarkup& xml) {
   ReplyFieldSet::Index& index = *fields.index_;
-  IndexedFill(index.fields, *index.missing, &index.prediction)
-      .Fill(static_cast<char*>(object), xml);
+  IndexedFill(index.fields, *index.missing, &index.prediction).Fill(static_cast<char*>(object), xml);
 }
 
-int ReadIntAttrib(const CMarkup& xml, const char* name) {
-  return ReadReplyInt(xml.GetAttribView(name));
-}
+int ReadIntAttrib(const CMarkup& xml, const char* name) { return ReadReplyInt(xml.GetAttribView(name)); }
 
 int CountChildElements(CMarkup& xml, const char* tag) {
   xml.ResetChildPos();
   int count = 0;
-  while (xml.FindChildElem(tag))
-    ++count;
+  while (xml.FindChildElem(tag)) ++count;
   xml.ResetChildPos();
   return count;
 }
@@ -683,22 +622,14 @@ std::unique_ptr<error_rsp> MakeLocalErrorReply(int reference, int err_no, const 
   return error;
 }
 
-bool TakeReplyWithoutRecord(const CMarkup& xml,
-                            int reference,
-                            const char* expected_tag,
-                            ParsedReply& parsed) {
+bool TakeReplyWithoutRecord(const CMarkup& xml, int reference, const char* expected_tag, ParsedReply& parsed) {
   const std::string_view tag = xml.GetTagNameView();
-  if (tag == expected_tag)
-    return false;
-  if (tag == kErrorTag)
-    parsed.error = ParseErrorReply(xml, reference);
+  if (tag == expected_tag) return false;
+  if (tag == kErrorTag) parsed.error = ParseErrorReply(xml, reference);
   return true;
 }
 
-int ReadReplyListHead(const CMarkup& xml,
-                      void* record,
-                      _ReferenceNoType* base,
-                      const ReplyListLayout& layout) {
+int ReadReplyListHead(const CMarkup& xml, void* record, _ReferenceNoType* base, const ReplyListLayout& layout) {
   const int count = ReadReplyInt(xml.GetAttribView("TotalItem"));
   if (layout.count_offset == ReplyListLayout::kCountInTotalItem)
     base->TotalItem = count;
@@ -708,22 +639,15 @@ int ReadReplyListHead(const CMarkup& xml,
   return count;
 }
 
-int FillReplyRows(CMarkup& xml,
-                  void* rows,
-                  size_t row_size,
-                  int count,
-                  ReplyFieldTable fields,
-                  ReplyFieldFixup fixup,
+int FillReplyRows(CMarkup& xml, void* rows, size_t row_size, int count, ReplyFieldTable fields, ReplyFieldFixup fixup,
                   ReplyRowStart start) {
-  if (count <= 0 || !xml.IntoElem())
-    return 0;
+  if (count <= 0 || !xml.IntoElem()) return 0;
   char* row = static_cast<char*>(rows);
   FieldIndex index;
   const bool indexed = index.Build({fields});
   // Every row starts as the first does.
-  const MissingFields missing = start == ReplyRowStart::kAsConstructed
-                                    ? MissingFields(index, row, row_size)
-                                    : MissingFields(index);
+  const MissingFields missing =
+      start == ReplyRowStart::kAsConstructed ? MissingFields(index, row, row_size) : MissingFields(index);
   Prediction prediction;
   IndexedFill fill(index, missing, &prediction);
   int filled = 0;
@@ -732,8 +656,7 @@ int FillReplyRows(CMarkup& xml,
       FillReplyFields(row, fields, xml);
     else
       fill.Fill(row, xml);
-    if (fixup)
-      fixup(row, xml);
+    if (fixup) fixup(row, xml);
   }
   xml.OutOfElem();
   return filled;

@@ -6,31 +6,24 @@
 #include "torviapi/log_redaction.h"
 #include "torviapi/report_spi.h"
 
-CTorviReportApi::Impl::Impl() {
-  FillHandlerTables();
-}
+CTorviReportApi::Impl::Impl() { FillHandlerTables(); }
 
 CTorviReportApi::Impl::~Impl() = default;
 
 void CTorviReportApi::Impl::FillHandlerTables() {
-  for (const ReportReplyHandlerEntry& entry : ReportReplyHandlers())
-    reply_handlers_.Insert(entry.name, entry.handler);
-  for (const ReportPushHandlerEntry& entry : ReportPushHandlers())
-    push_handlers_.Insert(entry.name, entry.handler);
+  for (const ReportReplyHandlerEntry& entry : ReportReplyHandlers()) reply_handlers_.Insert(entry.name, entry.handler);
+  for (const ReportPushHandlerEntry& entry : ReportPushHandlers()) push_handlers_.Insert(entry.name, entry.handler);
 }
 
 void CTorviReportApi::Impl::HandleReadXml(const std::string& text) {
   CMarkup xml;
   TaskReplyMessage message;
-  if (!OpenTaskReply(xml, text, message))
-    return;
+  if (!OpenTaskReply(xml, text, message)) return;
   const std::string name = xml.GetAttrib("API");
   if (message.type == "APIReqReply") {
-    if (const ReplyHandler handler = reply_handlers_.Find(name))
-      handler(this, message.reference, xml);
+    if (const ReplyHandler handler = reply_handlers_.Find(name)) handler(this, message.reference, xml);
   } else if (message.type == "DFReqReply") {
-    if (const PushHandler handler = push_handlers_.Find(name))
-      handler(this, xml);
+    if (const PushHandler handler = push_handlers_.Find(name)) handler(this, xml);
   }
 }
 
@@ -42,8 +35,7 @@ void CTorviReportApi::Impl::HandleReadStream(const char* data, unsigned int leng
 void CTorviReportApi::Impl::SetDownloadFolder(const char16_t* folder) {
   std::u16string text = folder ? std::u16string(folder) : std::u16string();
   // An empty folder stays empty rather than becoming the root: downloads are dropped.
-  if (!text.empty() && text.back() != u'\\')
-    text += u'\\';
+  if (!text.empty() && text.back() != u'\\') text += u'\\';
   std::lock_guard<std::mutex> hold(download_lock_);
   download_folder_.swap(text);
 }
@@ -60,37 +52,21 @@ int CTorviReportApi::Impl::SendRequest(const CMarkup& xml, int reference) const 
 
 CTorviReportApi::CTorviReportApi() : impl_(new Impl) {}
 
-CTorviReportApi::~CTorviReportApi() {
-  delete impl_;
-}
+CTorviReportApi::~CTorviReportApi() { delete impl_; }
 
 // static
-CTorviReportApi* CTorviReportApi::CreateTorviApi() {
-  return new CTorviReportApi;
-}
+CTorviReportApi* CTorviReportApi::CreateTorviApi() { return new CTorviReportApi; }
 
-void CTorviReportApi::Release() {
-  delete this;
-}
+void CTorviReportApi::Release() { delete this; }
 
-void CTorviReportApi::RegisterTorviSpi(CTorviReportSpi* spi) {
-  impl_->RegisterTorviSpi(spi);
-}
+void CTorviReportApi::RegisterTorviSpi(CTorviReportSpi* spi) { impl_->RegisterTorviSpi(spi); }
 
-bool CTorviReportApi::Disconnect() {
-  return true;
-}
+bool CTorviReportApi::Disconnect() { return true; }
 
-void CTorviReportApi::HandleReadXml(const std::string& xml) {
-  impl_->HandleReadXml(xml);
-}
+void CTorviReportApi::HandleReadXml(const std::string& xml) { impl_->HandleReadXml(xml); }
 
-void CTorviReportApi::HandleReadStream(const char* data,
-                                       unsigned int length,
-                                       korvane_common::PacketOption /*option*/) {
+void CTorviReportApi::HandleReadStream(const char* data, unsigned int length, korvane_common::PacketOption /*option*/) {
   impl_->HandleReadStream(data, length);
 }
 
-void CTorviReportApi::set_download_report_file_directory(const char16_t* folder) {
-  impl_->SetDownloadFolder(folder);
-}
+void CTorviReportApi::set_download_report_file_directory(const char16_t* folder) { impl_->SetDownloadFolder(folder); }

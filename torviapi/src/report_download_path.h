@@ -14,7 +14,6 @@
 // holding ":" or a control character, or ending in "." or " ", which Windows would drop);
 // or a target in the program's "Config" folder, or an existing file in the program's
 // folder (its executables and libraries).
-bool MakeReportDownloadPath(const std::u16string& folder, std::string_view server_name,
-                            std::string& native_path);
+bool MakeReportDownloadPath(const std::u16string& folder, std::string_view server_name, std::string& native_path);
 
 #endif  // TORVIAPI_SRC_REPORT_DOWNLOAD_PATH_H_

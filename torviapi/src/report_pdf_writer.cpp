@@ -48,13 +48,10 @@ bool WriteAll(std::FILE* file, const char* bytes, int size) {
 
 }  // namespace
 
-CReportPdfWriter::~CReportPdfWriter() {
-  Abandon();
-}
+CReportPdfWriter::~CReportPdfWriter() { Abandon(); }
 
 void CReportPdfWriter::Abandon() {
-  if (!file_)
-    return;
+  if (!file_) return;
   std::fclose(file_);
   file_ = nullptr;
   std::remove(path_.c_str());
@@ -63,46 +60,37 @@ void CReportPdfWriter::Abandon() {
   total_ = 0;
 }
 
-CReportPdfWriter::Result CReportPdfWriter::OnPacket(const std::u16string& folder,
-                                                    const char* data,
+CReportPdfWriter::Result CReportPdfWriter::OnPacket(const std::u16string& folder, const char* data,
                                                     unsigned int length) {
-  if (!data || length < kHeaderSize)
-    return Result::kIgnored;
+  if (!data || length < kHeaderSize) return Result::kIgnored;
   const int type = ReadInt(data, kTypeOffset);
-  if (type != kFilePacketType && type != kFilePacketType2)
-    return Result::kIgnored;
+  if (type != kFilePacketType && type != kFilePacketType2) return Result::kIgnored;
   const int total = ReadInt(data, kTotalSizeOffset);
   const int sent = ReadInt(data, kSentSizeOffset);
   const int size = ReadInt(data, kDataSizeOffset);
   if (size < 0 || static_cast<unsigned int>(size) > length - kHeaderSize) {
-    LOG(WARNING) << "Report file packet announces " << size << " data bytes but holds "
-                 << length - kHeaderSize << "; download abandoned";
+    LOG(WARNING) << "Report file packet announces " << size << " data bytes but holds " << length - kHeaderSize
+                 << "; download abandoned";
     Abandon();
     return Result::kRefused;
   }
   const char* bytes = data + kHeaderSize;
   // Compared unsigned, so that a negative total counts as large.
-  if (static_cast<unsigned int>(total) <= kSinglePacketLimit)
-    return WholeFile(folder, data, bytes, size);
-  if (sent == size && sent != total)
-    return FirstPacket(folder, data, bytes, size, total);
+  if (static_cast<unsigned int>(total) <= kSinglePacketLimit) return WholeFile(folder, data, bytes, size);
+  if (sent == size && sent != total) return FirstPacket(folder, data, bytes, size, total);
   return NextPacket(bytes, size, sent, total);
 }
 
-CReportPdfWriter::Result CReportPdfWriter::WholeFile(const std::u16string& folder,
-                                                     const char* packet,
-                                                     const char* bytes,
-                                                     int size) {
+CReportPdfWriter::Result CReportPdfWriter::WholeFile(const std::u16string& folder, const char* packet,
+                                                     const char* bytes, int size) {
   const int total = ReadInt(packet, kTotalSizeOffset);
   std::string path;
   if (size != total || !MakeReportDownloadPath(folder, FileNameOf(packet), path)) {
-    LOG(WARNING) << "Report file \"" << FileNameOf(packet) << "\" (" << size << " of " << total
-                 << " bytes) refused";
+    LOG(WARNING) << "Report file \"" << FileNameOf(packet) << "\" (" << size << " of " << total << " bytes) refused";
     return Result::kRefused;
   }
   std::FILE* file = CreateEmptyFile(path);
-  if (!file)
-    return Result::kRefused;
+  if (!file) return Result::kRefused;
   const bool written = WriteAll(file, bytes, size);
   if (std::fclose(file) != 0 || !written) {
     std::remove(path.c_str());
@@ -111,11 +99,8 @@ CReportPdfWriter::Result CReportPdfWriter::WholeFile(const std::u16string& folde
   return Result::kCompleted;
 }
 
-CReportPdfWriter::Result CReportPdfWriter::FirstPacket(const std::u16string& folder,
-                                                       const char* packet,
-                                                       const char* bytes,
-                                                       int size,
-                                                       int total) {
+CReportPdfWriter::Result CReportPdfWriter::FirstPacket(const std::u16string& folder, const char* packet,
+                                                       const char* bytes, int size, int total) {
   // One download at a time: a new one means the last will never be finished.
   Abandon();
   std::string path;
@@ -124,8 +109,7 @@ CReportPdfWriter::Result CReportPdfWriter::FirstPacket(const std::u16string& fol
     return Result::kRefused;
   }
   file_ = CreateEmptyFile(path);
-  if (!file_)
-    return Result::kRefused;
+  if (!file_) return Result::kRefused;
   path_ = path;
   total_ = total;
   written_ = 0;
@@ -133,11 +117,10 @@ CReportPdfWriter::Result CReportPdfWriter::FirstPacket(const std::u16string& fol
 }
 
 CReportPdfWriter::Result CReportPdfWriter::NextPacket(const char* bytes, int size, int sent, int total) {
-  if (!file_)
-    return Result::kIgnored;
+  if (!file_) return Result::kIgnored;
   if (total != total_ || sent > total_ || sent != written_ + size) {
-    LOG(WARNING) << "Report file packet out of order (" << sent << " of " << total << " bytes after "
-                 << written_ << "); download abandoned";
+    LOG(WARNING) << "Report file packet out of order (" << sent << " of " << total << " bytes after " << written_
+                 << "); download abandoned";
     Abandon();
     return Result::kRefused;
   }
@@ -146,12 +129,10 @@ CReportPdfWriter::Result CReportPdfWriter::NextPacket(const char* bytes, int siz
     return Result::kRefused;
   }
   written_ = sent;
-  if (sent != total_)
-    return Result::kWritten;
+  if (sent != total_) return Result::kWritten;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  if (!closed)
-    std::remove(path_.c_str());
+  if (!closed) std::remove(path_.c_str());
   path_.clear();
   return closed ? Result::kCompleted : Result::kRefused;
 }

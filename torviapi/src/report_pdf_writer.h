@@ -35,8 +35,7 @@ class CReportPdfWriter {
 
  private:
   Result WholeFile(const std::u16string& folder, const char* packet, const char* bytes, int size);
-  Result FirstPacket(const std::u16string& folder, const char* packet, const char* bytes, int size,
-                     int total);
+  Result FirstPacket(const std::u16string& folder, const char* packet, const char* bytes, int size, int total);
   Result NextPacket(const char* bytes, int size, int sent, int total);
 
   std::FILE* file_ = nullptr;

@@ -44,28 +44,25 @@ void DeliverServerError(CTorviReportSpi* spi, int reference, const CMarkup& xml)
 template <class Reply>
 void OnSingleReply(Impl* api, int reference, CMarkup& xml) {
   CTorviReportSpi* spi = api->GetTorviSpi();
-  if (!spi)
-    return;
+  if (!spi) return;
   const std::string tag = xml.GetTagName();
   if (tag == kErrorTag) {
     DeliverServerError(spi, reference, xml);
     return;
   }
   const char* expected = kAnswerTag;
-  if constexpr (requires { Reply::kAnyAnswerTag; })
-    expected = tag.c_str();
+  if constexpr (requires { Reply::kAnyAnswerTag; }) expected = tag.c_str();
   ParsedReply parsed = ParseSingleReply<typename Reply::Record>(xml, reference, Reply::Fields(), expected);
   if constexpr (requires { Reply::Finish; }) {
-    if (parsed.record)
-      Reply::Finish(static_cast<typename Reply::Record&>(*parsed.record), xml);
+    if (parsed.record) Reply::Finish(static_cast<typename Reply::Record&>(*parsed.record), xml);
   }
   Deliver(spi, std::move(parsed));
 }
 
-#define REPORT_FIELDS(...)                                      \
-  static ReplyFieldTable Fields() {                             \
-    static const ReplyField kFields[] = {__VA_ARGS__};          \
-    return kFields;                                             \
+#define REPORT_FIELDS(...)                             \
+  static ReplyFieldTable Fields() {                    \
+    static const ReplyField kFields[] = {__VA_ARGS__}; \
+    return kFields;                                    \
   }
 
 struct ListUpdateReply {
@@ -124,8 +121,7 @@ struct ArchiveRequestCreateReply {
 template <class Reply>
 void OnListReply(Impl* api, int reference, CMarkup& xml) {
   CTorviReportSpi* spi = api->GetTorviSpi();
-  if (!spi)
-    return;
+  if (!spi) return;
   const std::string tag = xml.GetTagName();
   if (tag == kErrorTag) {
     DeliverServerError(spi, reference, xml);
@@ -157,11 +153,10 @@ struct SettingsListReply {
 struct OrdersListReply {
   using Record = _report_orders_list_rsp_t;
   using Item = Record::_ItemDataStream;
-  REPORT_FIELDS(REPLY_FIELD(Item, ReportNo, kText), REPLY_FIELD(Item, ReportID, kInt),
-                REPLY_FIELD(Item, Status, kInt), REPLY_FIELD(Item, CreatedBy, kText),
-                REPLY_FIELD(Item, CreatedDateTime, kText), REPLY_FIELD(Item, RequestDateTime, kText),
-                REPLY_FIELD(Item, ParamValues, kText), REPLY_FIELD(Item, ReportPDFFileName, kText),
-                REPLY_FIELD(Item, PrintReportID, kText))
+  REPORT_FIELDS(REPLY_FIELD(Item, ReportNo, kText), REPLY_FIELD(Item, ReportID, kInt), REPLY_FIELD(Item, Status, kInt),
+                REPLY_FIELD(Item, CreatedBy, kText), REPLY_FIELD(Item, CreatedDateTime, kText),
+                REPLY_FIELD(Item, RequestDateTime, kText), REPLY_FIELD(Item, ParamValues, kText),
+                REPLY_FIELD(Item, ReportPDFFileName, kText), REPLY_FIELD(Item, PrintReportID, kText))
 };
 struct TaskListReply {
   using Record = report_task_list_rsp;
@@ -184,8 +179,7 @@ template <class Push>
 void OnPush(Impl* api, CMarkup& xml) {
   CTorviReportSpi* spi = api->GetTorviSpi();
   // A refused registration is no push.
-  if (!spi || xml.GetTagName() == kErrorTag)
-    return;
+  if (!spi || xml.GetTagName() == kErrorTag) return;
   auto push = std::make_unique<typename Push::Record>();
   push->BroadcastType = Push::kType;
   push->Count = 1;
@@ -237,10 +231,6 @@ constexpr ReportPushHandlerEntry kPushHandlers[] = {
 
 }  // namespace
 
-std::span<const ReportReplyHandlerEntry> ReportReplyHandlers() {
-  return kReplyHandlers;
-}
+std::span<const ReportReplyHandlerEntry> ReportReplyHandlers() { return kReplyHandlers; }
 
-std::span<const ReportPushHandlerEntry> ReportPushHandlers() {
-  return kPushHandlers;
-}
+std::span<const ReportPushHandlerEntry> ReportPushHandlers() { return kPushHandlers; }

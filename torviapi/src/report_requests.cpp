@@ -20,31 +20,30 @@ constexpr char kReportProduct[] = "1";
 TORVI_REQUEST_BARE_MESSAGE(ReportClassList, kApi, "REPORT_CLASS_LIST");
 TORVI_REQUEST_BARE_MESSAGE(ReportList, kApi, "REPORT_LIST");
 TORVI_REQUEST_BARE_MESSAGE(ReportSettingsList, kApi, "REPORT_SETTINGS_LIST");
-TORVI_REQUEST_MESSAGE(ReportOrdersList, report_orders_list_field_t, kApi, "REPORT_ORDERS_LIST",
-                      F(ReportID), F(Status));
-TORVI_REQUEST_MESSAGE(ReportListUpdate, _report_list_update_field_t, kApi, "REPORT_LIST_UPDATE",
-                      F(ReportID), F(ReportName));
+TORVI_REQUEST_MESSAGE(ReportOrdersList, report_orders_list_field_t, kApi, "REPORT_ORDERS_LIST", F(ReportID), F(Status));
+TORVI_REQUEST_MESSAGE(ReportListUpdate, _report_list_update_field_t, kApi, "REPORT_LIST_UPDATE", F(ReportID),
+                      F(ReportName));
 TORVI_REQUEST_MESSAGE(ReportArchiveRequestCreate, _report_archive_request_create_field_t, kApi,
                       "REPORT_ARCHIVE_REQUEST_CREATE", F(ArchiveDate), F(ReportID));
-TORVI_REQUEST_MESSAGE(ReportPdfRequestCreate, _report_pdf_request_create_field_t, kApi,
-                      "REPORT_PDF_REQUEST_CREATE", F(CreatedBy), F(ReportID));
+TORVI_REQUEST_MESSAGE(ReportPdfRequestCreate, _report_pdf_request_create_field_t, kApi, "REPORT_PDF_REQUEST_CREATE",
+                      F(CreatedBy), F(ReportID));
 // Spelled so on the wire.
-TORVI_REQUEST_MESSAGE(DownloadReportPdf, _download_report_pdf_field_t, kApi,
-                      "REQUEST_DWONLOAD_REPORT_PDF", F(ReportNo));
+TORVI_REQUEST_MESSAGE(DownloadReportPdf, _download_report_pdf_field_t, kApi, "REQUEST_DWONLOAD_REPORT_PDF",
+                      F(ReportNo));
 TORVI_REQUEST_MESSAGE(ReportTaskList, report_task_list_field, kApi, "REPORT_TASK_LIST", F(TaskID));
-TORVI_REQUEST_MESSAGE(ReportTaskInsert, report_task_insert_field, kApi, "REPORT_TASK_INSERT",
-                      F(TaskName), F(TaskDateTime), F(CreatedBy));
-TORVI_REQUEST_MESSAGE(ReportTaskUpdate, report_task_update_field, kApi, "REPORT_TASK_UPDATE",
-                      F(TaskID), F(TaskName).Bit(0), F(TaskDateTime).Bit(1), F(UpdateFlag).Flag());
+TORVI_REQUEST_MESSAGE(ReportTaskInsert, report_task_insert_field, kApi, "REPORT_TASK_INSERT", F(TaskName),
+                      F(TaskDateTime), F(CreatedBy));
+TORVI_REQUEST_MESSAGE(ReportTaskUpdate, report_task_update_field, kApi, "REPORT_TASK_UPDATE", F(TaskID),
+                      F(TaskName).Bit(0), F(TaskDateTime).Bit(1), F(UpdateFlag).Flag());
 TORVI_REQUEST_MESSAGE(ReportTaskDelete, report_task_delete_field, kApi, "REPORT_TASK_DELETE", F(TaskID));
-TORVI_REQUEST_MESSAGE(GenerateReportTaskList, generate_report_task_list_field, kApi,
-                      "GENERATE_REPORT_TASK_LIST", F(TaskID));
-TORVI_REQUEST_MESSAGE(GenerateReportTaskInsert, generate_report_task_insert_field, kApi,
-                      "GENERATE_REPORT_TASK_INSERT", F(TaskID), F(CreatedBy), F(ReportID), F(TotalItem));
-TORVI_REQUEST_MESSAGE(GenerateReportTaskUpdate, generate_report_task_update_field, kApi,
-                      "GENERATE_REPORT_TASK_UPDATE", F(TaskID), F(ReportID), F(TotalItem));
-TORVI_REQUEST_MESSAGE(GenerateReportTaskDelete, generate_report_task_delete_field, kApi,
-                      "GENERATE_REPORT_TASK_DELETE", F(TaskID), F(ReportID));
+TORVI_REQUEST_MESSAGE(GenerateReportTaskList, generate_report_task_list_field, kApi, "GENERATE_REPORT_TASK_LIST",
+                      F(TaskID));
+TORVI_REQUEST_MESSAGE(GenerateReportTaskInsert, generate_report_task_insert_field, kApi, "GENERATE_REPORT_TASK_INSERT",
+                      F(TaskID), F(CreatedBy), F(ReportID), F(TotalItem));
+TORVI_REQUEST_MESSAGE(GenerateReportTaskUpdate, generate_report_task_update_field, kApi, "GENERATE_REPORT_TASK_UPDATE",
+                      F(TaskID), F(ReportID), F(TotalItem));
+TORVI_REQUEST_MESSAGE(GenerateReportTaskDelete, generate_report_task_delete_field, kApi, "GENERATE_REPORT_TASK_DELETE",
+                      F(TaskID), F(ReportID));
 TORVI_REQUEST_MESSAGE(ReportPushRegistration, ActionArgument, kPush, "REPORT_PUSH",
                       F(Action).Value(VALUE(std::string(r.Action != 0 ? "1" : "0"))));
 TORVI_REQUEST_MESSAGE(ReportTaskPushRegistration, ActionArgument, kPush, "REPORT_TASK_PUSH",
@@ -57,9 +56,7 @@ struct ReportParams {
 };
 
 // Builds the report envelope, the message element and its parameters, and sends the text.
-int SendReportRequest(CTorviReportApi::Impl* api,
-                      const MessageDef& message,
-                      const void* record,
+int SendReportRequest(CTorviReportApi::Impl* api, const MessageDef& message, const void* record,
                       ReportParams params = {}) {
   CMarkup xml;
   const int reference = MakeRequestEnvelope(xml, message.type, kReportProduct);
@@ -85,9 +82,7 @@ int CTorviReportApi::api_request_report_class_list() {
   return SendReportRequest(impl_, ReportClassList::kMessage, nullptr);
 }
 
-int CTorviReportApi::api_request_report_list() {
-  return SendReportRequest(impl_, ReportList::kMessage, nullptr);
-}
+int CTorviReportApi::api_request_report_list() { return SendReportRequest(impl_, ReportList::kMessage, nullptr); }
 
 int CTorviReportApi::api_request_report_settings_list() {
   return SendReportRequest(impl_, ReportSettingsList::kMessage, nullptr);
@@ -106,8 +101,7 @@ int CTorviReportApi::api_report_archive_request_create(_report_archive_request_c
 }
 
 int CTorviReportApi::report_pdf_request_create(_report_pdf_request_create_field_t* field) {
-  return SendReportRequest(impl_, ReportPdfRequestCreate::kMessage, field,
-                           {field->Params, field->TotalItem});
+  return SendReportRequest(impl_, ReportPdfRequestCreate::kMessage, field, {field->Params, field->TotalItem});
 }
 
 int CTorviReportApi::api_request_download_report_pdf(_download_report_pdf_field_t* field) {
@@ -135,13 +129,11 @@ int CTorviReportApi::api_request_generate_report_task_list(generate_report_task_
 }
 
 int CTorviReportApi::api_request_generate_report_task_insert(generate_report_task_insert_field* field) {
-  return SendReportRequest(impl_, GenerateReportTaskInsert::kMessage, field,
-                           {field->Params, field->TotalItem});
+  return SendReportRequest(impl_, GenerateReportTaskInsert::kMessage, field, {field->Params, field->TotalItem});
 }
 
 int CTorviReportApi::api_request_generate_report_task_update(generate_report_task_update_field* field) {
-  return SendReportRequest(impl_, GenerateReportTaskUpdate::kMessage, field,
-                           {field->Params, field->TotalItem});
+  return SendReportRequest(impl_, GenerateReportTaskUpdate::kMessage, field, {field->Params, field->TotalItem});
 }
 
 int CTorviReportApi::api_request_generate_report_task_delete(generate_report_task_delete_field* field) {

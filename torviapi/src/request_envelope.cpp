@@ -42,9 +42,7 @@ void AddWideTextAttrib(CMarkup& xml, const char* name, const char16_t* field, si
   xml.AddAttrib(name, WStringToMultiByte(std::u16string(field, length)));
 }
 
-void AddIntAttrib(CMarkup& xml, const char* name, int value) {
-  xml.AddAttrib(name, value);
-}
+void AddIntAttrib(CMarkup& xml, const char* name, int value) { xml.AddAttrib(name, value); }
 
 void AddDoubleAttrib(CMarkup& xml, const char* name, double value, const char* format) {
   std::string text;
@@ -52,6 +50,4 @@ void AddDoubleAttrib(CMarkup& xml, const char* name, double value, const char* f
   xml.AddAttrib(name, text);
 }
 
-void AddUpdateFlagAttrib(CMarkup& xml, int flag) {
-  AddIntAttrib(xml, "UpdateFlag", flag);
-}
+void AddUpdateFlagAttrib(CMarkup& xml, int flag) { AddIntAttrib(xml, "UpdateFlag", flag); }

@@ -18,14 +18,11 @@ std::optional<std::u16string> ServerFileFolder() {
     std::lock_guard<std::mutex> lock(g_folder_lock);
     folder = g_folder_for_testing;
   }
-  if (folder.empty())
-    folder = win32::GetProgramFolder();
-  if (folder.empty())
-    return std::nullopt;
+  if (folder.empty()) folder = win32::GetProgramFolder();
+  if (folder.empty()) return std::nullopt;
   const int size = static_cast<int>(folder.size());
   const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, folder.data(), size, nullptr, 0);
-  if (units <= 0)
-    return std::nullopt;
+  if (units <= 0) return std::nullopt;
   std::u16string wide(static_cast<size_t>(units), u'\0');
   if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, folder.data(), size, wide.data(), units) != units)
     return std::nullopt;

@@ -29,9 +29,7 @@ inline uint64_t LoadWord(const char* bytes) {
 }
 
 // The low `count` bytes of a word (0 to 8).
-inline uint64_t LowBytes(unsigned count) {
-  return count >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * count)) - 1;
-}
+inline uint64_t LowBytes(unsigned count) { return count >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * count)) - 1; }
 
 // The place of the first byte of `word` (in text order) that is `byte`; 8 when none is.
 inline unsigned FirstByteOf(uint64_t word, uint8_t byte) {
@@ -62,8 +60,7 @@ inline uint64_t DigitsValue(uint64_t word, unsigned count) {
 inline uint64_t TextWord(const char* text, unsigned& length) {
   const uint64_t word = LoadWord(text);
   length = FirstByteOf(word, 0);
-  if (length == 8 && text[8] != '\0')
-    length = 0;
+  if (length == 8 && text[8] != '\0') length = 0;
   return word;
 }
 
@@ -78,17 +75,14 @@ inline std::optional<double> ReadUntil(const char* at, AtEnd at_end) {
   for (; !at_end(at); ++at) {
     const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
     if (digit <= 9) {
-      if (++count > kMostDigits)
-        return std::nullopt;
+      if (++count > kMostDigits) return std::nullopt;
       digits = digits * 10 + digit;
       continue;
     }
-    if (*at != '.' || point)
-      return std::nullopt;
+    if (*at != '.' || point) return std::nullopt;
     point = at;
   }
-  if (count == 0)
-    return std::nullopt;
+  if (count == 0) return std::nullopt;
   const double whole = static_cast<double>(digits);
   const double value = point ? whole / kPowersOfTen[at - point - 1] : whole;
   return negative ? -value : value;
@@ -102,8 +96,7 @@ inline std::optional<double> ReadUntil(const char* at, AtEnd at_end) {
 // division, the value strtod gives.
 inline std::optional<double> ReadShortDecimal(std::string_view text) {
   const char* const end = text.data() + text.size();
-  return short_decimal_internal::ReadUntil(text.data(),
-                                           [end](const char* at) { return at == end; });
+  return short_decimal_internal::ReadUntil(text.data(), [end](const char* at) { return at == end; });
 }
 
 // The same reading of a zero-terminated text, which need not be measured first. With
@@ -125,8 +118,7 @@ inline std::optional<double> ReadShortDecimal(const char* text, size_t readable 
         digits = (word & before) | ((word >> 8) & ~before);
         --count;
       }
-      if (count == 0 || (NonDigitBytes(digits) & LowBytes(count)) != 0)
-        return std::nullopt;
+      if (count == 0 || (NonDigitBytes(digits) & LowBytes(count)) != 0) return std::nullopt;
       const double whole = static_cast<double>(DigitsValue(digits, count));
       const double value = point < length ? whole / kPowersOfTen[length - 1 - point] : whole;
       return negative ? -value : value;

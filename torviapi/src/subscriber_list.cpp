@@ -11,8 +11,7 @@
 
 namespace {
 
-std::vector<BroadcastSubscriber>::iterator FindListed(std::vector<BroadcastSubscriber>& subscribers,
-                                                     void* visitor) {
+std::vector<BroadcastSubscriber>::iterator FindListed(std::vector<BroadcastSubscriber>& subscribers, void* visitor) {
   return std::find_if(subscribers.begin(), subscribers.end(),
                       [visitor](const BroadcastSubscriber& entry) { return entry.visitor == visitor; });
 }
@@ -21,31 +20,26 @@ std::vector<BroadcastSubscriber>::iterator FindListed(std::vector<BroadcastSubsc
 
 void CBroadcastRefManage::AddSubscriber(void* visitor, const PushCallback& callback) {
   // A subscriber that cannot be called would only fail each delivery it is part of.
-  if (callback.empty())
-    return;
+  if (callback.empty()) return;
   const auto listed = FindListed(m_vecSubscribers, visitor);
   // The replay shares the gate of the entry the visitor has, or is about to have, so that
   // removing the entry withdraws the replay too.
   BroadcastSubscriber entry{visitor, callback};
-  if (listed != m_vecSubscribers.end())
-    entry.gate = listed->gate;
+  if (listed != m_vecSubscribers.end()) entry.gate = listed->gate;
   // Even a visitor listed already gets the replay: it asked again because it wants the
   // present state.
   if (m_bKeepLast && !m_vecSubscribers.empty() && m_pLastRecord)
     PostTask(boost::make_shared<CSendLastDataOfBroadcastTask>(m_pLastRecord, entry));
-  if (listed != m_vecSubscribers.end())
-    return;
+  if (listed != m_vecSubscribers.end()) return;
   m_vecSubscribers.push_back(std::move(entry));
   ++m_nCount;
   DCHECK_EQ(m_nCount, m_vecSubscribers.size());
 }
 
 void CBroadcastRefManage::Notify(BasePushRespond* raw_record) {
-  if (!raw_record)
-    return;
+  if (!raw_record) return;
   boost::shared_ptr<BasePushRespond> record(raw_record);
-  if (m_bKeepLast)
-    m_pLastRecord = record;
+  if (m_bKeepLast) m_pLastRecord = record;
   PostTask(boost::make_shared<CBroadcastRtnTask>(m_vecSubscribers, record));
 }
 
@@ -67,8 +61,7 @@ void CBroadcastRefManage::PostTask(const boost::shared_ptr<CTask>& task) {
 
 void CBroadcastRefManage::RemoveSubscriber(void* visitor) {
   const auto listed = FindListed(m_vecSubscribers, visitor);
-  if (listed == m_vecSubscribers.end())
-    return;
+  if (listed == m_vecSubscribers.end()) return;
   listed->gate->Close();
   m_vecSubscribers.erase(listed);
   --m_nCount;
@@ -76,8 +69,7 @@ void CBroadcastRefManage::RemoveSubscriber(void* visitor) {
 }
 
 void CBroadcastRefManage::Clear() {
-  for (BroadcastSubscriber& entry : m_vecSubscribers)
-    entry.gate->Close();
+  for (BroadcastSubscriber& entry : m_vecSubscribers) entry.gate->Close();
   m_vecSubscribers.clear();
   m_nCount = 0;
 }

@@ -5,34 +5,22 @@
 
 CTorviApi::CTorviApi() : impl_(new Impl) {}
 
-CTorviApi::~CTorviApi() {
-  delete impl_;
-}
+CTorviApi::~CTorviApi() { delete impl_; }
 
 // static
-CTorviApi* CTorviApi::CreateTorviApi() {
-  return new CTorviApi;
-}
+CTorviApi* CTorviApi::CreateTorviApi() { return new CTorviApi; }
 
-void CTorviApi::Release() {
-  delete this;
-}
+void CTorviApi::Release() { delete this; }
 
-void CTorviApi::RegisterTorviSpi(CTorviSpi* spi) {
-  impl_->RegisterTorviSpi(spi);
-}
+void CTorviApi::RegisterTorviSpi(CTorviSpi* spi) { impl_->RegisterTorviSpi(spi); }
 
 void CTorviApi::HandleLogon(bool succeeded, const std::string& session_code, const std::string& xml) {
   impl_->HandleLogon(succeeded, session_code, xml);
 }
 
-void CTorviApi::HandleReadXml(const std::string& xml) {
-  impl_->HandleReadXml(xml);
-}
+void CTorviApi::HandleReadXml(const std::string& xml) { impl_->HandleReadXml(xml); }
 
-void CTorviApi::HandleReadDocument(CMarkup& document) {
-  impl_->HandleReadDocument(document);
-}
+void CTorviApi::HandleReadDocument(CMarkup& document) { impl_->HandleReadDocument(document); }
 
 void CTorviApi::HandleReadStream(unsigned int option, const char* data, unsigned int length) {
   impl_->HandleReadStream(option, data, length);

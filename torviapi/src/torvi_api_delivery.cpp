@@ -21,8 +21,7 @@ void CTorviApi::Impl::OnPush(unsigned char type, BasePushRespond* push) {
   IBroadcastManage* manager = ContextAPIDelegate::s_ptr->GetBroadcastManageInstance();
   if (!manager) {
     std::unique_ptr<BasePushRespond> dropped(push);
-    LOG(WARNING) << "Push of broadcast type " << static_cast<int>(type)
-                 << " dropped: no broadcast manager";
+    LOG(WARNING) << "Push of broadcast type " << static_cast<int>(type) << " dropped: no broadcast manager";
     return;
   }
   manager->Notify(type, push);

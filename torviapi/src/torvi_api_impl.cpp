@@ -31,9 +31,7 @@ void ReadText(const CMarkup& xml, const char* name, char (&field)[N]) {
 
 // As atoi reads it (0 when missing or not a number), but a number beyond int's range gives
 // the nearest end of the range instead of undefined behaviour.
-int ReadInt(const CMarkup& xml, const char* name) {
-  return ReadReplyInt(xml.GetAttribView(name));
-}
+int ReadInt(const CMarkup& xml, const char* name) { return ReadReplyInt(xml.GetAttribView(name)); }
 
 error_rsp* NewErrorRecord(const CMarkup& xml, int reference) {
   auto* error = new error_rsp;
@@ -49,9 +47,7 @@ bool IsAnswerName(std::string_view name, bool error_allowed) {
 }
 
 // Steps from the current element into its first child element; false when it has none.
-bool IntoFirstChild(CMarkup& xml) {
-  return xml.IntoElem() && xml.FindElem();
-}
+bool IntoFirstChild(CMarkup& xml) { return xml.IntoElem() && xml.FindElem(); }
 
 }  // namespace
 
@@ -68,25 +64,20 @@ void CTorviApi::Impl::FillHandlerMaps(const CParserRegistry& registry) {
   // A catalogue name whose parser has not been registered stays out of the map, so that
   // its answers are dropped and logged like those of an unknown name.
   for (const char* name : ReplyMessageNames()) {
-    if (const ReplyParser parser = registry.FindReplyParser(name))
-      reply_handlers_.Insert(name, parser);
+    if (const ReplyParser parser = registry.FindReplyParser(name)) reply_handlers_.Insert(name, parser);
   }
   for (const char* name : PushMessageNames()) {
-    if (const PushParser parser = registry.FindPushParser(name))
-      push_handlers_.Insert(name, parser);
+    if (const PushParser parser = registry.FindPushParser(name)) push_handlers_.Insert(name, parser);
   }
 }
 
-void CTorviApi::Impl::HandleLogon(bool succeeded,
-                                  const std::string& session_code,
-                                  const std::string& xml) {
+void CTorviApi::Impl::HandleLogon(bool succeeded, const std::string& session_code, const std::string& xml) {
   CTorviSpi* spi = GetTorviSpi();
   if (!spi) return;
   // Names are not checked, and a missing level leaves the cursor where every attribute
   // reads as empty: an empty or malformed text still gives a record.
   CMarkup document;
-  if (document.SetDoc(xml) && document.FindElem() && IntoFirstChild(document))
-    IntoFirstChild(document);
+  if (document.SetDoc(xml) && document.FindElem() && IntoFirstChild(document)) IntoFirstChild(document);
   if (succeeded) {
     auto* rsp = new logon_rsp;
     rsp->Reference = 0;
@@ -139,8 +130,8 @@ void CTorviApi::Impl::HandleReadDocument(CMarkup& document) {
   if (!IntoFirstChild(document)) return;
   const int reference = ReadInt(document, "Reference");
   const std::string_view type = document.GetAttribView("Type");
-  const bool known_type = type == "APIReqReply" || type == "DFReqReply" ||
-                          type == "LogoffReqReply" || type == "HeartBeatReply";
+  const bool known_type =
+      type == "APIReqReply" || type == "DFReqReply" || type == "LogoffReqReply" || type == "HeartBeatReply";
   if (!known_type) {
     LOG(WARNING) << "Received message of Type \"" << type << "\" dropped";
     return;
@@ -162,8 +153,7 @@ int CTorviApi::Impl::DispatchReply(int reference, CMarkup& xml) {
   const std::string_view name = xml.GetAttribView("API");
   const ReplyParser parser = reply_handlers_.Find(name);
   if (!parser) {
-    LOG(WARNING) << "Reply \"" << name << "\" (reference " << reference
-                 << ") has no parser; dropped";
+    LOG(WARNING) << "Reply \"" << name << "\" (reference " << reference << ") has no parser; dropped";
     return -1;
   }
   parser(this, reference, xml);
@@ -209,6 +199,5 @@ void CTorviApi::Impl::HandleHeartbeat(const CMarkup& xml) {
   if (strcasecmp(name.c_str(), "ERROR") != 0 || !heartbeat_ok_) return;
   // Reported once per run of refused heartbeats.
   heartbeat_ok_ = false;
-  if (CTorviSpi* spi = GetTorviSpi())
-    spi->OnRsp_HandleError(static_cast<korvane::net::Error>(kErrConnectionFailed));
+  if (CTorviSpi* spi = GetTorviSpi()) spi->OnRsp_HandleError(static_cast<korvane::net::Error>(kErrConnectionFailed));
 }

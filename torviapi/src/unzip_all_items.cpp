@@ -16,8 +16,7 @@ class OpenArchive {
  public:
   explicit OpenArchive(const std::u16string& path) : zip_(OpenZip(path.c_str(), nullptr)) {}
   ~OpenArchive() {
-    if (zip_)
-      CloseZip(zip_);
+    if (zip_) CloseZip(zip_);
   }
   OpenArchive(const OpenArchive&) = delete;
   OpenArchive& operator=(const OpenArchive&) = delete;
@@ -38,12 +37,10 @@ struct Entry {
 // cut at its width cannot be told from a shorter one, so it is refused too.
 bool ListEntries(HZIP zip, const std::u16string& folder, std::vector<Entry>& entries) {
   ZIPENTRY info{};
-  if (GetZipItem(zip, -1, &info) != ZR_OK)
-    return false;
+  if (GetZipItem(zip, -1, &info) != ZR_OK) return false;
   for (int index = 0; index < info.index; ++index) {
     ZIPENTRY entry{};
-    if (GetZipItem(zip, index, &entry) != ZR_OK)
-      return false;
+    if (GetZipItem(zip, index, &entry) != ZR_OK) return false;
     const std::u16string name(entry.name);
     if (name.size() >= MAX_PATH - 1 || !IsServerFileName(name, folder)) {
       LOG(ERROR) << "Archive refused: entry " << index << " has no plain file name";
@@ -55,13 +52,10 @@ bool ListEntries(HZIP zip, const std::u16string& folder, std::vector<Entry>& ent
   return true;
 }
 
-std::u16string InFolder(const std::u16string& folder, const std::u16string& name) {
-  return folder + u"/" + name;
-}
+std::u16string InFolder(const std::u16string& folder, const std::u16string& name) { return folder + u"/" + name; }
 
 void RemoveTemporaries(const std::u16string& folder, const std::vector<Entry>& entries, size_t count) {
-  for (size_t at = 0; at < count; ++at)
-    DeleteFileW(InFolder(folder, entries[at].temporary).c_str());
+  for (size_t at = 0; at < count; ++at) DeleteFileW(InFolder(folder, entries[at].temporary).c_str());
 }
 
 }  // namespace
@@ -77,8 +71,7 @@ bool UnzipAllItems(const std::u16string& archive, const std::u16string& folder) 
     return false;
   }
   std::vector<Entry> entries;
-  if (SetUnzipBaseDir(zip.get(), folder.c_str()) != ZR_OK || !ListEntries(zip.get(), folder, entries))
-    return false;
+  if (SetUnzipBaseDir(zip.get(), folder.c_str()) != ZR_OK || !ListEntries(zip.get(), folder, entries)) return false;
   for (size_t at = 0; at < entries.size(); ++at) {
     const ZRESULT result = UnzipItem(zip.get(), entries[at].index, entries[at].temporary.c_str());
     if (result != ZR_OK) {
@@ -89,10 +82,9 @@ bool UnzipAllItems(const std::u16string& archive, const std::u16string& folder) 
     }
   }
   for (size_t at = 0; at < entries.size(); ++at) {
-    if (!MoveFileExW(InFolder(folder, entries[at].temporary).c_str(),
-                     InFolder(folder, entries[at].name).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-      LOG(ERROR) << "Archive unpacked only in part: entry " << entries[at].index
-                 << " could not be put in place";
+    if (!MoveFileExW(InFolder(folder, entries[at].temporary).c_str(), InFolder(folder, entries[at].name).c_str(),
+                     MOVEFILE_REPLACE_EXISTING)) {
+      LOG(ERROR) << "Archive unpacked only in part: entry " << entries[at].index << " could not be put in place";
       RemoveTemporaries(folder, entries, entries.size());
       return false;
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "context_model_test_support.h"
 #include "korvane/packet_option.h"
@@ -32,17 +32,16 @@ system_general_settings_list_t* Settings(double fio, double eo, double gfio) {
 
 class AccountBalanceModelTest : public ContextModelTest {
  protected:
-  void Ask(ContextAPISession* session, MarketMarginAccountType market, const char* currency,
-           Received<Balance>& into, const system_general_settings_list_t* settings = nullptr) {
+  void Ask(ContextAPISession* session, MarketMarginAccountType market, const char* currency, Received<Balance>& into,
+           const system_general_settings_list_t* settings = nullptr) {
     OnUi([&] {
-      api()->RequestAccountBalanceWithDetails("AC1", settings, market, currency,
-                                              session->AsWeakPtr(), FROM_HERE, CollectInto(into));
+      api()->RequestAccountBalanceWithDetails("AC1", settings, market, currency, session->AsWeakPtr(), FROM_HERE,
+                                              CollectInto(into));
     });
   }
   std::vector<std::string> Messages(std::vector<SentRequest> sent) {
     std::vector<std::string> names;
-    for (const SentRequest& request : sent)
-      names.push_back(request.message);
+    for (const SentRequest& request : sent) names.push_back(request.message);
     return names;
   }
 };
@@ -54,8 +53,7 @@ TEST_F(AccountBalanceModelTest, OneSubscriptionServesEveryCallerOfAKeyOnEachPush
   Ask(first_caller, MARKET_HK_FUTURES, "HKD", first);
   Ask(second_caller, MARKET_HK_FUTURES, "HKD", second);
   std::vector<SentRequest> sent = Sent();
-  ASSERT_EQ(Messages(sent),
-            (std::vector<std::string>{"SYSTEM_GENERAL_SETTINGS_LIST", "CLIENT_MARGINVALUES_PUSH"}));
+  ASSERT_EQ(Messages(sent), (std::vector<std::string>{"SYSTEM_GENERAL_SETTINGS_LIST", "CLIENT_MARGINVALUES_PUSH"}));
   EXPECT_NE(sent[1].xml.find("AccountID=\"AC1\" MarginAccountType=\"0\" Action=\"1\" Currency=\"HKD\""),
             std::string::npos)
       << sent[1].xml;
@@ -106,10 +104,7 @@ TEST_F(AccountBalanceModelTest, KeysMapToMarginTypeAndSubscriptionCurrency) {
     const int margin_type = AccountBalanceModel::MarginTypeOf(c.market, c.currency);
     // A record with transaction amount 300: only the stock-option NAV counts it.
     auto* push = MarginPush("AC1", margin_type,
-                            c.market == MARKET_HK_FUTURES && std::string(c.currency) == "USD"
-                                ? ""
-                                : c.currency,
-                            1000);
+                            c.market == MARKET_HK_FUTURES && std::string(c.currency) == "USD" ? "" : c.currency, 1000);
     push->TransactionAmount = 300;
     Push(BT_CLIENT_MARGINVALUES_PUSH, push);
     ASSERT_EQ(got.size(), 1u);
@@ -139,8 +134,7 @@ TEST_F(AccountBalanceModelTest, TheLastCallersDisconnectUnsubscribesAndLatePushe
   Thread::PostTask(Thread::CORE, FROM_HERE, MakeClosure([&release] { release.Wait(); }));
   OnUi([&] { second_caller->Disconnect(); });
   manager_.Notify(BT_CLIENT_MARGINVALUES_PUSH, MarginPush("AC1", 0, "HKD", 1200));
-  for (Thread::ID id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER})
-    delegate_->Flush(id);
+  for (Thread::ID id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER}) delegate_->Flush(id);
   release.Signal();
   std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -162,8 +156,7 @@ TEST_F(AccountBalanceModelTest, SettingsArrivingLaterTakeEffectWithTheNextPush) 
   EXPECT_EQ(got.results[0]->GetMaintainMargin(), 0);
 
   // The settings answer re-sends the ready balance with the percent, not yet applied.
-  Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" +
-          std::to_string(sent[0].reference) +
+  Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" + std::to_string(sent[0].reference) +
           "\"><ANSWER API=\"SYSTEM_GENERAL_SETTINGS_LIST\" MaintainMarginPercent=\"70\" "
           "MaintainMarginPercent_EO=\"80\" MaintainMarginPercent_GFIO=\"90\"/></MESSAGE></TASKREPLY>");
   ASSERT_EQ(got.size(), 2u);

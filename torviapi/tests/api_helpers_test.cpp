@@ -61,14 +61,10 @@ TEST(HashLogonPasswordTest, RefusesMissingInputsInOrderAndLeavesTheHashAlone) {
     std::string password, eSESS, eRND;
     const char* error;
   } const cases[] = {
-      {"", "", "", "Invalid Password"},
-      {"", block, "", "Invalid Password"},
-      {"pw", "", "", "Invalid eSESS"},
-      {"pw", block, "", "Invalid eRND"},
-      {"pw", block, "abc", "Invalid eRND"},
-      {"pw", block, "zz", "Invalid eRND"},
-      {"pw", "abc", block, "Invalid eSESS"},
-      {"pw", "xyxy", block, "Invalid eSESS"},
+      {"", "", "", "Invalid Password"},      {"", block, "", "Invalid Password"},
+      {"pw", "", "", "Invalid eSESS"},       {"pw", block, "", "Invalid eRND"},
+      {"pw", block, "abc", "Invalid eRND"},  {"pw", block, "zz", "Invalid eRND"},
+      {"pw", "abc", block, "Invalid eSESS"}, {"pw", "xyxy", block, "Invalid eSESS"},
   };
   for (const Case& c : cases) {
     std::string hash = "untouched";
@@ -82,8 +78,7 @@ TEST(HashLogonPasswordTest, RefusesMissingInputsInOrderAndLeavesTheHashAlone) {
 // The construction written out step by step with the primitives (whose own vectors are
 // checked elsewhere): decrypt both values under the password's digest, key a second cipher
 // with the digest of the decrypted session value, encrypt the decrypted random value.
-std::string ExpectedResponse(const std::string& password, const std::string& eSESS,
-                             const std::string& eRND) {
+std::string ExpectedResponse(const std::string& password, const std::string& eSESS, const std::string& eRND) {
   unsigned char first_key[kSha256DigestLength];
   ComputeSha256(password.data(), password.size(), first_key);
   std::vector<unsigned char> random, session, plain_random, plain_session, answer;
@@ -105,8 +100,8 @@ std::string ExpectedResponse(const std::string& password, const std::string& eSE
 
 TEST(HashLogonPasswordTest, AnswersTheChallengeFromThePasswordItself) {
   const std::string eSESS = "00112233445566778899AABBCCDDEEFF0102030405";  // 21 bytes
-  for (const std::string& eRND : {std::string("0f1e2d3c4b5a69788796a5b4c3d2e1f0"),
-                                 std::string("0f1e2d3c4b5a69788796a5b4")}) {
+  for (const std::string& eRND :
+       {std::string("0f1e2d3c4b5a69788796a5b4c3d2e1f0"), std::string("0f1e2d3c4b5a69788796a5b4")}) {
     std::string hash;
     std::string error = "untouched";
     ASSERT_TRUE(HashLogonPassword("pass word", eSESS, eRND, hash, error));
@@ -205,8 +200,12 @@ TEST(GbkConversionTest, NarrowToWideStopsAtTheFirstInvalidSequence) {
       {"Order 12.5", u"Order 12.5"},
       {std::string("A") + kChineseGbk + "B", std::u16string(u"A") + kChineseUtf16 + u"B"},
       {std::string("ab") + kChineseGbk + "\xD6", std::u16string(u"ab") + kChineseUtf16},  // lead byte at the end
-      {"ab\xD6\x20" "cd", u"ab"},                                                          // bad trail byte
-      {"ab\xFF" "cd", u"ab"},
+      {"ab\xD6\x20"
+       "cd",
+       u"ab"},  // bad trail byte
+      {"ab\xFF"
+       "cd",
+       u"ab"},
   };
   for (const Case& c : cases) {
     std::u16string output = u"old";
@@ -226,7 +225,9 @@ TEST(GbkConversionTest, WideToNarrowStopsAtTheFirstCharacterGbkLacks) {
       {kChineseUtf16, kChineseGbk},  // two bytes per character
       {std::u16string(u"ab") + kChineseUtf16 + u"\uD55C" + u"cd", std::string("ab") + kChineseGbk},
       {u"ab\U0001F600cd", "ab"},
-      {u"ab\xD800" "cd", "ab"},  // an unpaired surrogate
+      {u"ab\xD800"
+       "cd",
+       "ab"},  // an unpaired surrogate
       {std::u16string(u"ab\0cd", 5), "ab"},
   };
   for (const Case& c : cases) {
@@ -269,14 +270,49 @@ TEST(ParseDoubleOrMaxTest, EmptyIsTheNoValueMarkerElseTheLeadingNumber) {
 TEST(ParseDoubleOrMaxTest, ReadsEveryOtherTextBitForBitAsStrtodDoes) {
   // The process locale of the tests is "C", so strtod is the reference.
   const char* const texts[] = {
-      "19800.125", "0.1", "-0.1", "1e5", "2.5E-3", "123456789012345678901234567890",
-      "0.30000000000000004", "4.9406564584124654e-324", "1e-400", "1e400", "-1e400",
-      "+1.5", " 7", "1.5 ", "0x1A", "0x1p3", "inf", "-Infinity", "nan", "1e", "1e+",
-      ".5", "5.", "-", ".", "--1", "1.2.3", "00012", "-0",
+      "19800.125",
+      "0.1",
+      "-0.1",
+      "1e5",
+      "2.5E-3",
+      "123456789012345678901234567890",
+      "0.30000000000000004",
+      "4.9406564584124654e-324",
+      "1e-400",
+      "1e400",
+      "-1e400",
+      "+1.5",
+      " 7",
+      "1.5 ",
+      "0x1A",
+      "0x1p3",
+      "inf",
+      "-Infinity",
+      "nan",
+      "1e",
+      "1e+",
+      ".5",
+      "5.",
+      "-",
+      ".",
+      "--1",
+      "1.2.3",
+      "00012",
+      "-0",
       // Short plain decimals, and the longer ones beside them.
-      "17250.00", "-17250.5", "-0.0", "0.000000000000001", "0.123456789012345",
-      "12345678.1234567", "123456789012345", "1234567890123456", "999999999999999.9",
-      "9007199254740993", "-.25", "3.14159265358979", "0.1234567890123456",
+      "17250.00",
+      "-17250.5",
+      "-0.0",
+      "0.000000000000001",
+      "0.123456789012345",
+      "12345678.1234567",
+      "123456789012345",
+      "1234567890123456",
+      "999999999999999.9",
+      "9007199254740993",
+      "-.25",
+      "3.14159265358979",
+      "0.1234567890123456",
   };
   for (const char* text : texts) {
     const double expected = std::strtod(text, nullptr);

@@ -1,7 +1,7 @@
 // The broadcast manager over real process threads and the real trade, data-feed and report
 // APIs, whose sent documents show the server registrations.
-#include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_manage.h"
+#include "testsupport/record_text_for_testing.h"
 
 #include <atomic>
 #include <chrono>
@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 #include "base/waitable_event.h"
 #include "df_recording_spi_for_testing.h"
@@ -61,23 +61,19 @@ class RegistrationLog {
     static const std::regex attribute(R"re(([A-Za-z_0-9]+)="([^"]*)")re");
     static const std::regex row(R"re(<ROW Symbol="([^"]*)")re");
     std::smatch found;
-    if (!std::regex_search(xml, found, element))
-      return "?";
+    if (!std::regex_search(xml, found, element)) return "?";
     std::string summary = found[1];
     std::map<std::string, std::string> values;
     const std::string attributes = found[2];
-    for (std::sregex_iterator it(attributes.begin(), attributes.end(), attribute), end; it != end;
-         ++it)
+    for (std::sregex_iterator it(attributes.begin(), attributes.end(), attribute), end; it != end; ++it)
       values[(*it)[1]] = (*it)[2];
     summary += " " + values["Action"];
     values.erase("Action");
-    for (const auto& [name, value] : values)
-      summary += " " + name + "=" + value;
+    for (const auto& [name, value] : values) summary += " " + name + "=" + value;
     std::string rows;
     for (std::sregex_iterator it(xml.begin(), xml.end(), row), end; it != end; ++it)
       rows += (rows.empty() ? "" : ",") + (*it)[1].str();
-    if (!rows.empty())
-      summary += " [" + rows + "]";
+    if (!rows.empty()) summary += " [" + rows + "]";
     return summary;
   }
 
@@ -162,8 +158,7 @@ BasePushRespond* Keyless(unsigned char type) {
 
 std::vector<RegSymbolInfoWarp> Symbols(std::initializer_list<const char*> texts) {
   std::vector<RegSymbolInfoWarp> keys;
-  for (const char* text : texts)
-    keys.emplace_back(text, true);
+  for (const char* text : texts) keys.emplace_back(text, true);
   return keys;
 }
 
@@ -172,8 +167,7 @@ using Strings = std::vector<std::string>;
 class BroadcastManageTest : public ::testing::Test {
  protected:
   BroadcastManageTest()
-      : delegate_(std::make_unique<TestContextDelegate>()),
-        trade_spi_(sent_), df_spi_(sent_), report_spi_(sent_) {
+      : delegate_(std::make_unique<TestContextDelegate>()), trade_spi_(sent_), df_spi_(sent_), report_spi_(sent_) {
     trade_ = CTorviApi::CreateTorviApi();
     trade_->RegisterTorviSpi(&trade_spi_);
     df_ = CTorviDFApi::CreateTorviApi();
@@ -194,8 +188,7 @@ class BroadcastManageTest : public ::testing::Test {
   // pushes queued.
   void Settle() {
     delegate_->Flush(Thread::REQUEST);
-    for (Thread::ID id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER})
-      delegate_->Flush(id);
+    for (Thread::ID id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER}) delegate_->Flush(id);
   }
   Strings Sent() {
     Settle();
@@ -206,8 +199,8 @@ class BroadcastManageTest : public ::testing::Test {
   // left their queues already are not waited for.
   void CloseSafely(void* pane) {
     delegate_->queue(Thread::REQUEST).RemoveTask(pane);
-    delegate_->InvokeTaskOnRequestThread(boost::make_shared<torviapi_test::FunctionTask>(
-        [this, pane] { manager_.UnregisterVistorBroadcast(pane); }));
+    delegate_->InvokeTaskOnRequestThread(
+        boost::make_shared<torviapi_test::FunctionTask>([this, pane] { manager_.UnregisterVistorBroadcast(pane); }));
     delegate_->Flush(Thread::REQUEST);
     for (Thread::ID id : {Thread::API, Thread::DATA_FEED, Thread::DATA_FEED_TICKER})
       delegate_->queue(id).RemoveTask(pane);
@@ -398,8 +391,7 @@ TEST_F(BroadcastManageTest, UnregisterVisitorWithdrawsOnlyWhatItAloneHeld) {
 
   manager_.UnregisterVistorBroadcast(pane1_);
   EXPECT_EQ(sent_.Take(), (Strings{"CLIENT_ORDER_PUSH 0 AccountID=A1",
-                                   "SYMBOL_PRICEINFO_PRICE 0 Exchange=HKF Symbol=V1",
-                                   "CREDIT_ORDER_PUSH 0"}));
+                                   "SYMBOL_PRICEINFO_PRICE 0 Exchange=HKF Symbol=V1", "CREDIT_ORDER_PUSH 0"}));
   manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("V2", 1));
   manager_.Notify(BT_CLIENT_ORDER_PUSH, OrderPush("A1"));
   Settle();
@@ -418,8 +410,8 @@ TEST_F(BroadcastManageTest, ReRegisterSendsEveryRegistrationAgainInTypeOrder) {
   manager_.RegClientOrderPush("A1", pane2_, second_.callback());
   manager_.RegReportPush(pane1_, first_.callback());
   manager_.RegNewSymbolsList(pane1_, first_.callback());
-  manager_.RegClientMarginvaluesPush("A1", static_cast<korvane_common::MarginAccountTypeType>(2),
-                                     "USD", pane1_, first_.callback());
+  manager_.RegClientMarginvaluesPush("A1", static_cast<korvane_common::MarginAccountTypeType>(2), "USD", pane1_,
+                                     first_.callback());
   const Strings first_time = Sent();
   EXPECT_EQ(first_time.size(), 5u);
 
@@ -442,8 +434,7 @@ TEST_F(BroadcastManageTest, QueuedChangesApplyInCallOrderAndClosedPanesNever) {
   // Hold the REQUEST thread while the pane subscribes and closes.
   base::WaitableEvent release(base::WaitableEvent::ResetPolicy::MANUAL,
                               base::WaitableEvent::InitialState::NOT_SIGNALED);
-  delegate_->InvokeTaskOnRequestThread(boost::make_shared<torviapi_test::FunctionTask>(
-      [&release] { release.Wait(); }));
+  delegate_->InvokeTaskOnRequestThread(boost::make_shared<torviapi_test::FunctionTask>([&release] { release.Wait(); }));
   manager_.RegClientOrderPush("A1", pane1_, first_.callback());
   manager_.RegCreditOrderPush(pane2_, second_.callback());
   delegate_->queue(Thread::REQUEST).RemoveTask(pane1_);
@@ -458,8 +449,7 @@ TEST_F(BroadcastManageTest, EmptyCallbackIsRefusedAndSkipped) {
   EXPECT_EQ(Sent(), Strings{});
 
   // A delivery that somehow holds an empty callback still reaches the others.
-  std::vector<BroadcastSubscriber> subscribers{{pane1_, PushCallback()},
-                                               {pane2_, second_.callback()}};
+  std::vector<BroadcastSubscriber> subscribers{{pane1_, PushCallback()}, {pane2_, second_.callback()}};
   CBroadcastRtnTask(subscribers, boost::shared_ptr<BasePushRespond>(OrderPush("A1"))).Run();
   EXPECT_EQ(second_.count(), 1u);
 }
@@ -483,8 +473,7 @@ TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
   constexpr int kInFlight = 16;
   std::atomic<int> in_flight{0};
   second_.on_receive = [&in_flight](const boost::shared_ptr<BasePushRespond>&) {
-    for (int i = 0; i < 50; ++i)
-      std::this_thread::yield();
+    for (int i = 0; i < 50; ++i) std::this_thread::yield();
     --in_flight;
   };
   manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("RACE", true), pane2_, second_.callback());
@@ -506,18 +495,15 @@ TEST_F(BroadcastManageTest, ClosedOwnerLeavesNothingBehindWhilePushesArrive) {
       }
     });
   }
-  while (second_.count() < 20)
-    std::this_thread::yield();
+  while (second_.count() < 20) std::this_thread::yield();
 
   CloseSafely(pane1_);
   // From here on the pane may be gone: nothing may reach it any more.
   const size_t closed_at = first_.count();
   const size_t other_at = second_.count();
-  while (second_.count() < other_at + 20)
-    std::this_thread::yield();
+  while (second_.count() < other_at + 20) std::this_thread::yield();
   stop = true;
-  for (std::thread& feed : feeds)
-    feed.join();
+  for (std::thread& feed : feeds) feed.join();
   Settle();
   second_.on_receive = nullptr;
   EXPECT_EQ(first_.count(), closed_at);
@@ -549,8 +535,7 @@ TEST_F(BroadcastManageTest, ACloseWaitsForTheClosingPanesCallbackUnderWayOnADeli
   });
   // Either the close has ended (wrongly) or it waits in the pane's gate.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!closed && DeliveryGate::WaitingClosesForTesting() == 0 &&
-         std::chrono::steady_clock::now() < deadline)
+  while (!closed && DeliveryGate::WaitingClosesForTesting() == 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::yield();
   EXPECT_FALSE(closed);
   EXPECT_EQ(DeliveryGate::WaitingClosesForTesting(), 1);
@@ -588,14 +573,12 @@ TEST_F(BroadcastManageTest, ACloseWaitingForACallbackUnderWayHoldsUpNoOtherSubsc
     closed = true;
   });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!closed && DeliveryGate::WaitingClosesForTesting() == 0 &&
-         std::chrono::steady_clock::now() < deadline)
+  while (!closed && DeliveryGate::WaitingClosesForTesting() == 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::yield();
   EXPECT_EQ(DeliveryGate::WaitingClosesForTesting(), 1);
   // From another thread: a push held up behind the close would hold up this thread too.
   std::thread feed([&] { manager_.Notify(BT_SYMBOL_PRICEINFO_PRICE, PricePush("FREE", 1)); });
-  while (second_.count() == 0 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::yield();
+  while (second_.count() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
   EXPECT_EQ(second_.count(), 1u);
   EXPECT_FALSE(closed);
   release.Signal();
@@ -611,9 +594,7 @@ TEST_F(BroadcastManageTest, ACloseWaitingForACallbackUnderWayHoldsUpNoOtherSubsc
 TEST_F(BroadcastManageTest, APaneThatLeavesFromItsOwnCallbackIsNotWaitedFor) {
   // The removal runs on the delivery thread inside the pane's own call: it must neither
   // wait for that call nor let a later push through.
-  first_.on_receive = [this](const boost::shared_ptr<BasePushRespond>&) {
-    manager_.UnregisterVistorBroadcast(pane1_);
-  };
+  first_.on_receive = [this](const boost::shared_ptr<BasePushRespond>&) { manager_.UnregisterVistorBroadcast(pane1_); };
   manager_.RegClientOrderPush("SELF", pane1_, first_.callback());
   manager_.RegClientOrderPush("SELF", pane2_, second_.callback());
   Settle();
@@ -636,8 +617,7 @@ TEST_F(BroadcastManageTest, DeliveryHeldUpByAnEarlierSubscriberSkipsAPaneClosedM
     release.Wait();
   };
   for (Subscriber* subscriber : {&first_, &second_}) {
-    manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("HOLD", true), subscriber,
-                                     subscriber->callback());
+    manager_.RegSymbolPriceInfoPrice(RegSymbolInfoWarp("HOLD", true), subscriber, subscriber->callback());
     manager_.RegCreditOrderPush(subscriber, subscriber->callback());
   }
   Settle();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "context_model_test_support.h"
 #include "torviapi/broadcast_type_ids.h"
@@ -31,14 +31,14 @@ Groups GroupsOf(const Cash& cash) {
 }
 
 // A cash voucher push as the trade server sends it.
-std::string VoucherPush(const char* account, const char* market, const char* currency, int type,
-                        int status, double amount) {
-  return std::string("<TASKREPLY><MESSAGE Type=\"DFReqReply\"><ANSWER API=\"CLIENT_VOUCHER_PUSH\" "
-                     "BroadcastSymbol=\"") +
-         account + "\" AccountType=\"" + market + "\" Currency=\"" + currency +
-         "\" VoucherType=\"" + std::to_string(type) + "\" VoucherStatus=\"" +
-         std::to_string(status) + "\" Amount=\"" + std::to_string(amount) +
-         "\"/></MESSAGE></TASKREPLY>";
+std::string VoucherPush(const char* account, const char* market, const char* currency, int type, int status,
+                        double amount) {
+  return std::string(
+             "<TASKREPLY><MESSAGE Type=\"DFReqReply\"><ANSWER API=\"CLIENT_VOUCHER_PUSH\" "
+             "BroadcastSymbol=\"") +
+         account + "\" AccountType=\"" + market + "\" Currency=\"" + currency + "\" VoucherType=\"" +
+         std::to_string(type) + "\" VoucherStatus=\"" + std::to_string(status) + "\" Amount=\"" +
+         std::to_string(amount) + "\"/></MESSAGE></TASKREPLY>";
 }
 
 class CashBalanceModelTest : public ContextModelTest {
@@ -47,19 +47,16 @@ class CashBalanceModelTest : public ContextModelTest {
     OnUi([&] { api()->RequestCashBalance(account, session->AsWeakPtr(), FROM_HERE, CollectInto(into)); });
   }
   // The currency list comes as an ANSWER element, the other lists as ANSWERS.
-  void Reply(const SentRequest& request, const std::string& api, const std::string& rows,
-             int total) {
+  void Reply(const SentRequest& request, const std::string& api, const std::string& rows, int total) {
     const std::string tag = api == "ACCOUNT_CURRENCY_LIST" ? "ANSWER" : "ANSWERS";
-    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" +
-            std::to_string(request.reference) + "\"><" + tag + " API=\"" + api +
-            "\" TotalItem=\"" + std::to_string(total) + "\">" + rows + "</" + tag +
+    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" + std::to_string(request.reference) + "\"><" + tag +
+            " API=\"" + api + "\" TotalItem=\"" + std::to_string(total) + "\">" + rows + "</" + tag +
             "></MESSAGE></TASKREPLY>");
   }
   static std::vector<SentRequest> Named(const std::vector<SentRequest>& sent, const std::string& name) {
     std::vector<SentRequest> named;
     for (const SentRequest& request : sent) {
-      if (request.message == name)
-        named.push_back(request);
+      if (request.message == name) named.push_back(request);
     }
     return named;
   }
@@ -68,8 +65,7 @@ class CashBalanceModelTest : public ContextModelTest {
   }
   // Follows AC1 with the markets of `flags` and answers its details; the list requests
   // and the rest of what was sent remain in `sent`.
-  void FollowAccount(ContextAPISession* session, Received<Cash>& into, int flags,
-                     std::vector<SentRequest>& sent) {
+  void FollowAccount(ContextAPISession* session, Received<Cash>& into, int flags, std::vector<SentRequest>& sent) {
     Ask(session, "AC1", into);
     sent = Sent();
     const auto details = Named(sent, "ACCOUNT_DETAILS_LIST");
@@ -105,8 +101,8 @@ TEST_F(CashBalanceModelTest, FollowsListsBaseBalancesVouchersAndRates) {
 
   const auto currency_list = Named(sent, "ACCOUNT_CURRENCY_LIST");
   ASSERT_EQ(currency_list.size(), 1u);
-  Reply(currency_list[0], "ACCOUNT_CURRENCY_LIST",
-        "<R Currency=\"HKD\"/><R Currency=\"USD\"/><R Currency=\"JPY\"/>", 3);
+  Reply(currency_list[0], "ACCOUNT_CURRENCY_LIST", "<R Currency=\"HKD\"/><R Currency=\"USD\"/><R Currency=\"JPY\"/>",
+        3);
   Sent();
 
   // A HK futures list asks for the base balances in HKD, CNY and USD.
@@ -126,16 +122,15 @@ TEST_F(CashBalanceModelTest, FollowsListsBaseBalancesVouchersAndRates) {
   EXPECT_EQ(got.size(), 2u);
   // Non-HK futures ask in every account currency.
   Reply(lists[2], "CLIENT_CASHBALANCE_LIST",
-        "<R AccountID=\"AC1\" AccountType=\"GFIO\" Currency=\"USD\" Unsettled=\"0\" Unpresented=\"0\"/>",
-        1);
+        "<R AccountID=\"AC1\" AccountType=\"GFIO\" Currency=\"USD\" Unsettled=\"0\" Unpresented=\"0\"/>", 1);
   ASSERT_EQ(got.size(), 3u);
   margins = Named(Sent(), "CLIENT_MARGINVALUES_PUSH");
   ASSERT_EQ(margins.size(), 3u);
   EXPECT_TRUE(Holds(margins[0], R"(MarginAccountType="2" Action="1" Currency="HKD")"));
   EXPECT_TRUE(Holds(margins[2], R"(MarginAccountType="2" Action="1" Currency="JPY")"));
 
-  for (auto [exchange, currency, rate] : {std::tuple{"HKF", "CNY", 1.25}, {"HKF", "USD", 7.75},
-                                          {"NHK", "HKD", 0.125}, {"NHK", "JPY", 0.0078125}})
+  for (auto [exchange, currency, rate] :
+       {std::tuple{"HKF", "CNY", 1.25}, {"HKF", "USD", 7.75}, {"NHK", "HKD", 0.125}, {"NHK", "JPY", 0.0078125}})
     Push(BT_FOREX_RATE_PUSH, RatePush(exchange, currency, rate));
   ASSERT_EQ(got.size(), 4u);
   groups = GroupsOf(got.results[3]);
@@ -179,8 +174,8 @@ TEST_F(CashBalanceModelTest, SessionsJoinAndLeaveAnAccount) {
   std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(Named(sent, "ACCOUNT_DETAILS_LIST").size(), 1u);
   EXPECT_EQ(early.size(), 0u);
-  Reply(Named(sent, "ACCOUNT_DETAILS_LIST")[0], "ACCOUNT_DETAILS_LIST",
-        "<R AccountID=\"AC1\" AccountTypeFlag=\"1\"/>", 1);
+  Reply(Named(sent, "ACCOUNT_DETAILS_LIST")[0], "ACCOUNT_DETAILS_LIST", "<R AccountID=\"AC1\" AccountTypeFlag=\"1\"/>",
+        1);
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(early.size(), 1u);
   EXPECT_EQ(first.results[0], early.results[0]);
@@ -268,8 +263,8 @@ TEST_F(CashBalanceModelTest, AccountsWithoutMarketsOrGivenDetails) {
   Received<Cash> given;
   ContextAPISession* session = NewSession();
   OnUi([&] {
-    api()->RequestCashBalanceWithACDetails("AC4", &details, &settings, session->AsWeakPtr(),
-                                           FROM_HERE, CollectInto(given));
+    api()->RequestCashBalanceWithACDetails("AC4", &details, &settings, session->AsWeakPtr(), FROM_HERE,
+                                           CollectInto(given));
   });
   sent = Sent();
   EXPECT_EQ(Named(sent, "ACCOUNT_DETAILS_LIST").size(), 0u);

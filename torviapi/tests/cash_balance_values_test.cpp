@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
-#include <gtest/gtest.h>
 
 #include "context_model_test_support.h"
 #include "currency_account_balance_for_testing.h"
@@ -33,8 +33,8 @@ using Rows = std::vector<boost::shared_ptr<const CurrencyCashBalance>>;
 constexpr double kNoValue = FxRateResult::kNoRate;
 
 Table FullRates() {
-  return boost::make_shared<const FxRateResult>(TableOf(
-      {{"HKF", "CNY", 1.25}, {"HKF", "USD", 7.75}, {"NHK", "HKD", 0.125}, {"NHK", "JPY", 0.0078125}}));
+  return boost::make_shared<const FxRateResult>(
+      TableOf({{"HKF", "CNY", 1.25}, {"HKF", "USD", 7.75}, {"NHK", "HKD", 0.125}, {"NHK", "JPY", 0.0078125}}));
 }
 
 Table RatesWithoutNhkHkd() {
@@ -43,12 +43,11 @@ Table RatesWithoutNhkHkd() {
 }
 
 MarketMarginAccountType MarketType(const std::string& market) {
-  return market == "EO" ? MARKET_HK_STOCK_OPTIONS
-                        : market == "GFIO" ? MARKET_GLOBAL_FUTURES : MARKET_HK_FUTURES;
+  return market == "EO" ? MARKET_HK_STOCK_OPTIONS : market == "GFIO" ? MARKET_GLOBAL_FUTURES : MARKET_HK_FUTURES;
 }
 
-tagCLIENT_CASHBALANCE_LIST_RSP::_ItemDataStream Item(const char* market, const char* currency,
-                                                      double unsettled, double unpresented) {
+tagCLIENT_CASHBALANCE_LIST_RSP::_ItemDataStream Item(const char* market, const char* currency, double unsettled,
+                                                     double unpresented) {
   tagCLIENT_CASHBALANCE_LIST_RSP::_ItemDataStream item;
   std::strncpy(item.AccountID, "AC1", sizeof(item.AccountID) - 1);
   std::strncpy(item.AccountType, market, sizeof(item.AccountType) - 1);
@@ -58,8 +57,8 @@ tagCLIENT_CASHBALANCE_LIST_RSP::_ItemDataStream Item(const char* market, const c
   return item;
 }
 
-boost::shared_ptr<const CashVoucherOrder> Voucher(const char* market, const char* currency,
-                                                  int type, int status, double amount) {
+boost::shared_ptr<const CashVoucherOrder> Voucher(const char* market, const char* currency, int type, int status,
+                                                  double amount) {
   ClientVoucherPushRsp push;
   std::strncpy(push.AccountType, market, sizeof(push.AccountType) - 1);
   std::strncpy(push.Currency, currency, sizeof(push.Currency) - 1);
@@ -77,15 +76,13 @@ struct RowFixture {
 };
 
 // A group whose rows come as the model builds them: list item, then base balance.
-boost::shared_ptr<MarketAmountCashBalance> Group(const char* market,
-                                                 const std::vector<RowFixture>& rows,
+boost::shared_ptr<MarketAmountCashBalance> Group(const char* market, const std::vector<RowFixture>& rows,
                                                  const Table& table) {
   auto group = boost::make_shared<MarketAmountCashBalance>(market);
   for (const RowFixture& row : rows) {
     const auto item = Item(market, row.currency, row.unsettled, row.unpresented);
     group->HandleClientCashBlanceList(&item);
-    group->HandleBaseAccountBalance(
-        Peer::Base("AC1", MarketType(market), row.currency, row.prev, row.cash_io));
+    group->HandleBaseAccountBalance(Peer::Base("AC1", MarketType(market), row.currency, row.prev, row.cash_io));
   }
   group->HandleFxRate(table);
   return group;
@@ -107,21 +104,63 @@ TEST(CashBalanceValuesTest, GroupSumsConvertIntoTheSettlementCurrencyAndIntoHkd)
       // prev 1000 + 1.25x800 + 7.75x100; unsettled 100 + 7.75x10; io 200 + 7.75x(-20);
       // available 1100 + 1000 + 542.5; unpresented 50 + 1.25x40;
       // HKD equivalent (1100+50) + 1.25x(800+40) + 7.75x70.
-      {"HK futures in HKD, CNY and USD", "FIO",
+      {"HK futures in HKD, CNY and USD",
+       "FIO",
        {{"HKD", 100, 50, 1000, 200}, {"CNY", 0, 40, 800, 0}, {"USD", 10, 0, 100, -20}},
-       FullRates(), "HKD", 2775, 177.5, 45, 2642.5, 100, 2742.5, 0, {1, 1.25, 7.75}},
+       FullRates(),
+       "HKD",
+       2775,
+       177.5,
+       45,
+       2642.5,
+       100,
+       2742.5,
+       0,
+       {1, 1.25, 7.75}},
       // Into USD: prev 500 + 0.125x800 + 0.0078125x128000; unsettled 0.125x80;
       // available 500 + 0.125x720 + 1000. Into HKD through the NHK rates: USD at 1/0.125,
       // JPY at 0.0078125/0.125: 8x500 + 720 + 0.0625x128000. The rate is 1/0.125.
-      {"non-HK futures in USD, HKD and JPY", "GFIO",
+      {"non-HK futures in USD, HKD and JPY",
+       "GFIO",
        {{"USD", 0, 0, 500, 0}, {"HKD", 80, 0, 800, 0}, {"JPY", 0, 0, 128000, 0}},
-       FullRates(), "USD", 1600, 10, 0, 1590, 0, 12720, 8, {1, 0.125, 0.0078125}},
+       FullRates(),
+       "USD",
+       1600,
+       10,
+       0,
+       1590,
+       0,
+       12720,
+       8,
+       {1, 0.125, 0.0078125}},
       // EUR has no rate: every sum it enters is unknowable, never 100 or 100 + 10.
-      {"a currency without a rate", "EO", {{"HKD", 0, 0, 100, 0}, {"EUR", 0, 0, 10, 0}},
-       FullRates(), "HKD", kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, 0, {1, kNoValue}},
+      {"a currency without a rate",
+       "EO",
+       {{"HKD", 0, 0, 100, 0}, {"EUR", 0, 0, 10, 0}},
+       FullRates(),
+       "HKD",
+       kNoValue,
+       kNoValue,
+       kNoValue,
+       kNoValue,
+       kNoValue,
+       kNoValue,
+       0,
+       {1, kNoValue}},
       // Without the NHK rate of HKD the USD sums stand; what needs HKD is unknowable.
-      {"no rate into HKD", "GFIO", {{"USD", 0, 0, 500, 0}, {"JPY", 0, 0, 128000, 0}},
-       RatesWithoutNhkHkd(), "USD", 1500, 0, 0, 1500, 0, kNoValue, kNoValue, {1, 0.0078125}},
+      {"no rate into HKD",
+       "GFIO",
+       {{"USD", 0, 0, 500, 0}, {"JPY", 0, 0, 128000, 0}},
+       RatesWithoutNhkHkd(),
+       "USD",
+       1500,
+       0,
+       0,
+       1500,
+       0,
+       kNoValue,
+       kNoValue,
+       {1, 0.0078125}},
       {"no rate table", "FIO", {{"HKD", 100, 50, 1000, 200}}, nullptr, "HKD", 0, 0, 0, 0, 0, 0, 0, {0}},
   };
   for (const Case& c : cases) {
@@ -213,10 +252,16 @@ TEST(CashBalanceValuesTest, VouchersMovePendingAmountsByTypeAndStatus) {
   };
   // From unsettled 100 and unpresented 50, a voucher of 30.
   const Case cases[] = {
-      {1, 1, 100, 80},  {1, 2, 100, 20}, {1, 12, 100, 20},
+      {1, 1, 100, 80},
+      {1, 2, 100, 20},
+      {1, 12, 100, 20},
       // A fund transfer in counts as a deposit, its amount kept as one.
-      {11, 1, 100, 80}, {11, 3, 100, 20},
-      {2, 1, 130, 50},  {12, 4, 70, 50}, {2, 5, 100, 50}, {3, 1, 100, 50},
+      {11, 1, 100, 80},
+      {11, 3, 100, 20},
+      {2, 1, 130, 50},
+      {12, 4, 70, 50},
+      {2, 5, 100, 50},
+      {3, 1, 100, 50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " status " << c.status);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "context_model_test_support.h"
 #include "torviapi/api_helpers.h"
@@ -28,13 +28,9 @@ const std::string kSess = "00112233445566778899AABBCCDDEEFF0102030405";
 const std::string kRnd = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 const auto kVersion = static_cast<korvane_common::TorviVersionType>(2);
 
-void CollectHandle(Received<Handle>* into, const Handle& handle) {
-  into->Add(handle);
-}
+void CollectHandle(Received<Handle>* into, const Handle& handle) { into->Add(handle); }
 
-base::Callback<void(const Handle&)> HandleInto(Received<Handle>& into) {
-  return base::Bind(&CollectHandle, &into);
-}
+base::Callback<void(const Handle&)> HandleInto(Received<Handle>& into) { return base::Bind(&CollectHandle, &into); }
 
 std::string ResponseFrom(const std::string& password) {
   std::string response, error;
@@ -46,16 +42,12 @@ std::string ChangeAnswer(const std::string& attributes) {
   return "<ANSWER API=\"CLIENT_PASSWORD_CHANGE\" " + attributes + "/>";
 }
 
-const std::string kGoodChallenge =
-    ChangeAnswer("Result=\"1\" eSESS=\"" + kSess + "\" eRnd=\"" + kRnd + "\"");
+const std::string kGoodChallenge = ChangeAnswer("Result=\"1\" eSESS=\"" + kSess + "\" eRnd=\"" + kRnd + "\"");
 
-int ErrNoOf(const Handle& handle) {
-  return handle && handle->m_pRspError ? handle->m_pRspError->ErrNo : 0;
-}
+int ErrNoOf(const Handle& handle) { return handle && handle->m_pRspError ? handle->m_pRspError->ErrNo : 0; }
 
 int VerifyResultOf(const Handle& handle) {
-  const auto* record =
-      handle ? dynamic_cast<const tagCLIENT_PASSWORD_CHGVERIFY_RSP*>(handle->m_pAPIStruct) : nullptr;
+  const auto* record = handle ? dynamic_cast<const tagCLIENT_PASSWORD_CHGVERIFY_RSP*>(handle->m_pAPIStruct) : nullptr;
   return record ? record->Result : -1;
 }
 
@@ -63,13 +55,12 @@ class ChangePasswordTest : public ContextModelTest {
  protected:
   void Change(ContextAPISession* session, Received<Handle>& into, const std::string& old_password = kOld) {
     OnUi([&] {
-      api()->ChangePassword("U1", old_password, kNew, kVersion, session->AsWeakPtr(), FROM_HERE,
-                            HandleInto(into));
+      api()->ChangePassword("U1", old_password, kNew, kVersion, session->AsWeakPtr(), FROM_HERE, HandleInto(into));
     });
   }
   void ReplyTo(const SentRequest& request, const std::string& answer) {
-    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" +
-            std::to_string(request.reference) + "\">" + answer + "</MESSAGE></TASKREPLY>");
+    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" + std::to_string(request.reference) + "\">" +
+            answer + "</MESSAGE></TASKREPLY>");
   }
   // No sent text carries either password.
   static void ExpectNoPasswordIn(const std::vector<SentRequest>& sent) {
@@ -117,10 +108,10 @@ TEST_F(ChangePasswordTest, EveryFailureAnswersTheCallerAndEndsTheExchange) {
   };
   const Case cases[] = {
       {"first step refused by the server", kOld, "", false, 9001, ""},
-      {"first step without success", kOld, ChangeAnswer("Result=\"0\""), false,
-       kChangePasswordErrRefused, "Password change refused"},
-      {"challenge that cannot be answered", kOld, ChangeAnswer("Result=\"1\" eRnd=\"" + kRnd + "\""),
-       false, kChangePasswordErrHash, "Invalid eSESS"},
+      {"first step without success", kOld, ChangeAnswer("Result=\"0\""), false, kChangePasswordErrRefused,
+       "Password change refused"},
+      {"challenge that cannot be answered", kOld, ChangeAnswer("Result=\"1\" eRnd=\"" + kRnd + "\""), false,
+       kChangePasswordErrHash, "Invalid eSESS"},
       {"empty old password", "", kGoodChallenge, false, kChangePasswordErrHash, "Invalid Password"},
       {"verify refused by the server", kOld, kGoodChallenge, true, 9001, ""},
   };
@@ -137,8 +128,7 @@ TEST_F(ChangePasswordTest, EveryFailureAnswersTheCallerAndEndsTheExchange) {
       ReplyTo(sent[0], c.first_answer);
     std::vector<SentRequest> verify = Sent();
     ASSERT_EQ(verify.size(), c.verify_sent ? 1u : 0u);
-    if (c.verify_sent)
-      AnswerError(verify[0].reference);
+    if (c.verify_sent) AnswerError(verify[0].reference);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(ErrNoOf(got.results[0]), c.err_no);
     EXPECT_STREQ(got.results[0]->m_pRspError->ErrDesc, c.err_desc);
@@ -199,8 +189,7 @@ TEST_F(ChangePasswordTest, AChangeLeftUnansweredEndsWhenTheTradeSessionCloses) {
     ASSERT_EQ(lost.size(), 1u);
     EXPECT_EQ(lost.threads[0], ui_thread());
     EXPECT_EQ(ErrNoOf(lost.results[0]), kChangePasswordErrConnectionLost);
-    ReplyTo(unanswered, challenged ? "<ANSWER API=\"CLIENT_PASSWORD_CHGVERIFY\" Result=\"1\"/>"
-                                   : kGoodChallenge);
+    ReplyTo(unanswered, challenged ? "<ANSWER API=\"CLIENT_PASSWORD_CHGVERIFY\" Result=\"1\"/>" : kGoodChallenge);
     EXPECT_TRUE(Sent().empty()) << "a late challenge is not answered";
     EXPECT_EQ(lost.size(), 1u);
 
@@ -233,14 +222,12 @@ TEST_F(ChangePasswordTest, ATradeSessionCloseWithoutAChangeAnswersNobody) {
 // A transport of the test's own, to watch the model's state between the steps.
 class RecordingTransport : public ChangePasswordModel::Delegate {
  public:
-  void RequestClientPasswordChange(const std::string& user,
-                                   korvane_common::TorviVersionType,
+  void RequestClientPasswordChange(const std::string& user, korvane_common::TorviVersionType,
                                    const ChangePasswordModel::ChallengeCallback& on_challenge) override {
     users.push_back(user);
     challenge = on_challenge;
   }
-  void RequestClientPasswordChangeVerify(const std::string& e2_rnd_old,
-                                         const std::string& new_encrypt_pwd,
+  void RequestClientPasswordChangeVerify(const std::string& e2_rnd_old, const std::string& new_encrypt_pwd,
                                          const ChangePasswordModel::VerifiedCallback& on_verified) override {
     responses.push_back(e2_rnd_old);
     digests.push_back(new_encrypt_pwd);
@@ -260,8 +247,7 @@ TEST_F(ChangePasswordTest, PasswordsAreWipedOnceTheResponseIsMadeOrTheExchangeFa
     auto start = [&] {
       ChangePasswordModel::RequestParam param{"U1", kOld, kNew, kVersion};
       model.ChangePassword(param, session.GetSessionID(), FROM_HERE,
-                           new ChangePasswordModel::Reply(session.AsWeakPtr(), FROM_HERE,
-                                                          HandleInto(got)));
+                           new ChangePasswordModel::Reply(session.AsWeakPtr(), FROM_HERE, HandleInto(got)));
       // The caller's copy is wiped at once.
       EXPECT_TRUE(param.old_password.empty());
       EXPECT_TRUE(param.new_password.empty());
@@ -303,15 +289,12 @@ class ChangePasswordProxyTest : public ChangePasswordTest {
     });
   }
   void Start(Received<Handle>& into) {
-    OnUi([&] {
-      proxy_->ChangePassword("U1", kOld, kNew, kVersion, caller_->AsWeakPtr(), FROM_HERE,
-                             HandleInto(into));
-    });
+    OnUi(
+        [&] { proxy_->ChangePassword("U1", kOld, kNew, kVersion, caller_->AsWeakPtr(), FROM_HERE, HandleInto(into)); });
   }
   void Read(const std::string& answer) {
     OnUi([&] {
-      proxy_->HandleReadXml("<TASKREPLY><MESSAGE Type=\"APIReqReply\">" + answer +
-                            "</MESSAGE></TASKREPLY>");
+      proxy_->HandleReadXml("<TASKREPLY><MESSAGE Type=\"APIReqReply\">" + answer + "</MESSAGE></TASKREPLY>");
     });
     Settle();
   }
@@ -337,10 +320,9 @@ TEST_F(ChangePasswordProxyTest, BareXmlOverTheSignOnSessionAndTheVerifyAnswerRea
 
   Read(kGoodChallenge);
   ASSERT_EQ(sign_on_.sent.size(), 2u);
-  EXPECT_EQ(sign_on_.sent[1],
-            "<TASK>\r\n<MESSAGE Type=\"APIReq\">\r\n<CLIENT_PASSWORD_CHGVERIFY e2Rnd_Old=\"" +
-                ResponseFrom(kOld) + "\" NewEncryptPwd=\"" + kNewDigest +
-                "\"/>\r\n</MESSAGE>\r\n</TASK>\r\n");
+  EXPECT_EQ(sign_on_.sent[1], "<TASK>\r\n<MESSAGE Type=\"APIReq\">\r\n<CLIENT_PASSWORD_CHGVERIFY e2Rnd_Old=\"" +
+                                  ResponseFrom(kOld) + "\" NewEncryptPwd=\"" + kNewDigest +
+                                  "\"/>\r\n</MESSAGE>\r\n</TASK>\r\n");
   EXPECT_EQ(got.size(), 0u);
   Read("<ANSWER API=\"CLIENT_PASSWORD_CHGVERIFY\" Result=\"1\"/>");
   ASSERT_EQ(got.size(), 1u);
@@ -378,8 +360,7 @@ TEST_F(ChangePasswordProxyTest, AChangeLeftUnansweredByTheSignOnSessionEndsWhenI
     SCOPED_TRACE(challenged ? "verify unanswered" : "change unanswered");
     Received<Handle> lost;
     Start(lost);
-    if (challenged)
-      Read(kGoodChallenge);
+    if (challenged) Read(kGoodChallenge);
     OnUi([&] { proxy_->HandleDisconnect(); });
     Settle();
     ASSERT_EQ(lost.size(), 1u);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "context_model_test_support.h"
 #include "torviapi/context/client_strategy_position_list.h"
@@ -17,10 +17,9 @@ using List = boost::shared_ptr<const ClientStrategyPositionList>;
 using Summary = boost::shared_ptr<const ClientStrategyPositionSummaryList>;
 
 std::string Row(const std::string& order_no, const std::string& symbol, int strategy, double pl) {
-  return "<R OfficeType=\"1\" OrderNo=\"" + order_no + "\" TradeNo=\"T" + order_no +
-         "\" Symbol=\"" + symbol + "\" BuySell=\"2\" Qty=\"5\" Strategy=\"" +
-         std::to_string(strategy) + "\" CallPut=\"C\" SKey=\"K" + order_no + "\" PL=\"" +
-         std::to_string(pl) + "\"/>";
+  return "<R OfficeType=\"1\" OrderNo=\"" + order_no + "\" TradeNo=\"T" + order_no + "\" Symbol=\"" + symbol +
+         "\" BuySell=\"2\" Qty=\"5\" Strategy=\"" + std::to_string(strategy) + "\" CallPut=\"C\" SKey=\"K" + order_no +
+         "\" PL=\"" + std::to_string(pl) + "\"/>";
 }
 
 std::vector<ClientStrategyPositionList::Position> PositionsOf(const List& list) {
@@ -33,40 +32,35 @@ std::vector<int> StrategiesOf(const Summary& summary) {
   std::vector<boost::shared_ptr<const ClientStrategyPositionSummary>> summaries;
   summary->GetContain(&summaries);
   std::vector<int> strategies;
-  for (const auto& one : summaries)
-    strategies.push_back(one->strategy());
+  for (const auto& one : summaries) strategies.push_back(one->strategy());
   return strategies;
 }
 
 class ClientStrategyPositionModelTest : public ContextModelTest {
  protected:
   void AskPositions(ContextAPISession* session, Received<List>& into, const std::string& account = "AC1") {
-    OnUi([&] {
-      api()->RequestClientStrategyPosition(account, session->AsWeakPtr(), FROM_HERE, CollectInto(into));
-    });
+    OnUi([&] { api()->RequestClientStrategyPosition(account, session->AsWeakPtr(), FROM_HERE, CollectInto(into)); });
   }
   void AskSummary(ContextAPISession* session, Received<Summary>& into) {
     OnUi([&] {
-      api()->RequestClientStrategyPositionSummary("AC1", session->AsWeakPtr(), FROM_HERE,
-                                                  CollectInto(into));
+      api()->RequestClientStrategyPositionSummary("AC1", session->AsWeakPtr(), FROM_HERE, CollectInto(into));
     });
   }
   void Update(ContextAPISession* session, const std::string& order_no, int strategy, Received<int>& into) {
     OnUi([&] {
-      api()->RequestClientStrategyUpdate(order_no, "T" + order_no, "K" + order_no, strategy,
-                                         session->AsWeakPtr(), FROM_HERE, CollectInto(into));
+      api()->RequestClientStrategyUpdate(order_no, "T" + order_no, "K" + order_no, strategy, session->AsWeakPtr(),
+                                         FROM_HERE, CollectInto(into));
     });
   }
   void ReplyTo(const SentRequest& request, const std::string& answer) {
-    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" +
-            std::to_string(request.reference) + "\">" + answer + "</MESSAGE></TASKREPLY>");
+    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" + std::to_string(request.reference) + "\">" +
+            answer + "</MESSAGE></TASKREPLY>");
   }
   void AnswerPositions(const SentRequest& request, const std::vector<std::string>& rows) {
     std::string items;
-    for (const std::string& row : rows)
-      items += row;
-    ReplyTo(request, "<ANSWERS API=\"CLIENT_STRATEGYPOSITION_QUERYVALUE\" TotalItem=\"" +
-                         std::to_string(rows.size()) + "\">" + items + "</ANSWERS>");
+    for (const std::string& row : rows) items += row;
+    ReplyTo(request, "<ANSWERS API=\"CLIENT_STRATEGYPOSITION_QUERYVALUE\" TotalItem=\"" + std::to_string(rows.size()) +
+                         "\">" + items + "</ANSWERS>");
   }
   void AnswerDetail(const SentRequest& request, const std::string& symbol, const std::string& exchange) {
     ReplyTo(request, "<ANSWER API=\"EXCHANGE_SYMBOLDETAILS_LIST\" TotalItem=\"1\" Symbol=\"" + symbol +
@@ -101,8 +95,7 @@ TEST_F(ClientStrategyPositionModelTest, PositionsComeWithTheirDetailsAndSummarie
   EXPECT_EQ(Attribute(sent[0].xml, "Exchange"), "NHK");
   EXPECT_EQ(summaries.size(), 0u);
 
-  AnswerPositions(sent[0], {Row("1", "A", 3, 1), Row("2", "A", 1, 2), Row("3", "B", 3, 4),
-                            Row("4", "A", 2, 8)});
+  AnswerPositions(sent[0], {Row("1", "A", 3, 1), Row("2", "A", 1, 2), Row("3", "B", 3, 4), Row("4", "A", 2, 8)});
   // The summary goes out with the position answer, before the details.
   ASSERT_EQ(summaries.size(), 1u);
   EXPECT_EQ(StrategiesOf(summaries.results[0]), (std::vector<int>{1, 2, 3}));
@@ -145,8 +138,10 @@ TEST_F(ClientStrategyPositionModelTest, UpdatesShowAtOnceAndAnswerTheServersOutc
   std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].message, "CLIENT_STRATEGY_REQUESTUPDATE");
-  EXPECT_NE(sent[0].xml.find(R"(AccountID="AC1" OrderNo="1" TradeNo="T1" Symbol="HSIZ6" BuySell="2" SKey="K1" Strategy="7" Exchange="HKF")"),
-            std::string::npos)
+  EXPECT_NE(
+      sent[0].xml.find(
+          R"(AccountID="AC1" OrderNo="1" TradeNo="T1" Symbol="HSIZ6" BuySell="2" SKey="K1" Strategy="7" Exchange="HKF")"),
+      std::string::npos)
       << sent[0].xml;
   // The position caller sees the new number before the server answers.
   ASSERT_EQ(positions.size(), 2u);
@@ -180,8 +175,8 @@ TEST_F(ClientStrategyPositionModelTest, ASplitSendsOneRowPerPartAndLeavesTheList
   FollowPositions(caller, positions);
   Received<int> split;
   OnUi([&] {
-    api()->RequestClientStrategySplit("2", "T2", "K2", {{100, 2}, {50, 3}}, caller->AsWeakPtr(),
-                                      FROM_HERE, CollectInto(split));
+    api()->RequestClientStrategySplit("2", "T2", "K2", {{100, 2}, {50, 3}}, caller->AsWeakPtr(), FROM_HERE,
+                                      CollectInto(split));
   });
   std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -200,8 +195,7 @@ TEST_F(ClientStrategyPositionModelTest, ASplitSendsOneRowPerPartAndLeavesTheList
   // A key no position has sends nothing.
   Received<int> unknown;
   OnUi([&] {
-    api()->RequestClientStrategySplit("9", "T9", "K9", {{1, 1}}, caller->AsWeakPtr(), FROM_HERE,
-                                      CollectInto(unknown));
+    api()->RequestClientStrategySplit("9", "T9", "K9", {{1, 1}}, caller->AsWeakPtr(), FROM_HERE, CollectInto(unknown));
   });
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(unknown.size(), 0u);

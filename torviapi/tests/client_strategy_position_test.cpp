@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
-#include <gtest/gtest.h>
 
 #include "korvane/packet_option.h"
 #include "torviapi/context/client_strategy_position.h"

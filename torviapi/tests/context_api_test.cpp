@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "context_model_test_support.h"
 #include "torviapi/context/account_base_info.h"
@@ -23,8 +23,7 @@ tagACCOUNT_CURRENCY_LIST_RSP* CurrencyAnswer(std::vector<std::string> currencies
   auto* answer = new tagACCOUNT_CURRENCY_LIST_RSP;
   answer->TotalItem = static_cast<int>(currencies.size());
   answer->Items = new tagACCOUNT_CURRENCY_LIST_RSP::_ItemDataStream[currencies.size()]();
-  for (size_t index = 0; index < currencies.size(); ++index)
-    currencies[index].copy(answer->Items[index].Currency, 9);
+  for (size_t index = 0; index < currencies.size(); ++index) currencies[index].copy(answer->Items[index].Currency, 9);
   return answer;
 }
 
@@ -108,8 +107,7 @@ TEST_F(ContextApiTest, ARequestWithoutALiveSessionIsNotServed) {
   for (const bool null_session : {true, false}) {
     SCOPED_TRACE(null_session ? "no session" : "a destroyed session");
     OnUi([&] {
-      const base::WeakPtr<ContextAPISession> session =
-          null_session ? base::WeakPtr<ContextAPISession>() : dead;
+      const base::WeakPtr<ContextAPISession> session = null_session ? base::WeakPtr<ContextAPISession>() : dead;
       api()->RequestAccountCurrencyList(session, FROM_HERE, CollectInto(currencies));
       api()->RequestClientStrategyPosition("A1", session, FROM_HERE, CollectInto(positions));
     });
@@ -117,9 +115,7 @@ TEST_F(ContextApiTest, ARequestWithoutALiveSessionIsNotServed) {
   }
 
   ContextAPISession* live = NewSession();
-  OnUi([&] {
-    api()->RequestClientStrategyPosition("A1", live->AsWeakPtr(), FROM_HERE, CollectInto(positions));
-  });
+  OnUi([&] { api()->RequestClientStrategyPosition("A1", live->AsWeakPtr(), FROM_HERE, CollectInto(positions)); });
   const std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].message, "CLIENT_STRATEGYPOSITION_QUERYVALUE");

@@ -14,16 +14,16 @@
 #include <tuple>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "recording_spi_for_testing.h"
 #include "test_context_delegate.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/broadcast_type_ids.h"
-#include "torviapi/context/fx_rate_result.h"
 #include "torviapi/context/context_api.h"
 #include "torviapi/context/context_api_session.h"
+#include "torviapi/context/fx_rate_result.h"
 #include "torviapi/torvi_api.h"
 #include "torviapi/trade_push_records.h"
 
@@ -98,16 +98,14 @@ inline FxRateResult TableOf(std::vector<std::tuple<const char*, const char*, dou
 inline std::string Attribute(const std::string& xml, const std::string& name) {
   const std::string start = " " + name + "=\"";
   const size_t at = xml.find(start);
-  if (at == std::string::npos)
-    return "<none>";
+  if (at == std::string::npos) return "<none>";
   const size_t from = at + start.size();
   return xml.substr(from, xml.find('"', from) - from);
 }
 
 // A margin-values push as the push parser makes it; owned by the caller.
-inline tagCLIENT_MARGINVALUES_PUSH_RSP* MarginPush(const char* account, int margin_type,
-                                                   const char* currency, double open_balance,
-                                                   double client_margin = 0, double cash_io = 0) {
+inline tagCLIENT_MARGINVALUES_PUSH_RSP* MarginPush(const char* account, int margin_type, const char* currency,
+                                                   double open_balance, double client_margin = 0, double cash_io = 0) {
   auto* record = new tagCLIENT_MARGINVALUES_PUSH_RSP;
   record->BroadcastType = BT_CLIENT_MARGINVALUES_PUSH;
   record->Count = 1;
@@ -182,8 +180,7 @@ class ContextModelTest : public ::testing::Test {
   // (API), back to the model, then to the callers (UI).
   void Settle() {
     for (int round = 0; round < 3; ++round) {
-      for (Thread::ID id : {Thread::CORE, Thread::REQUEST, Thread::API, Thread::CORE, Thread::UI})
-        delegate_->Flush(id);
+      for (Thread::ID id : {Thread::CORE, Thread::REQUEST, Thread::API, Thread::CORE, Thread::UI}) delegate_->Flush(id);
     }
   }
 

@@ -19,11 +19,8 @@ struct CurrencyAccountBalanceForTesting {
     balance.HandleMarginValuesPush(&record);
     balance.CalcNetAssetValue();
   }
-  static double MarginCall(korvane_common::MarginAccountTypeType type,
-                           double buying_power,
-                           double credit_limit,
-                           double initial_margin,
-                           double net_asset_value) {
+  static double MarginCall(korvane_common::MarginAccountTypeType type, double buying_power, double credit_limit,
+                           double initial_margin, double net_asset_value) {
     CurrencyAccountBalance balance;
     balance.SetMarginType(type);
     balance.buying_power_ = buying_power;
@@ -42,12 +39,10 @@ struct CurrencyAccountBalanceForTesting {
   }
   // A ready base balance of one market and currency with its opening balance and today's
   // cash in and out, as the cash balances read it.
-  static boost::shared_ptr<const CurrencyAccountBalance> Base(
-      const std::string& account_id,
-      korvane_common::MarketMarginAccountType market,
-      const std::string& currency,
-      double open_balance,
-      double cash_io) {
+  static boost::shared_ptr<const CurrencyAccountBalance> Base(const std::string& account_id,
+                                                              korvane_common::MarketMarginAccountType market,
+                                                              const std::string& currency, double open_balance,
+                                                              double cash_io) {
     auto balance = boost::make_shared<CurrencyAccountBalance>();
     balance->SetAccountID(account_id);
     balance->SetMarketType(market);

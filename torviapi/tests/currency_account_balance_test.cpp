@@ -19,9 +19,8 @@ using namespace korvane_common;
 using Peer = CurrencyAccountBalanceForTesting;
 
 struct Fixture {
-  double levy, exchange_fee, commission, pl, fpl, client_margin, open_bal, margin_percent,
-      maintain_percent, cash_io, credit_limit, adjusted_premium, transaction_amount,
-      contract_value;
+  double levy, exchange_fee, commission, pl, fpl, client_margin, open_bal, margin_percent, maintain_percent, cash_io,
+      credit_limit, adjusted_premium, transaction_amount, contract_value;
 };
 
 tagCLIENT_MARGINVALUES_PUSH_RSP Record(const Fixture& f) {
@@ -60,38 +59,98 @@ TEST(CurrencyAccountBalanceTest, FiguresOfFixtureBalancesWorkedOutByHand) {
     MarginAccountTypeType margin_type;
     double maintain_margin_percent;
     Fixture record;
-    double cash_balance, charges, initial_margin, maintain_margin, nav, nav_no_pl,
-        buying_power, margin_call, margin_percent;
+    double cash_balance, charges, initial_margin, maintain_margin, nav, nav_no_pl, buying_power, margin_call,
+        margin_percent;
   };
   const Case cases[] = {
       // t = 12000 - 50 = 11950; NAV = ((200 + 11950) - 100) + 500; no-PL NAV = 500 + 11950;
       // BP = 500 + ((100 + (3000 + 12000 - 50)) - 1500); no call (1500 - 12550 < 0).
-      {"equity, covered", MARGIN_HK_FUTURES_HKD, 0,
+      {"equity, covered",
+       MARGIN_HK_FUTURES_HKD,
+       0,
        {10, 5, 35, 200, -100, 1000, 10000, 1.5, 0.8, 2000, 3000, 0, 0, 500},
-       12000, 50, 1500, 1200, 12550, 12450, 14050, 0, 12550.0 / 1500 * 100},
+       12000,
+       50,
+       1500,
+       1200,
+       12550,
+       12450,
+       14050,
+       0,
+       12550.0 / 1500 * 100},
       // t = 500; NAV = (-300 + 500) + 0 + 0 (contract value DBL_MAX reads 0);
       // BP = ((-300 + 500) - 1000); call = 1000 - 200; maintenance 80% of 1000.
-      {"equity, margin call", MARGIN_HK_FUTURES_CNY, 80,
+      {"equity, margin call",
+       MARGIN_HK_FUTURES_CNY,
+       80,
        {0, 0, 0, -300, 0, 1000, 500, 1, 0, 0, 0, 0, 0, DBL_MAX},
-       500, 0, 1000, 800, 200, 500, -800, 800, 20},
+       500,
+       0,
+       1000,
+       800,
+       200,
+       500,
+       -800,
+       800,
+       20},
       // Stock options: t = 1200 - 10; no-PL NAV = 300 + 1190; NAV = option value 0 + 1490;
       // percent = ((200 + 1000) + 300) / 2000 * 100; BP = (-400 + (200 + 1200 - 10)) - 2000;
       // call = -(-1010 - 200).
-      {"stock options", MARGIN_STOCK_OPTIONS_HKD, 0,
+      {"stock options",
+       MARGIN_STOCK_OPTIONS_HKD,
+       0,
        {1, 2, 7, 50, 0, 2000, 1000, 1, 0, 200, 200, -400, 300, 0},
-       1200, 10, 2000, 0, 1490, 1490, -1010, 1210, 75},
-      {"stock options in CNY", MARGIN_STOCK_OPTIONS_CNY, 0,
+       1200,
+       10,
+       2000,
+       0,
+       1490,
+       1490,
+       -1010,
+       1210,
+       75},
+      {"stock options in CNY",
+       MARGIN_STOCK_OPTIONS_CNY,
+       0,
        {1, 2, 7, 50, 0, 2000, 1000, 1, 0, 200, 200, -400, 300, 0},
-       1200, 10, 2000, 0, 1490, 1490, -1010, 1210, 75},
+       1200,
+       10,
+       2000,
+       0,
+       1490,
+       1490,
+       -1010,
+       1210,
+       75},
       // The same record under the equity formulas: NAV = (50 + 1190) + 0 + 0;
       // BP = ((50 + 1390) - 2000); call = 2000 - 1240.
-      {"same record, HK futures in CNY", MARGIN_HK_FUTURES_CNY, 0,
+      {"same record, HK futures in CNY",
+       MARGIN_HK_FUTURES_CNY,
+       0,
        {1, 2, 7, 50, 0, 2000, 1000, 1, 0, 200, 200, -400, 300, 0},
-       1200, 10, 2000, 0, 1240, 1190, -560, 760, 62},
+       1200,
+       10,
+       2000,
+       0,
+       1240,
+       1190,
+       -560,
+       760,
+       62},
       // No initial margin: no percent; DBL_MAX charges and PL read 0.
-      {"no margin", MARGIN_GLOBAL_FUTURES_OR_USD, 0,
+      {"no margin",
+       MARGIN_GLOBAL_FUTURES_OR_USD,
+       0,
        {DBL_MAX, 0, 0, DBL_MAX, DBL_MAX, 0, 100, 0, 0, 0, 0, 0, 0, 0},
-       100, 0, 0, 0, 100, 100, 100, 0, DBL_MAX},
+       100,
+       0,
+       0,
+       0,
+       100,
+       100,
+       100,
+       0,
+       DBL_MAX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,8 +187,7 @@ TEST(CurrencyAccountBalanceTest, MarginCallByFormulaSet) {
       {MARGIN_GLOBAL_FUTURES_OR_USD, -500, 200, 1000, 800, 200},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Peer::MarginCall(c.type, c.buying_power, c.credit_limit, c.initial_margin, c.nav),
-              c.expected)
+    EXPECT_EQ(Peer::MarginCall(c.type, c.buying_power, c.credit_limit, c.initial_margin, c.nav), c.expected)
         << c.type << " " << c.buying_power << " " << c.credit_limit;
   }
 }

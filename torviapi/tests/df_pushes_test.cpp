@@ -100,12 +100,14 @@ TEST_F(DFPushesTest, APriceLandsInItsCacheBeforeTheSubscriberRuns) {
 }
 
 TEST_F(DFPushesTest, TheAORuleSetsEachPricesOwnBitAndStoresZero) {
-  Receive(R"(<ANSWER API="SYMBOL_PRICEINFO_BIDASK" BroadcastSymbol="PUSH_BA" BidPremium="AO" AskPremium="12.5" BidDemand="4" AskDemand="6"/>)");
+  Receive(
+      R"(<ANSWER API="SYMBOL_PRICEINFO_BIDASK" BroadcastSymbol="PUSH_BA" BidPremium="AO" AskPremium="12.5" BidDemand="4" AskDemand="6"/>)");
   Receive(R"(<ANSWER API="SYMBOL_PROFITLOSS_BIDASK" BroadcastSymbol="PUSH_PL" BidPremium="" AskPremium="AO"/>)");
   Receive(R"(<ANSWER API="SYMBOL_PRICEINFO_EAS" BroadcastSymbol="E" EAS="AO"/>)");
   // Case-sensitive: "ao" is no mark, and reads as the number 0.
   Receive(R"(<ANSWER API="SYMBOL_PRICEINFO_UNDERLYING" BroadcastSymbol="U" LastPrice="ao" HighPrice="5"/>)");
-  Receive(R"(<ANSWER API="SYMBOL_PRICEINFO_EOSUNDERLYING" BroadcastSymbol="O" LastPrice="AO" Display_AE="1" Display_Client="2"/>)");
+  Receive(
+      R"(<ANSWER API="SYMBOL_PRICEINFO_EOSUNDERLYING" BroadcastSymbol="O" LastPrice="AO" Display_AE="1" Display_Client="2"/>)");
 
   boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> bid_ask;
   CSymbolPriceBidAsk::GetInstance()->GetPriceInfoBidAskPtr("PUSH_BA", bid_ask);
@@ -213,7 +215,8 @@ TEST_F(DFPushesTest, TickersSingleAndListed) {
 TEST_F(DFPushesTest, ExchangeMessagesAndStatesFollowTheAnnouncedCount) {
   Receive(R"(<ANSWERS API="SYMBOL_EXCHANGESTATUS" Action="1" TotalItem="3">)"
           R"(<S RefNo="1" ATSCode="HKF" StateNumber="4"/><S RefNo="2" ATSCode="SEHK" StateNumber="5"/></ANSWERS>)");
-  Receive(R"(<ANSWERS API="SYMBOL_EXCHANGEMESSAGE" TotalItem="1"><L RefNo="7" LineText="Halt"/><L RefNo="8"/></ANSWERS>)");
+  Receive(
+      R"(<ANSWERS API="SYMBOL_EXCHANGEMESSAGE" TotalItem="1"><L RefNo="7" LineText="Halt"/><L RefNo="8"/></ANSWERS>)");
   Receive(R"(<ANSWER API="SYMBOL_EXCHANGEMESSAGE" TotalItem="1"><L RefNo="7" LineText="Halt"/></ANSWER>)");
   Receive(R"(<ANSWER API="SYMBOL_EXCHANGE_QUOTE_MESSAGE" TotalItem="0"><L RefNo="7"/></ANSWER>)");
   ASSERT_EQ(spi_.pushes.size(), 3u);
@@ -242,8 +245,8 @@ TEST_F(DFPushesTest, ClearingTradesDeriveOpenCloseAndDealSource) {
     int open_close_value;
   };
   const Case kCases[] = {
-      {"1", "O", "", 1},  {"4", "o", "INT", 1}, {"7", "C", "STDC", 2}, {"16", "", "MPS", 2},
-      {"20", "X", "AUC", 2}, {"33", "O", "BB", 1}, {"9", "c", "9", 2},   {"123456", "O", "1234", 1},
+      {"1", "O", "", 1},     {"4", "o", "INT", 1}, {"7", "C", "STDC", 2}, {"16", "", "MPS", 2},
+      {"20", "X", "AUC", 2}, {"33", "O", "BB", 1}, {"9", "c", "9", 2},    {"123456", "O", "1234", 1},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.deal_src);
@@ -261,7 +264,8 @@ TEST_F(DFPushesTest, ClearingTradesDeriveOpenCloseAndDealSource) {
     EXPECT_STREQ(trade->Items[0].Symbol, "HSIZ4");
   }
   spi_.pushes.clear();
-  Receive(R"(<ANSWERS API="SYMBOL_CLEARINGTRADE" TotalItem="2"><T TradeNo="N1" DealQty="3"/><T TradeNo="N2"/><T TradeNo="N3"/></ANSWERS>)");
+  Receive(
+      R"(<ANSWERS API="SYMBOL_CLEARINGTRADE" TotalItem="2"><T TradeNo="N1" DealQty="3"/><T TradeNo="N2"/><T TradeNo="N3"/></ANSWERS>)");
   auto* trades = spi_.push<tagSYMBOL_CLEARINGTRADE_RSP>();
   ASSERT_NE(trades, nullptr);
   ASSERT_EQ(Value(trades->Count), 2);
@@ -270,9 +274,11 @@ TEST_F(DFPushesTest, ClearingTradesDeriveOpenCloseAndDealSource) {
 }
 
 TEST_F(DFPushesTest, OptionStatisticsTakeTheExchangeAsMarketAndFillTheCacheOnly) {
-  Receive(R"(<ANSWERS API="CLIENT_SYMBOL_OPTIONS_STAT" BroadcastSymbol="PUSH_OPT" Month="2412" Options="C" Exchange="HKF">)"
-          R"(<R Symbol="HSI20000C4" StrikePrice="20000" B_ImpVol="0.21" Gamma=""/><R Symbol="HSI20200C4"/></ANSWERS>)");
-  Receive(R"(<ANSWER API="CLIENT_SYMBOL_OPTIONS_STAT" BroadcastSymbol="PUSH_OPT" Month="2412" Options="C"><R/></ANSWER>)");
+  Receive(
+      R"(<ANSWERS API="CLIENT_SYMBOL_OPTIONS_STAT" BroadcastSymbol="PUSH_OPT" Month="2412" Options="C" Exchange="HKF">)"
+      R"(<R Symbol="HSI20000C4" StrikePrice="20000" B_ImpVol="0.21" Gamma=""/><R Symbol="HSI20200C4"/></ANSWERS>)");
+  Receive(
+      R"(<ANSWER API="CLIENT_SYMBOL_OPTIONS_STAT" BroadcastSymbol="PUSH_OPT" Month="2412" Options="C"><R/></ANSWER>)");
   ASSERT_EQ(spi_.pushes.size(), 1u);
   EXPECT_TRUE(spi_.delivered.empty());
   auto* stat = spi_.push<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP>();

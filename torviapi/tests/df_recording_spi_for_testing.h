@@ -35,19 +35,16 @@ class RecordingDFSpi : public CTorviDFSpi {
     push_types.push_back(type);
     boost::shared_ptr<BasePushRespond> record(push);
     pushes.push_back(record);
-    if (deliver_to_sink)
-      Deliver(record);
+    if (deliver_to_sink) Deliver(record);
   }
   void SendXml(const std::string& xml) override { sent.push_back(xml); }
 
   // The broadcast delivery of one record to the sink's subscriber.
   void Deliver(const boost::shared_ptr<BasePushRespond>& record) {
     std::vector<BroadcastSubscriber> subscribers;
-    subscribers.push_back({this, [this](const boost::shared_ptr<BasePushRespond>& received,
-                                        boost::function<void()>*) {
+    subscribers.push_back({this, [this](const boost::shared_ptr<BasePushRespond>& received, boost::function<void()>*) {
                              delivered.push_back(received);
-                             if (on_delivery)
-                               on_delivery(received);
+                             if (on_delivery) on_delivery(received);
                            }});
     CBroadcastRtnTask(std::move(subscribers), record).Run();
   }
@@ -74,12 +71,10 @@ class RecordingDFSpi : public CTorviDFSpi {
 
 // A received document: TASKREPLY > MESSAGE (Type, Reference) > `answer`.
 inline std::string TaskReply(const std::string& type, int reference, const std::string& answer) {
-  return "<TASKREPLY><MESSAGE Type=\"" + type + "\" Reference=\"" + std::to_string(reference) +
-         "\">" + answer + "</MESSAGE></TASKREPLY>";
+  return "<TASKREPLY><MESSAGE Type=\"" + type + "\" Reference=\"" + std::to_string(reference) + "\">" + answer +
+         "</MESSAGE></TASKREPLY>";
 }
-inline std::string Push(const std::string& answer) {
-  return TaskReply("DFReqReply", 0, answer);
-}
+inline std::string Push(const std::string& answer) { return TaskReply("DFReqReply", 0, answer); }
 
 }  // namespace df_test
 

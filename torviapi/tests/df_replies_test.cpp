@@ -23,9 +23,7 @@ class DFRepliesTest : public ::testing::Test {
   ~DFRepliesTest() override { api_->Release(); }
 
   void Receive(const std::string& text) { api_->HandleReadXml(text); }
-  std::string Reply(int reference, const std::string& answer) {
-    return TaskReply("APIReqReply", reference, answer);
-  }
+  std::string Reply(int reference, const std::string& answer) { return TaskReply("APIReqReply", reference, answer); }
 
   RecordingDFSpi spi_;
   CTorviDFApi* api_;
@@ -63,7 +61,9 @@ TEST_F(DFRepliesTest, WithoutACallbackInterfaceParsersBuildNothing) {
 }
 
 TEST_F(DFRepliesTest, PriceQueryAnswerCarriesItsReferenceAndTheNoValueMark) {
-  Receive(Reply(17, R"(<ANSWER API="CLIENT_SYMBOL_QUERYPRICE" Symbol="HSIZ4" LastPrice="19876.5" AskPremium="19877" BidPremium=""/>)"));
+  Receive(Reply(
+      17,
+      R"(<ANSWER API="CLIENT_SYMBOL_QUERYPRICE" Symbol="HSIZ4" LastPrice="19876.5" AskPremium="19877" BidPremium=""/>)"));
   ASSERT_EQ(spi_.replies.size(), 1u);
   EXPECT_EQ(spi_.replies[0].error, nullptr);
   auto* price = spi_.reply<tagCLIENT_SYMBOL_QUERYPRICE_RSP>();
@@ -80,8 +80,7 @@ TEST_F(DFRepliesTest, ErrorAnswersOfThePriceAndOptionsQueriesReachTheHandleAsErr
   for (const char* api : {"CLIENT_SYMBOL_QUERYPRICE", "CLIENT_SYMBOL_QUERYOPTIONSSTAT"}) {
     SCOPED_TRACE(api);
     spi_.replies.clear();
-    Receive(Reply(23, std::string("<ERROR API=\"") + api +
-                          "\" ErrNo=\"1042\" ErrDesc=\"Symbol not found\"/>"));
+    Receive(Reply(23, std::string("<ERROR API=\"") + api + "\" ErrNo=\"1042\" ErrDesc=\"Symbol not found\"/>"));
     ASSERT_EQ(spi_.replies.size(), 1u);
     EXPECT_EQ(spi_.replies[0].rsp, nullptr);
     ASSERT_NE(spi_.replies[0].error, nullptr);
@@ -116,8 +115,10 @@ TEST_F(DFRepliesTest, OrderDepthFillsTheQueuesItCarries) {
 }
 
 TEST_F(DFRepliesTest, QuoteTicksAreOnePerChildWhateverTheElement) {
-  Receive(Reply(9, R"(<ANSWERS API="CLIENT_SYMBOL_QUOTETICK" Symbol="HSIZ4" TotalItem="9">)"
-                   R"(<T EventTime="09:15:00" Price="100" Volume="2"/><T EventTime="09:15:01" Price="101.25" Volume="1"/></ANSWERS>)"));
+  Receive(Reply(
+      9,
+      R"(<ANSWERS API="CLIENT_SYMBOL_QUOTETICK" Symbol="HSIZ4" TotalItem="9">)"
+      R"(<T EventTime="09:15:00" Price="100" Volume="2"/><T EventTime="09:15:01" Price="101.25" Volume="1"/></ANSWERS>)"));
   Receive(Reply(10, R"(<ERROR API="CLIENT_SYMBOL_QUOTETICK" Symbol="MHIZ4"><X/></ERROR>)"));
   ASSERT_EQ(spi_.replies.size(), 2u);
   auto* ticks = spi_.reply<tagCLIENT_SYMBOL_QUOTETICK_RSP>(0);
@@ -134,9 +135,11 @@ TEST_F(DFRepliesTest, QuoteTicksAreOnePerChildWhateverTheElement) {
 }
 
 TEST_F(DFRepliesTest, OptionsQueryCountsCallRowsAndPutChildren) {
-  Receive(Reply(11, R"(<ANSWERS API="CLIENT_SYMBOL_QUERYOPTIONSSTAT" SymbolClass="HSI" Month="2412">)"
-                    R"(<CALL><ROW Symbol="C1" StrikePrice="20000" Delta="0.5"/><ROW Symbol="C2"/><ROW Symbol="C3" Vega=""/></CALL>)"
-                    R"(</ANSWERS>)"));
+  Receive(Reply(
+      11,
+      R"(<ANSWERS API="CLIENT_SYMBOL_QUERYOPTIONSSTAT" SymbolClass="HSI" Month="2412">)"
+      R"(<CALL><ROW Symbol="C1" StrikePrice="20000" Delta="0.5"/><ROW Symbol="C2"/><ROW Symbol="C3" Vega=""/></CALL>)"
+      R"(</ANSWERS>)"));
   auto* options = spi_.reply<tagCLIENT_SYMBOL_QUERYOPTIONSSTAT_RSP>();
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(Value(options->Reference), 11);
@@ -176,8 +179,8 @@ TEST_F(DFRepliesTest, OptionsQueryPutCountsEveryChildButFillsOnlyRows) {
 }
 
 TEST_F(DFRepliesTest, TextsLongerThanTheirFieldAreCutInsideIt) {
-  Receive(Reply(14, "<ANSWER API=\"CLIENT_SYMBOL_QUERYPRICE\" Symbol=\"" + std::string(80, 'Z') +
-                        "\" LastPrice=\"1\"/>"));
+  Receive(
+      Reply(14, "<ANSWER API=\"CLIENT_SYMBOL_QUERYPRICE\" Symbol=\"" + std::string(80, 'Z') + "\" LastPrice=\"1\"/>"));
   auto* price = spi_.reply<tagCLIENT_SYMBOL_QUERYPRICE_RSP>();
   ASSERT_NE(price, nullptr);
   EXPECT_EQ(std::string(price->Symbol), std::string(49, 'Z'));

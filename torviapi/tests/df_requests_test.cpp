@@ -18,13 +18,12 @@ using request_test::Put;
 using request_test::WithCrLf;
 
 std::string RequestDoc(int reference, const std::string& element) {
-  return "<TASK>\r\n<MESSAGE Type=\"APIReq\" Reference=\"" + std::to_string(reference) +
-         "\">\r\n" + WithCrLf(element) + "\r\n</MESSAGE>\r\n</TASK>\r\n";
+  return "<TASK>\r\n<MESSAGE Type=\"APIReq\" Reference=\"" + std::to_string(reference) + "\">\r\n" + WithCrLf(element) +
+         "\r\n</MESSAGE>\r\n</TASK>\r\n";
 }
 
 std::string RegistrationDoc(const std::string& element) {
-  return "<TASK>\r\n<MESSAGE Type=\"DFReq\">\r\n" + WithCrLf(element) +
-         "\r\n</MESSAGE>\r\n</TASK>\r\n";
+  return "<TASK>\r\n<MESSAGE Type=\"DFReq\">\r\n" + WithCrLf(element) + "\r\n</MESSAGE>\r\n</TASK>\r\n";
 }
 
 class DFRequestsTest : public ::testing::Test {
@@ -106,8 +105,7 @@ TEST_F(DFRequestsTest, AFieldFilledToTheBrimIsReadWithinItsWidth) {
   Put(r.Exchange, "HKF");
   api_->Req_client_symbol_queryprice(&r);
   ASSERT_EQ(spi_.sent.size(), 1u);
-  EXPECT_NE(spi_.sent[0].find("Symbol=\"" + std::string(50, 'S') + "\" QueryType=\"1\""),
-            std::string::npos);
+  EXPECT_NE(spi_.sent[0].find("Symbol=\"" + std::string(50, 'S') + "\" QueryType=\"1\""), std::string::npos);
 }
 
 struct RegistrationCase {
@@ -151,8 +149,7 @@ const RegistrationCase kRegistrations[] = {
      },
      "<SYMBOL_LONGPRICEDEPTH_V2 Action=\"0\">\n<ROW Symbol=\"HSIZ4\" Exchange=\"HKF\"/>\n"
      "<ROW Symbol=\"700\" Exchange=\"SEHK\"/>\n</SYMBOL_LONGPRICEDEPTH_V2>"},
-    {"ticker of the whole feed",
-     [](CTorviDFApi& api) { return api.register_symbol_ticker(1); },
+    {"ticker of the whole feed", [](CTorviDFApi& api) { return api.register_symbol_ticker(1); },
      R"(<SYMBOL_TICKER Action="1"/>)"},
     {"ticker with a null exchange record",
      [](CTorviDFApi& api) { return api.register_symbol_ticker(1, static_cast<_RegSymbolInfo*>(nullptr)); },
@@ -160,8 +157,7 @@ const RegistrationCase kRegistrations[] = {
     {"ticker of one exchange sends only its Exchange",
      [](CTorviDFApi& api) { return api.register_symbol_ticker(1, &TwoKeys()[1]); },
      R"(<SYMBOL_TICKER Action="1" Exchange="SEHK"/>)"},
-    {"ticker of symbol texts",
-     [](CTorviDFApi& api) { return api.register_symbol_ticker(0, kTwoTexts, 2); },
+    {"ticker of symbol texts", [](CTorviDFApi& api) { return api.register_symbol_ticker(0, kTwoTexts, 2); },
      "<SYMBOL_TICKER Action=\"0\">\n<ROW Symbol=\"HSIZ4\"/>\n<ROW Symbol=\"MHIZ4\"/>\n"
      "</SYMBOL_TICKER>"},
     {"clearing trades", [](CTorviDFApi& api) { return api.register_symbol_clearingtrade(1); },
@@ -170,8 +166,7 @@ const RegistrationCase kRegistrations[] = {
      R"(<SYMBOL_EXCHANGEMESSAGE Action="0"/>)"},
     {"exchange states", [](CTorviDFApi& api) { return api.register_symbol_exchangestatus(1); },
      R"(<SYMBOL_EXCHANGESTATUS Action="1"/>)"},
-    {"exchange quote messages",
-     [](CTorviDFApi& api) { return api.register_symbol_exchange_quote_message(1); },
+    {"exchange quote messages", [](CTorviDFApi& api) { return api.register_symbol_exchange_quote_message(1); },
      R"(<SYMBOL_EXCHANGE_QUOTE_MESSAGE Action="1"/>)"},
     {"options statistics key in its own order",
      [](CTorviDFApi& api) {

@@ -22,8 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Packet(const std::string& name, int file_size, int sent_size, const std::string& data,
-                   int type = 1025) {
+std::string Packet(const std::string& name, int file_size, int sent_size, const std::string& data, int type = 1025) {
   FileTransferHeader header{};
   header.PacketType = type;
   std::strncpy(header.FileName, name.c_str(), sizeof(header.FileName) - 1);
@@ -60,15 +59,13 @@ class FileTransferTest : public ::testing::Test {
   // The file's content, or "<none>" when it does not exist.
   std::string Content(const fs::path& path) const {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-      return "<none>";
+    if (!in) return "<none>";
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
   std::vector<std::string> Entries(const fs::path& folder) const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-      names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -103,8 +100,8 @@ TEST_F(FileTransferTest, SizeLimitOfASinglePacket) {
 }
 
 TEST_F(FileTransferTest, KeepsOnlyTheLastComponentOfTheName) {
-  for (const char* name : {"..\\escape.zip", "../escape.zip", "..\\..\\etc\\escape.zip",
-                           "/tmp/escape.zip", "C:\\Windows\\escape.zip", "a/b\\escape.zip"}) {
+  for (const char* name : {"..\\escape.zip", "../escape.zip", "..\\..\\etc\\escape.zip", "/tmp/escape.zip",
+                           "C:\\Windows\\escape.zip", "a/b\\escape.zip"}) {
     SCOPED_TRACE(name);
     Send(Packet(name, 3, 3, "abc"));
     EXPECT_EQ("abc", Content(work_ / "escape.zip"));
@@ -121,10 +118,30 @@ TEST_F(FileTransferTest, RefusesNamesThatAreNotPlainDataFiles) {
   fs::permissions(work_ / "Torvi", fs::perms::owner_all);
   fs::create_directory(work_ / "Config");
   fs::create_directory(work_ / "Media");
-  for (const char* name : {"", ".", "..", "folder\\", "folder/..", "x:stream", "name.", "name ",
-                           "a\x01" "b", "a|b", "what?.zip", "TorviUpdater.exe", "torviapi.DLL",
-                           "libtorviapi.so", "libbase.so.1", "runtask.bat", "setup.cmd",
-                           "run.sh", "Config", "..\\config", "Media", "Torvi", "TORVI"}) {
+  for (const char* name : {"",
+                           ".",
+                           "..",
+                           "folder\\",
+                           "folder/..",
+                           "x:stream",
+                           "name.",
+                           "name ",
+                           "a\x01"
+                           "b",
+                           "a|b",
+                           "what?.zip",
+                           "TorviUpdater.exe",
+                           "torviapi.DLL",
+                           "libtorviapi.so",
+                           "libbase.so.1",
+                           "runtask.bat",
+                           "setup.cmd",
+                           "run.sh",
+                           "Config",
+                           "..\\config",
+                           "Media",
+                           "Torvi",
+                           "TORVI"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(FileTransferTargetName(name).empty());
     Send(Packet(name, 4, 4, "evil"));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "context_model_test_support.h"
 #include "torviapi/broadcast_type_ids.h"
@@ -21,9 +21,13 @@ constexpr double kNoRate = FxRateResult::kNoRate;
 using Table = boost::shared_ptr<const FxRateResult>;
 
 TEST(FxRateResultTest, DirectCrossAndEqualCurrencyFactors) {
-  const FxRateResult table = TableOf(
-      {{"HKF", "CNY", 1.08}, {"HKF", "USD", 7.8}, {"NHK", "HKD", 0.128}, {"NHK", "JPY", 0.0067},
-       {"HKF", "ZERO", 0.0}, {"NHK", "NEG", -0.5}, {"OTHER", "CNY", 2.0}});
+  const FxRateResult table = TableOf({{"HKF", "CNY", 1.08},
+                                      {"HKF", "USD", 7.8},
+                                      {"NHK", "HKD", 0.128},
+                                      {"NHK", "JPY", 0.0067},
+                                      {"HKF", "ZERO", 0.0},
+                                      {"NHK", "NEG", -0.5},
+                                      {"OTHER", "CNY", 2.0}});
   struct Case {
     const char* exchange;
     const char* from;
@@ -52,8 +56,7 @@ TEST(FxRateResultTest, DirectCrossAndEqualCurrencyFactors) {
       {"NHK", "NEG", "HKD", kNoRate},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(table.GetFxRate(c.exchange, c.from, c.to), c.expected)
-        << c.exchange << " " << c.from << " -> " << c.to;
+    EXPECT_EQ(table.GetFxRate(c.exchange, c.from, c.to), c.expected) << c.exchange << " " << c.from << " -> " << c.to;
   }
   // A zero rate to divide by, or a cross without the target's rate.
   const FxRateResult zero_usd = TableOf({{"HKF", "CNY", 1.08}, {"HKF", "USD", 0.0}});
@@ -97,15 +100,13 @@ class FxRateModelTest : public ContextModelTest {
     auto* answer = new tagACCOUNT_CURRENCY_LIST_RSP;
     answer->TotalItem = static_cast<int>(currencies.size());
     answer->Items = new tagACCOUNT_CURRENCY_LIST_RSP::_ItemDataStream[currencies.size()]();
-    for (size_t index = 0; index < currencies.size(); ++index)
-      currencies[index].copy(answer->Items[index].Currency, 9);
+    for (size_t index = 0; index < currencies.size(); ++index) currencies[index].copy(answer->Items[index].Currency, 9);
     Answer(request.reference, answer);
   }
   static std::vector<std::string> Registrations(const std::vector<SentRequest>& sent) {
     std::vector<std::string> registrations;
     for (const SentRequest& request : sent) {
-      if (request.message != "FOREX_RATE_PUSH")
-        continue;
+      if (request.message != "FOREX_RATE_PUSH") continue;
       const size_t at = request.xml.find("<FOREX_RATE_PUSH");
       registrations.push_back(request.xml.substr(at, request.xml.find("/>", at) - at));
     }
@@ -121,20 +122,17 @@ TEST_F(FxRateModelTest, FollowsTheRatePushesAndAnswersEveryRequesterOnceComplete
   Ask(second_caller, second);
   std::vector<SentRequest> sent = Sent();
   EXPECT_EQ(Registrations(sent),
-            (std::vector<std::string>{
-                R"(<FOREX_RATE_PUSH Exchange="HKF" Currency="CNY" Action="1")",
-                R"(<FOREX_RATE_PUSH Exchange="HKF" Currency="USD" Action="1")"}));
+            (std::vector<std::string>{R"(<FOREX_RATE_PUSH Exchange="HKF" Currency="CNY" Action="1")",
+                                      R"(<FOREX_RATE_PUSH Exchange="HKF" Currency="USD" Action="1")"}));
   const SentRequest* currency_list = nullptr;
   for (const SentRequest& request : sent) {
-    if (request.message == "ACCOUNT_CURRENCY_LIST")
-      currency_list = &request;
+    if (request.message == "ACCOUNT_CURRENCY_LIST") currency_list = &request;
   }
   ASSERT_NE(currency_list, nullptr);
   AnswerCurrencies(*currency_list, {"HKD", "USD", "JPY"});
   EXPECT_EQ(Registrations(Sent()),
-            (std::vector<std::string>{
-                R"(<FOREX_RATE_PUSH Exchange="NHK" Currency="HKD" Action="1")",
-                R"(<FOREX_RATE_PUSH Exchange="NHK" Currency="JPY" Action="1")"}));
+            (std::vector<std::string>{R"(<FOREX_RATE_PUSH Exchange="NHK" Currency="HKD" Action="1")",
+                                      R"(<FOREX_RATE_PUSH Exchange="NHK" Currency="JPY" Action="1")"}));
 
   Push(BT_FOREX_RATE_PUSH, RatePush("HKF", "CNY", 1.08));
   Push(BT_FOREX_RATE_PUSH, RatePush("HKF", "USD", 7.8));
@@ -164,8 +162,7 @@ TEST_F(FxRateModelTest, ACurrencyListWithoutUsdStillCompletesTheTable) {
   Received<Table> got;
   Ask(session, got);
   for (const SentRequest& request : Sent()) {
-    if (request.message == "ACCOUNT_CURRENCY_LIST")
-      AnswerCurrencies(request, {"HKD"});
+    if (request.message == "ACCOUNT_CURRENCY_LIST") AnswerCurrencies(request, {"HKD"});
   }
   EXPECT_EQ(Registrations(Sent()).size(), 1u);
   Push(BT_FOREX_RATE_PUSH, RatePush("HKF", "CNY", 1.08));

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "kline_api_impl.h"
 #include "test_context_delegate.h"
@@ -27,22 +27,19 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 void PutU32(Bytes& bytes, size_t offset, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    bytes[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 std::uint32_t GetU32(const Bytes& bytes, size_t offset) {
   std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i)
-    value = (value << 8) | bytes[offset + i];
+  for (int i = 3; i >= 0; --i) value = (value << 8) | bytes[offset + i];
   return value;
 }
 
 void PutDouble(Bytes& bytes, size_t offset, double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof(bits));
-  for (int i = 0; i < 8; ++i)
-    bytes[offset + i] = static_cast<unsigned char>(bits >> (8 * i));
+  for (int i = 0; i < 8; ++i) bytes[offset + i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
 struct Bar {
@@ -99,12 +96,9 @@ struct ApiDeleter {
 
 class KLineApiTest : public ::testing::Test {
  protected:
-  KLineApiTest() : api_(CTorviKLineApi::CreateObjectForTesting(impl_)) {
-    api_->RegisterTorviSpi(&transport_);
-  }
+  KLineApiTest() : api_(CTorviKLineApi::CreateObjectForTesting(impl_)) { api_->RegisterTorviSpi(&transport_); }
   void Receive(const Bytes& packet) {
-    api_->HandleReadStream(reinterpret_cast<const char*>(packet.data()),
-                           static_cast<unsigned int>(packet.size()),
+    api_->HandleReadStream(reinterpret_cast<const char*>(packet.data()), static_cast<unsigned int>(packet.size()),
                            static_cast<korvane_common::PacketOption>(11));
   }
 
@@ -128,8 +122,7 @@ TEST_F(KLineApiTest, RequestLeavesAsItsFortyEightBytesAndItsReplyBecomesBars) {
   EXPECT_GT(reference, 0);
   EXPECT_EQ(GetU32(sent, 0), static_cast<std::uint32_t>(reference));
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent.data() + 4)), "HSIZ6");
-  for (size_t i = 4 + 5; i < 36; ++i)
-    EXPECT_EQ(sent[i], 0) << "byte " << i;
+  for (size_t i = 4 + 5; i < 36; ++i) EXPECT_EQ(sent[i], 0) << "byte " << i;
   EXPECT_EQ(GetU32(sent, 36), 7u);
   EXPECT_EQ(GetU32(sent, 40), 20261201u);
   EXPECT_EQ(GetU32(sent, 44), 20261216u);
@@ -184,32 +177,22 @@ struct PacketCase {
 
 TEST_F(KLineApiTest, PacketsAreTakenByTheirOwnLengthAndKType) {
   const PacketCase cases[] = {
-      {"header only", 48, 7, true, 0},
-      {"one bar", 96, 1, true, 1},
-      {"trailing bytes", 48 + 2 * 48 + 47, 6, true, 2},
-      {"type 10", 48, 10, true, 0},
-      {"type 11", 48, 11, true, 0},
-      {"reply-only type 23", 96, 23, true, 1},
-      {"type 8", 96, 8, false, 0},
-      {"type 9", 96, 9, false, 0},
-      {"type 0", 96, 0, false, 0},
-      {"empty", 0, 7, false, 0},
-      {"one byte", 1, 7, false, 0},
-      {"a byte short of the header", 47, 7, false, 0},
+      {"header only", 48, 7, true, 0}, {"one bar", 96, 1, true, 1},  {"trailing bytes", 48 + 2 * 48 + 47, 6, true, 2},
+      {"type 10", 48, 10, true, 0},    {"type 11", 48, 11, true, 0}, {"reply-only type 23", 96, 23, true, 1},
+      {"type 8", 96, 8, false, 0},     {"type 9", 96, 9, false, 0},  {"type 0", 96, 0, false, 0},
+      {"empty", 0, 7, false, 0},       {"one byte", 1, 7, false, 0}, {"a byte short of the header", 47, 7, false, 0},
   };
   for (const PacketCase& c : cases) {
     SCOPED_TRACE(c.name);
     impl_->replies.clear();
     impl_->errors.clear();
     Bytes full = ReplyHeader(42, "S", c.type, 20261216);
-    while (full.size() < c.length)
-      AppendBar(full, {1, 2, 3, 4, 5, 6});
+    while (full.size() < c.length) AppendBar(full, {1, 2, 3, 4, 5, 6});
     // Exactly `length` bytes exist: a read past them would be a read past the packet.
     const Bytes packet(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.length));
     Receive(packet);
     ASSERT_EQ(impl_->replies.size(), c.delivered ? 1u : 0u);
-    if (!c.delivered)
-      continue;
+    if (!c.delivered) continue;
     EXPECT_EQ(Value(impl_->replies[0]->Reference), 42);
     EXPECT_EQ(Value(impl_->replies[0]->TotalItem), c.bars);
     EXPECT_EQ(impl_->replies[0]->Items == nullptr, c.bars == 0);
@@ -271,8 +254,7 @@ TEST_F(KLineRoadTest, TheReplyReachesItsRequestHandleOnTheApiThread) {
   handle->m_fnCallback = [&](const boost::shared_ptr<CAPITrait>& done, boost::function<void()>*) {
     on_api_thread = delegate_.OnThread(TorviProcessThread::API);
     reference_seen = done->GetReference();
-    if (auto* rsp = dynamic_cast<KLineDataRsp*>(done->m_pAPIStruct))
-      delivered_bars = rsp->TotalItem;
+    if (auto* rsp = dynamic_cast<KLineDataRsp*>(done->m_pAPIStruct)) delivered_bars = rsp->TotalItem;
   };
   const Bytes request = Sent(handle, "HSIZ6");
   ASSERT_EQ(request.size(), 48u);
@@ -284,8 +266,7 @@ TEST_F(KLineRoadTest, TheReplyReachesItsRequestHandleOnTheApiThread) {
   AppendBar(reply, {1, 2, 3, 4, 5, 6});
   AppendBar(reply, {7, 8, 9, 10, 11, 12});
   AppendBar(reply, {13, 14, 15, 16, 17, 18});
-  api_->HandleReadStream(reinterpret_cast<const char*>(reply.data()),
-                         static_cast<unsigned int>(reply.size()),
+  api_->HandleReadStream(reinterpret_cast<const char*>(reply.data()), static_cast<unsigned int>(reply.size()),
                          static_cast<korvane_common::PacketOption>(11));
   delegate_.FlushRoad();
 

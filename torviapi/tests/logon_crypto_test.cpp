@@ -53,8 +53,7 @@ TEST(ComputeSha256Test, MatchesThePublishedDigests) {
       {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
       {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
        "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-      {std::string(1000000, 'a'),
-       "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+      {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
   for (const Case& c : cases) {
     unsigned char digest[kSha256DigestLength];
@@ -79,8 +78,7 @@ TEST(CBlowfishEncryptTest, MatchesThePublishedVectorsBothWays) {
       {"1111111111111111", "1111111111111111", "2466dd878b963c9d"},
       {"0123456789abcdef", "1111111111111111", "61f9c3802281b096"},
       {"fedcba9876543210", "0123456789abcdef", "0aceab0fc6a0a28d"},
-      {"f0e1d2c3b4a5968778695a4b3c2d1e0f0011223344556677", "fedcba9876543210",
-       "05044b62fa52d080"},
+      {"f0e1d2c3b4a5968778695a4b3c2d1e0f0011223344556677", "fedcba9876543210", "05044b62fa52d080"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -92,8 +90,7 @@ TEST(CBlowfishEncryptTest, MatchesThePublishedVectorsBothWays) {
     EXPECT_EQ(8u, cipher.Transform(plain.data(), plain.size(), CBlowfishEncrypt::kEncrypt, output));
     EXPECT_EQ(c.cipher, Hex(output));
     std::vector<unsigned char> encrypted = HexBytes(c.cipher);
-    EXPECT_EQ(8u, cipher.Transform(encrypted.data(), encrypted.size(), CBlowfishEncrypt::kDecrypt,
-                                   output));
+    EXPECT_EQ(8u, cipher.Transform(encrypted.data(), encrypted.size(), CBlowfishEncrypt::kDecrypt, output));
     EXPECT_EQ(c.plain, Hex(output));
   }
 }
@@ -116,12 +113,18 @@ TEST(CBlowfishEncryptTest, PadsWithZerosToWholeBlocksAndChainsNothing) {
   // Decryption gives the padding back.
   std::vector<unsigned char> decrypted;
   cipher.Transform(output.data(), output.size(), CBlowfishEncrypt::kDecrypt, decrypted);
-  EXPECT_EQ("111111111111111122334455" "00000000", Hex(decrypted));
+  EXPECT_EQ(
+      "111111111111111122334455"
+      "00000000",
+      Hex(decrypted));
 
   // No chaining: equal blocks give equal cipher blocks wherever they stand.
   const std::vector<unsigned char> repeated = HexBytes("11111111111111111111111111111111");
   cipher.Transform(repeated.data(), repeated.size(), CBlowfishEncrypt::kEncrypt, output);
-  EXPECT_EQ("61f9c3802281b096" "61f9c3802281b096", Hex(output));
+  EXPECT_EQ(
+      "61f9c3802281b096"
+      "61f9c3802281b096",
+      Hex(output));
 
   EXPECT_EQ(0u, cipher.Transform(input.data(), 0, CBlowfishEncrypt::kEncrypt, output));
   EXPECT_TRUE(output.empty());
@@ -129,8 +132,7 @@ TEST(CBlowfishEncryptTest, PadsWithZerosToWholeBlocksAndChainsNothing) {
 
 TEST(CBlowfishEncryptTest, KeyIsCutTo72BytesAndAnEmptyKeyIsRefused) {
   std::vector<unsigned char> long_key(100);
-  for (size_t i = 0; i < long_key.size(); ++i)
-    long_key[i] = static_cast<unsigned char>(i * 7 + 3);
+  for (size_t i = 0; i < long_key.size(); ++i) long_key[i] = static_cast<unsigned char>(i * 7 + 3);
   CBlowfishEncrypt with_long_key;
   CBlowfishEncrypt with_cut_key;
   CBlowfishEncrypt with_shorter_key;

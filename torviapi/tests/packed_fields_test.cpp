@@ -28,9 +28,7 @@ class PackedFieldsTest : public ::testing::Test {
   PackedFieldsTest() : record_(*new (storage_) OddRecord()) {}
   ~PackedFieldsTest() override { record_.~OddRecord(); }
 
-  void SetUp() override {
-    ASSERT_NE(reinterpret_cast<std::uintptr_t>(record_.name) % alignof(char16_t), 0u);
-  }
+  void SetUp() override { ASSERT_NE(reinterpret_cast<std::uintptr_t>(record_.name) % alignof(char16_t), 0u); }
 
   char* At(size_t offset) { return reinterpret_cast<char*>(&record_) + offset; }
 

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 #include "torviapi/api_helpers.h"
 #include "torviapi/broadcast_type_ids.h"
@@ -31,18 +31,15 @@ boost::shared_ptr<Record> MakeRecord(unsigned char type, const std::string& symb
   return record;
 }
 
-boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> MakeOptionsStat(const char* symbol,
-                                                                      const char* month,
-                                                                      const char* options,
-                                                                      int rows) {
+boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> MakeOptionsStat(const char* symbol, const char* month,
+                                                                     const char* options, int rows) {
   auto record = MakeRecord<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP>(BT_CLIENT_SYMBOL_OPTIONS_STAT, symbol);
   SafeStrCopy(record->Month, sizeof(record->Month), month);
   SafeStrCopy(record->Options, sizeof(record->Options), options);
   record->Count = rows;
   if (rows > 0) {
     record->Items = new tagCLIENT_SYMBOL_OPTIONS_STAT_ROW[rows]();
-    for (int row = 0; row < rows; ++row)
-      record->Items[row].StrikePrice = 100.0 * (row + 1);
+    for (int row = 0; row < rows; ++row) record->Items[row].StrikePrice = 100.0 * (row + 1);
   }
   return record;
 }
@@ -205,8 +202,7 @@ TEST(PriceCacheTest, ReadersRacingPushesAlwaysGetOneWholeRecord) {
       for (int round = 0; !stop.load() || round < 100; ++round) {
         boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> read;
         CSymbolPriceInfo::GetInstance()->GetPriceInfoPricePtr(symbol((round + reader) % kSymbols), read);
-        if (!read)
-          continue;
+        if (!read) continue;
         ++reads;
         const int value = read->Volume;
         if (read->LastQty != value || read->LastPrice != value || read->OpenPrice != value ||
@@ -219,8 +215,7 @@ TEST(PriceCacheTest, ReadersRacingPushesAlwaysGetOneWholeRecord) {
   for (int writer = 0; writer < 2; ++writer) {
     writers.emplace_back([&, writer] {
       for (int push = writer; push < kPushes; push += 2) {
-        auto record = MakeRecord<tagSYMBOL_PRICEINFO_PRICE_RSP>(BT_SYMBOL_PRICEINFO_PRICE,
-                                                                symbol(push % kSymbols));
+        auto record = MakeRecord<tagSYMBOL_PRICEINFO_PRICE_RSP>(BT_SYMBOL_PRICEINFO_PRICE, symbol(push % kSymbols));
         record->Volume = record->LastQty = push;
         record->LastPrice = record->OpenPrice = push;
         SafeStrCopy(record->TimeStamp, sizeof(record->TimeStamp), std::to_string(push).c_str());
@@ -228,11 +223,9 @@ TEST(PriceCacheTest, ReadersRacingPushesAlwaysGetOneWholeRecord) {
       }
     });
   }
-  for (std::thread& writer : writers)
-    writer.join();
+  for (std::thread& writer : writers) writer.join();
   stop = true;
-  for (std::thread& reader : readers)
-    reader.join();
+  for (std::thread& reader : readers) reader.join();
   EXPECT_EQ(torn.load(), 0);
   EXPECT_GT(reads.load(), 0);
   boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> last;

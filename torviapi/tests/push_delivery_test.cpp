@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 #include "test_context_delegate.h"
 #include "torviapi/base_push_respond.h"
@@ -44,10 +44,8 @@ class Journal {
   PushCallback Subscriber(const std::string& name, bool leave_closure = false) {
     return [this, name, leave_closure](const boost::shared_ptr<BasePushRespond>& record,
                                        boost::function<void()>* function) {
-      Add(name + ":" + std::to_string(static_cast<TestPush*>(record.get())->value) + "@" +
-          ThreadName());
-      if (leave_closure)
-        *function = [this, name] { Add("closure:" + name + "@" + ThreadName()); };
+      Add(name + ":" + std::to_string(static_cast<TestPush*>(record.get())->value) + "@" + ThreadName());
+      if (leave_closure) *function = [this, name] { Add("closure:" + name + "@" + ThreadName()); };
     };
   }
 
@@ -60,8 +58,7 @@ class Journal {
   std::string ThreadName() const {
     static const char* const names[] = {"UI", "CORE", "GRID", "API", "DF", "TICKER", "REQUEST"};
     for (int id = 0; id < TorviProcessThread::ID_COUNT; ++id) {
-      if (delegate_->OnThread(static_cast<TorviProcessThread::ID>(id)))
-        return names[id];
+      if (delegate_->OnThread(static_cast<TorviProcessThread::ID>(id))) return names[id];
     }
     return "?";
   }
@@ -84,14 +81,14 @@ class PushDeliveryTest : public ::testing::Test {
   }
 
   void FlushAll() {
-    for (auto id : {TorviProcessThread::API, TorviProcessThread::DATA_FEED,
-                    TorviProcessThread::DATA_FEED_TICKER, TorviProcessThread::UI}) {
+    for (auto id : {TorviProcessThread::API, TorviProcessThread::DATA_FEED, TorviProcessThread::DATA_FEED_TICKER,
+                    TorviProcessThread::UI}) {
       delegate_->Flush(id);
     }
   }
   std::unique_ptr<base::WaitableEvent> HoldThread(TorviProcessThread::ID id) {
-    auto release = std::make_unique<base::WaitableEvent>(
-        base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED);
+    auto release = std::make_unique<base::WaitableEvent>(base::WaitableEvent::ResetPolicy::MANUAL,
+                                                         base::WaitableEvent::InitialState::NOT_SIGNALED);
     base::WaitableEvent* event = release.get();
     TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([event] { event->Wait(); }));
     return release;
@@ -114,8 +111,7 @@ TEST_F(PushDeliveryTest, ThreadKindChoosesTheDeliveryThread) {
     list.Notify(new TestPush(BT_CLIENT_ORDER_PUSH, c.kind));
   }
   FlushAll();
-  EXPECT_THAT(journal_.entries(),
-              UnorderedElementsAre("a:0@API", "a:7@API", "a:1@DF", "a:2@TICKER"));
+  EXPECT_THAT(journal_.entries(), UnorderedElementsAre("a:0@API", "a:7@API", "a:1@DF", "a:2@TICKER"));
 }
 
 TEST_F(PushDeliveryTest, SubscribersAreCalledInOrderEachClosureRunningFirstOnUi) {
@@ -131,8 +127,7 @@ TEST_F(PushDeliveryTest, SubscribersAreCalledInOrderEachClosureRunningFirstOnUi)
 TEST_F(PushDeliveryTest, CacheOnlyTypesReachNoSubscriberOnDelivery) {
   CBroadcastRefManage list;
   list.AddSubscriber(&a_, journal_.Subscriber("a"));
-  for (unsigned char type : {BT_SYMBOL_PRICEDEPTH, BT_SYMBOL_PRICEDEPTH_V2,
-                             BT_CLIENT_SYMBOL_OPTIONS_STAT}) {
+  for (unsigned char type : {BT_SYMBOL_PRICEDEPTH, BT_SYMBOL_PRICEDEPTH_V2, BT_CLIENT_SYMBOL_OPTIONS_STAT}) {
     list.Notify(new TestPush(type));
   }
   list.Notify(new TestPush(BT_SYMBOL_LONGPRICEDEPTH, 6));
@@ -200,8 +195,8 @@ TEST_F(PushDeliveryTest, EmptyCallbackIsRefusedAndSkippedSoOthersStillReceive) {
   list.Notify(new TestPush(BT_CLIENT_ORDER_PUSH, 1));
   // A delivery built with an empty entry still reaches the entries after it.
   std::vector<BroadcastSubscriber> entries{{&a_, PushCallback()}, {&b_, journal_.Subscriber("b")}};
-  delegate_->InvokeTaskOnAPIThread(boost::make_shared<CBroadcastRtnTask>(
-      entries, boost::make_shared<TestPush>(BT_CLIENT_ORDER_PUSH, 2)));
+  delegate_->InvokeTaskOnAPIThread(
+      boost::make_shared<CBroadcastRtnTask>(entries, boost::make_shared<TestPush>(BT_CLIENT_ORDER_PUSH, 2)));
   delegate_->InvokeTaskOnAPIThread(boost::make_shared<CSendLastDataOfBroadcastTask>(
       boost::make_shared<TestPush>(BT_CLIENT_ORDER_PUSH, 3), BroadcastSubscriber{&a_, PushCallback()}));
   FlushAll();
@@ -220,8 +215,8 @@ TEST_F(PushDeliveryTest, QueuedDeliveryIsThinnedByOwnerAndDroppedWhenNobodyIsLef
   FlushAll();
   EXPECT_THAT(journal_.entries(), ElementsAre("b:1@API", "b:2@API"));
 
-  auto task = boost::make_shared<CBroadcastRtnTask>(list.m_vecSubscribers,
-                                                     boost::make_shared<TestPush>(BT_CLIENT_ORDER_PUSH));
+  auto task =
+      boost::make_shared<CBroadcastRtnTask>(list.m_vecSubscribers, boost::make_shared<TestPush>(BT_CLIENT_ORDER_PUSH));
   EXPECT_FALSE(task->IsOwner(&a_));
   EXPECT_TRUE(task->IsOwner(&b_));
 }
@@ -252,8 +247,7 @@ TEST(BroadcastTypeIDTest, TableHasNoGapsButTheUnusedIDs) {
   EXPECT_EQ(BT_CLIENT_MARGINMONITOR_PUSH, 48);
   EXPECT_EQ(BT_SYMBOL_PRICEINFO_EOSUNDERLYING, 50);
   int known = 0;
-  for (int id = 0; id <= 255; ++id)
-    known += IsBroadcastTypeID(id);
+  for (int id = 0; id <= 255; ++id) known += IsBroadcastTypeID(id);
   EXPECT_EQ(known, 48);
   EXPECT_FALSE(IsBroadcastTypeID(14));
   EXPECT_FALSE(IsBroadcastTypeID(15));

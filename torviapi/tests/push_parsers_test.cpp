@@ -36,15 +36,13 @@ class PushParsersTest : public ::testing::Test {
   Record* Parse(const char* name, const std::string& element) {
     PushParser parser = CParserRegistry::GetInstance().FindPushParser(name);
     EXPECT_NE(parser, nullptr) << name;
-    if (!parser)
-      return nullptr;
+    if (!parser) return nullptr;
     CMarkup xml;
     EXPECT_TRUE(xml.SetDoc(element));
     xml.FindElem();
     const size_t before = impl_.pushes.size();
     EXPECT_TRUE(parser(&impl_, xml));
-    if (impl_.pushes.size() == before)
-      return nullptr;
+    if (impl_.pushes.size() == before) return nullptr;
     return dynamic_cast<Record*>(impl_.pushes.back().get());
   }
 
@@ -57,17 +55,14 @@ TEST_F(PushParsersTest, ClientOrderExchangeOrderNumber) {
     const char* attributes;
     const char* expected;
   } cases[] = {
-      {R"(Exchange="HKF" FillType="0" ExchangeOrderNo_1="255" ExchangeOrderNo_2="16")",
-       "00000010:000000FF"},
+      {R"(Exchange="HKF" FillType="0" ExchangeOrderNo_1="255" ExchangeOrderNo_2="16")", "00000010:000000FF"},
       {R"(Exchange="HKF" FillType="0" ExchangeOrderNo_1="255" ExchangeOrderNo_2="0")", ""},
       {R"(Exchange="NHK" FillType="0" ExchangeOrderNo_1="N-1" ExchangeOrderNo="X")", "N-1"},
       {R"(Exchange="SEHK" FillType="0" ExchangeOrderNo_1="1" ExchangeOrderNo="X")", ""},
-      {R"(Exchange="HKF" FillType="4" ExchangeOrderNo_1="1" ExchangeOrderNo_2="2" ExchangeOrderNo="X9")",
-       "X9"},
+      {R"(Exchange="HKF" FillType="4" ExchangeOrderNo_1="1" ExchangeOrderNo_2="2" ExchangeOrderNo="X9")", "X9"},
   };
   for (const Case& c : cases) {
-    auto* record = Parse<tagCLIENT_ORDER_PUSH_RSP>(
-        "CLIENT_ORDER_PUSH", std::string("<ANSWER ") + c.attributes + "/>");
+    auto* record = Parse<tagCLIENT_ORDER_PUSH_RSP>("CLIENT_ORDER_PUSH", std::string("<ANSWER ") + c.attributes + "/>");
     ASSERT_NE(record, nullptr);
     EXPECT_STREQ(record->ExchangeOrderNo, c.expected) << c.attributes;
   }
@@ -88,11 +83,10 @@ TEST_F(PushParsersTest, ClientOrderDefaultsAndRules) {
 
   const std::string lower40(40, 'a');
   auto* full = Parse<tagCLIENT_ORDER_PUSH_RSP>(
-      "CLIENT_ORDER_PUSH",
-      "<ANSWER BroadcastSymbol=\"" + lower40 +
-          R"(" AckStatus="2" BidQty="300" BidLeavesQty="0" StrategyID="0" SplitSource="1" )"
-          R"(SplitRetStatus="3" SplitActStatus="7" AveFillPrice="1.5" DecInPremium="3" )"
-          R"(BuySell="2" Price="12.5" TriggerPrice=""/>)");
+      "CLIENT_ORDER_PUSH", "<ANSWER BroadcastSymbol=\"" + lower40 +
+                               R"(" AckStatus="2" BidQty="300" BidLeavesQty="0" StrategyID="0" SplitSource="1" )"
+                               R"(SplitRetStatus="3" SplitActStatus="7" AveFillPrice="1.5" DecInPremium="3" )"
+                               R"(BuySell="2" Price="12.5" TriggerPrice=""/>)");
   ASSERT_NE(full, nullptr);
   EXPECT_EQ(std::string(full->BroadcastSymbol), std::string(40, 'A'));
   EXPECT_EQ(Value(full->AckStatus), 2);
@@ -105,17 +99,16 @@ TEST_F(PushParsersTest, ClientOrderDefaultsAndRules) {
   EXPECT_EQ(Value(full->Price), 12.5);
   EXPECT_EQ(Value(full->TriggerPrice), 0.0);
 
-  auto* cut = Parse<tagCLIENT_ORDER_PUSH_RSP>(
-      "CLIENT_ORDER_PUSH", "<ANSWER BroadcastSymbol=\"" + std::string(60, 'b') + "\"/>");
+  auto* cut = Parse<tagCLIENT_ORDER_PUSH_RSP>("CLIENT_ORDER_PUSH",
+                                              "<ANSWER BroadcastSymbol=\"" + std::string(60, 'b') + "\"/>");
   ASSERT_NE(cut, nullptr);
   EXPECT_EQ(std::string(cut->BroadcastSymbol), std::string(49, 'B'));
 }
 
 TEST_F(PushParsersTest, AeOrderDiffersWhereItsRecordDoes) {
   auto* record = Parse<tagAE_ORDER_PUSH_RSP>(
-      "AE_ORDER_PUSH",
-      R"(<ANSWERS BroadcastSymbol="ae1" ExchangeOrderNo="E1" ExchangeOrderNo_1="255" )"
-      R"(ExchangeOrderNo_2="16" AskQty="5" StrategyID="0"/>)");
+      "AE_ORDER_PUSH", R"(<ANSWERS BroadcastSymbol="ae1" ExchangeOrderNo="E1" ExchangeOrderNo_1="255" )"
+                       R"(ExchangeOrderNo_2="16" AskQty="5" StrategyID="0"/>)");
   ASSERT_NE(record, nullptr);
   EXPECT_STREQ(record->BroadcastSymbol, "AE1");
   EXPECT_STREQ(record->ExchangeOrderNo, "00000010:000000FF");
@@ -133,8 +126,8 @@ TEST_F(PushParsersTest, AeOrderDiffersWhereItsRecordDoes) {
 }
 
 TEST_F(PushParsersTest, CreditOrderExpiryFollowsTheValidity) {
-  auto* gtd = Parse<tagCREDIT_ORDER_PUSH_RSP>(
-      "CREDIT_ORDER_PUSH", R"(<ANSWER OV="4" ExpiryDate="20241231" OrderDate="20241201"/>)");
+  auto* gtd = Parse<tagCREDIT_ORDER_PUSH_RSP>("CREDIT_ORDER_PUSH",
+                                              R"(<ANSWER OV="4" ExpiryDate="20241231" OrderDate="20241201"/>)");
   ASSERT_NE(gtd, nullptr);
   EXPECT_STREQ(gtd->ExpiryDate, "20241231");
   auto* day = Parse<tagCREDIT_ORDER_PUSH_RSP>(
@@ -148,8 +141,8 @@ TEST_F(PushParsersTest, CreditOrderExpiryFollowsTheValidity) {
 }
 
 TEST_F(PushParsersTest, OrderShowHide) {
-  auto* record = Parse<_order_showhide_push_t>(
-      "ORDER_SHOWHIDE_PUSH", R"(<ANSWER UserID="u1" OrderNo="o1" StatusFlag="H" TimeStamp="t"/>)");
+  auto* record = Parse<_order_showhide_push_t>("ORDER_SHOWHIDE_PUSH",
+                                               R"(<ANSWER UserID="u1" OrderNo="o1" StatusFlag="H" TimeStamp="t"/>)");
   ASSERT_NE(record, nullptr);
   EXPECT_STREQ(record->UserID, "u1");
   EXPECT_STREQ(record->OrderNo, "o1");
@@ -159,8 +152,8 @@ TEST_F(PushParsersTest, OrderShowHide) {
 
 TEST_F(PushParsersTest, EveryPushHasAParserThatBuildsNothingWithoutCallbackInterface) {
   PushCapturingImpl bare;
-  for (const char* tag : {"<ANSWER TotalItem=\"1\"><ROW/></ANSWER>",
-                          "<ANSWERS TotalItem=\"1\" StatusType=\"100\"><ROW/></ANSWERS>"}) {
+  for (const char* tag :
+       {"<ANSWER TotalItem=\"1\"><ROW/></ANSWER>", "<ANSWERS TotalItem=\"1\" StatusType=\"100\"><ROW/></ANSWERS>"}) {
     CMarkup xml;
     ASSERT_TRUE(xml.SetDoc(tag));
     xml.FindElem();
@@ -191,8 +184,7 @@ TEST_F(PushParsersTest, MarginValuesTakeCurrencyAndExchangeFromTheMarginType) {
   };
   for (const Case& c : cases) {
     auto* record = Parse<tagCLIENT_MARGINVALUES_PUSH_RSP>(
-        "CLIENT_MARGINVALUES_PUSH",
-        std::string("<ANSWER BroadcastSymbol=\"a1\" Levy=\"1.5\" ") + c.attributes + "/>");
+        "CLIENT_MARGINVALUES_PUSH", std::string("<ANSWER BroadcastSymbol=\"a1\" Levy=\"1.5\" ") + c.attributes + "/>");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(Value(record->MarginAccountType), c.type) << c.attributes;
     EXPECT_STREQ(record->Currency, c.currency) << c.attributes;
@@ -203,16 +195,15 @@ TEST_F(PushParsersTest, MarginValuesTakeCurrencyAndExchangeFromTheMarginType) {
 }
 
 TEST_F(PushParsersTest, RateFairValueAndStatisticsPushes) {
-  auto* rate = Parse<tagFOREX_RATE_PUSH_RSP>(
-      "FOREX_RATE_PUSH", R"(<ANSWER BroadcastSymbol="USD" Exchange="HKF" CurrencyRate="7.8"/>)");
+  auto* rate = Parse<tagFOREX_RATE_PUSH_RSP>("FOREX_RATE_PUSH",
+                                             R"(<ANSWER BroadcastSymbol="USD" Exchange="HKF" CurrencyRate="7.8"/>)");
   ASSERT_NE(rate, nullptr);
   EXPECT_STREQ(rate->BroadcastSymbol, "USD");
   EXPECT_STREQ(rate->Exchange, "HKF");
   EXPECT_EQ(Value(rate->CurrencyRate), 7.8);
   EXPECT_EQ(impl_.types.back(), BT_FOREX_RATE_PUSH);
 
-  auto* fair = Parse<tagSYMBOL_MM_FAIRVALUE_PUSH_RSP>("SYMBOL_MM_FAIRVALUE",
-                                                      R"(<ANSWER OrderNo="o1"/>)");
+  auto* fair = Parse<tagSYMBOL_MM_FAIRVALUE_PUSH_RSP>("SYMBOL_MM_FAIRVALUE", R"(<ANSWER OrderNo="o1"/>)");
   ASSERT_NE(fair, nullptr);
   EXPECT_STREQ(fair->OrderNo, "O1");
   EXPECT_EQ(Value(fair->FairValue), DBL_MAX);
@@ -237,31 +228,29 @@ TEST_F(PushParsersTest, SectionsThatAreMissingOrRepeated) {
   EXPECT_EQ(Value(positions_only->SummaryCount), 0);
   EXPECT_EQ(Value(positions_only->Summaries), nullptr);
 
-  auto* bare = Parse<tagCLIENT_MARGINPOSITION_PUSH_RSP>("CLIENT_MARGINPOSITION_PUSH",
-                                                        "<ANSWERS Exchange=\"NHK\"/>");
+  auto* bare = Parse<tagCLIENT_MARGINPOSITION_PUSH_RSP>("CLIENT_MARGINPOSITION_PUSH", "<ANSWERS Exchange=\"NHK\"/>");
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(Value(bare->PositionCount), 0);
   EXPECT_EQ(Value(bare->Positions), nullptr);
   EXPECT_EQ(Value(bare->MarginAccountType), 2);
 
   // A second section of a tag leaves the first with its own count.
-  auto* twice = Parse<client_stockholding_push_rsp>(
-      "CLIENT_STOCKHOLDING_PUSH",
-      "<ANSWERS><SUMMARY><ROW SymbolClass=\"a\"/></SUMMARY>"
-      "<SUMMARY><ROW SymbolClass=\"b\"/><ROW/><ROW/></SUMMARY></ANSWERS>");
+  auto* twice =
+      Parse<client_stockholding_push_rsp>("CLIENT_STOCKHOLDING_PUSH",
+                                          "<ANSWERS><SUMMARY><ROW SymbolClass=\"a\"/></SUMMARY>"
+                                          "<SUMMARY><ROW SymbolClass=\"b\"/><ROW/><ROW/></SUMMARY></ANSWERS>");
   ASSERT_NE(twice, nullptr);
   ASSERT_EQ(Value(twice->SummaryCount), 1);
   EXPECT_STREQ(twice->Summaries[0].SymbolClass, "A");
 
-  auto* none = Parse<client_covercall_push_rsp>("CLIENT_COVERCALL_PUSH",
-                                                "<ANSWER><ROW/><ROW/></ANSWER>");
+  auto* none = Parse<client_covercall_push_rsp>("CLIENT_COVERCALL_PUSH", "<ANSWER><ROW/><ROW/></ANSWER>");
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(Value(none->SummaryCount), 0);
   EXPECT_EQ(Value(none->Summaries), nullptr);
 
   // The margin delta looks at its first child only.
-  auto* second = Parse<tagCLIENT_MARGINDELTA_PUSH_RSP>(
-      "CLIENT_MARGINDELTA_PUSH", "<ANSWER><ROW/><SUMMARY><ROW/></SUMMARY></ANSWER>");
+  auto* second = Parse<tagCLIENT_MARGINDELTA_PUSH_RSP>("CLIENT_MARGINDELTA_PUSH",
+                                                       "<ANSWER><ROW/><SUMMARY><ROW/></SUMMARY></ANSWER>");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Value(second->SummaryCount), 0);
   EXPECT_EQ(Value(second->Summaries), nullptr);
@@ -272,8 +261,8 @@ TEST_F(PushParsersTest, SectionsThatAreMissingOrRepeated) {
 
 TEST_F(PushParsersTest, AnnouncedCountsOfZeroOrLessGiveNoItems) {
   for (const char* total : {"0", "-3", ""}) {
-    auto* users = Parse<tagUSER_STATUS_PUSH_RSP>(
-        "USER_STATUS_PUSH", std::string("<ANSWERS TotalItem=\"") + total + "\"><ROW/></ANSWERS>");
+    auto* users = Parse<tagUSER_STATUS_PUSH_RSP>("USER_STATUS_PUSH",
+                                                 std::string("<ANSWERS TotalItem=\"") + total + "\"><ROW/></ANSWERS>");
     ASSERT_NE(users, nullptr) << total;
     EXPECT_EQ(Value(users->Count), std::atoi(total));
     EXPECT_EQ(Value(users->Items), nullptr);
@@ -303,8 +292,7 @@ TEST_F(PushParsersTest, InstrumentVoucherTypesOfTheServerAreMapped) {
   } cases[] = {{"21", 1}, {"22", 2}, {"3", 3}, {"", 0}};
   for (const auto& c : cases) {
     for (const char* name : {"INSTRUMENTVOUCHER_PUSH", "CLIENT_INSTRUMENTVOUCHER_PUSH"}) {
-      auto* record = Parse<InstrumentVoucherPushFields>(
-          name, std::string("<ANSWER VoucherType=\"") + c.sent + "\"/>");
+      auto* record = Parse<InstrumentVoucherPushFields>(name, std::string("<ANSWER VoucherType=\"") + c.sent + "\"/>");
       ASSERT_NE(record, nullptr) << name;
       EXPECT_EQ(Value(record->VoucherType), c.stored) << name << " " << c.sent;
     }

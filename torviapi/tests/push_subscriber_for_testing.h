@@ -26,16 +26,13 @@ class Subscriber {
   PushCallback callback() {
     return [this](const boost::shared_ptr<BasePushRespond>& record, boost::function<void()>*) {
       int thread = -1;
-      for (auto id : {TorviProcessThread::API, TorviProcessThread::DATA_FEED,
-                      TorviProcessThread::DATA_FEED_TICKER}) {
-        if (TestContextDelegate::Registered()->OnThread(id))
-          thread = id;
+      for (auto id : {TorviProcessThread::API, TorviProcessThread::DATA_FEED, TorviProcessThread::DATA_FEED_TICKER}) {
+        if (TestContextDelegate::Registered()->OnThread(id)) thread = id;
       }
       std::lock_guard<std::mutex> hold(mutex_);
       kept_.push_back(record);
       received_.push_back({record.get(), thread});
-      if (on_receive)
-        on_receive(record);
+      if (on_receive) on_receive(record);
     };
   }
   std::vector<Received> received() {

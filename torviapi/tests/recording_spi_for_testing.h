@@ -15,9 +15,7 @@
 
 class RecordingSpi : public CTorviSpi {
  public:
-  void OnRtn_system_status_push(system_status_push_rsp* rsp) override {
-    system_statuses.emplace_back(rsp);
-  }
+  void OnRtn_system_status_push(system_status_push_rsp* rsp) override { system_statuses.emplace_back(rsp); }
   void OnRtn_ae_status_push(ae_status_push_rsp* rsp) override { ae_statuses.emplace_back(rsp); }
   void OnRsp_Logon(const std::string& session_code, logon_rsp* rsp, error_rsp* error) override {
     logon_session_code = session_code;
@@ -31,9 +29,7 @@ class RecordingSpi : public CTorviSpi {
     ++logoff_calls;
   }
   void OnRsp_load_all_symbols_list(load_all_symbols_list_rsp*) override { ++unexpected_calls; }
-  void OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp*, error_rsp*) override {
-    ++unexpected_calls;
-  }
+  void OnRsp_exchange_symbolclass_list(ExchangeSymbolClassListRsp*, error_rsp*) override { ++unexpected_calls; }
   void OnRsp_new_symbols_list(tagNEW_SYMBOLS_LIST_RSP* rsp, error_rsp* error) override {
     new_symbols.emplace_back(rsp);
     new_symbols_errors += error != nullptr;

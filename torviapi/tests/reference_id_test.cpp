@@ -33,12 +33,10 @@ TEST(CSingleReferenceIDTest, ConcurrentDrawsAreDistinctAndLeaveNoGap) {
   const int before = CSingleReferenceID::GetReferenceID();
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&drawn, t] {
-      for (int i = 0; i < kDrawsPerThread; ++i)
-        drawn[t].push_back(CSingleReferenceID::GetReferenceID());
+      for (int i = 0; i < kDrawsPerThread; ++i) drawn[t].push_back(CSingleReferenceID::GetReferenceID());
     });
   }
-  for (std::thread& thread : threads)
-    thread.join();
+  for (std::thread& thread : threads) thread.join();
   std::vector<int> all;
   for (const std::vector<int>& numbers : drawn) {
     EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
@@ -46,8 +44,7 @@ TEST(CSingleReferenceIDTest, ConcurrentDrawsAreDistinctAndLeaveNoGap) {
   }
   std::sort(all.begin(), all.end());
   ASSERT_EQ(static_cast<size_t>(kThreads * kDrawsPerThread), all.size());
-  for (size_t i = 0; i < all.size(); ++i)
-    ASSERT_EQ(before + 1 + static_cast<int>(i), all[i]);
+  for (size_t i = 0; i < all.size(); ++i) ASSERT_EQ(before + 1 + static_cast<int>(i), all[i]);
   EXPECT_EQ(before + kThreads * kDrawsPerThread + 1, CSingleReferenceID::GetReferenceID());
 }
 

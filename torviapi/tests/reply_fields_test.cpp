@@ -64,12 +64,9 @@ struct test_own_count_rsp : _ReferenceNoType {
 #pragma pack(pop)
 
 const ReplyField kSingleFields[] = {
-    REPLY_FIELD(test_single_rsp, AccountID, kText),
-    REPLY_FIELD(test_single_rsp, BankName, kWideText),
-    REPLY_FIELD(test_single_rsp, Symbol, kUpperText),
-    REPLY_FIELD(test_single_rsp, Qty, kInt),
-    REPLY_FIELD(test_single_rsp, Volume, kInt64),
-    REPLY_FIELD(test_single_rsp, Price, kDouble),
+    REPLY_FIELD(test_single_rsp, AccountID, kText),      REPLY_FIELD(test_single_rsp, BankName, kWideText),
+    REPLY_FIELD(test_single_rsp, Symbol, kUpperText),    REPLY_FIELD(test_single_rsp, Qty, kInt),
+    REPLY_FIELD(test_single_rsp, Volume, kInt64),        REPLY_FIELD(test_single_rsp, Price, kDouble),
     REPLY_FIELD(test_single_rsp, Amount, kDoubleOrZero),
 };
 const ReplyField kItemFields[] = {
@@ -100,25 +97,20 @@ ParsedReply ParseList(const std::string& answer) {
   return ParseListReply<test_list_rsp>(xml, 43, {kListOwnFields, kItemFields});
 }
 
-test_list_rsp& ListOf(const ParsedReply& parsed) {
-  return *static_cast<test_list_rsp*>(parsed.record.get());
-}
+test_list_rsp& ListOf(const ParsedReply& parsed) { return *static_cast<test_list_rsp*>(parsed.record.get()); }
 
 TEST(ReplyFieldsTest, TableOffsetsAndWidthsAreTheRecordsOwn) {
   const test_single_rsp probe;
-  EXPECT_EQ(kSingleFields[0].offset,
-            static_cast<size_t>(reinterpret_cast<const char*>(probe.AccountID) -
-                                reinterpret_cast<const char*>(&probe)));
+  EXPECT_EQ(kSingleFields[0].offset, static_cast<size_t>(reinterpret_cast<const char*>(probe.AccountID) -
+                                                         reinterpret_cast<const char*>(&probe)));
   EXPECT_EQ(kSingleFields[0].width, 31u);
   EXPECT_EQ(kSingleFields[1].width, 102u);
   EXPECT_STREQ(kSingleFields[1].attribute, "BankName");
   // Members off their type's alignment in the packed record.
   EXPECT_EQ(kSingleFields[4].offset,
-            static_cast<size_t>(reinterpret_cast<const char*>(&probe.Volume) -
-                                reinterpret_cast<const char*>(&probe)));
+            static_cast<size_t>(reinterpret_cast<const char*>(&probe.Volume) - reinterpret_cast<const char*>(&probe)));
   EXPECT_EQ(kSingleFields[5].offset,
-            static_cast<size_t>(reinterpret_cast<const char*>(&probe.Price) -
-                                reinterpret_cast<const char*>(&probe)));
+            static_cast<size_t>(reinterpret_cast<const char*>(&probe.Price) - reinterpret_cast<const char*>(&probe)));
   EXPECT_EQ(kSingleFields[5].width, sizeof(double));
 }
 
@@ -174,14 +166,12 @@ TEST(ReplyFieldsTest, WideTablesReadAsNarrowOnes) {
   std::string element = "<ANSWER";
   for (int i = 0; i < kFields; ++i) {
     names.push_back("A" + std::to_string(i));
-    if (i % 7 != 0)
-      element += " " + names.back() + "=\"" + std::to_string(i * 3) + "\"";
+    if (i % 7 != 0) element += " " + names.back() + "=\"" + std::to_string(i * 3) + "\"";
   }
   element += "/>";
   std::vector<ReplyField> table;
   for (int i = 0; i < kFields; ++i) {
-    table.push_back({names[i].c_str(), i * sizeof(int), ReplyFieldKind::kInt, sizeof(int),
-                     names[i].size()});
+    table.push_back({names[i].c_str(), i * sizeof(int), ReplyFieldKind::kInt, sizeof(int), names[i].size()});
   }
   CMarkup xml = AnswerMarkup(element);
   std::vector<int> wide(kFields, -1), split(kFields, -1);
@@ -199,9 +189,14 @@ TEST(ReplyFieldsTest, IntegersReadLikeAtoiButSaturate) {
   const struct {
     const char* text;
     int qty;
-  } cases[] = {{"42", 42},          {"  +8x", 8},           {"-0", 0},
-               {"x1", 0},           {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
-               {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
+  } cases[] = {{"42", 42},
+               {"  +8x", 8},
+               {"-0", 0},
+               {"x1", 0},
+               {"99999999999", INT_MAX},
+               {"-99999999999", INT_MIN},
+               {"2147483647", INT_MAX},
+               {"-2147483648", INT_MIN}};
   for (const auto& c : cases) {
     const ParsedReply parsed = ParseSingle(std::string("<ANSWER Qty=\"") + c.text + "\"/>");
     EXPECT_EQ(Value(static_cast<test_single_rsp*>(parsed.record.get())->Qty), c.qty) << c.text;
@@ -211,14 +206,43 @@ TEST(ReplyFieldsTest, IntegersReadLikeAtoiButSaturate) {
 // Decimals read as strtod reads them, to the bit (the sign of a zero included), whether the
 // texts lie in the parse buffer or the document has been changed since.
 TEST(ReplyFieldsTest, DecimalsReadAsStrtodDoes) {
-  std::vector<std::string> texts = {
-      "",        "-",         ".",          "-.",         "5",         "5.",
-      ".5",      "-.5",       "-0",         "0.1",        "17000.00",  "16990.50",
-      "12345678", "-12345678", "99999999",  "123456789",  "1234567.8", "-1234567.",
-      "1234567.89", "0.30000000", "00000007", "1.2.3",   "12a",       "+5",
-      " 5",      "5 ",        "1e5",        "--1",        "0x10",      "12345678901234.5",
-      "1234567890123456", "123456789012345.", "9007199254740993", "-0.000001",
-      "\xD6\xD0", "7\xFA""1"};
+  std::vector<std::string> texts = {"",
+                                    "-",
+                                    ".",
+                                    "-.",
+                                    "5",
+                                    "5.",
+                                    ".5",
+                                    "-.5",
+                                    "-0",
+                                    "0.1",
+                                    "17000.00",
+                                    "16990.50",
+                                    "12345678",
+                                    "-12345678",
+                                    "99999999",
+                                    "123456789",
+                                    "1234567.8",
+                                    "-1234567.",
+                                    "1234567.89",
+                                    "0.30000000",
+                                    "00000007",
+                                    "1.2.3",
+                                    "12a",
+                                    "+5",
+                                    " 5",
+                                    "5 ",
+                                    "1e5",
+                                    "--1",
+                                    "0x10",
+                                    "12345678901234.5",
+                                    "1234567890123456",
+                                    "123456789012345.",
+                                    "9007199254740993",
+                                    "-0.000001",
+                                    "\xD6\xD0",
+                                    "7\xFA"
+                                    "1"};
   // Digits with the point at every place, at every length the word reading takes and beyond.
   for (int length = 1; length <= 10; ++length) {
     const std::string digits = std::string("9876543210").substr(0, length);
@@ -247,10 +271,8 @@ TEST(ReplyFieldsTest, DecimalsReadAsStrtodDoes) {
 TEST(ReplyFieldsTest, OverlongTextsAreCutInsideTheirFieldOnly) {
   const std::string account(40, 'A');
   std::string bank;
-  for (int index = 0; index < 60; ++index)
-    bank += "\xD6\xD0";
-  const ParsedReply parsed = ParseSingle("<ANSWER AccountID=\"" + account + "\" BankName=\"" +
-                                         bank + "\"/>");
+  for (int index = 0; index < 60; ++index) bank += "\xD6\xD0";
+  const ParsedReply parsed = ParseSingle("<ANSWER AccountID=\"" + account + "\" BankName=\"" + bank + "\"/>");
   const auto& record = *static_cast<test_single_rsp*>(parsed.record.get());
   EXPECT_EQ(std::string(record.AccountID), std::string(30, 'A'));
   EXPECT_EQ(record.Guard[0], 0);
@@ -271,12 +293,10 @@ TEST(ReplyFieldsTest, TextsOfEveryLengthCopyWholeAndUpperCaseOnlyLetters) {
   const std::string pattern = "az`{@[AZ\xD6\xD0mq09-_~\x7F\xE1\xFA";
   for (size_t length = 0; length <= 60; ++length) {
     std::string text;
-    while (text.size() < length)
-      text += pattern[(text.size() * 7 + length) % pattern.size()];
+    while (text.size() < length) text += pattern[(text.size() * 7 + length) % pattern.size()];
     std::string upper = text;
     for (char& c : upper) {
-      if (c >= 'a' && c <= 'z')
-        c = static_cast<char>(c - 'a' + 'A');
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     CMarkup xml = AnswerMarkup("<ANSWER Plain=\"" + text + "\"/>");
     Texts record;
@@ -294,9 +314,8 @@ TEST(ReplyFieldsTest, TextsOfEveryLengthCopyWholeAndUpperCaseOnlyLetters) {
 }
 
 TEST(ReplyFieldsTest, ErrorAnswerBecomesErrorRecord) {
-  for (const ParsedReply& parsed :
-       {ParseSingle("<ERROR API=\"X\" ErrNo=\"9055\" ErrDesc=\"x\"/>"),
-        ParseList("<ERROR API=\"X\" ErrNo=\"9055\" ErrDesc=\"x\"/>")}) {
+  for (const ParsedReply& parsed : {ParseSingle("<ERROR API=\"X\" ErrNo=\"9055\" ErrDesc=\"x\"/>"),
+                                    ParseList("<ERROR API=\"X\" ErrNo=\"9055\" ErrDesc=\"x\"/>")}) {
     ASSERT_FALSE(parsed.record);
     ASSERT_TRUE(parsed.error);
     EXPECT_EQ(Value(parsed.error->ErrNo), 9055);
@@ -310,8 +329,7 @@ TEST(ReplyFieldsTest, ErrorAnswerBecomesErrorRecord) {
 
 TEST(ReplyFieldsTest, UnexpectedTagBuildsNothing) {
   for (const ParsedReply& parsed :
-       {ParseSingle("<ANSWERS TotalItem=\"1\"/>"), ParseList("<ANSWER Code=\"a\"/>"),
-        ParseSingle("<OTHER/>")}) {
+       {ParseSingle("<ANSWERS TotalItem=\"1\"/>"), ParseList("<ANSWER Code=\"a\"/>"), ParseSingle("<OTHER/>")}) {
     EXPECT_FALSE(parsed.record);
     EXPECT_FALSE(parsed.error);
   }
@@ -384,8 +402,8 @@ TEST(ReplyFieldsTest, ListMayKeepItsCountInAFieldOfItsOwn) {
   CMarkup xml = AnswerMarkup("<ANSWERS TotalItem=\"2\"><R Code=\"a\"/><R Code=\"b\"/></ANSWERS>");
   ReplyListLayout layout{{}, kItemFields};
   const test_own_count_rsp probe;
-  layout.count_offset = static_cast<size_t>(reinterpret_cast<const char*>(&probe.RecordCount) -
-                                            reinterpret_cast<const char*>(&probe));
+  layout.count_offset =
+      static_cast<size_t>(reinterpret_cast<const char*>(&probe.RecordCount) - reinterpret_cast<const char*>(&probe));
   const ParsedReply parsed = ParseListReply<test_own_count_rsp>(xml, 1, layout);
   const auto& record = *static_cast<test_own_count_rsp*>(parsed.record.get());
   EXPECT_EQ(Value(record.TotalItem), 0);
@@ -465,16 +483,15 @@ void ExpectSameRows(const ParsedReply& parsed, const std::vector<Row>& expected)
 }
 
 TEST(ReplyFieldsTest, RowsInAnyAttributeOrderWithMissingRepeatedOrUnknownAttributesReadAlike) {
-  const std::string answer =
-      R"(<ANSWERS TotalItem="7">)"
-      R"(<R Code="a" Qty="1" Price="1.5"/>)"
-      R"(<R Price="2.5" Code="b" Qty="2"/>)"
-      R"(<R Code="c" Price="3.5"/>)"
-      R"(<R Code="d" Code="x" Qty="4" Qty="9"/>)"
-      R"(<R X="?" Code="e" Qty="5" Price="5.5"/>)"
-      R"(<R Code="f" Qty="6" Price="6.5"/>)"
-      R"(<R/>)"
-      "</ANSWERS>";
+  const std::string answer = R"(<ANSWERS TotalItem="7">)"
+                             R"(<R Code="a" Qty="1" Price="1.5"/>)"
+                             R"(<R Price="2.5" Code="b" Qty="2"/>)"
+                             R"(<R Code="c" Price="3.5"/>)"
+                             R"(<R Code="d" Code="x" Qty="4" Qty="9"/>)"
+                             R"(<R X="?" Code="e" Qty="5" Price="5.5"/>)"
+                             R"(<R Code="f" Qty="6" Price="6.5"/>)"
+                             R"(<R/>)"
+                             "</ANSWERS>";
   const ParsedReply parsed = ParseList(answer);
   ExpectSameRows(parsed, RowsReadOneByOne(answer, kItemFields));
   const test_list_rsp& list = ListOf(parsed);
@@ -488,8 +505,7 @@ TEST(ReplyFieldsTest, RowsInAnyAttributeOrderWithMissingRepeatedOrUnknownAttribu
   EXPECT_EQ(Value(list.Items[4].Price), 5.5);
   EXPECT_EQ(Value(list.Items[5].Qty), 6);
   EXPECT_EQ(Value(list.Items[6].Price), DBL_MAX);
-  for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(Value(list.Items[i].Flag), 7) << "outside the table, row " << i;
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(Value(list.Items[i].Flag), 7) << "outside the table, row " << i;
 }
 
 TEST(ReplyFieldsTest, RowFieldsThatShareBytesAreWrittenInTableOrderWhenMissing) {
@@ -500,8 +516,7 @@ TEST(ReplyFieldsTest, RowFieldsThatShareBytesAreWrittenInTableOrderWhenMissing) 
       REPLY_FIELD_FROM(Row, Qty, "OtherQty", kInt),
       REPLY_FIELD(Row, Code, kText),
   };
-  const std::string answer =
-      R"(<ANSWERS TotalItem="2"><R Qty="5" Code="a"/><R OtherQty="6" Code="b"/></ANSWERS>)";
+  const std::string answer = R"(<ANSWERS TotalItem="2"><R Qty="5" Code="a"/><R OtherQty="6" Code="b"/></ANSWERS>)";
   CMarkup xml = AnswerMarkup(answer);
   const ParsedReply parsed = ParseListReply<test_list_rsp>(xml, 1, {{}, fields});
   ExpectSameRows(parsed, RowsReadOneByOne(answer, fields));
@@ -510,24 +525,34 @@ TEST(ReplyFieldsTest, RowFieldsThatShareBytesAreWrittenInTableOrderWhenMissing) 
 }
 
 TEST(ReplyFieldsTest, NamesAlikeInLengthAndEndsFillTheirOwnFields) {
-  const std::vector<std::string> names = {
-      "BidQty",   "AskQty",        "BidLeavesQty",  "AskLeavesQty", "TriggerTolerGain",
-      "TriggerTolerLoss", "InputDateTime", "OrderDateTime", "Q", "QQ", "QQQ", "QQQQ",
-      "B",        "b",             "Bi",            "iB",           "BidQtyX"};
+  const std::vector<std::string> names = {"BidQty",
+                                          "AskQty",
+                                          "BidLeavesQty",
+                                          "AskLeavesQty",
+                                          "TriggerTolerGain",
+                                          "TriggerTolerLoss",
+                                          "InputDateTime",
+                                          "OrderDateTime",
+                                          "Q",
+                                          "QQ",
+                                          "QQQ",
+                                          "QQQQ",
+                                          "B",
+                                          "b",
+                                          "Bi",
+                                          "iB",
+                                          "BidQtyX"};
   std::vector<ReplyField> table;
   for (size_t i = 0; i < names.size(); ++i)
-    table.push_back({names[i].c_str(), i * sizeof(int), ReplyFieldKind::kInt, sizeof(int),
-                     names[i].size()});
+    table.push_back({names[i].c_str(), i * sizeof(int), ReplyFieldKind::kInt, sizeof(int), names[i].size()});
   // In another order than the table's, and one name left out.
   std::string element = "<ANSWER";
-  for (size_t i = names.size(); i-- > 1;)
-    element += " " + names[i] + "=\"" + std::to_string(100 + i) + "\"";
+  for (size_t i = names.size(); i-- > 1;) element += " " + names[i] + "=\"" + std::to_string(100 + i) + "\"";
   CMarkup xml = AnswerMarkup(element + "/>");
   std::vector<int> values(names.size(), -1);
   FillReplyFields(values.data(), table, xml);
   EXPECT_EQ(values[0], 0) << names[0];
-  for (size_t i = 1; i < names.size(); ++i)
-    EXPECT_EQ(values[i], static_cast<int>(100 + i)) << names[i];
+  for (size_t i = 1; i < names.size(); ++i) EXPECT_EQ(values[i], static_cast<int>(100 + i)) << names[i];
 }
 
 TEST(ReplyFieldsTest, RowsOfMoreAttributesThanOneFillTracksFindTheirFieldsAnywhere) {
@@ -544,8 +569,7 @@ TEST(ReplyFieldsTest, RowsOfMoreAttributesThanOneFillTracksFindTheirFieldsAnywhe
     }
     return text + "/>";
   };
-  const std::string answer =
-      "<ANSWERS TotalItem=\"3\">" + row(false) + row(false) + row(true) + "</ANSWERS>";
+  const std::string answer = "<ANSWERS TotalItem=\"3\">" + row(false) + row(false) + row(true) + "</ANSWERS>";
   CMarkup xml = AnswerMarkup(answer);
   const ParsedReply parsed = ParseListReply<test_list_rsp>(xml, 1, {{}, fields});
   ExpectSameRows(parsed, RowsReadOneByOne(answer, fields));

@@ -14,10 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "torviapi/packed_fields_for_testing.h"
 #include "recording_spi_for_testing.h"
 #include "torvi_api_impl.h"
 #include "torviapi/error_rsp.h"
+#include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/reference_no_type.h"
 
 namespace reply_test {
@@ -34,21 +34,18 @@ class CapturingImpl : public CTorviApi::Impl {
 };
 
 inline std::string Envelope(const std::string& answer, int reference) {
-  return "<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" + std::to_string(reference) +
-         "\">" + answer + "</MESSAGE></TASKREPLY>";
+  return "<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" + std::to_string(reference) + "\">" + answer +
+         "</MESSAGE></TASKREPLY>";
 }
 
-inline std::string Answer(const std::string& tag,
-                          const std::string& name,
-                          const std::string& attributes,
+inline std::string Answer(const std::string& tag, const std::string& name, const std::string& attributes,
                           const std::string& children = "") {
   return "<" + tag + " API=\"" + name + "\" " + attributes + ">" + children + "</" + tag + ">";
 }
 
 inline std::string Repeat(const std::string& text, int times) {
   std::string out;
-  for (int index = 0; index < times; ++index)
-    out += text;
+  for (int index = 0; index < times; ++index) out += text;
   return out;
 }
 
@@ -59,9 +56,7 @@ class ReplyParsersFixture : public ::testing::Test {
  protected:
   ReplyParsersFixture() { impl_.RegisterTorviSpi(&spi_); }
 
-  void Feed(const std::string& answer, int reference = 31) {
-    impl_.HandleReadXml(Envelope(answer, reference));
-  }
+  void Feed(const std::string& answer, int reference = 31) { impl_.HandleReadXml(Envelope(answer, reference)); }
 
   // The one record delivered, of type R; null (with a failure) otherwise.
   template <class R>
@@ -69,8 +64,7 @@ class ReplyParsersFixture : public ::testing::Test {
     const size_t before = impl_.replies.size();
     Feed(answer);
     EXPECT_EQ(impl_.replies.size(), before + 1) << answer;
-    if (impl_.replies.size() != before + 1 || !impl_.replies.back())
-      return nullptr;
+    if (impl_.replies.size() != before + 1 || !impl_.replies.back()) return nullptr;
     EXPECT_FALSE(impl_.errors.back());
     const auto& reply = *impl_.replies.back();
     R* record = dynamic_cast<R*>(impl_.replies.back().get());
@@ -82,8 +76,7 @@ class ReplyParsersFixture : public ::testing::Test {
     const size_t before = impl_.errors.size();
     Feed(answer);
     EXPECT_EQ(impl_.errors.size(), before + 1) << answer;
-    if (impl_.errors.size() != before + 1)
-      return nullptr;
+    if (impl_.errors.size() != before + 1) return nullptr;
     EXPECT_FALSE(impl_.replies.back());
     return impl_.errors.back().get();
   }
@@ -118,8 +111,7 @@ bool HasType(const _ReferenceNoType& record) {
 template <class R>
 int RowCount(const _ReferenceNoType& record) {
   const R& list = static_cast<const R&>(record);
-  if (!list.Items)
-    return 0;
+  if (!list.Items) return 0;
   if constexpr (requires { list.ItemCount; })
     return list.ItemCount;
   else
@@ -129,14 +121,13 @@ int RowCount(const _ReferenceNoType& record) {
 inline constexpr const char* kTwoRows = "<R A=\"1\"/><R A=\"2\"/>";
 
 template <class R>
-MessageCase Single(const char* name, int total_item = 1, const char* tag = "ANSWER",
-                   const char* other_tag = nullptr, const char* wrong_tag = "ANSWERS") {
+MessageCase Single(const char* name, int total_item = 1, const char* tag = "ANSWER", const char* other_tag = nullptr,
+                   const char* wrong_tag = "ANSWERS") {
   return {name, tag, other_tag, wrong_tag, &HasType<R>, nullptr, total_item, 1, true, ""};
 }
 
 template <class R>
-MessageCase List(const char* name, const char* tag = "ANSWERS",
-                 const char* wrong_tag = "ANSWER") {
+MessageCase List(const char* name, const char* tag = "ANSWERS", const char* wrong_tag = "ANSWER") {
   return {name, tag, nullptr, wrong_tag, &HasType<R>, &RowCount<R>, 2, 1, true, kTwoRows};
 }
 
@@ -149,19 +140,16 @@ MessageCase OwnCountList(const char* name) {
 // A list whose two rows stand in `children` (sections of the answer), counted from there.
 template <class R>
 MessageCase SectionList(const char* name, const char* children, int total_item = 2) {
-  return {name, "ANSWERS", nullptr, "ANSWER", &HasType<R>, &RowCount<R>, total_item, 1, true,
-          children};
+  return {name, "ANSWERS", nullptr, "ANSWER", &HasType<R>, &RowCount<R>, total_item, 1, true, children};
 }
 
 // Each answer tag of each message builds the record of its message, with the reference, the
 // TotalItem and the rows the table says.
-inline void ExpectEachAnswerTagBuildsItsRecord(CapturingImpl& impl,
-                                               const std::vector<MessageCase>& cases) {
+inline void ExpectEachAnswerTagBuildsItsRecord(CapturingImpl& impl, const std::vector<MessageCase>& cases) {
   int reference = 100;
   for (const MessageCase& c : cases) {
     for (const char* tag : {c.tag, c.other_tag}) {
-      if (!tag)
-        continue;
+      if (!tag) continue;
       SCOPED_TRACE(std::string(c.name) + " under " + tag);
       impl.replies.clear();
       impl.errors.clear();
@@ -182,14 +170,12 @@ inline void ExpectEachAnswerTagBuildsItsRecord(CapturingImpl& impl,
 
 // An ERROR answer becomes an error_rsp with the server's number and text, except for the
 // messages whose record stands whatever the tag.
-inline void ExpectErrorAnswersBecomeErrorRecords(CapturingImpl& impl,
-                                                 const std::vector<MessageCase>& cases) {
+inline void ExpectErrorAnswersBecomeErrorRecords(CapturingImpl& impl, const std::vector<MessageCase>& cases) {
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(c.name);
     impl.replies.clear();
     impl.errors.clear();
-    impl.HandleReadXml(
-        Envelope(Answer("ERROR", c.name, "ErrNo=\"9055\" ErrDesc=\"x\" Result=\"4\""), 77));
+    impl.HandleReadXml(Envelope(Answer("ERROR", c.name, "ErrNo=\"9055\" ErrDesc=\"x\" Result=\"4\""), 77));
     ASSERT_EQ(impl.errors.size(), 1u);
     if (!c.wrong_tag) {
       ASSERT_TRUE(impl.replies[0]);
@@ -206,11 +192,9 @@ inline void ExpectErrorAnswersBecomeErrorRecords(CapturingImpl& impl,
   }
 }
 
-inline void ExpectOtherTagsDeliverNothing(CapturingImpl& impl,
-                                          const std::vector<MessageCase>& cases) {
+inline void ExpectOtherTagsDeliverNothing(CapturingImpl& impl, const std::vector<MessageCase>& cases) {
   for (const MessageCase& c : cases) {
-    if (!c.wrong_tag)
-      continue;
+    if (!c.wrong_tag) continue;
     SCOPED_TRACE(c.name);
     impl.HandleReadXml(Envelope(Answer(c.wrong_tag, c.name, "TotalItem=\"2\"", c.children), 9));
   }
@@ -225,8 +209,7 @@ inline std::set<std::string> DeliveredWithoutCallback(const std::vector<MessageC
   for (const MessageCase& c : cases) {
     const size_t before = impl.replies.size();
     impl.HandleReadXml(Envelope(Answer(c.tag, c.name, "TotalItem=\"2\"", c.children), 5));
-    if (impl.replies.size() != before)
-      delivered.insert(c.name);
+    if (impl.replies.size() != before) delivered.insert(c.name);
   }
   return delivered;
 }

@@ -32,15 +32,15 @@ namespace {
 using reply_test::Answer;
 using reply_test::CapturingImpl;
 using reply_test::Envelope;
+using reply_test::HasType;
 using reply_test::kGbkChar;
 using reply_test::kTwoRows;
 using reply_test::List;
 using reply_test::MessageCase;
 using reply_test::OwnCountList;
 using reply_test::Repeat;
-using reply_test::Single;
-using reply_test::HasType;
 using reply_test::RowCount;
+using reply_test::Single;
 using ReplyParsersTest = reply_test::ReplyParsersFixture;
 
 std::vector<MessageCase> AllMessages() {
@@ -83,10 +83,9 @@ std::vector<MessageCase> AllMessages() {
       List<tagACCOUNT_LOGIN_CHANNEL_LIST_RSP>("ACCOUNT_LOGIN_CHANNEL_LIST"),
       Single<AccountPhoneInPinVerifyRsp>("ACCOUNT_PHONE_IN_PIN_VERIFY"),
       Single<UserPinVerifyRsp>("USER_PIN_VERIFY"),
-      {"ACCOUNT_PHONEINPIN_ISNULL", "ANSWER", "ANSWERS", nullptr,
-       &HasType<tagACCOUNT_PHONEINPIN_ISNULL_RSP>, nullptr, 0, 0, false, ""},
-      {"ACCOUNT_SIGNUP", "ANSWER", "ANSWERS", nullptr, &HasType<account_signup_rsp>, nullptr, 1,
-       0, true, ""},
+      {"ACCOUNT_PHONEINPIN_ISNULL", "ANSWER", "ANSWERS", nullptr, &HasType<tagACCOUNT_PHONEINPIN_ISNULL_RSP>, nullptr,
+       0, 0, false, ""},
+      {"ACCOUNT_SIGNUP", "ANSWER", "ANSWERS", nullptr, &HasType<account_signup_rsp>, nullptr, 1, 0, true, ""},
       Single<tagACCOUNT_LOGIN_CHANNEL_ADD_RSP>("ACCOUNT_LOGIN_CHANNEL_ADD"),
       Single<tagACCOUNT_LOGIN_CHANNEL_DELETE_RSP>("ACCOUNT_LOGIN_CHANNEL_DELETE"),
       // Audit trail, bank, collateral, notice, online status.
@@ -97,8 +96,8 @@ std::vector<MessageCase> AllMessages() {
       Single<tag_CLIENT_NOTICE_LIST_RSP>("CLIENT_NOTICE_LIST"),
       Single<tag_CLIENT_NOTICE_UPDATE_RSP>("CLIENT_NOTICE_UPDATE"),
       List<tagCLIENT_ONLINE_QUERY_RSP>("CLIENT_ONLINE_QUERY"),
-      {"CLIENT_ONLINE_UPDATE", "ANSWER", "ANSWERS", nullptr, &HasType<tagCLIENT_ONLINE_UPDATE_RSP>,
-       nullptr, 0, 0, false, ""},
+      {"CLIENT_ONLINE_UPDATE", "ANSWER", "ANSWERS", nullptr, &HasType<tagCLIENT_ONLINE_UPDATE_RSP>, nullptr, 0, 0,
+       false, ""},
       // Cash vouchers and balances.
       List<tagCLIENT_CASHVOUCHER_LIST_RSP>("CLIENT_CASHVOUCHER_LIST"),
       List<tagCASHVOUCHER_HISTORY_LIST_RSP>("CASHVOUCHER_HISTORY_LIST"),
@@ -114,9 +113,8 @@ std::vector<MessageCase> AllMessages() {
       Single<tagCLIENT_MARGINCALLREPORT_UPDATE_RSP>("CLIENT_MARGINCALLREPORT_UPDATE"),
       // Covered call, instrument transfer, instrument voucher.
       Single<client_covercall_queryavailable_rsp>("CLIENT_COVERCALL_QUERYAVAILABLE"),
-      {"CLIENT_COVERCALL_QUERYVALUE", "ANSWERS", nullptr, "ANSWER",
-       &HasType<tagCLIENT_COVERCALL_QUERYVALUE_RSP>, &RowCount<tagCLIENT_COVERCALL_QUERYVALUE_RSP>,
-       0, 1, true, "<SUMMARY><R/><R/></SUMMARY>"},
+      {"CLIENT_COVERCALL_QUERYVALUE", "ANSWERS", nullptr, "ANSWER", &HasType<tagCLIENT_COVERCALL_QUERYVALUE_RSP>,
+       &RowCount<tagCLIENT_COVERCALL_QUERYVALUE_RSP>, 0, 1, true, "<SUMMARY><R/><R/></SUMMARY>"},
       Single<tagCLIENT_COVERCALL_REQUESTCREATE_RSP>("CLIENT_COVERCALL_REQUESTCREATE"),
       Single<tagCLIENT_COVERCALL_REQUESTAMEND_RSP>("CLIENT_COVERCALL_REQUESTAMEND"),
       Single<tagCLIENT_COVERCALL_REQUESTCANCEL_RSP>("CLIENT_COVERCALL_REQUESTCANCEL"),
@@ -176,16 +174,14 @@ std::vector<MessageCase> AllMessages() {
       List<instrumentvoucher_history_list_rsp>("INSTRUMENTVOUCHER_HISTORY_LIST"),
   };
   for (MessageCase& c : cases) {
-    if (std::string(c.name) == "ERROR_CODE_LIST")
-      c.error_total_item = 0;
+    if (std::string(c.name) == "ERROR_CODE_LIST") c.error_total_item = 0;
   }
   return cases;
 }
 
 TEST_F(ReplyParsersTest, TheTableNamesEachMessageOnce) {
   std::set<std::string> names;
-  for (const MessageCase& c : AllMessages())
-    EXPECT_TRUE(names.insert(c.name).second) << c.name;
+  for (const MessageCase& c : AllMessages()) EXPECT_TRUE(names.insert(c.name).second) << c.name;
   EXPECT_EQ(names.size(), 111u);
 }
 
@@ -220,10 +216,10 @@ TEST_F(ReplyParsersTest, ListsAnnouncingTooManyRowsAreRefusedNotAllocated) {
 
 TEST_F(ReplyParsersTest, AssociatedAccountsKeepThreeTypeBitsAndOnlyDetailsReadTheTradeFlag) {
   const std::string row = "<R AccountID=\"ab1\" AccountTypeFlag=\"13\" InternetTradeFlag=\"1\"/>";
-  auto* details = Record<tagASSOCIATED_ACCOUNT_LIST_RSP>(
-      Answer("ANSWERS", "ACCOUNT_DETAILS_LIST", "TotalItem=\"1\"", row));
-  auto* associated = Record<tagASSOCIATED_ACCOUNT_LIST_RSP>(
-      Answer("ANSWERS", "ASSOCIATED_ACCOUNT_LIST", "TotalItem=\"1\"", row));
+  auto* details =
+      Record<tagASSOCIATED_ACCOUNT_LIST_RSP>(Answer("ANSWERS", "ACCOUNT_DETAILS_LIST", "TotalItem=\"1\"", row));
+  auto* associated =
+      Record<tagASSOCIATED_ACCOUNT_LIST_RSP>(Answer("ANSWERS", "ASSOCIATED_ACCOUNT_LIST", "TotalItem=\"1\"", row));
   ASSERT_TRUE(details && associated);
   EXPECT_STREQ(details->Items[0].AccountID, "AB1");
   EXPECT_EQ(Value(details->Items[0].AccountTypeFlag), 5);
@@ -234,9 +230,9 @@ TEST_F(ReplyParsersTest, AssociatedAccountsKeepThreeTypeBitsAndOnlyDetailsReadTh
 
 TEST_F(ReplyParsersTest, AccountSearchPageCarriesItsPositionAndRows) {
   for (const char* name : {"ACCOUNT_SEARCH_LIST", "SHORTKEY_SEARCH_ACCOUNT_LIST"}) {
-    auto* page = Record<tagACCOUNT_SEARCH_LIST_RSP>(
-        Answer("ANSWERS", name, "TotalItem=\"20\" StartItem=\"41\" TableTotalItem=\"250\"",
-               "<R AccountID=\"c9\" HandlingAE=\"ae\"/>"));
+    auto* page = Record<tagACCOUNT_SEARCH_LIST_RSP>(Answer("ANSWERS", name,
+                                                           "TotalItem=\"20\" StartItem=\"41\" TableTotalItem=\"250\"",
+                                                           "<R AccountID=\"c9\" HandlingAE=\"ae\"/>"));
     ASSERT_TRUE(page);
     EXPECT_EQ(Value(page->TotalItem), 20);
     EXPECT_EQ(Value(page->StartItem), 41);
@@ -255,25 +251,24 @@ TEST_F(ReplyParsersTest, AccountFieldsConvertByTheirKind) {
 
   auto* contacts = Record<tagACCOUNT_CONTACT_LIST_RSP>(Answer(
       "ANSWERS", "ACCOUNT_CONTACT_LIST", "TotalItem=\"1\"",
-      "<R AccountID=\"ab123\" SeqNo=\"3\" Address=\"" + kGbkChar + "\" FaxNo=\"" +
-          std::string(30, '9') + "\"/>"));
+      "<R AccountID=\"ab123\" SeqNo=\"3\" Address=\"" + kGbkChar + "\" FaxNo=\"" + std::string(30, '9') + "\"/>"));
   ASSERT_TRUE(contacts);
   EXPECT_STREQ(contacts->Items[0].AccountID, "AB123");
   EXPECT_EQ(Value(contacts->Items[0].SeqNo), 3);
   EXPECT_EQ(WIDE_TEXT(contacts->Items[0].Address), u"\u4E2D");
   EXPECT_EQ(std::string(contacts->Items[0].FaxNo), std::string(19, '9'));
 
-  auto* information = Record<tagACCOUNT_INFORMATION_LIST_RSP>(Answer(
-      "ANSWERS", "ACCOUNT_INFORMATION_LIST", "TotalItem=\"1\"",
-      "<R AccountID=\"ab123\" CreditLimit=\"\" ClientFeeType=\"7\" Currency=\"HKD\"/>"));
+  auto* information = Record<tagACCOUNT_INFORMATION_LIST_RSP>(
+      Answer("ANSWERS", "ACCOUNT_INFORMATION_LIST", "TotalItem=\"1\"",
+             "<R AccountID=\"ab123\" CreditLimit=\"\" ClientFeeType=\"7\" Currency=\"HKD\"/>"));
   ASSERT_TRUE(information);
   EXPECT_STREQ(information->Items[0].AccountID, "ab123");
   EXPECT_EQ(Value(information->Items[0].CreditLimit), 0.0);
   EXPECT_EQ(Value(information->Items[0].ClientFeeType), 7);
   EXPECT_STREQ(information->Items[0].Currency, "HKD");
 
-  auto* type_update = Record<account_type_update_rsp>(
-      Answer("ANSWER", "ACCOUNT_TYPE_UPDATE", "AccountID=\"a1\" Result=\"1\""));
+  auto* type_update =
+      Record<account_type_update_rsp>(Answer("ANSWER", "ACCOUNT_TYPE_UPDATE", "AccountID=\"a1\" Result=\"1\""));
   ASSERT_TRUE(type_update);
   EXPECT_STREQ(type_update->AccountID, "a1");
   EXPECT_EQ(Value(type_update->Result), 1);
@@ -282,17 +277,16 @@ TEST_F(ReplyParsersTest, AccountFieldsConvertByTheirKind) {
 // ---- Account money side -------------------------------------------------------------------
 
 TEST_F(ReplyParsersTest, UncoveredQuantityIsTheNonNegativeRemainder) {
-  const std::string rows =
-      "<R TotalQty=\"500\" CoveredQty=\"200\"/><R TotalQty=\"200\" CoveredQty=\"500\"/>";
-  auto* calls = Record<tagACCOUNT_COVERED_CALL_LIST_RSP>(
-      Answer("ANSWERS", "ACCOUNT_COVERED_CALL_LIST", "TotalItem=\"2\"", rows));
+  const std::string rows = "<R TotalQty=\"500\" CoveredQty=\"200\"/><R TotalQty=\"200\" CoveredQty=\"500\"/>";
+  auto* calls =
+      Record<tagACCOUNT_COVERED_CALL_LIST_RSP>(Answer("ANSWERS", "ACCOUNT_COVERED_CALL_LIST", "TotalItem=\"2\"", rows));
   ASSERT_TRUE(calls);
   EXPECT_EQ(Value(calls->Items[0].UncoveredQty), 300);
   EXPECT_EQ(Value(calls->Items[1].UncoveredQty), 0);
 
-  auto* holdings = Record<tagACCOUNT_STOCKHOLDING_LIST_RSP>(Answer(
-      "ANSWERS", "ACCOUNT_STOCKHOLDING_LIST", "TotalItem=\"1\"",
-      "<R StockName=\"" + std::string(300, 'n') + "\" TotalQty=\"500\" CoveredQty=\"200\"/>"));
+  auto* holdings = Record<tagACCOUNT_STOCKHOLDING_LIST_RSP>(
+      Answer("ANSWERS", "ACCOUNT_STOCKHOLDING_LIST", "TotalItem=\"1\"",
+             "<R StockName=\"" + std::string(300, 'n') + "\" TotalQty=\"500\" CoveredQty=\"200\"/>"));
   ASSERT_TRUE(holdings);
   EXPECT_EQ(std::string(holdings->Items[0].StockName), std::string(199, 'n'));
   EXPECT_EQ(Value(holdings->Items[0].TotalQty), 500);
@@ -310,16 +304,15 @@ TEST_F(ReplyParsersTest, ExtensionStatusFlagSpreadsByCharacterPosition) {
     const char* flag4;
     int enable_pdf;
   } cases[] = {
-      {"J1011", "Y", 1, 1, 0, "Y", 1}, {"I", "y", 2, 1, 1, "", 0},
-      {"", "YES", 2, 1, 1, "", 0},     {"X0010", "", 2, 0, 0, "N", 0},
-      {"J11", "Y", 1, 1, 1, "", 1},
+      {"J1011", "Y", 1, 1, 0, "Y", 1}, {"I", "y", 2, 1, 1, "", 0},   {"", "YES", 2, 1, 1, "", 0},
+      {"X0010", "", 2, 0, 0, "N", 0},  {"J11", "Y", 1, 1, 1, "", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
-    auto* ext = Record<AccountExtListRsp>(
-        Answer("ANSWER", "ACCOUNT_EXT_LIST",
-               std::string("AccountID=\"a\" StatusFlag=\"") + c.status + "\" EnablePDF=\"" +
-                   c.pdf + "\" PerBankFundTxLimit=\"\" NetBankAccountID=\"nb\""));
+    auto* ext =
+        Record<AccountExtListRsp>(Answer("ANSWER", "ACCOUNT_EXT_LIST",
+                                         std::string("AccountID=\"a\" StatusFlag=\"") + c.status + "\" EnablePDF=\"" +
+                                             c.pdf + "\" PerBankFundTxLimit=\"\" NetBankAccountID=\"nb\""));
     ASSERT_TRUE(ext);
     EXPECT_EQ(Value(ext->StatusFlag0), c.flag0);
     EXPECT_EQ(ext->StatusFlag1, c.flag1);
@@ -338,9 +331,8 @@ TEST_F(ReplyParsersTest, SettingsAndBalanceSinglesReadTheirFields) {
   EXPECT_EQ(Value(setting->TotalItem), 1);
   EXPECT_STREQ(setting->StatusFlag, "101");
 
-  auto* notice = Record<tag_ACCOUNT_NOTICESETTING_LIST_RSP>(
-      Answer("ANSWER", "ACCOUNT_NOTICESETTING_LIST",
-             "AccountID=\"" + std::string(40, 'k') + "\" RecAEInputOrder=\"1\""));
+  auto* notice = Record<tag_ACCOUNT_NOTICESETTING_LIST_RSP>(Answer(
+      "ANSWER", "ACCOUNT_NOTICESETTING_LIST", "AccountID=\"" + std::string(40, 'k') + "\" RecAEInputOrder=\"1\""));
   ASSERT_TRUE(notice);
   EXPECT_EQ(std::string(notice->AccountID), std::string(31, 'k'));
   EXPECT_EQ(Value(notice->RecAEInputOrder), 1);
@@ -352,9 +344,9 @@ TEST_F(ReplyParsersTest, SettingsAndBalanceSinglesReadTheirFields) {
   EXPECT_DOUBLE_EQ(balance->AvailBal, 12.5);
   EXPECT_EQ(Value(balance->LedgerBal), 0.0);
 
-  auto* currencies = Record<tagACCOUNT_CURRENCY_LIST_RSP>(Answer(
-      "ANSWER", "ACCOUNT_CURRENCY_LIST", "TotalItem=\"1\"",
-      "<R Currency=\"USD\" EDesc=\"US\" GBDesc=\"" + kGbkChar + "\" CDesc=\"c\"/>"));
+  auto* currencies = Record<tagACCOUNT_CURRENCY_LIST_RSP>(
+      Answer("ANSWER", "ACCOUNT_CURRENCY_LIST", "TotalItem=\"1\"",
+             "<R Currency=\"USD\" EDesc=\"US\" GBDesc=\"" + kGbkChar + "\" CDesc=\"c\"/>"));
   ASSERT_TRUE(currencies);
   EXPECT_EQ(WIDE_TEXT(currencies->Items[0].GBDesc), u"\u4E2D");
   EXPECT_EQ(WIDE_TEXT(currencies->Items[0].CDesc), u"c");
@@ -363,8 +355,7 @@ TEST_F(ReplyParsersTest, SettingsAndBalanceSinglesReadTheirFields) {
 // ---- PIN, sign-up, login channels, reference lists ----------------------------------------
 
 TEST_F(ReplyParsersTest, PhoneInPinTestAndSignupAnswerWithARecordWhateverTheTag) {
-  auto* is_null = Record<tagACCOUNT_PHONEINPIN_ISNULL_RSP>(
-      Answer("ERROR", "ACCOUNT_PHONEINPIN_ISNULL", "ErrNo=\"3\""));
+  auto* is_null = Record<tagACCOUNT_PHONEINPIN_ISNULL_RSP>(Answer("ERROR", "ACCOUNT_PHONEINPIN_ISNULL", "ErrNo=\"3\""));
   ASSERT_TRUE(is_null);
   EXPECT_EQ(Value(is_null->Result), 0);
   EXPECT_EQ(Value(is_null->TotalItem), 0);
@@ -378,8 +369,7 @@ TEST_F(ReplyParsersTest, PhoneInPinTestAndSignupAnswerWithARecordWhateverTheTag)
 TEST_F(ReplyParsersTest, ReferenceListsCutWideDescriptionsAndUpperCaseChannelKeys) {
   auto* markets = Record<ExchangeMarketListRsp>(Answer(
       "ANSWER", "EXCHANGE_MARKET_LIST", "TotalItem=\"2\"",
-      "<R Exchange=\"HKEX\" EDesc=\"" + std::string(30, 'e') + "\"/><R EDesc=\"" +
-          Repeat(kGbkChar, 250) + "\"/>"));
+      "<R Exchange=\"HKEX\" EDesc=\"" + std::string(30, 'e') + "\"/><R EDesc=\"" + Repeat(kGbkChar, 250) + "\"/>"));
   ASSERT_TRUE(markets);
   EXPECT_STREQ(markets->Items[0].Exchange, "HKEX");
   EXPECT_EQ(WIDE_TEXT(markets->Items[0].EDesc).size(), 30u);
@@ -404,9 +394,9 @@ TEST_F(ReplyParsersTest, ReferenceListsCutWideDescriptionsAndUpperCaseChannelKey
 // ---- Audit trail, bank, collateral, notice, online status ---------------------------------
 
 TEST_F(ReplyParsersTest, AuditTrailRowsCutLongDescriptionsAndKeepTheirOwnReference) {
-  auto* trail = Record<AuditTrailListRsp>(Answer(
-      "ANSWER", "AUDIT_TRAIL_LIST", "TotalItem=\"2\"",
-      "<R Description=\"" + std::string(5000, 'd') + "\" Reference=\"r-1\"/><R Action=\"a\"/>"));
+  auto* trail = Record<AuditTrailListRsp>(
+      Answer("ANSWER", "AUDIT_TRAIL_LIST", "TotalItem=\"2\"",
+             "<R Description=\"" + std::string(5000, 'd') + "\" Reference=\"r-1\"/><R Action=\"a\"/>"));
   ASSERT_TRUE(trail);
   EXPECT_EQ(Value(trail->Reference), 31);
   EXPECT_EQ(std::string(trail->Items[0].Description), std::string(3998, 'd'));
@@ -433,8 +423,8 @@ TEST_F(ReplyParsersTest, OnlineQueryCountsItsRowsNotItsTotalItem) {
   EXPECT_EQ(Value(three->Items[2].EServiceType), 3);
   EXPECT_EQ(Value(three->Items[2].Action), 4);
 
-  auto* none = Record<tagCLIENT_ONLINE_QUERY_RSP>(
-      Answer("ANSWERS", "CLIENT_ONLINE_QUERY", "TotalItem=\"4\" AccountID=\"a2\""));
+  auto* none =
+      Record<tagCLIENT_ONLINE_QUERY_RSP>(Answer("ANSWERS", "CLIENT_ONLINE_QUERY", "TotalItem=\"4\" AccountID=\"a2\""));
   ASSERT_TRUE(none);
   EXPECT_EQ(Value(none->TotalItem), 0);
   EXPECT_EQ(Value(none->Items), nullptr);
@@ -442,9 +432,8 @@ TEST_F(ReplyParsersTest, OnlineQueryCountsItsRowsNotItsTotalItem) {
 }
 
 TEST_F(ReplyParsersTest, NoticeListReadsEmptyNumbersAsZero) {
-  auto* notice = Record<tag_CLIENT_NOTICE_LIST_RSP>(
-      Answer("ANSWER", "CLIENT_NOTICE_LIST",
-             "AccountID=\"a\" ExeNotReceive=\"\" LogonNotReceive=\"1\" LastUpdate=\"t\""));
+  auto* notice = Record<tag_CLIENT_NOTICE_LIST_RSP>(Answer(
+      "ANSWER", "CLIENT_NOTICE_LIST", "AccountID=\"a\" ExeNotReceive=\"\" LogonNotReceive=\"1\" LastUpdate=\"t\""));
   ASSERT_TRUE(notice);
   EXPECT_EQ(Value(notice->ExeNotReceive), 0);
   EXPECT_EQ(Value(notice->LogonNotReceive), 1);
@@ -456,10 +445,10 @@ TEST_F(ReplyParsersTest, NoticeListReadsEmptyNumbersAsZero) {
 TEST_F(ReplyParsersTest, VoucherListsShareTheirRowsButOnlyTheListReadsArchive) {
   const std::string row = "<R AccountID=\"ab\" Archive=\"1\" VoucherSrc=\"2\" Amount=\"\" Remark=\"" +
                           Repeat(kGbkChar, 300) + "\" ExportCount=\"5\"/>";
-  auto* list = Record<tagCLIENT_CASHVOUCHER_LIST_RSP>(
-      Answer("ANSWERS", "CLIENT_CASHVOUCHER_LIST", "TotalItem=\"1\"", row));
-  auto* history = Record<tagCASHVOUCHER_HISTORY_LIST_RSP>(
-      Answer("ANSWERS", "CASHVOUCHER_HISTORY_LIST", "TotalItem=\"1\"", row));
+  auto* list =
+      Record<tagCLIENT_CASHVOUCHER_LIST_RSP>(Answer("ANSWERS", "CLIENT_CASHVOUCHER_LIST", "TotalItem=\"1\"", row));
+  auto* history =
+      Record<tagCASHVOUCHER_HISTORY_LIST_RSP>(Answer("ANSWERS", "CASHVOUCHER_HISTORY_LIST", "TotalItem=\"1\"", row));
   auto* marks = Record<tagCLIENT_CASHVOUCHER_MARKLIST_RSP>(
       Answer("ANSWERS", "CLIENT_CASHVOUCHER_MARKLIST", "TotalItem=\"1\"", row));
   ASSERT_TRUE(list && history && marks);
@@ -474,10 +463,10 @@ TEST_F(ReplyParsersTest, VoucherListsShareTheirRowsButOnlyTheListReadsArchive) {
 }
 
 TEST_F(ReplyParsersTest, CashBalanceReadsEmptyAmountsAsZeroAndLeavesSparesAlone) {
-  auto* balances = Record<tagCLIENT_CASHBALANCE_LIST_RSP>(Answer(
-      "ANSWERS", "CLIENT_CASHBALANCE_LIST", "TotalItem=\"1\"",
-      "<R AccountID=\"a\" Currency=\"HKD\" Unsettled=\"\" Unpresented=\"3.5\" Spare1=\"9\" "
-      "Spare2=\"9\" Spare3=\"9\" Spare4=\"9\"/>"));
+  auto* balances = Record<tagCLIENT_CASHBALANCE_LIST_RSP>(
+      Answer("ANSWERS", "CLIENT_CASHBALANCE_LIST", "TotalItem=\"1\"",
+             "<R AccountID=\"a\" Currency=\"HKD\" Unsettled=\"\" Unpresented=\"3.5\" Spare1=\"9\" "
+             "Spare2=\"9\" Spare3=\"9\" Spare4=\"9\"/>"));
   ASSERT_TRUE(balances);
   const auto& item = balances->Items[0];
   EXPECT_STREQ(item.AccountID, "A");
@@ -489,10 +478,12 @@ TEST_F(ReplyParsersTest, CashBalanceReadsEmptyAmountsAsZeroAndLeavesSparesAlone)
 // ---- Margin call report -------------------------------------------------------------------
 
 TEST_F(ReplyParsersTest, MarginCallDetailTellsAMissingTypeFromZero) {
-  auto* detail = Record<tagCLIENT_MARGINCALLREPORT_LISTDETAIL_RSP>(Answer(
-      "ANSWER", "CLIENT_MARGINCALLREPORT_LISTDETAIL", "TotalItem=\"2\"",
-      "<R InputDateTime=\"" + std::string(40, '1') + "\"/><R MarginCallType=\"0\" "
-      "FollowUpRemark=\"" + Repeat(kGbkChar, 300) + "\"/>"));
+  auto* detail = Record<tagCLIENT_MARGINCALLREPORT_LISTDETAIL_RSP>(
+      Answer("ANSWER", "CLIENT_MARGINCALLREPORT_LISTDETAIL", "TotalItem=\"2\"",
+             "<R InputDateTime=\"" + std::string(40, '1') +
+                 "\"/><R MarginCallType=\"0\" "
+                 "FollowUpRemark=\"" +
+                 Repeat(kGbkChar, 300) + "\"/>"));
   ASSERT_TRUE(detail);
   EXPECT_EQ(Value(detail->_ReferenceNoType::TotalItem), 0);
   EXPECT_EQ(Value(detail->TotalItem), 2);
@@ -506,11 +497,11 @@ TEST_F(ReplyParsersTest, MarginCallDetailTellsAMissingTypeFromZero) {
 // ---- Covered call, instrument transfer, instrument voucher --------------------------------
 
 TEST_F(ReplyParsersTest, CoverCallValueRowsComeFromTheSummaryElements) {
-  auto* value = Record<tagCLIENT_COVERCALL_QUERYVALUE_RSP>(Answer(
-      "ANSWERS", "CLIENT_COVERCALL_QUERYVALUE", "TotalItem=\"9\" AccountID=\"a1\"",
-      "<OTHER><R OrderNo=\"x\"/></OTHER><SUMMARY><R OrderNo=\"o1\" CoverQty=\"4\" "
-      "CoverShare=\"5\"/><R OrderNo=\"o2\"/><R OrderNo=\"o3\"/></SUMMARY>"
-      "<SUMMARY><R OrderNo=\"o4\"/><R OrderNo=\"o5\"/></SUMMARY>"));
+  auto* value = Record<tagCLIENT_COVERCALL_QUERYVALUE_RSP>(
+      Answer("ANSWERS", "CLIENT_COVERCALL_QUERYVALUE", "TotalItem=\"9\" AccountID=\"a1\"",
+             "<OTHER><R OrderNo=\"x\"/></OTHER><SUMMARY><R OrderNo=\"o1\" CoverQty=\"4\" "
+             "CoverShare=\"5\"/><R OrderNo=\"o2\"/><R OrderNo=\"o3\"/></SUMMARY>"
+             "<SUMMARY><R OrderNo=\"o4\"/><R OrderNo=\"o5\"/></SUMMARY>"));
   ASSERT_TRUE(value);
   EXPECT_EQ(Value(value->TotalItem), 0);
   EXPECT_EQ(Value(value->ItemCount), 5);
@@ -545,15 +536,15 @@ TEST_F(ReplyParsersTest, CoverCallAcknowledgementsKeepTheirResultText) {
 }
 
 TEST_F(ReplyParsersTest, InstrumentTransferAndVouchersReadTheirOddFields) {
-  auto* transfer = Record<tagCLIENT_INSTRUMENT_INTERNAL_TRANSFER_RSP>(Answer(
-      "ANSWER", "CLIENT_INSTRUMENT_INTERNAL_TRANSFER", "Result=\"0\" ErrDesc=\"not enough\""));
+  auto* transfer = Record<tagCLIENT_INSTRUMENT_INTERNAL_TRANSFER_RSP>(
+      Answer("ANSWER", "CLIENT_INSTRUMENT_INTERNAL_TRANSFER", "Result=\"0\" ErrDesc=\"not enough\""));
   ASSERT_TRUE(transfer);
   EXPECT_STREQ(transfer->ErrDesc, "not enough");
 
-  auto* vouchers = Record<client_instrumentvoucher_list_rsp>(Answer(
-      "ANSWERS", "CLIENT_INSTRUMENTVOUCHER_LIST", "TotalItem=\"4\"",
-      "<R VoucherType=\"21\" From=\"3\"/><R VoucherType=\"22\"/><R VoucherType=\"1\"/>"
-      "<R VoucherType=\"23\"/>"));
+  auto* vouchers = Record<client_instrumentvoucher_list_rsp>(
+      Answer("ANSWERS", "CLIENT_INSTRUMENTVOUCHER_LIST", "TotalItem=\"4\"",
+             "<R VoucherType=\"21\" From=\"3\"/><R VoucherType=\"22\"/><R VoucherType=\"1\"/>"
+             "<R VoucherType=\"23\"/>"));
   ASSERT_TRUE(vouchers);
   EXPECT_EQ(Value(vouchers->Items[0].VoucherType), 1);
   EXPECT_EQ(Value(vouchers->Items[0].From), 3);
@@ -562,8 +553,8 @@ TEST_F(ReplyParsersTest, InstrumentTransferAndVouchersReadTheirOddFields) {
   EXPECT_EQ(Value(vouchers->Items[3].VoucherType), 23);
   // The AE's list and the approval history say 21 and 22 too.
   const std::string types = "<R VoucherType=\"21\"/><R VoucherType=\"22\"/><R VoucherType=\"23\"/>";
-  auto* ae_vouchers = Record<instrumentvoucher_list_rsp>(
-      Answer("ANSWERS", "INSTRUMENTVOUCHER_LIST", "TotalItem=\"3\"", types));
+  auto* ae_vouchers =
+      Record<instrumentvoucher_list_rsp>(Answer("ANSWERS", "INSTRUMENTVOUCHER_LIST", "TotalItem=\"3\"", types));
   auto* history = Record<instrumentvoucher_history_list_rsp>(
       Answer("ANSWERS", "INSTRUMENTVOUCHER_HISTORY_LIST", "TotalItem=\"3\"", types));
   ASSERT_TRUE(ae_vouchers && history);
@@ -572,8 +563,8 @@ TEST_F(ReplyParsersTest, InstrumentTransferAndVouchersReadTheirOddFields) {
     EXPECT_EQ(Value(history->Items[i].VoucherType), i == 2 ? 23 : i + 1) << i;
   }
 
-  auto* handled = Record<client_instrumentvoucher_requesthandle_rsp>(Answer(
-      "ANSWER", "CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE", "VoucherNo=\"v1\" VoucherStatus=\"2\""));
+  auto* handled = Record<client_instrumentvoucher_requesthandle_rsp>(
+      Answer("ANSWER", "CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE", "VoucherNo=\"v1\" VoucherStatus=\"2\""));
   ASSERT_TRUE(handled);
   EXPECT_STREQ(handled->VoucherNo, "v1");
   EXPECT_EQ(Value(handled->VoucherStatus), 2);
@@ -588,8 +579,7 @@ TEST_F(ReplyParsersTest, CreditOrderRowsReadOrdTypeTwiceAndOnlyTheHistoryReadsCr
       "<R OrdType=\"ABCDEF\" Remark=\"r\"/>";
   for (const char* name : {"CLIENT_CREDIT_ORDERS_LIST", "CREDIT_ORDERS_HISTORY_LIST"}) {
     SCOPED_TRACE(name);
-    auto* orders = Record<tagCLIENT_CREDIT_ORDERS_LIST_RSP>(
-        Answer("ANSWERS", name, "TotalItem=\"4\"", rows));
+    auto* orders = Record<tagCLIENT_CREDIT_ORDERS_LIST_RSP>(Answer("ANSWERS", name, "TotalItem=\"4\"", rows));
     ASSERT_TRUE(orders);
     const bool history = std::string(name) == "CREDIT_ORDERS_HISTORY_LIST";
     EXPECT_EQ(Value(orders->Items[0].OrdType), 2);
@@ -619,18 +609,17 @@ TEST_F(ReplyParsersTest, CreditApprovalAndDetailsReadTheirFields) {
   EXPECT_STREQ(handled->OrderNo, "AB9");
   EXPECT_EQ(Value(handled->RetStatus), 3);
 
-  auto* details = Record<tagCREDIT_ORDERDETAILS_LIST_RSP>(
-      Answer("ANSWERS", "CREDIT_ORDERDETAILS_LIST", "TotalItem=\"1\"",
-             "<R AppRejBy=\"ae1\" OldPrice=\"2\" CreditAmount=\"7\"/>"));
+  auto* details =
+      Record<tagCREDIT_ORDERDETAILS_LIST_RSP>(Answer("ANSWERS", "CREDIT_ORDERDETAILS_LIST", "TotalItem=\"1\"",
+                                                     "<R AppRejBy=\"ae1\" OldPrice=\"2\" CreditAmount=\"7\"/>"));
   ASSERT_TRUE(details);
   EXPECT_STREQ(details->Items[0].AppRejBy, "ae1");
   EXPECT_EQ(Value(details->Items[0].Price), 0.0);
   EXPECT_DOUBLE_EQ(details->Items[0].OldPrice, 2.0);
   EXPECT_DOUBLE_EQ(details->Items[0].CreditAmount, 7.0);
 
-  auto* reverse = Record<tagCLIENT_AUTOREVERSE_LIST_RSP>(
-      Answer("ANSWER", "CLIENT_AUTOREVERSE_LIST", "TotalItem=\"1\"",
-             "<R Symbol=\"s1\" BidSpread=\"2\" Enable=\"1\"/>"));
+  auto* reverse = Record<tagCLIENT_AUTOREVERSE_LIST_RSP>(Answer("ANSWER", "CLIENT_AUTOREVERSE_LIST", "TotalItem=\"1\"",
+                                                                "<R Symbol=\"s1\" BidSpread=\"2\" Enable=\"1\"/>"));
   ASSERT_TRUE(reverse);
   EXPECT_STREQ(reverse->Items[0].Symbol, "s1");
   EXPECT_EQ(Value(reverse->Items[0].BidSpread), 2);
@@ -641,16 +630,14 @@ TEST_F(ReplyParsersTest, CreditApprovalAndDetailsReadTheirFields) {
 
 TEST_F(ReplyParsersTest, PasswordChallengeIsWholeOrAnError) {
   auto* fits = Record<tagCLIENT_PASSWORD_CHANGE_RSP>(
-      Answer("ANSWER", "CLIENT_PASSWORD_CHANGE",
-             "Result=\"1\" eSESS=\"" + std::string(254, 's') + "\" eRnd=\"r\""));
+      Answer("ANSWER", "CLIENT_PASSWORD_CHANGE", "Result=\"1\" eSESS=\"" + std::string(254, 's') + "\" eRnd=\"r\""));
   ASSERT_TRUE(fits);
   EXPECT_EQ(Value(fits->Result), 1);
   EXPECT_EQ(std::string(fits->eSESS), std::string(254, 's'));
   EXPECT_STREQ(fits->eRnd, "r");
 
   for (const std::string& attributes :
-       {"eSESS=\"" + std::string(255, 's') + "\" eRnd=\"r\"",
-        "eSESS=\"s\" eRnd=\"" + std::string(400, 'r') + "\""}) {
+       {"eSESS=\"" + std::string(255, 's') + "\" eRnd=\"r\"", "eSESS=\"s\" eRnd=\"" + std::string(400, 'r') + "\""}) {
     const error_rsp* error = Error(Answer("ANSWER", "CLIENT_PASSWORD_CHANGE", "Result=\"1\" " + attributes));
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(Value(error->ErrNo), kReplyErrTextTooLong);
@@ -660,8 +647,7 @@ TEST_F(ReplyParsersTest, PasswordChallengeIsWholeOrAnError) {
 
 TEST_F(ReplyParsersTest, VoucherRequestsAndClientListsReadTheirFields) {
   auto* transfer = Record<ClientVoucherRequestCreateRsp>(
-      Answer("ANSWER", "HANDLEFUND_TRANSFER_CREATE",
-             "VoucherNo=\"v9\" VoucherStatus=\"1\" BankAccountNo=\"123-4\""));
+      Answer("ANSWER", "HANDLEFUND_TRANSFER_CREATE", "VoucherNo=\"v9\" VoucherStatus=\"1\" BankAccountNo=\"123-4\""));
   ASSERT_TRUE(transfer);
   EXPECT_STREQ(transfer->VoucherNo, "v9");
   EXPECT_EQ(Value(transfer->VoucherStatus), 1);
@@ -673,10 +659,9 @@ TEST_F(ReplyParsersTest, VoucherRequestsAndClientListsReadTheirFields) {
   EXPECT_EQ(Value(policy->PasswordMinLen), 6);
   EXPECT_EQ(Value(policy->PasswordChar_HasAlpha), 1);
 
-  auto* clients = Record<tagCLIENTS_LIST_RSP>(
-      Answer("ANSWERS", "CLIENTS_LIST", "TotalItem=\"2\" StartItem=\"41\" TableTotalItem=\"300\"",
-             "<R ClientID=\"cl1\" ClientName=\"Mixed Case\" ClientChineseName=\"" + kGbkChar +
-                 "\"/><R ClientID=\"cl2\"/>"));
+  auto* clients = Record<tagCLIENTS_LIST_RSP>(Answer(
+      "ANSWERS", "CLIENTS_LIST", "TotalItem=\"2\" StartItem=\"41\" TableTotalItem=\"300\"",
+      "<R ClientID=\"cl1\" ClientName=\"Mixed Case\" ClientChineseName=\"" + kGbkChar + "\"/><R ClientID=\"cl2\"/>"));
   ASSERT_TRUE(clients);
   EXPECT_EQ(Value(clients->StartItem), 41);
   EXPECT_EQ(Value(clients->TableTotalItem), 300);
@@ -696,12 +681,12 @@ TEST_F(ReplyParsersTest, VoucherRequestsAndClientListsReadTheirFields) {
 // ---- Market making and fair price ---------------------------------------------------------
 
 TEST_F(ReplyParsersTest, MarketMakingRepliesReadTheirFields) {
-  auto* create = Record<tagMARKET_MAKING_REQUESTCREATE_RSP>(
-      Answer("ANSWER", "MARKET_MAKING_REQUESTCREATE", "OrderNo=\"mm0012\""));
-  auto* amend = Record<tagMARKET_MAKING_REQUESTAMEND_RSP>(
-      Answer("ANSWER", "MARKET_MAKING_REQUESTAMEND", "OrderNo=\"mm0012\""));
-  auto* cancel = Record<tagMARKET_MAKING_REQUESTCANCEL_RSP>(
-      Answer("ANSWER", "MARKET_MAKING_REQUESTCANCEL", "OrderNo=\"mm0012\""));
+  auto* create =
+      Record<tagMARKET_MAKING_REQUESTCREATE_RSP>(Answer("ANSWER", "MARKET_MAKING_REQUESTCREATE", "OrderNo=\"mm0012\""));
+  auto* amend =
+      Record<tagMARKET_MAKING_REQUESTAMEND_RSP>(Answer("ANSWER", "MARKET_MAKING_REQUESTAMEND", "OrderNo=\"mm0012\""));
+  auto* cancel =
+      Record<tagMARKET_MAKING_REQUESTCANCEL_RSP>(Answer("ANSWER", "MARKET_MAKING_REQUESTCANCEL", "OrderNo=\"mm0012\""));
   ASSERT_TRUE(create && amend && cancel);
   EXPECT_STREQ(create->OrderNo, "MM0012");
   EXPECT_STREQ(amend->OrderNo, "");
@@ -718,10 +703,10 @@ TEST_F(ReplyParsersTest, MarketMakingRepliesReadTheirFields) {
   EXPECT_EQ(Value(parameter->dividend), DBL_MAX);
   EXPECT_EQ(Value(parameter->Im_Vol), DBL_MAX);
 
-  auto* strategies = Record<tagMM_STRATEGY_LISTALL_RSP>(
-      Answer("ANSWERS", "MM_STRATEGY_LISTALL", "TotalItem=\"4\"",
-             "<R SymbolInUse=\"-1.5\"/><R SymbolInUse=\"2.9\"/><R SymbolInUse=\"\"/>"
-             "<R SymbolInUse=\"1e300\" StrategyDesc=\"s\"/>"));
+  auto* strategies =
+      Record<tagMM_STRATEGY_LISTALL_RSP>(Answer("ANSWERS", "MM_STRATEGY_LISTALL", "TotalItem=\"4\"",
+                                                "<R SymbolInUse=\"-1.5\"/><R SymbolInUse=\"2.9\"/><R SymbolInUse=\"\"/>"
+                                                "<R SymbolInUse=\"1e300\" StrategyDesc=\"s\"/>"));
   ASSERT_TRUE(strategies);
   EXPECT_EQ(Value(strategies->Items[0].SymbolInUse), -1);
   EXPECT_EQ(Value(strategies->Items[1].SymbolInUse), 2);
@@ -729,9 +714,8 @@ TEST_F(ReplyParsersTest, MarketMakingRepliesReadTheirFields) {
   EXPECT_EQ(Value(strategies->Items[3].SymbolInUse), INT_MAX);
   EXPECT_STREQ(strategies->Items[3].StrategyDesc, "s");
 
-  auto* feeds = Record<tagMM_PRICEFEED_LISTALL_RSP>(
-      Answer("ANSWER", "MM_PRICEFEED_LISTALL", "TotalItem=\"1\"",
-             "<R Src_ID=\"3\" MM_Feed_ID=\"4\" Description=\"feed\"/>"));
+  auto* feeds = Record<tagMM_PRICEFEED_LISTALL_RSP>(Answer("ANSWER", "MM_PRICEFEED_LISTALL", "TotalItem=\"1\"",
+                                                           "<R Src_ID=\"3\" MM_Feed_ID=\"4\" Description=\"feed\"/>"));
   ASSERT_TRUE(feeds);
   EXPECT_EQ(Value(feeds->Items[0].MM_Feed_ID), 4);
   EXPECT_STREQ(feeds->Items[0].Description, "feed");
@@ -753,10 +737,9 @@ TEST_F(ReplyParsersTest, OrderColoursKeepTheLowByte) {
 }
 
 TEST_F(ReplyParsersTest, ErrorCodeTableCutsItsChineseTexts) {
-  auto* codes = Record<tagERROR_CODE_LIST_RSP>(
-      Answer("ANSWERS", "ERROR_CODE_LIST", "TotalItem=\"1\"",
-             "<R ErrorCode=\"9055\" ErrorDesc=\"bad\" SCErrorDesc=\"" + Repeat(kGbkChar, 60) +
-                 "\" TCErrorDesc=\"t\"/>"));
+  auto* codes = Record<tagERROR_CODE_LIST_RSP>(Answer(
+      "ANSWERS", "ERROR_CODE_LIST", "TotalItem=\"1\"",
+      "<R ErrorCode=\"9055\" ErrorDesc=\"bad\" SCErrorDesc=\"" + Repeat(kGbkChar, 60) + "\" TCErrorDesc=\"t\"/>"));
   ASSERT_TRUE(codes);
   EXPECT_EQ(Value(codes->Items[0].ErrorCode), 9055);
   EXPECT_STREQ(codes->Items[0].ErrorDesc, "bad");
@@ -785,8 +768,8 @@ TEST_F(ReplyParsersTest, PriceAlertRepliesReadTheirFields) {
 
   auto* removed = Record<tagPRICE_ALERT_DELETE_RSP>(
       Answer("ANSWERS", "ACCOUNT_PRICEALERT_DELETE", "Result=\"1\" UpdateDateTime=\"t1\""));
-  auto* created = Record<tagPRICE_ALERT_INSERT_RSP>(
-      Answer("ANSWER", "ACCOUNT_PRICEALERT_CREATE", "Result=\"1\" ID=\"44\""));
+  auto* created =
+      Record<tagPRICE_ALERT_INSERT_RSP>(Answer("ANSWER", "ACCOUNT_PRICEALERT_CREATE", "Result=\"1\" ID=\"44\""));
   ASSERT_TRUE(removed && created);
   EXPECT_STREQ(removed->UpdateDateTime, "t1");
   EXPECT_EQ(Value(created->ID), 44);

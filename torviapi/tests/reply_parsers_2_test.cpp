@@ -66,10 +66,9 @@ std::vector<MessageCase> OrderMessages() {
       List<tagCLIENT_MARGINVALUES_LIST_RSP>("CLIENT_MARGINVALUES_LIST"),
       OwnCountList<tagCLIENT_AUTOMARGINCUT_PREVIEW_RSP>("CLIENT_AUTOMARGINCUT_PREVIEW"),
       // Nested position queries.
-      SectionList<tagCLIENT_ALLPOSITION_QUERYVALUE_RSP>("CLIENT_ALLPOSITION_QUERYVALUE",
-                                                        "<A><P><R/><R/></P></A>"),
-      {"CLIENT_EOSSYMBOLDETAIL_QUERYVALUE", "ANSWERS", nullptr, "ANSWER",
-       &reply_test::HasType<SymbolDetail>, &SummaryRows, 0, 1, true, "<SUMMARY><R/><R/></SUMMARY>"},
+      SectionList<tagCLIENT_ALLPOSITION_QUERYVALUE_RSP>("CLIENT_ALLPOSITION_QUERYVALUE", "<A><P><R/><R/></P></A>"),
+      {"CLIENT_EOSSYMBOLDETAIL_QUERYVALUE", "ANSWERS", nullptr, "ANSWER", &reply_test::HasType<SymbolDetail>,
+       &SummaryRows, 0, 1, true, "<SUMMARY><R/><R/></SUMMARY>"},
       SectionList<tagCLIENT_EXERCISEPOSITION_QUERYVALUE_RSP>("CLIENT_EXERCISEPOSITION_QUERYVALUE",
                                                              "<G><R/></G><G><R/></G>", 0),
       // Amendments, executions.
@@ -103,12 +102,10 @@ std::vector<MessageCase> OrderMessages() {
                                                          "<SUMMARY><R/><R/></SUMMARY>", 0),
       List<tagCLIENT_STRATEGYPOSITION_QUERYVALUE_RSP>("CLIENT_STRATEGYPOSITION_QUERYVALUE"),
       List<tagCLIENT_VALUES_LIST_RSP>("CLIENT_VALUES_LIST"),
-      SectionList<tagCOMPANY_EOPERCENTAGE_QUERYVALUE_RSP>("COMPANY_EOPERCENTAGE_QUERYVALUE",
-                                                          reply_test::kTwoRows),
+      SectionList<tagCOMPANY_EOPERCENTAGE_QUERYVALUE_RSP>("COMPANY_EOPERCENTAGE_QUERYVALUE", reply_test::kTwoRows),
       SectionList<tagCOMPANY_EOSYMBOLSUMMARY_QUERYVALUE_RSP>("COMPANY_EOSYMBOLSUMMARY_QUERYVALUE",
                                                              reply_test::kTwoRows),
-      SectionList<tagCOMPANY_POSITION_QUERYVALUE_RSP>("COMPANY_POSITION_QUERYVALUE",
-                                                      reply_test::kTwoRows),
+      SectionList<tagCOMPANY_POSITION_QUERYVALUE_RSP>("COMPANY_POSITION_QUERYVALUE", reply_test::kTwoRows),
       // Symbol and class reference data.
       List<ExchangeSymbolClassListRsp>("EXCHANGE_SYMBOLCLASS_LIST"),
       Single<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>("EXCHANGE_SYMBOLDETAILS_LIST", 2),
@@ -194,21 +191,134 @@ TEST_F(ReplyParsersTest, EachOrderListReadsItsOwnFieldsOfTheOrder) {
     bool reads_ave_fill_prices;
     bool has_names;
   } cases[] = {
-      {"CLIENT_ORDER_LISTHISTORY", "A1", "hkf", "hsi2503", 1, 3, 6, "t0", 0, 1, 0, 2.5, 8, 1.5, "", "m", 0, 0, true, true},
-      {"CLIENT_ORDERDETAILS_LIST", "A1", "hkf", "hsi2503", 2, 3, 5, "t0", 0, 1, 0, 0.0, 8, 9.5, "TS", "M", 0, 0, false, false},
+      {"CLIENT_ORDER_LISTHISTORY",
+       "A1",
+       "hkf",
+       "hsi2503",
+       1,
+       3,
+       6,
+       "t0",
+       0,
+       1,
+       0,
+       2.5,
+       8,
+       1.5,
+       "",
+       "m",
+       0,
+       0,
+       true,
+       true},
+      {"CLIENT_ORDERDETAILS_LIST",
+       "A1",
+       "hkf",
+       "hsi2503",
+       2,
+       3,
+       5,
+       "t0",
+       0,
+       1,
+       0,
+       0.0,
+       8,
+       9.5,
+       "TS",
+       "M",
+       0,
+       0,
+       false,
+       false},
       {"CLIENT_ORDERS_LISTFILL", "", "hkf", "hsi2503", 1, 4, 6, "t1", 1, 1, 0, 2.0, 7, 1.5, "", "", 2, 0, true, false},
-      {"CLIENT_ORDERS_LISTUNFILL", "", "hkf", "hsi2503", 1, 4, 6, "t1", 0, 0, 0, 2.0, 7, 1.5, "", "", 2, 9, true, false},
-      {"CLIENT_TRIGGER_ORDERS_LIST", "A1", "HKF", "hsi2503", 2, 3, 6, "", 0, 1, 1, 2.0, 8, 1.5, "", "m", 0, 9, false, false},
+      {"CLIENT_ORDERS_LISTUNFILL",
+       "",
+       "hkf",
+       "hsi2503",
+       1,
+       4,
+       6,
+       "t1",
+       0,
+       0,
+       0,
+       2.0,
+       7,
+       1.5,
+       "",
+       "",
+       2,
+       9,
+       true,
+       false},
+      {"CLIENT_TRIGGER_ORDERS_LIST",
+       "A1",
+       "HKF",
+       "hsi2503",
+       2,
+       3,
+       6,
+       "",
+       0,
+       1,
+       1,
+       2.0,
+       8,
+       1.5,
+       "",
+       "m",
+       0,
+       9,
+       false,
+       false},
       {"AE_ORDERS_LISTFILL", "A1", "hkf", "HSI2503", 2, 4, 6, "", 1, 1, 0, 0.0, 8, 1.5, "", "m", 2, 0, true, false},
       {"AE_ORDERS_LISTUNFILL", "A1", "hkf", "HSI2503", 2, 4, 6, "", 0, 0, 0, 0.0, 8, 1.5, "", "m", 2, 9, true, false},
-      {"AE_TRIGGER_ORDERS_LIST", "A1", "hkf", "HSI2503", 2, 3, 6, "", 0, 1, 1, 0.0, 8, 1.5, "ts", "m", 0, 9, false, false},
-      {"CLIENT_MARKETMAKER_ORDERS_LIST", "A1", "HKF", "hsi2503", 2, 3, 6, "", 0, 1, 1, 2.0, 8, 1.5, "", "m", 0, 9, false, false},
+      {"AE_TRIGGER_ORDERS_LIST",
+       "A1",
+       "hkf",
+       "HSI2503",
+       2,
+       3,
+       6,
+       "",
+       0,
+       1,
+       1,
+       0.0,
+       8,
+       1.5,
+       "ts",
+       "m",
+       0,
+       9,
+       false,
+       false},
+      {"CLIENT_MARKETMAKER_ORDERS_LIST",
+       "A1",
+       "HKF",
+       "hsi2503",
+       2,
+       3,
+       6,
+       "",
+       0,
+       1,
+       1,
+       2.0,
+       8,
+       1.5,
+       "",
+       "m",
+       0,
+       9,
+       false,
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* list = Record<Order>(Answer("ANSWERS", c.name,
-                                      "TotalItem=\"1\" StartItem=\"41\" TableTotalItem=\"250\"",
-                                      kOrderChild));
+    auto* list = Record<Order>(
+        Answer("ANSWERS", c.name, "TotalItem=\"1\" StartItem=\"41\" TableTotalItem=\"250\"", kOrderChild));
     ASSERT_TRUE(list && list->Items);
     const Order::_ItemDataStream& order = list->Items[0];
     EXPECT_STREQ(order.OrderNo, "O1");
@@ -264,8 +374,7 @@ TEST_F(ReplyParsersTest, OrderListsMapAckStatusTrailingStopAndStrategy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.attributes);
-    auto* list = Record<Order>(
-        Answer("ANSWERS", c.name, "TotalItem=\"1\"", std::string("<R ") + c.attributes + "/>"));
+    auto* list = Record<Order>(Answer("ANSWERS", c.name, "TotalItem=\"1\"", std::string("<R ") + c.attributes + "/>"));
     ASSERT_TRUE(list && list->Items);
     EXPECT_EQ(Value(list->Items[0].AckStatus), c.ack_status);
     EXPECT_EQ(Value(list->Items[0].TrailingStop), c.trailing_stop);
@@ -276,8 +385,10 @@ TEST_F(ReplyParsersTest, OrderListsMapAckStatusTrailingStopAndStrategy) {
 // ---- AE split fills, split orders, order details --------------------------------------------
 
 TEST_F(ReplyParsersTest, SplitFillListsUpperCaseOnlyTheirStaff) {
-  const std::string child = "<R SalesRep=\"ae01\" HandlingAE=\"h2\" ToAccountID=\"c123\" SplitPrice=\"\" "
-                            "FromTradeNo=\"" + std::string(200, 't') + "\"/>";
+  const std::string child =
+      "<R SalesRep=\"ae01\" HandlingAE=\"h2\" ToAccountID=\"c123\" SplitPrice=\"\" "
+      "FromTradeNo=\"" +
+      std::string(200, 't') + "\"/>";
   for (const char* name : {"AE_ORDERFILL_SPLIT_LIST", "SPLIT_ORDER_HISTROY_LIST"}) {
     SCOPED_TRACE(name);
     const size_t before = impl_.replies.size();
@@ -311,10 +422,10 @@ TEST_F(ReplyParsersTest, OrderDetailsMapCallPutAndAckStatusAndKeepBothRejectText
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attributes);
-    auto* details = Record<tagSIMPLE_ORDER_DETAIL_LIST_RSP>(Answer(
-        "ANSWERS", "SIMPLE_ORDER_DETAIL_LIST", "TotalItem=\"1\"",
-        std::string("<R ") + c.attributes + " RejectDesc=\"" + kGbkChar + "x\" ServiceTypeEDesc=\"" +
-            std::string(400, 'e') + "\" ServiceTypeCDesc=\"c\"/>"));
+    auto* details = Record<tagSIMPLE_ORDER_DETAIL_LIST_RSP>(
+        Answer("ANSWERS", "SIMPLE_ORDER_DETAIL_LIST", "TotalItem=\"1\"",
+               std::string("<R ") + c.attributes + " RejectDesc=\"" + kGbkChar + "x\" ServiceTypeEDesc=\"" +
+                   std::string(400, 'e') + "\" ServiceTypeCDesc=\"c\"/>"));
     ASSERT_TRUE(details && details->Items);
     const auto& item = details->Items[0];
     EXPECT_EQ(Value(item.CallPut), c.call_put);
@@ -347,8 +458,7 @@ TEST_F(ReplyParsersTest, AmendmentStatusFlagDigitsComeFromTheirPositions) {
     const auto& item = list->Items[0];
     const int got[6] = {item.StatusFlag0, item.StatusFlag3, item.StatusFlag4,
                         item.StatusFlag5, item.StatusFlag6, item.StatusFlag7};
-    for (int at = 0; at < 6; ++at)
-      EXPECT_EQ(got[at], c.digit[at]) << "field " << at;
+    for (int at = 0; at < 6; ++at) EXPECT_EQ(got[at], c.digit[at]) << "field " << at;
     EXPECT_STREQ(item.StatusFlag, c.flags);
     EXPECT_STREQ(item.OrderNo, "O9");
     EXPECT_STREQ(item.RequestBy, "U");
@@ -356,10 +466,10 @@ TEST_F(ReplyParsersTest, AmendmentStatusFlagDigitsComeFromTheirPositions) {
 }
 
 TEST_F(ReplyParsersTest, PushHistoryKeepsTheCaseOfNhkSymbolsOnly) {
-  auto* pushes = Record<_tagCLIENT_ORDER_PUSH_HISTORY_RSP>(Answer(
-      "ANSWERS", "CLIENT_ORDER_PUSH_HISTORY", "TotalItem=\"3\"",
-      "<R Exchange=\"NHK\" Symbol=\"cl\\z4\" OrderNo=\"abcdefghijklmno\"/>"
-      "<R Exchange=\"HKF\" Symbol=\"hsiz4\"/><R Exchange=\"nhk\" Symbol=\"gc\"/>"));
+  auto* pushes = Record<_tagCLIENT_ORDER_PUSH_HISTORY_RSP>(
+      Answer("ANSWERS", "CLIENT_ORDER_PUSH_HISTORY", "TotalItem=\"3\"",
+             "<R Exchange=\"NHK\" Symbol=\"cl\\z4\" OrderNo=\"abcdefghijklmno\"/>"
+             "<R Exchange=\"HKF\" Symbol=\"hsiz4\"/><R Exchange=\"nhk\" Symbol=\"gc\"/>"));
   ASSERT_TRUE(pushes && pushes->Items);
   EXPECT_STREQ(pushes->Items[0].Symbol, "cl\\z4");
   EXPECT_STREQ(pushes->Items[0].OrderNo, "ABCDEFGHIJKLMNO");
@@ -367,15 +477,15 @@ TEST_F(ReplyParsersTest, PushHistoryKeepsTheCaseOfNhkSymbolsOnly) {
   EXPECT_STREQ(pushes->Items[1].Symbol, "HSIZ4");
   EXPECT_STREQ(pushes->Items[2].Symbol, "GC");
 
-  auto* quotes = Record<tagCLIENT_ORDER_LISTMM_RSP>(Answer(
-      "ANSWERS", "CLIENT_ORDER_LISTMM", "TotalItem=\"1\"", "<R BidPrice=\"12.50\" StrategyID=\"3\"/>"));
+  auto* quotes = Record<tagCLIENT_ORDER_LISTMM_RSP>(
+      Answer("ANSWERS", "CLIENT_ORDER_LISTMM", "TotalItem=\"1\"", "<R BidPrice=\"12.50\" StrategyID=\"3\"/>"));
   ASSERT_TRUE(quotes && quotes->Items);
   EXPECT_STREQ(quotes->Items[0].BidPrice, "12.50");
   EXPECT_EQ(Value(quotes->Items[0].StrategyID), 3);
 
-  auto* splits = Record<tagCLIENT_ORDERFILL_SPLIT_LIST_RSP>(Answer(
-      "ANSWERS", "CLIENT_ORDERFILL_SPLIT_LIST", "TotalItem=\"1\"",
-      "<R ToAccountID=\"c9\" Comment=\"keep me\" AppRejBy=\"boss\"/>"));
+  auto* splits = Record<tagCLIENT_ORDERFILL_SPLIT_LIST_RSP>(
+      Answer("ANSWERS", "CLIENT_ORDERFILL_SPLIT_LIST", "TotalItem=\"1\"",
+             "<R ToAccountID=\"c9\" Comment=\"keep me\" AppRejBy=\"boss\"/>"));
   ASSERT_TRUE(splits && splits->Items);
   EXPECT_STREQ(splits->Items[0].ToAccountID, "C9");
   EXPECT_STREQ(splits->Items[0].AppRejBy, "BOSS");
@@ -389,8 +499,8 @@ TEST_F(ReplyParsersTest, OrderAcknowledgementsUpperCaseOrderNumbersWhereTheyShou
       Answer("ANSWER", "CLIENT_ORDER_REQUESTCREATE", "OrderNo=\"ab12\" OrderStatus=\"3\""));
   auto* unfill = Record<ClientOrderUnFillRequestAckRsp>(
       Answer("ANSWER", "CLIENT_ORDERUNFILL_REQUESTACK", "OrderNo=\"ab12\" RetStatus=\"1\""));
-  auto* fill = Record<ClientOrderFillRequestAckRsp>(
-      Answer("ANSWER", "CLIENT_ORDERFILL_REQUESTACK", "OrderNo=\"ab12\""));
+  auto* fill =
+      Record<ClientOrderFillRequestAckRsp>(Answer("ANSWER", "CLIENT_ORDERFILL_REQUESTACK", "OrderNo=\"ab12\""));
   auto* cancel_all = Record<tag_CLIENT_ORDER_REQUESTCANCELALL_RSP>(
       Answer("ANSWER", "CLIENT_ORDER_REQUESTCANCELALL", "AccountID=\"aB1\" Result=\"1\""));
   auto* amend = Record<tagCLIENT_TRADE_REQUESTAMEND_RSP>(
@@ -407,10 +517,9 @@ TEST_F(ReplyParsersTest, OrderAcknowledgementsUpperCaseOrderNumbersWhereTheyShou
 
 TEST_F(ReplyParsersTest, ForcedSettlementsKeepTheirFirst3999BytesOfOrderNumbers) {
   const std::string numbers = "OrderNo=\"" + std::string(5000, '7') + "\" Result=\"1\"";
-  auto* client = Record<tag_CLIENT_POSITION_FORCESETTLE_RSP>(
-      Answer("ANSWER", "CLIENT_POSITION_FORCESETTLE", numbers));
-  auto* trv = Record<tag_TRV_CLIENT_POSITION_FORCESETTLE_RSP>(
-      Answer("ANSWER", "TRV_CLIENT_POSITION_FORCESETTLE", numbers));
+  auto* client = Record<tag_CLIENT_POSITION_FORCESETTLE_RSP>(Answer("ANSWER", "CLIENT_POSITION_FORCESETTLE", numbers));
+  auto* trv =
+      Record<tag_TRV_CLIENT_POSITION_FORCESETTLE_RSP>(Answer("ANSWER", "TRV_CLIENT_POSITION_FORCESETTLE", numbers));
   ASSERT_TRUE(client && trv);
   EXPECT_EQ(std::string(client->OrderNo), std::string(3999, '7'));
   EXPECT_EQ(std::string(trv->OrderNo), std::string(3999, '7'));
@@ -418,10 +527,10 @@ TEST_F(ReplyParsersTest, ForcedSettlementsKeepTheirFirst3999BytesOfOrderNumbers)
 }
 
 TEST_F(ReplyParsersTest, MarginPreviewsKeepDecimalsAndReadMissingFiguresAsZero) {
-  auto* amend = Record<tagCLIENT_ORDER_PREVIEWAMEND_RSP>(Answer(
-      "ANSWER", "CLIENT_ORDER_PREVIEWAMEND", "TransactionAmount=\"1234.75\" MarginMagnify=\"1.5\""));
-  auto* portfolio = Record<tagCLIENT_TRADE_PREVIEWPORTFOLIO_RSP>(Answer(
-      "ANSWER", "CLIENT_TRADE_PREVIEWPORTFOLIO", "MarginAccountType=\"2\" ClientMargin=\"10.5\""));
+  auto* amend = Record<tagCLIENT_ORDER_PREVIEWAMEND_RSP>(
+      Answer("ANSWER", "CLIENT_ORDER_PREVIEWAMEND", "TransactionAmount=\"1234.75\" MarginMagnify=\"1.5\""));
+  auto* portfolio = Record<tagCLIENT_TRADE_PREVIEWPORTFOLIO_RSP>(
+      Answer("ANSWER", "CLIENT_TRADE_PREVIEWPORTFOLIO", "MarginAccountType=\"2\" ClientMargin=\"10.5\""));
   ASSERT_TRUE(amend && portfolio);
   EXPECT_DOUBLE_EQ(amend->TransactionAmount, 1234.75);
   EXPECT_DOUBLE_EQ(amend->MarginMagnify, 1.5);
@@ -448,8 +557,8 @@ TEST_F(ReplyParsersTest, MarginValuesTakeCurrencyAndExchangeByTheAccountType) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attributes);
-    auto* value = Record<ClientMarginQueryValueRsp>(Answer(
-        "ANSWER", "CLIENT_MARGIN_QUERYVALUE", std::string(c.attributes) + " ClientMargin=\"7.5\""));
+    auto* value = Record<ClientMarginQueryValueRsp>(
+        Answer("ANSWER", "CLIENT_MARGIN_QUERYVALUE", std::string(c.attributes) + " ClientMargin=\"7.5\""));
     ASSERT_TRUE(value);
     EXPECT_STREQ(value->Currency, c.currency);
     EXPECT_STREQ(value->Exchange, c.exchange);
@@ -460,9 +569,9 @@ TEST_F(ReplyParsersTest, MarginValuesTakeCurrencyAndExchangeByTheAccountType) {
 TEST_F(ReplyParsersTest, MarginCallRowsWithoutATypeAreNonHkAndNameTheirCurrency) {
   for (const char* name : {"CLIENT_MARGINCALL_QUERYVALUE", "CLIENT_MARGINCALLMONITOR_QUERYVALUE"}) {
     SCOPED_TRACE(name);
-    auto* calls = Record<tagCLIENT_MARGINCALL_QUERYVALUE_RSP>(Answer(
-        "ANSWERS", name, "MARGINCALL_SEQNUM=\"77\" TotalItem=\"2\"",
-        "<R AccountID=\"a\" Currency=\"USD\"/><R MarginAccountType=\"1\" Currency=\"USD\"/>"));
+    auto* calls = Record<tagCLIENT_MARGINCALL_QUERYVALUE_RSP>(
+        Answer("ANSWERS", name, "MARGINCALL_SEQNUM=\"77\" TotalItem=\"2\"",
+               "<R AccountID=\"a\" Currency=\"USD\"/><R MarginAccountType=\"1\" Currency=\"USD\"/>"));
     ASSERT_TRUE(calls && calls->Items);
     EXPECT_EQ(Value(calls->MARGINCALL_SEQNUM), 77);
     EXPECT_EQ(Value(calls->Items[0].MarginAccountType), 2);
@@ -482,21 +591,20 @@ TEST_F(ReplyParsersTest, AutoMarginCutSidesAreBuyOnlyForOne) {
   EXPECT_STREQ(cut->AccountID, "a7");
   EXPECT_EQ(Value(cut->CancelAllQueuedOrder), 1);
   const int sides[] = {2, 2, 2, 2, 1, 1};
-  for (int at = 0; at < 6; ++at)
-    EXPECT_EQ(Value(cut->Items[at].Side), sides[at]) << at;
+  for (int at = 0; at < 6; ++at) EXPECT_EQ(Value(cut->Items[at].Side), sides[at]) << at;
   EXPECT_EQ(Value(cut->Items[4].Qty), 4);
 }
 
 // ---- Nested position queries ---------------------------------------------------------------
 
 TEST_F(ReplyParsersTest, AllPositionsCarryTheirAccountAndCountOnlyEachAccountsFirstChild) {
-  auto* all = Record<tagCLIENT_ALLPOSITION_QUERYVALUE_RSP>(Answer(
-      "ANSWERS", "CLIENT_ALLPOSITION_QUERYVALUE", "TotalItem=\"9\"",
-      "<A AccountID=\"a1\" AccountName=\"n1\"><P><R Symbol=\"s1\"/><R Symbol=\"s2\"/></P>"
-      "<P><R Symbol=\"ignored\"/></P></A>"
-      "<A AccountID=\"empty\"/>"
-      "<A AccountID=\"a2\" AccountName=\"n2\"><P><R Symbol=\"s3\" Qty=\"5\" ExpiryDate=\"e\" "
-      "SymbolClass=\"c\"/><R Symbol=\"s4\"/><R Symbol=\"s5\"/></P></A>"));
+  auto* all = Record<tagCLIENT_ALLPOSITION_QUERYVALUE_RSP>(
+      Answer("ANSWERS", "CLIENT_ALLPOSITION_QUERYVALUE", "TotalItem=\"9\"",
+             "<A AccountID=\"a1\" AccountName=\"n1\"><P><R Symbol=\"s1\"/><R Symbol=\"s2\"/></P>"
+             "<P><R Symbol=\"ignored\"/></P></A>"
+             "<A AccountID=\"empty\"/>"
+             "<A AccountID=\"a2\" AccountName=\"n2\"><P><R Symbol=\"s3\" Qty=\"5\" ExpiryDate=\"e\" "
+             "SymbolClass=\"c\"/><R Symbol=\"s4\"/><R Symbol=\"s5\"/></P></A>"));
   ASSERT_TRUE(all && all->Items);
   ASSERT_EQ(Value(all->TotalItem), 5);
   const char* accounts[] = {"a1", "a1", "a2", "a2", "a2"};
@@ -512,10 +620,10 @@ TEST_F(ReplyParsersTest, AllPositionsCarryTheirAccountAndCountOnlyEachAccountsFi
 }
 
 TEST_F(ReplyParsersTest, SymbolDetailFillsItsTwoListsFromTheirSectionsOnly) {
-  auto* detail = Record<SymbolDetail>(Answer(
-      "ANSWERS", "CLIENT_EOSSYMBOLDETAIL_QUERYVALUE", "AccountID=\"a1\" Percentage=\"12.5\" TotalItem=\"9\"",
-      "<SUMMARY><R SymbolClass=\"hsi\" ContractSize=\"50\"/><R SymbolClass=\"mhi\"/></SUMMARY>"
-      "<OTHER><R/><R/><R/></OTHER>"));
+  auto* detail = Record<SymbolDetail>(
+      Answer("ANSWERS", "CLIENT_EOSSYMBOLDETAIL_QUERYVALUE", "AccountID=\"a1\" Percentage=\"12.5\" TotalItem=\"9\"",
+             "<SUMMARY><R SymbolClass=\"hsi\" ContractSize=\"50\"/><R SymbolClass=\"mhi\"/></SUMMARY>"
+             "<OTHER><R/><R/><R/></OTHER>"));
   ASSERT_TRUE(detail);
   EXPECT_EQ(Value(detail->TotalItem), 0);
   EXPECT_STREQ(detail->AccountID, "a1");
@@ -528,10 +636,9 @@ TEST_F(ReplyParsersTest, SymbolDetailFillsItsTwoListsFromTheirSectionsOnly) {
   EXPECT_EQ(Value(detail->PositionItems), nullptr);
 
   // Two sections of one kind add up, and every row up to the count is filled.
-  auto* split = Record<SymbolDetail>(Answer(
-      "ANSWERS", "CLIENT_EOSSYMBOLDETAIL_QUERYVALUE", "",
-      "<POSITION><R TradeNo=\"t1\" Symbol=\"s1\"/></POSITION><SUMMARY/>"
-      "<POSITION><R TradeNo=\"t2\"/><R TradeNo=\"t3\" Qty=\"4\"/></POSITION>"));
+  auto* split = Record<SymbolDetail>(Answer("ANSWERS", "CLIENT_EOSSYMBOLDETAIL_QUERYVALUE", "",
+                                            "<POSITION><R TradeNo=\"t1\" Symbol=\"s1\"/></POSITION><SUMMARY/>"
+                                            "<POSITION><R TradeNo=\"t2\"/><R TradeNo=\"t3\" Qty=\"4\"/></POSITION>"));
   ASSERT_TRUE(split);
   EXPECT_EQ(Value(split->SummaryCount), 0);
   EXPECT_EQ(Value(split->SummaryItems), nullptr);
@@ -543,9 +650,9 @@ TEST_F(ReplyParsersTest, SymbolDetailFillsItsTwoListsFromTheirSectionsOnly) {
 }
 
 TEST_F(ReplyParsersTest, ExercisePositionsAreSignedBySideAcrossGroups) {
-  auto* exercise = Record<tagCLIENT_EXERCISEPOSITION_QUERYVALUE_RSP>(Answer(
-      "ANSWERS", "CLIENT_EXERCISEPOSITION_QUERYVALUE", "AccountID=\"a1\" MarginAccountType=\"1\"",
-      "<G><R BuySell=\"1\" Qty=\"5\"/><R BuySell=\"2\" Qty=\"5\"/></G><G><R BuySell=\"3\" Qty=\"5\"/></G>"));
+  auto* exercise = Record<tagCLIENT_EXERCISEPOSITION_QUERYVALUE_RSP>(
+      Answer("ANSWERS", "CLIENT_EXERCISEPOSITION_QUERYVALUE", "AccountID=\"a1\" MarginAccountType=\"1\"",
+             "<G><R BuySell=\"1\" Qty=\"5\"/><R BuySell=\"2\" Qty=\"5\"/></G><G><R BuySell=\"3\" Qty=\"5\"/></G>"));
   ASSERT_TRUE(exercise && exercise->Items);
   EXPECT_EQ(Value(exercise->ItemCount), 3);
   EXPECT_EQ(Value(exercise->TotalItem), 0);
@@ -565,10 +672,10 @@ TEST_F(ReplyParsersTest, ExercisePositionsAreSignedBySideAcrossGroups) {
 // ---- Positions, holdings, values, company positions ----------------------------------------
 
 TEST_F(ReplyParsersTest, PositionsAndHoldingsAreCountedInTheirContainers) {
-  auto* positions = Record<client_position_queryvalue_rsp>(Answer(
-      "ANSWERS", "CLIENT_POSITION_QUERYVALUE", "TotalItem=\"9\" AccountID=\"a1\" MarginAccountType=\"2\"",
-      "<TRADES><R OrderNo=\"o1\" Symbol=\"hsi\" SymbolPL=\"12.7\"/><R/><R SymbolPL=\"-3.9\"/></TRADES>"
-      "<MORE><R/></MORE>"));
+  auto* positions = Record<client_position_queryvalue_rsp>(
+      Answer("ANSWERS", "CLIENT_POSITION_QUERYVALUE", "TotalItem=\"9\" AccountID=\"a1\" MarginAccountType=\"2\"",
+             "<TRADES><R OrderNo=\"o1\" Symbol=\"hsi\" SymbolPL=\"12.7\"/><R/><R SymbolPL=\"-3.9\"/></TRADES>"
+             "<MORE><R/></MORE>"));
   ASSERT_TRUE(positions && positions->Items);
   EXPECT_EQ(Value(positions->TotalItem), 3);
   EXPECT_EQ(Value(positions->MarginAccountType), 2);
@@ -577,9 +684,9 @@ TEST_F(ReplyParsersTest, PositionsAndHoldingsAreCountedInTheirContainers) {
   EXPECT_EQ(Value(positions->Items[0].SymbolPL), 12.0);
   EXPECT_EQ(Value(positions->Items[2].SymbolPL), -3.0);
 
-  auto* holdings = Record<tagCLIENT_STOCKHOLDING_QUERYVALUE_RSP>(Answer(
-      "ANSWERS", "CLIENT_STOCKHOLDING_QUERYVALUE", "AccountID=\"a1\"",
-      "<OTHER><R/><R/><R/></OTHER><SUMMARY><R SymbolClass=\"tcH\" HoldShare=\"100\"/><R/></SUMMARY>"));
+  auto* holdings = Record<tagCLIENT_STOCKHOLDING_QUERYVALUE_RSP>(
+      Answer("ANSWERS", "CLIENT_STOCKHOLDING_QUERYVALUE", "AccountID=\"a1\"",
+             "<OTHER><R/><R/><R/></OTHER><SUMMARY><R SymbolClass=\"tcH\" HoldShare=\"100\"/><R/></SUMMARY>"));
   ASSERT_TRUE(holdings && holdings->Items);
   EXPECT_EQ(Value(holdings->TotalItem), 2);
   EXPECT_EQ(Value(holdings->_ReferenceNoType::TotalItem), 0);
@@ -594,24 +701,23 @@ TEST_F(ReplyParsersTest, PositionsAndHoldingsAreCountedInTheirContainers) {
 }
 
 TEST_F(ReplyParsersTest, StrategyCallPutAndClientLimitsMapTheirTexts) {
-  auto* strategies = Record<tagCLIENT_STRATEGYPOSITION_QUERYVALUE_RSP>(Answer(
-      "ANSWERS", "CLIENT_STRATEGYPOSITION_QUERYVALUE", "TotalItem=\"4\"",
-      "<R CallPut=\"C\" StrikePrice=\"25000.50\"/><R CallPut=\"P\"/><R CallPut=\"c\"/><R/>"));
+  auto* strategies = Record<tagCLIENT_STRATEGYPOSITION_QUERYVALUE_RSP>(
+      Answer("ANSWERS", "CLIENT_STRATEGYPOSITION_QUERYVALUE", "TotalItem=\"4\"",
+             "<R CallPut=\"C\" StrikePrice=\"25000.50\"/><R CallPut=\"P\"/><R CallPut=\"c\"/><R/>"));
   ASSERT_TRUE(strategies && strategies->Items);
   const int call_put[] = {1, 0, 2, 2};
-  for (int at = 0; at < 4; ++at)
-    EXPECT_EQ(Value(strategies->Items[at].CallPut), call_put[at]) << at;
+  for (int at = 0; at < 4; ++at) EXPECT_EQ(Value(strategies->Items[at].CallPut), call_put[at]) << at;
   EXPECT_STREQ(strategies->Items[0].StrikePrice, "25000.50");
 
-  auto* values = Record<tagCLIENT_VALUES_LIST_RSP>(Answer(
-      "ANSWERS", "CLIENT_VALUES_LIST", "TotalItem=\"1\"", "<R AccountID=\"a\" MaxMarginLimit=\"5\"/>"));
+  auto* values = Record<tagCLIENT_VALUES_LIST_RSP>(
+      Answer("ANSWERS", "CLIENT_VALUES_LIST", "TotalItem=\"1\"", "<R AccountID=\"a\" MaxMarginLimit=\"5\"/>"));
   ASSERT_TRUE(values && values->Items);
   EXPECT_EQ(Value(values->Items[0].CreditLimit), DBL_MAX);
   EXPECT_EQ(Value(values->Items[0].MaxMarginLimit), 5.0);
 
-  auto* summary = Record<tagCOMPANY_EOSYMBOLSUMMARY_QUERYVALUE_RSP>(Answer(
-      "ANSWERS", "COMPANY_EOSYMBOLSUMMARY_QUERYVALUE", "Percentage=\"20\" TotalItem=\"0\"",
-      "<R AccountID=\"a\" TotalShortPutOptionsValue=\"3\"/>"));
+  auto* summary = Record<tagCOMPANY_EOSYMBOLSUMMARY_QUERYVALUE_RSP>(
+      Answer("ANSWERS", "COMPANY_EOSYMBOLSUMMARY_QUERYVALUE", "Percentage=\"20\" TotalItem=\"0\"",
+             "<R AccountID=\"a\" TotalShortPutOptionsValue=\"3\"/>"));
   ASSERT_TRUE(summary && summary->Items);
   EXPECT_EQ(Value(summary->TotalItem), 1);
   EXPECT_EQ(Value(summary->Percentage), 20.0);
@@ -628,16 +734,15 @@ TEST_F(ReplyParsersTest, CompanyPositionsComposeTheKeyOfNhkSymbols) {
     const char* market;
   } cases[] = {
       {"Exchange=\"CME\" Commodity=\"GC\" Contract=\"2412\"", "CME\\GC\\2412", "GC", "CME", "NHK"},
-      {"Exchange=\"CME\" Commodity=\"GC\" Contract=\"2412\" SymbolClass=\"GCX\"", "CME\\GC\\2412",
-       "GCX", "GCX", "NHK"},
+      {"Exchange=\"CME\" Commodity=\"GC\" Contract=\"2412\" SymbolClass=\"GCX\"", "CME\\GC\\2412", "GCX", "GCX", "NHK"},
       {"Symbol=\"HSIZ4\" Commodity=\"HSI\" Exchange=\"HKF\"", "HSIZ4", "HSI", "", "HKF"},
       {"Symbol=\"HSIZ4\" SymbolClass=\"HSI\"", "HSIZ4", "HSI", "HSI", "HKF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attributes);
-    auto* company = Record<tagCOMPANY_POSITION_QUERYVALUE_RSP>(Answer(
-        "ANSWERS", "COMPANY_POSITION_QUERYVALUE", "TotalItem=\"7\"",
-        std::string("<R ") + c.attributes + " LongQty=\"3\"/>"));
+    auto* company =
+        Record<tagCOMPANY_POSITION_QUERYVALUE_RSP>(Answer("ANSWERS", "COMPANY_POSITION_QUERYVALUE", "TotalItem=\"7\"",
+                                                          std::string("<R ") + c.attributes + " LongQty=\"3\"/>"));
     ASSERT_TRUE(company && company->Items);
     EXPECT_EQ(Value(company->TotalItem), 1);
     EXPECT_STREQ(company->Items[0].Symbol, c.symbol);
@@ -675,10 +780,10 @@ TEST_F(ReplyParsersTest, SymbolDetailsKeepNhkCaseAndMarkAnUnknownSymbol) {
     EXPECT_EQ(WIDE_TEXT(details->Tname), u"\u4E2D");
   }
 
-  auto* batch = Record<tagEXCHANGE_SYMBOLS_BATCHLIST_RSP>(Answer(
-      "ANSWERS", "EXCHANGE_SYMBOLS_BATCHLIST", "TotalItem=\"2\"",
-      "<R Exchange=\"NHK\" Symbol=\"cl\" ClosingPrice=\"2.5\" ClosePrice=\"9\" TName=\"t\"/>"
-      "<R Exchange=\"HKF\" Symbol=\"hsi\"/>"));
+  auto* batch = Record<tagEXCHANGE_SYMBOLS_BATCHLIST_RSP>(
+      Answer("ANSWERS", "EXCHANGE_SYMBOLS_BATCHLIST", "TotalItem=\"2\"",
+             "<R Exchange=\"NHK\" Symbol=\"cl\" ClosingPrice=\"2.5\" ClosePrice=\"9\" TName=\"t\"/>"
+             "<R Exchange=\"HKF\" Symbol=\"hsi\"/>"));
   ASSERT_TRUE(batch && batch->Items);
   EXPECT_STREQ(batch->Items[0].Symbol, "cl");
   EXPECT_STREQ(batch->Items[0].Exchange, "NHK");
@@ -688,35 +793,35 @@ TEST_F(ReplyParsersTest, SymbolDetailsKeepNhkCaseAndMarkAnUnknownSymbol) {
 }
 
 TEST_F(ReplyParsersTest, ReferenceListsReadTheirOddFields) {
-  auto* underlyings = Record<tagEXCHANGE_SYMBOLUNDERLYING_LIST_RSP>(Answer(
-      "ANSWERS", "EXCHANGE_SYMBOLUNDERLYING_LIST", "TotalItem=\"5\"",
-      "<R DefaultValue=\"0\" Exchange=\"HKF\" ATSCode=\"12\"/><R DefaultValue=\"-1\"/><R/>"
-      "<R DefaultValue=\"1\"/><R DefaultValue=\"7\" SymbolNo=\"" + std::string(80, 'n') + "\"/>"));
+  auto* underlyings = Record<tagEXCHANGE_SYMBOLUNDERLYING_LIST_RSP>(
+      Answer("ANSWERS", "EXCHANGE_SYMBOLUNDERLYING_LIST", "TotalItem=\"5\"",
+             "<R DefaultValue=\"0\" Exchange=\"HKF\" ATSCode=\"12\"/><R DefaultValue=\"-1\"/><R/>"
+             "<R DefaultValue=\"1\"/><R DefaultValue=\"7\" SymbolNo=\"" +
+                 std::string(80, 'n') + "\"/>"));
   ASSERT_TRUE(underlyings && underlyings->Items);
   const bool defaults[] = {false, false, false, true, true};
-  for (int at = 0; at < 5; ++at)
-    EXPECT_EQ(underlyings->Items[at].DefaultValue, defaults[at]) << at;
+  for (int at = 0; at < 5; ++at) EXPECT_EQ(underlyings->Items[at].DefaultValue, defaults[at]) << at;
   EXPECT_STREQ(underlyings->Items[0].Exchange2, "HKF");
   EXPECT_EQ(Value(underlyings->Items[0].ATSCode), 12);
   EXPECT_EQ(std::string(underlyings->Items[4].SymbolNo), std::string(49, 'n'));
 
-  auto* depth = Record<tagEXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST_RSP>(Answer(
-      "ANSWERS", "EXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST", "TotalItem=\"1\"", "<R Symbol=\"hsiz4\"/>"));
+  auto* depth = Record<tagEXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST_RSP>(
+      Answer("ANSWERS", "EXCHANGE_SYMBOLS_LONGPRICEDEPTH_LIST", "TotalItem=\"1\"", "<R Symbol=\"hsiz4\"/>"));
   ASSERT_TRUE(depth && depth->Items);
   EXPECT_STREQ(depth->Items[0].Symbol, "HSIZ4");
 
-  auto* classes = Record<ExchangeSymbolClassListRsp>(Answer(
-      "ANSWERS", "EXCHANGE_SYMBOLCLASS_LIST", "TotalItem=\"1\"",
-      "<R Class=\"HSI\" Exchange=\"HKF\" GBDesc=\"" + kGbkChar + "\" StatusFlag=\"11110\"/>"));
+  auto* classes = Record<ExchangeSymbolClassListRsp>(
+      Answer("ANSWERS", "EXCHANGE_SYMBOLCLASS_LIST", "TotalItem=\"1\"",
+             "<R Class=\"HSI\" Exchange=\"HKF\" GBDesc=\"" + kGbkChar + "\" StatusFlag=\"11110\"/>"));
   ASSERT_TRUE(classes && classes->Items);
   EXPECT_STREQ(classes->Items[0].Class, "HSI");
   EXPECT_EQ(WIDE_TEXT(classes->Items[0].GBDesc), u"\u4E2D");
   EXPECT_STREQ(classes->Items[0].StatusFlag, "11110");
   EXPECT_EQ(classes->Items[0].Reserved3[0], 0);
 
-  auto* dates = Record<tagEOSSYMBOLPRICE_HISTORY_QUERYTRADEDATE_RSP>(Answer(
-      "ANSWER", "EOSSYMBOLPRICE_HISTORY_QUERYTRADEDATE", "TotalItem=\"1\" SymbolClass=\"HSI\" Month=\"2412\"",
-      "<R TradeDate=\"20241201\"/>"));
+  auto* dates = Record<tagEOSSYMBOLPRICE_HISTORY_QUERYTRADEDATE_RSP>(
+      Answer("ANSWER", "EOSSYMBOLPRICE_HISTORY_QUERYTRADEDATE", "TotalItem=\"1\" SymbolClass=\"HSI\" Month=\"2412\"",
+             "<R TradeDate=\"20241201\"/>"));
   ASSERT_TRUE(dates && dates->Items);
   EXPECT_STREQ(dates->Month, "2412");
   EXPECT_STREQ(dates->Items[0].TradeDate, "20241201");

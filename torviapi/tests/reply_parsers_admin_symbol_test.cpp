@@ -86,16 +86,14 @@ std::vector<MessageCase> AdminSymbolMessages() {
 std::vector<MessageCase> MessagesWithErrorRecord() {
   std::vector<MessageCase> cases;
   for (const MessageCase& c : AdminSymbolMessages()) {
-    if (std::string(c.wrong_tag) != "ERROR")
-      cases.push_back(c);
+    if (std::string(c.wrong_tag) != "ERROR") cases.push_back(c);
   }
   return cases;
 }
 
 TEST_F(ReplyParsersTest, EachAnswerTagOfTheSecondHalfBuildsTheRecordOfItsMessage) {
   std::set<std::string> names;
-  for (const MessageCase& c : AdminSymbolMessages())
-    EXPECT_TRUE(names.insert(c.name).second) << c.name;
+  for (const MessageCase& c : AdminSymbolMessages()) EXPECT_TRUE(names.insert(c.name).second) << c.name;
   ExpectEachAnswerTagBuildsItsRecord(impl_, AdminSymbolMessages());
 }
 
@@ -152,8 +150,7 @@ TEST_F(ReplyParsersTest, SuperUserOrderListsReadTheirOwnFieldsAndThePage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // Three announced, two sent: the third stays as a new order item.
-    auto* list = Record<Order>(Answer("ANSWERS", c.name,
-                                      "TotalItem=\"3\" StartItem=\"41\" TableTotalItem=\"250\"",
+    auto* list = Record<Order>(Answer("ANSWERS", c.name, "TotalItem=\"3\" StartItem=\"41\" TableTotalItem=\"250\"",
                                       kSuperOrder + "<R OrderNo=\"o8\"/>"));
     ASSERT_TRUE(list && list->Items);
     EXPECT_EQ(Value(list->TotalItem), 3);
@@ -185,9 +182,9 @@ TEST_F(ReplyParsersTest, SuperUserOrderListsReadTheirOwnFieldsAndThePage) {
 }
 
 TEST_F(ReplyParsersTest, SuperUserOrderListsStopAtTheAnnouncedCount) {
-  auto* list = Record<tagCLIENT_ORDER_LISTHISTORY_RSP>(Answer(
-      "ANSWERS", "SUPER_ORDERS_LISTFILL", "TotalItem=\"1\"",
-      "<R OrderNo=\"a\" AckStatus=\"2\"/><R OrderNo=\"b\"/><R OrderNo=\"c\"/>"));
+  auto* list = Record<tagCLIENT_ORDER_LISTHISTORY_RSP>(
+      Answer("ANSWERS", "SUPER_ORDERS_LISTFILL", "TotalItem=\"1\"",
+             "<R OrderNo=\"a\" AckStatus=\"2\"/><R OrderNo=\"b\"/><R OrderNo=\"c\"/>"));
   ASSERT_TRUE(list && list->Items);
   EXPECT_EQ(Value(list->TotalItem), 1);
   EXPECT_STREQ(list->Items[0].OrderNo, "A");
@@ -203,15 +200,14 @@ TEST_F(ReplyParsersTest, TriggerOrderAnswersReadOnlyTheirOwnFields) {
   EXPECT_EQ(Value(create->OrderStatus), 3);
   EXPECT_EQ(Value(create->RetStatus), 0);
 
-  auto* amend = Record<tagTRIGGER_ORDER_REQUESTAMEND_RSP>(Answer(
-      "ANSWER", "TRIGGER_ORDER_REQUESTAMEND", "OrderNo=\"t1\" OrderStatus=\"2\" RetStatus=\"9\""));
+  auto* amend = Record<tagTRIGGER_ORDER_REQUESTAMEND_RSP>(
+      Answer("ANSWER", "TRIGGER_ORDER_REQUESTAMEND", "OrderNo=\"t1\" OrderStatus=\"2\" RetStatus=\"9\""));
   ASSERT_TRUE(amend);
   EXPECT_STREQ(amend->OrderNo, "T1");
   EXPECT_EQ(Value(amend->RetStatus), 9);
 
-  auto* cancel = Record<tagTRIGGER_ORDER_REQUESTCANCEL_RSP>(
-      Answer("ANSWER", "TRIGGER_ORDER_REQUESTCANCEL",
-             "OrderNo=\"t2\" AmendSeqNo=\"4\" OrderStatus=\"5\" RetStatus=\"-1\""));
+  auto* cancel = Record<tagTRIGGER_ORDER_REQUESTCANCEL_RSP>(Answer(
+      "ANSWER", "TRIGGER_ORDER_REQUESTCANCEL", "OrderNo=\"t2\" AmendSeqNo=\"4\" OrderStatus=\"5\" RetStatus=\"-1\""));
   ASSERT_TRUE(cancel);
   EXPECT_EQ(Value(cancel->AmendSeqNo), 4);
   EXPECT_EQ(Value(cancel->OrderStatus), 5);
@@ -237,16 +233,16 @@ TEST_F(ReplyParsersTest, ClearingTradeOpenCloseAndDealSourceNames) {
     const char* expected_name;
   };
   const Case cases[] = {
-      {"O", 1, 1, ""},     {"c", 4, 2, "INT"},   {"C", 7, 2, "STDC"}, {"3", 16, 3, "MPS"},
-      {"4", 20, 4, "AUC"}, {"X", 35, 1, "BB"},   {"", 32, 1, "BB"},   {"o", 17, 1, "17"},
+      {"O", 1, 1, ""},     {"c", 4, 2, "INT"},     {"C", 7, 2, "STDC"},     {"3", 16, 3, "MPS"},
+      {"4", 20, 4, "AUC"}, {"X", 35, 1, "BB"},     {"", 32, 1, "BB"},       {"o", 17, 1, "17"},
       {"O", 0, 1, "0"},    {"O", -999, 1, "-999"}, {"O", 12345, 1, "1234"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.open_close) + " " + std::to_string(c.deal_src));
-    auto* list = Record<tagSYMBOL_CLEARINGTRADE_LIST_RSP>(Answer(
-        "ANSWERS", "SYMBOL_CLEARINGTRADE_LIST", "TotalItem=\"1\"",
-        "<R OpenClose=\"" + std::string(c.open_close) + "\" DealSrc=\"" +
-            std::to_string(c.deal_src) + "\" ExchangeOrderNo=\"ab\" Price=\"\" Symbol=\"HSIZ4\"/>"));
+    auto* list = Record<tagSYMBOL_CLEARINGTRADE_LIST_RSP>(
+        Answer("ANSWERS", "SYMBOL_CLEARINGTRADE_LIST", "TotalItem=\"1\"",
+               "<R OpenClose=\"" + std::string(c.open_close) + "\" DealSrc=\"" + std::to_string(c.deal_src) +
+                   "\" ExchangeOrderNo=\"ab\" Price=\"\" Symbol=\"HSIZ4\"/>"));
     ASSERT_TRUE(list);
     EXPECT_EQ(Value(list->Items[0].OpenClose), c.expected_open_close);
     EXPECT_STREQ(list->Items[0].DealSrcText, c.expected_name);
@@ -257,8 +253,7 @@ TEST_F(ReplyParsersTest, ClearingTradeOpenCloseAndDealSourceNames) {
 }
 
 TEST_F(ReplyParsersTest, MissingPricesOfSymbolQueriesAreNoValue) {
-  auto* size = Record<SymbolRequestContractSizeRsp>(
-      Answer("ANSWER", "SYMBOL_CLASS_QUERY", "Symbol=\"HSI\""));
+  auto* size = Record<SymbolRequestContractSizeRsp>(Answer("ANSWER", "SYMBOL_CLASS_QUERY", "Symbol=\"HSI\""));
   auto* futures = Record<tagSYMBOL_OPTIONS_UNDERLYINGFUTURES_RSP>(
       Answer("ANSWER", "SYMBOL_OPTIONS_UNDERLYINGFUTURES", "Symbols=\"HSIZ4\" Last=\"21000.5\""));
   ASSERT_TRUE(size && futures);
@@ -268,13 +263,13 @@ TEST_F(ReplyParsersTest, MissingPricesOfSymbolQueriesAreNoValue) {
 }
 
 TEST_F(ReplyParsersTest, GeneralSettingsReadPercentsTextsAndTheAuthorizationFlag) {
-  for (const auto& [text, flag] : std::vector<std::pair<std::string, int>>{
-           {"2", 1}, {"1", 1}, {"0", 0}, {"-1", 0}, {"", 0}}) {
-    auto* settings = Record<system_general_settings_list_t>(Answer(
-        "ANSWER", "SYSTEM_GENERAL_SETTINGS_LIST",
-        "MaintainMarginPercent=\"80\" MaintainMarginPercent_EO=\"75.5\" "
-        "MaintainMarginPercent_GFIO=\"\" EmailConfig_SMTP=\"" + std::string(600, 's') +
-            "\" EmailConfig_Authorization=\"" + text + "\""));
+  for (const auto& [text, flag] :
+       std::vector<std::pair<std::string, int>>{{"2", 1}, {"1", 1}, {"0", 0}, {"-1", 0}, {"", 0}}) {
+    auto* settings = Record<system_general_settings_list_t>(
+        Answer("ANSWER", "SYSTEM_GENERAL_SETTINGS_LIST",
+               "MaintainMarginPercent=\"80\" MaintainMarginPercent_EO=\"75.5\" "
+               "MaintainMarginPercent_GFIO=\"\" EmailConfig_SMTP=\"" +
+                   std::string(600, 's') + "\" EmailConfig_Authorization=\"" + text + "\""));
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->EmailConfig_Authorization, flag) << text;
     EXPECT_EQ(Value(settings->MaintainMarginPercent), 80.0);
@@ -286,8 +281,7 @@ TEST_F(ReplyParsersTest, GeneralSettingsReadPercentsTextsAndTheAuthorizationFlag
 
 TEST_F(ReplyParsersTest, VolatilityEstimatesAreCutTowardZeroAndTheCountIsTheRecordsOwn) {
   auto* volatility = Record<volatility_query_rsp>(
-      Answer("ANSWER", "VOLATILITY_QUERY",
-             "TotalItem=\"2\" SymbolClass=\"HSI\" InterestRate=\"0.25\"",
+      Answer("ANSWER", "VOLATILITY_QUERY", "TotalItem=\"2\" SymbolClass=\"HSI\" InterestRate=\"0.25\"",
              "<R StrikePrice=\"21000\" C_Est=\"12.9\" P_Est=\"-3.7\" C_Im_Vol=\"0.2\"/>"
              "<R StrikePrice=\"21200\" C_Est=\"\" P_Est=\"7\"/>"));
   ASSERT_TRUE(volatility);
@@ -304,9 +298,8 @@ TEST_F(ReplyParsersTest, VolatilityEstimatesAreCutTowardZeroAndTheCountIsTheReco
 }
 
 TEST_F(ReplyParsersTest, EasIndexListUnderAnswerIsReadLikeAnswers) {
-  auto* indexes = Record<tagSYMBOLCLASS_EAS_LISTALLINDEX_RSP>(
-      Answer("ANSWER", "SYMBOLCLASS_EAS_LISTALLINDEX", "TotalItem=\"3\"",
-             "<R SymbolClass=\"HSI\"/><R SymbolClass=\"HHI\"/>"));
+  auto* indexes = Record<tagSYMBOLCLASS_EAS_LISTALLINDEX_RSP>(Answer(
+      "ANSWER", "SYMBOLCLASS_EAS_LISTALLINDEX", "TotalItem=\"3\"", "<R SymbolClass=\"HSI\"/><R SymbolClass=\"HHI\"/>"));
   ASSERT_TRUE(indexes);
   EXPECT_EQ(Value(indexes->ItemCount), 3);
   EXPECT_EQ(Value(indexes->TotalItem), 0);
@@ -318,8 +311,7 @@ TEST_F(ReplyParsersTest, EasIndexListUnderAnswerIsReadLikeAnswers) {
 
 TEST_F(ReplyParsersTest, TitleRightsSkipEmptyPartsAndKeepAtMostOneHundredCutToTen) {
   std::string many;
-  for (int index = 0; index < 120; ++index)
-    many += "R" + std::to_string(index) + ",";
+  for (int index = 0; index < 120; ++index) many += "R" + std::to_string(index) + ",";
   struct Case {
     std::string rights;
     std::vector<std::string> expected_first;
@@ -334,16 +326,15 @@ TEST_F(ReplyParsersTest, TitleRightsSkipEmptyPartsAndKeepAtMostOneHundredCutToTe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rights.substr(0, 30));
-    auto* titles = Record<tagTITLE_MASTER_LIST_RSP>(
-        Answer("ANSWERS", "TITLE_MASTER_LIST", "TotalItem=\"1\"",
-               "<R TitleID=\"T1\" Name=\"Dealer\" Rights=\"" + c.rights + "\"/>"));
+    auto* titles =
+        Record<tagTITLE_MASTER_LIST_RSP>(Answer("ANSWERS", "TITLE_MASTER_LIST", "TotalItem=\"1\"",
+                                                "<R TitleID=\"T1\" Name=\"Dealer\" Rights=\"" + c.rights + "\"/>"));
     ASSERT_TRUE(titles);
     const auto& title = titles->Items[0];
     for (size_t slot = 0; slot < c.expected_first.size(); ++slot)
       EXPECT_EQ(std::string(title.Rights[slot]), c.expected_first[slot]);
     int filled = 0;
-    for (const auto& right : title.Rights)
-      filled += right[0] != '\0';
+    for (const auto& right : title.Rights) filled += right[0] != '\0';
     EXPECT_EQ(filled, c.expected_filled);
     if (c.expected_filled == 100) {
       EXPECT_STREQ(title.Rights[99], "R99");
@@ -353,8 +344,8 @@ TEST_F(ReplyParsersTest, TitleRightsSkipEmptyPartsAndKeepAtMostOneHundredCutToTe
 
 TEST_F(ReplyParsersTest, TeamAndUserIdentifiersKeepTheirWidthAndCase) {
   const std::string long_id(40, 'u');
-  auto* members = Record<tagTEAM_MEMBERS_LIST_RSP>(Answer(
-      "ANSWERS", "TEAM_MEMBERS_LIST", "TotalItem=\"1\"", "<R UserID=\"" + long_id + "\"/>"));
+  auto* members = Record<tagTEAM_MEMBERS_LIST_RSP>(
+      Answer("ANSWERS", "TEAM_MEMBERS_LIST", "TotalItem=\"1\"", "<R UserID=\"" + long_id + "\"/>"));
   auto* added = Record<tagTEAM_MULTIMEMBERS_INSERT_RSP>(
       Answer("ANSWERS", "TEAM_MULTIMEMBERS_INSERT", "TotalItem=\"2\"",
              "<R UserID=\"ann\" Result=\"1\"/><R UserID=\"Bob\" Result=\"0\"/>"));
@@ -367,8 +358,7 @@ TEST_F(ReplyParsersTest, TeamAndUserIdentifiersKeepTheirWidthAndCase) {
 
 TEST_F(ReplyParsersTest, TeamAccountPagesCarryTheirPosition) {
   auto* page = Record<tagTEAM_ASSOCIATED_ACCOUNT_LIST_RSP>(
-      Answer("ANSWERS", "TEAM_ASSOCIATED_ACCOUNT_LIST",
-             "TotalItem=\"1\" StartItem=\"21\" TableTotalItem=\"300\"",
+      Answer("ANSWERS", "TEAM_ASSOCIATED_ACCOUNT_LIST", "TotalItem=\"1\" StartItem=\"21\" TableTotalItem=\"300\"",
              "<R AccountID=\"c01\" HandlingAE=\"ae7\" AccountTypeFlag=\"6\"/>"));
   ASSERT_TRUE(page);
   EXPECT_EQ(Value(page->StartItem), 21);

@@ -26,8 +26,7 @@ constexpr int kFilePacket = 1025;
 
 void PutInt(std::string& bytes, size_t offset, int value) {
   const auto bits = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i)
-    bytes[offset + i] = static_cast<char>(bits >> (8 * i));
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(bits >> (8 * i));
 }
 
 // One file-transfer packet as the wire lays it out: type, name, total size, bytes sent so
@@ -44,8 +43,7 @@ std::string WirePacket(const std::string& name, int total, int sent, const std::
 
 std::string Content(size_t size, char seed) {
   std::string text(size, '\0');
-  for (size_t i = 0; i < size; ++i)
-    text[i] = static_cast<char>(seed + i % 251);
+  for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>(seed + i % 251);
   return text;
 }
 
@@ -57,14 +55,11 @@ std::string ReadFile(const fs::path& path) {
 std::set<std::string> Entries(const fs::path& folder) {
   std::set<std::string> names;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error))
-    names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder, error)) names.insert(entry.path().filename().string());
   return names;
 }
 
-std::u16string Utf16(const std::string& utf8) {
-  return win32::MultiByteToWide(utf8, CP_UTF8);
-}
+std::u16string Utf16(const std::string& utf8) { return win32::MultiByteToWide(utf8, CP_UTF8); }
 
 class ReportDownloadTest : public ::testing::Test {
  protected:
@@ -78,13 +73,10 @@ class ReportDownloadTest : public ::testing::Test {
     SetFolder(folder_.string() + "/");
   }
   void TearDown() override {
-    if (api_)
-      api_->Release();
+    if (api_) api_->Release();
     fs::remove_all(root_);
   }
-  void SetFolder(const std::string& folder) {
-    api_->set_download_report_file_directory(Utf16(folder).c_str());
-  }
+  void SetFolder(const std::string& folder) { api_->set_download_report_file_directory(Utf16(folder).c_str()); }
   void Receive(const std::string& packet) {
     api_->HandleReadStream(packet.data(), static_cast<unsigned int>(packet.size()),
                            static_cast<korvane_common::PacketOption>(12));
@@ -131,8 +123,8 @@ TEST_F(ReportDownloadTest, ANameWithAFolderPartLandsDirectlyInTheDownloadFolder)
 }
 
 TEST_F(ReportDownloadTest, NamesThatAreNoPlainFileNameWriteNothing) {
-  for (const char* name : {"", ".", "..", "..\\..", "x\\..", "dir\\", "C:r.pdf", "r.pdf:stream", "r.pdf.",
-                           "r.pdf ", "r\tx.pdf", "\xFF\xFFr.pdf", "r?.pdf", "a|b.pdf", "<r>.pdf"}) {
+  for (const char* name : {"", ".", "..", "..\\..", "x\\..", "dir\\", "C:r.pdf", "r.pdf:stream", "r.pdf.", "r.pdf ",
+                           "r\tx.pdf", "\xFF\xFFr.pdf", "r?.pdf", "a|b.pdf", "<r>.pdf"}) {
     SCOPED_TRACE(name);
     Receive(WirePacket(name, 3, 3, "bad"));
     Receive(WirePacket(name, 200000, 65536, std::string(65536, 'z')));
@@ -204,9 +196,7 @@ TEST_F(ReportDownloadTest, TheFolderGetsItsSeparatorAndTheLastSettingHolds) {
 TEST_F(ReportDownloadTest, TheProgramsOwnFilesAreNeverOverwritten) {
   const fs::path program_folder = win32::GetProgramFolder();
   const std::string own = "report_download_test_" + std::to_string(getpid()) + ".so";
-  {
-    std::ofstream(program_folder / own, std::ios::binary) << "library";
-  }
+  { std::ofstream(program_folder / own, std::ios::binary) << "library"; }
   SetFolder(program_folder.string());
   Receive(WirePacket(own, 3, 3, "pdf"));
   const std::string after = ReadFile(program_folder / own);

@@ -45,8 +45,7 @@ class ReportRepliesTest : public ::testing::Test {
   template <class Record>
   const Record* Only() {
     EXPECT_EQ(spi_.replies.size(), 1u);
-    if (spi_.replies.size() != 1)
-      return nullptr;
+    if (spi_.replies.size() != 1) return nullptr;
     EXPECT_EQ(spi_.errors[0], nullptr);
     auto* record = dynamic_cast<const Record*>(spi_.replies[0].get());
     EXPECT_NE(record, nullptr);
@@ -71,8 +70,8 @@ TEST_F(ReportRepliesTest, SingleAnswerFillsItsRecord) {
 TEST_F(ReportRepliesTest, ErrorGivesErrNoWithAnEmptyDescriptionAndNoRecord) {
   // Lists, the archive and the PDF creation answer a refusal as an error too, never as an
   // empty success.
-  for (const char* api : {"REPORT_TASK_DELETE", "REPORT_LIST", "REPORT_ARCHIVE_REQUEST_CREATE",
-                          "REPORT_PDF_REQUEST_CREATE"}) {
+  for (const char* api :
+       {"REPORT_TASK_DELETE", "REPORT_LIST", "REPORT_ARCHIVE_REQUEST_CREATE", "REPORT_PDF_REQUEST_CREATE"}) {
     SCOPED_TRACE(api);
     spi_.replies.clear();
     spi_.errors.clear();
@@ -99,8 +98,7 @@ TEST_F(ReportRepliesTest, ListCountIsTotalItemWhateverTheChildren) {
     spi_.replies.clear();
     spi_.errors.clear();
     std::string answer = R"(<ANSWER API="REPORT_LIST")";
-    if (c.total_item)
-      answer += std::string(" TotalItem=\"") + c.total_item + "\"";
+    if (c.total_item) answer += std::string(" TotalItem=\"") + c.total_item + "\"";
     answer += ">";
     for (int i = 1; i <= c.children; ++i) {
       answer += "<ITEM ReportID=\"" + std::to_string(i) + "\" ReportClassID=\"" + std::to_string(10 * i) +

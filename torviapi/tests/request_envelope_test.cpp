@@ -19,8 +19,8 @@ namespace {
 
 // The document builder's own layout: CRLF after each element that holds elements.
 std::string ExpectedEnvelope(const std::string& type, int reference, const std::string& body) {
-  const std::string message = "<MESSAGE Type=\"" + type + "\" Session=\"S0\" Reference=\"" +
-                              std::to_string(reference) + "\" Product=\"\"";
+  const std::string message =
+      "<MESSAGE Type=\"" + type + "\" Session=\"S0\" Reference=\"" + std::to_string(reference) + "\" Product=\"\"";
   if (body.empty()) return "<TASK>\r\n" + message + "/>\r\n</TASK>\r\n";
   return "<TASK>\r\n" + message + ">\r\n" + body + "\r\n</MESSAGE>\r\n</TASK>\r\n";
 }
@@ -54,8 +54,8 @@ TEST_F(ApiRequestTest, EmptyTextFieldsStillGiveEveryAttribute) {
   EXPECT_EQ(api_->HandleFundQueryCashBalance(&field), -4);
   ASSERT_EQ(spi_.sent.size(), 1u);
   EXPECT_EQ(spi_.sent[0], ExpectedEnvelope("APIReq", -4,
-                                   "<HANDLEFUND_QUERY_CASHBALANCE AccountID=\"\" Currency=\"\" "
-                                   "BankAccountNo=\"\" BalanceSrc=\"0\" BankAccountCurrency=\"\"/>"));
+                                           "<HANDLEFUND_QUERY_CASHBALANCE AccountID=\"\" Currency=\"\" "
+                                           "BankAccountNo=\"\" BalanceSrc=\"0\" BankAccountCurrency=\"\"/>"));
 }
 
 TEST_F(ApiRequestTest, CashBalanceQueryWritesItsFieldsInOrderAndLeavesOutTheExchange) {
@@ -71,8 +71,8 @@ TEST_F(ApiRequestTest, CashBalanceQueryWritesItsFieldsInOrderAndLeavesOutTheExch
   ASSERT_EQ(spi_.sent.size(), 1u);
   EXPECT_EQ(spi_.sent[0],
             ExpectedEnvelope("APIReq", 100,
-                     "<HANDLEFUND_QUERY_CASHBALANCE AccountID=\"C001\" Currency=\"HKD\" "
-                     "BankAccountNo=\"12-3&amp;4\" BalanceSrc=\"-2\" BankAccountCurrency=\"USD\"/>"));
+                             "<HANDLEFUND_QUERY_CASHBALANCE AccountID=\"C001\" Currency=\"HKD\" "
+                             "BankAccountNo=\"12-3&amp;4\" BalanceSrc=\"-2\" BankAccountCurrency=\"USD\"/>"));
 }
 
 TEST_F(ApiRequestTest, AccountExtListPassesGbkBytesThroughAndStopsAtTheFieldWidth) {
@@ -85,8 +85,7 @@ TEST_F(ApiRequestTest, AccountExtListPassesGbkBytesThroughAndStopsAtTheFieldWidt
   api_->AccountExtList(&field);
   ASSERT_EQ(spi_.sent.size(), 1u);
   const std::string expected_id = gbk + std::string(sizeof(field.AccountID) - gbk.size(), 'x');
-  EXPECT_EQ(spi_.sent[0],
-            ExpectedEnvelope("APIReq", 1, "<ACCOUNT_EXT_LIST AccountID=\"" + expected_id + "\"/>"));
+  EXPECT_EQ(spi_.sent[0], ExpectedEnvelope("APIReq", 1, "<ACCOUNT_EXT_LIST AccountID=\"" + expected_id + "\"/>"));
 }
 
 TEST_F(ApiRequestTest, PhoneInPinTravelsAsItsDigestOnly) {
@@ -97,8 +96,8 @@ TEST_F(ApiRequestTest, PhoneInPinTravelsAsItsDigestOnly) {
   api_->AccountPhoneInPinVerify(&field);
   ASSERT_EQ(spi_.sent.size(), 1u);
   EXPECT_EQ(spi_.sent[0], ExpectedEnvelope("APIReq", 7,
-                                   "<ACCOUNT_PHONE_IN_PIN_VERIFY AccountID=\"C9\" PhoneInPin=\"" +
-                                       MD5Encode("4711") + "\"/>"));
+                                           "<ACCOUNT_PHONE_IN_PIN_VERIFY AccountID=\"C9\" PhoneInPin=\"" +
+                                               MD5Encode("4711") + "\"/>"));
   EXPECT_EQ(spi_.sent[0].find("4711\""), std::string::npos);
 }
 
@@ -163,13 +162,13 @@ TEST(RequestEnvelopeTest, AttributeRulesRowsAndUpdateFlagPlacement) {
   EXPECT_EQ(SendRequestXml(&spi, xml, reference), 10);
 
   ASSERT_EQ(spi.sent.size(), 1u);
-  EXPECT_EQ(spi.sent[0],
-            ExpectedEnvelope("APIReq", 10,
-                     "<SAMPLE_UPDATE AccountID=\"K1\" Name=\"\xd5\xcb\xbb\xa7" "AB\" "
-                     "Ratio=\"0.5000\" Count=\"-17\" UpdateFlag=\"37\">\r\n"
-                     "<ROW Symbol=\"HSI\" Price=\"20150.500000\"/>\r\n"
-                     "<ROW Symbol=\"\" Price=\"0.000125\"/>\r\n"
-                     "</SAMPLE_UPDATE>"));
+  EXPECT_EQ(spi.sent[0], ExpectedEnvelope("APIReq", 10,
+                                          "<SAMPLE_UPDATE AccountID=\"K1\" Name=\"\xd5\xcb\xbb\xa7"
+                                          "AB\" "
+                                          "Ratio=\"0.5000\" Count=\"-17\" UpdateFlag=\"37\">\r\n"
+                                          "<ROW Symbol=\"HSI\" Price=\"20150.500000\"/>\r\n"
+                                          "<ROW Symbol=\"\" Price=\"0.000125\"/>\r\n"
+                                          "</SAMPLE_UPDATE>"));
 }
 
 TEST(RequestEnvelopeTest, FlagZeroSendsOnlyTheKeysAndTheFlag) {
@@ -181,8 +180,7 @@ TEST(RequestEnvelopeTest, FlagZeroSendsOnlyTheKeysAndTheFlag) {
     if (IsUpdateBitSet(0, bit)) AddIntAttrib(xml, "Never", bit);
   }
   AddUpdateFlagAttrib(xml, 0);
-  EXPECT_EQ(xml.GetDoc(),
-            ExpectedEnvelope("APIReq", reference, "<SAMPLE_UPDATE AccountID=\"K1\" UpdateFlag=\"0\"/>"));
+  EXPECT_EQ(xml.GetDoc(), ExpectedEnvelope("APIReq", reference, "<SAMPLE_UPDATE AccountID=\"K1\" UpdateFlag=\"0\"/>"));
 }
 
 TEST(RequestEnvelopeTest, UpdateBitTest) {

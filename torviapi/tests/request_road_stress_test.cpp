@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 #include "test_context_delegate.h"
 #include "test_handles.h"
@@ -36,8 +36,7 @@ int Payload(int owner, Answer answer) { return owner * 2 + answer; }
 class FakeServer {
  public:
   FakeServer() {
-    for (int index = 0; index < kDecodeThreads; ++index)
-      threads_.emplace_back([this, index] { Decode(index); });
+    for (int index = 0; index < kDecodeThreads; ++index) threads_.emplace_back([this, index] { Decode(index); });
   }
   ~FakeServer() { Stop(); }
 
@@ -57,8 +56,7 @@ class FakeServer {
       wake_.notify_all();
     }
     for (std::thread& thread : threads_) {
-      if (thread.joinable())
-        thread.join();
+      if (thread.joinable()) thread.join();
     }
   }
 
@@ -83,14 +81,12 @@ class FakeServer {
       {
         std::unique_lock<std::mutex> hold(mutex_);
         wake_.wait(hold, [this] { return stopping_ || !sent_.empty(); });
-        if (sent_.empty())
-          return;
+        if (sent_.empty()) return;
         sent = sent_.front();
         sent_.pop_front();
       }
       Answer(sent.reference, sent.payload);
-      if (random() % 5 == 0)
-        CAPITraitManage::GetInstance()->OnRspAPIHelper(new TestReply(-5 - index, 0), nullptr);
+      if (random() % 5 == 0) CAPITraitManage::GetInstance()->OnRspAPIHelper(new TestReply(-5 - index, 0), nullptr);
     }
   }
 
@@ -109,13 +105,10 @@ struct Owner {
   bool closes = false;
 
   void OnRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* function) {
-    if (closed)
-      ++after_close;
+    if (closed) ++after_close;
     ++callbacks;
-    if (handle->m_pRspError && handle->m_pRspError->ErrNo % 3 == 0)
-      throw TestApiError{handle->m_pRspError->ErrNo};
-    if (handle->GetReference() % 11 == 0)
-      *function = [] {};
+    if (handle->m_pRspError && handle->m_pRspError->ErrNo % 3 == 0) throw TestApiError{handle->m_pRspError->ErrNo};
+    if (handle->GetReference() % 11 == 0) *function = [] {};
   }
 };
 
@@ -127,23 +120,20 @@ class RequestRoadStressTest : public ::testing::Test {
 // The safe-close steps of one owner: its queued sends go on REQUEST; then, first in the
 // API queue, its pending handles and queued deliveries go, and it is gone.
 void CloseOwner(TestContextDelegate* delegate, Owner* owner) {
-  delegate->queue(TorviProcessThread::REQUEST)
-      .AddTaskInFront(boost::make_shared<FunctionTask>([delegate, owner] {
-        delegate->queue(TorviProcessThread::REQUEST).RemoveTask(owner);
-        delegate->queue(TorviProcessThread::API)
-            .AddTaskInFront(boost::make_shared<FunctionTask>([delegate, owner] {
-              CAPITraitManage::GetInstance()->RemoveAPIReq(owner);
-              delegate->queue(TorviProcessThread::API).RemoveTask(owner);
-              owner->closed = true;
-            }));
-      }));
+  delegate->queue(TorviProcessThread::REQUEST).AddTaskInFront(boost::make_shared<FunctionTask>([delegate, owner] {
+    delegate->queue(TorviProcessThread::REQUEST).RemoveTask(owner);
+    delegate->queue(TorviProcessThread::API).AddTaskInFront(boost::make_shared<FunctionTask>([delegate, owner] {
+      CAPITraitManage::GetInstance()->RemoveAPIReq(owner);
+      delegate->queue(TorviProcessThread::API).RemoveTask(owner);
+      owner->closed = true;
+    }));
+  }));
 }
 
 TEST_F(RequestRoadStressTest, ManyOwnersHandlesAndThreadsWithOwnersClosingMidway) {
   auto delegate = std::make_unique<TestContextDelegate>();
   FakeServer server;
-  delegate->trade_api().set_transport(
-      [&server](int reference, int payload) { server.Send(reference, payload); });
+  delegate->trade_api().set_transport([&server](int reference, int payload) { server.Send(reference, payload); });
 
   std::vector<std::unique_ptr<Owner>> owners;
   for (int index = 0; index < kOwners; ++index) {
@@ -158,15 +148,11 @@ TEST_F(RequestRoadStressTest, ManyOwnersHandlesAndThreadsWithOwnersClosingMidway
       for (int index = creator; index < kOwners; index += kCreatorThreads) {
         Owner* owner = owners[index].get();
         for (int request = 0; request < kRequestsPerOwner; ++request) {
-          auto handle = CAPI_test_request::CreateInstance(
-              Payload(index, random() % 4 == 0 ? kError : kReply));
-          if (random() % 10 == 0)
-            handle->m_nFailWith = -1;
+          auto handle = CAPI_test_request::CreateInstance(Payload(index, random() % 4 == 0 ? kError : kReply));
+          if (random() % 10 == 0) handle->m_nFailWith = -1;
           handle->m_pVistor = owner;
           handle->m_fnCallback = [owner](const boost::shared_ptr<CAPITrait>& answered,
-                                         boost::function<void()>* function) {
-            owner->OnRsp(answered, function);
-          };
+                                         boost::function<void()>* function) { owner->OnRsp(answered, function); };
           handle->Request();
           // A closing owner sends nothing more once it has begun to close.
           if (owner->closes && request == kRequestsPerOwner / 2) {
@@ -177,18 +163,15 @@ TEST_F(RequestRoadStressTest, ManyOwnersHandlesAndThreadsWithOwnersClosingMidway
       }
     });
   }
-  for (std::thread& creator : creators)
-    creator.join();
+  for (std::thread& creator : creators) creator.join();
 
   // Every answer of a staying owner comes; the wait only bounds a failure.
   for (int round = 0; round < 20000; ++round) {
     bool all_answered = true;
     for (const auto& owner : owners) {
-      if (!owner->closes && owner->callbacks < kRequestsPerOwner)
-        all_answered = false;
+      if (!owner->closes && owner->callbacks < kRequestsPerOwner) all_answered = false;
     }
-    if (all_answered)
-      break;
+    if (all_answered) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   server.Stop();

@@ -3,10 +3,10 @@
 #include <memory>
 #include <thread>
 
-#include <boost/make_shared.hpp>
-#include <boost/weak_ptr.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include "base/thread.h"
 #include "test_context_delegate.h"
@@ -42,17 +42,17 @@ class RequestRoadTest : public ::testing::Test {
   // or, for a negative payload, an error numbered -payload.
   void AnswerFromDecodeThread() {
     delegate().trade_api().set_transport([this](int reference, int payload) {
-      decode_.task_runner()->PostTask(FROM_HERE, MakeClosure([reference, payload] {
-        if (payload < 0)
-          CAPITraitManage::GetInstance()->OnRspAPIHelper(nullptr, new TestError(reference, -payload));
-        else
-          CAPITraitManage::GetInstance()->OnRspAPIHelper(new TestReply(reference, payload * 10), nullptr);
-      }));
+      decode_.task_runner()->PostTask(
+          FROM_HERE, MakeClosure([reference, payload] {
+            if (payload < 0)
+              CAPITraitManage::GetInstance()->OnRspAPIHelper(nullptr, new TestError(reference, -payload));
+            else
+              CAPITraitManage::GetInstance()->OnRspAPIHelper(new TestReply(reference, payload * 10), nullptr);
+          }));
     });
   }
   void FlushDecodeThenRoad() {
-    base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL,
-                             base::WaitableEvent::InitialState::NOT_SIGNALED);
+    base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED);
     decode_.task_runner()->PostTask(FROM_HERE, MakeClosure([&done] { done.Signal(); }));
     done.Wait();
     delegate().Flush(TorviProcessThread::API);
@@ -61,8 +61,8 @@ class RequestRoadTest : public ::testing::Test {
 
   // Keeps a thread busy until the returned event is signalled.
   std::unique_ptr<base::WaitableEvent> HoldThread(TorviProcessThread::ID id) {
-    auto release = std::make_unique<base::WaitableEvent>(
-        base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED);
+    auto release = std::make_unique<base::WaitableEvent>(base::WaitableEvent::ResetPolicy::MANUAL,
+                                                         base::WaitableEvent::InitialState::NOT_SIGNALED);
     base::WaitableEvent* event = release.get();
     TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([event] { event->Wait(); }));
     return release;
@@ -88,8 +88,7 @@ TEST_F(RequestRoadTest, ReplyTravelsRequestThenApiThenUiThread) {
   delegate().Flush(TorviProcessThread::REQUEST);
   FlushDecodeThenRoad();
 
-  EXPECT_THAT(delegate().trade_api().calling_threads(),
-              ElementsAre(delegate().thread_of(TorviProcessThread::REQUEST)));
+  EXPECT_THAT(delegate().trade_api().calling_threads(), ElementsAre(delegate().thread_of(TorviProcessThread::REQUEST)));
   ASSERT_THAT(pane.deliveries(), SizeIs(1));
   const Delivery delivery = pane.deliveries()[0];
   EXPECT_EQ(delivery.reference, handle->GetReference());
@@ -181,11 +180,12 @@ TEST_F(RequestRoadTest, AnswerFasterThanRegistrationStillFindsItsHandle) {
     stray_reference = reference + 100000;
     base::WaitableEvent answered(base::WaitableEvent::ResetPolicy::MANUAL,
                                  base::WaitableEvent::InitialState::NOT_SIGNALED);
-    decode_.task_runner()->PostTask(FROM_HERE, MakeClosure([&] {
-      CAPITraitManage::GetInstance()->OnRspAPIHelper(new TestReply(reference, payload), nullptr);
-      CAPITraitManage::GetInstance()->OnRspAPIHelper(new TestReply(stray_reference, 0), nullptr);
-      answered.Signal();
-    }));
+    decode_.task_runner()->PostTask(
+        FROM_HERE, MakeClosure([&] {
+          CAPITraitManage::GetInstance()->OnRspAPIHelper(new TestReply(reference, payload), nullptr);
+          CAPITraitManage::GetInstance()->OnRspAPIHelper(new TestReply(stray_reference, 0), nullptr);
+          answered.Signal();
+        }));
     answered.Wait();
   });
   TestPane pane;

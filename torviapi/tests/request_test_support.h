@@ -27,8 +27,7 @@ inline void Put(char16_t* field, std::size_t size, const std::u16string& text) {
 inline std::string WithCrLf(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\n')
-      out += '\r';
+    if (c == '\n') out += '\r';
     out += c;
   }
   return out;
@@ -36,10 +35,9 @@ inline std::string WithCrLf(const std::string& text) {
 
 // The whole request document around `element` ("" for a bare envelope).
 inline std::string Envelope(const std::string& type, int reference, const std::string& element) {
-  const std::string message = "<MESSAGE Type=\"" + type + "\" Session=\"S0\" Reference=\"" +
-                              std::to_string(reference) + "\" Product=\"\"";
-  if (element.empty())
-    return "<TASK>\r\n" + message + "/>\r\n</TASK>\r\n";
+  const std::string message =
+      "<MESSAGE Type=\"" + type + "\" Session=\"S0\" Reference=\"" + std::to_string(reference) + "\" Product=\"\"";
+  if (element.empty()) return "<TASK>\r\n" + message + "/>\r\n</TASK>\r\n";
   return "<TASK>\r\n" + message + ">\r\n" + WithCrLf(element) + "\r\n</MESSAGE>\r\n</TASK>\r\n";
 }
 

@@ -51,14 +51,11 @@ void WriteArchive(const fs::path& path, const std::vector<Entry>& entries) {
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return "<none>";
+  if (!in) return "<none>";
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Flips one byte of `marker` inside the archive: the entry's checksum no longer matches.
 void Damage(const fs::path& archive, const std::string& marker) {
@@ -102,8 +99,7 @@ class SymbolArchiveTest : public ::testing::Test {
 
   std::vector<std::string> Listing(const fs::path& folder) const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-      names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -141,8 +137,7 @@ TEST_F(SymbolArchiveTest, ArchivesThatMustNotBeUnpackedLeaveTheOldSymbolFile) {
     const char* damaged;  // the entry's data to damage, or null
   } cases[] = {
       {"a damaged entry", {{"symbols.dat", "new symbols"}}, "new symbols"},
-      {"a damaged entry after a good one", {{"other.dat", "fine"}, {"symbols.dat", "new symbols"}},
-       "new symbols"},
+      {"a damaged entry after a good one", {{"other.dat", "fine"}, {"symbols.dat", "new symbols"}}, "new symbols"},
       {"a traversal entry", {{"symbols.dat", "new symbols"}, {"../escape.dat", "out"}}, nullptr},
       {"a folder in the name", {{"data/symbols.dat", "new symbols"}}, nullptr},
       {"a backslash traversal", {{"..\\escape.dat", "out"}}, nullptr},
@@ -152,8 +147,7 @@ TEST_F(SymbolArchiveTest, ArchivesThatMustNotBeUnpackedLeaveTheOldSymbolFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteArchive(Archive(), c.entries);
-    if (c.damaged)
-      Damage(Archive(), c.damaged);
+    if (c.damaged) Damage(Archive(), c.damaged);
     auto* record = Answer("ANSWER", "DateTime=\"5\" NewSymbols=\"1\"");
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->Failed);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "context_model_test_support.h"
 #include "torviapi/context/symbol_detail.h"
@@ -16,10 +16,8 @@ namespace {
 
 using Details = boost::shared_ptr<const SymbolDetailReplyResult>;
 
-tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* DetailRecord(const std::string& symbol,
-                                                 const std::string& flags = "",
-                                                 double tick_size = 0.5,
-                                                 int decin_premium = 2) {
+tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* DetailRecord(const std::string& symbol, const std::string& flags = "",
+                                                 double tick_size = 0.5, int decin_premium = 2) {
   auto* record = new tagEXCHANGE_SYMBOLDETAILS_LIST_RSP;
   record->TotalItem = 1;
   symbol.copy(record->Symbol, 49);
@@ -92,9 +90,7 @@ TEST(SymbolDetailTest, KindsAreReadFromTheFlagPositions) {
 class SymbolDetailModelTest : public ContextModelTest {
  protected:
   void Ask(ContextAPISession* session, std::vector<std::string> symbols, Received<Details>& into) {
-    OnUi([&] {
-      api()->RequestSymbolDetails(symbols, session->AsWeakPtr(), FROM_HERE, CollectInto(into));
-    });
+    OnUi([&] { api()->RequestSymbolDetails(symbols, session->AsWeakPtr(), FROM_HERE, CollectInto(into)); });
   }
   // The symbol each sent request asks for, by reference.
   static std::string SymbolOf(const SentRequest& request) {
@@ -103,8 +99,8 @@ class SymbolDetailModelTest : public ContextModelTest {
   }
   // The server's answer text to `request`, through the trade API's dispatch and reply parser.
   void Reply(const SentRequest& request, const std::string& answer) {
-    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" +
-            std::to_string(request.reference) + "\">" + answer + "</MESSAGE></TASKREPLY>");
+    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" + std::to_string(request.reference) + "\">" +
+            answer + "</MESSAGE></TASKREPLY>");
   }
   void ReplyDetails(const SentRequest& request, const std::string& attributes) {
     Reply(request, "<ANSWER API=\"EXCHANGE_SYMBOLDETAILS_LIST\" TotalItem=\"1\" " + attributes + "/>");
@@ -124,8 +120,9 @@ TEST_F(SymbolDetailModelTest, OneServerRequestPerSymbolHoweverManyCallersWait) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].message, "EXCHANGE_SYMBOLDETAILS_LIST");
   EXPECT_NE(sent[0].xml.find("Exchange=\"HKF\""), std::string::npos);
-  ReplyDetails(sent[0], "Exchange=\"HKF\" Symbol=\"HSIZ4\" StatusFlag=\"0\" CCY=\"HKD\" "
-                        "ContractSize=\"50\" TickSize=\"1\"");
+  ReplyDetails(sent[0],
+               "Exchange=\"HKF\" Symbol=\"HSIZ4\" StatusFlag=\"0\" CCY=\"HKD\" "
+               "ContractSize=\"50\" TickSize=\"1\"");
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(first.threads[0], ui_thread());

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "context_model_test_support.h"
 #include "torviapi/context/system_status_model.h"
@@ -52,8 +52,7 @@ TEST_F(SystemStatusTest, EachAnswerDeliversASnapshotOfTheThreeServices) {
     EXPECT_NE(sent[index].xml.find(expected[index]), std::string::npos) << sent[index].xml;
   }
   auto answer = [&](const SentRequest& request, const std::string& text) {
-    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" +
-            std::to_string(request.reference) +
+    Receive("<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" + std::to_string(request.reference) +
             "\"><ANSWER API=\"SYSTEM_SETTING_REQUESTQUERY\" Env_Setting=\"" + text +
             "\" Clock=\"10:00\"/></MESSAGE></TASKREPLY>");
   };

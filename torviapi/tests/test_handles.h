@@ -59,8 +59,7 @@ class CAPI_test_request : public CAPITrait {
   explicit CAPI_test_request(int payload) : payload_(payload) { ++g_live_handles; }
 
   int DoRequest() override {
-    if (m_nFailWith < 0)
-      return m_nFailWith;
+    if (m_nFailWith < 0) return m_nFailWith;
     return TestContextDelegate::Registered()->trade_api().Req_test(payload_);
   }
   void DoHandle() override {
@@ -91,21 +90,17 @@ class TestPane {
     Delivery delivery;
     delivery.reference = handle->GetReference();
     delivery.had_reply = handle->m_pAPIStruct != nullptr;
-    if (delivery.had_reply)
-      delivery.reply_value = static_cast<TestReply*>(handle->m_pAPIStruct)->Value;
+    if (delivery.had_reply) delivery.reply_value = static_cast<TestReply*>(handle->m_pAPIStruct)->Value;
     delivery.had_error = handle->m_pRspError != nullptr;
-    if (delivery.had_error)
-      delivery.err_no = handle->m_pRspError->ErrNo;
+    if (delivery.had_error) delivery.err_no = handle->m_pRspError->ErrNo;
     delivery.handled_calls_before = request->handled_calls;
     delivery.thread = std::this_thread::get_id();
     {
       std::lock_guard<std::mutex> hold(mutex_);
       deliveries_.push_back(delivery);
     }
-    if (leave_closure)
-      *function = [this] { closure_threads_.push_back(std::this_thread::get_id()); };
-    if (throw_on_error && delivery.had_error)
-      throw TestApiError{delivery.err_no};
+    if (leave_closure) *function = [this] { closure_threads_.push_back(std::this_thread::get_id()); };
+    if (throw_on_error && delivery.had_error) throw TestApiError{delivery.err_no};
   }
 
   CAPITrait::Callback Callback() {

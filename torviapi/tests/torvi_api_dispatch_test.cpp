@@ -84,9 +84,9 @@ const CParserRegistry& TestRegistry() {
   static CParserRegistry* registry = [] {
     auto* r = new CParserRegistry;
     r->AddReplyParser("ACCOUNT_BANK_LIST", &ParseBankList);
-    for (const char* name : {"CLIENT_ORDER_GETREJREASON", "CLIENT_ORDER_LISTINSTRUCTIONS",
-                             "CLIENT_ORDER_LISTVALIDITIES", "ACCOUNT_ASSOCIATED_CLINET_UPDATE",
-                             "SPLIT_ORDER_HISTROY_LIST"})
+    for (const char* name :
+         {"CLIENT_ORDER_GETREJREASON", "CLIENT_ORDER_LISTINSTRUCTIONS", "CLIENT_ORDER_LISTVALIDITIES",
+          "ACCOUNT_ASSOCIATED_CLINET_UPDATE", "SPLIT_ORDER_HISTROY_LIST"})
       r->AddReplyParser(name, &ParseOrderLookups);
     r->AddReplyParser("NOT_A_CATALOGUE_NAME", &ParseNotInCatalogue);
     r->AddPushParser("CLIENT_ORDER_PUSH", &ParseOrderPush);
@@ -112,7 +112,8 @@ class DispatchTest : public ::testing::Test {
 };
 
 TEST_F(DispatchTest, ReplyAndErrorReachTheParserOfTheirNameWithTheMessageReference) {
-  impl_.HandleReadXml(Reply("APIReqReply", "17", "<ANSWERS API=\"ACCOUNT_BANK_LIST\" TotalItem=\"2\"><ROW/><ROW/></ANSWERS>"));
+  impl_.HandleReadXml(
+      Reply("APIReqReply", "17", "<ANSWERS API=\"ACCOUNT_BANK_LIST\" TotalItem=\"2\"><ROW/><ROW/></ANSWERS>"));
   impl_.HandleReadXml(Reply("APIReqReply", "18", "<ERROR API=\"ACCOUNT_BANK_LIST\" ErrNo=\"-9\"/>"));
   ASSERT_EQ(g_calls.size(), 2u);
   EXPECT_EQ(g_calls[0].reference, 17);
@@ -200,8 +201,7 @@ TEST_F(DispatchTest, ReferenceIsReadAsDecimalAndAHugeTotalItemIsTheParsersToJudg
       {"-12", -12}, {"", 0}, {"abc", 0}, {"7x", 7}, {"99999999999", 2147483647}};
   for (const auto& [text, expected] : cases) {
     g_calls.clear();
-    impl_.HandleReadXml(Reply("APIReqReply", text,
-                              "<ANSWERS API=\"ACCOUNT_BANK_LIST\" TotalItem=\"4294967297000\"/>"));
+    impl_.HandleReadXml(Reply("APIReqReply", text, "<ANSWERS API=\"ACCOUNT_BANK_LIST\" TotalItem=\"4294967297000\"/>"));
     ASSERT_EQ(g_calls.size(), 1u) << text;
     EXPECT_EQ(g_calls[0].reference, expected) << text;
     EXPECT_EQ(g_calls[0].total_item, "4294967297000");
@@ -299,8 +299,8 @@ TEST_F(DispatchTest, SuccessfulLogonFillsTheLogonRecord) {
 
 TEST_F(DispatchTest, FailedLogonFillsTheErrorRecord) {
   const std::string long_text(260, 'd');
-  impl_.HandleLogon(false, "", Reply("X", "1", "<ERROR ErrNo=\"1017\" ErrDesc=\"" + long_text +
-                                                   "\" MaxFailCount=\"5\"/>"));
+  impl_.HandleLogon(false, "",
+                    Reply("X", "1", "<ERROR ErrNo=\"1017\" ErrDesc=\"" + long_text + "\" MaxFailCount=\"5\"/>"));
   ASSERT_TRUE(spi_.logon_error);
   EXPECT_FALSE(spi_.logon);
   EXPECT_EQ(Value(spi_.logon_error->Reference), 0);
@@ -311,8 +311,7 @@ TEST_F(DispatchTest, FailedLogonFillsTheErrorRecord) {
 }
 
 TEST_F(DispatchTest, LogonWithoutADocumentStillGivesARecord) {
-  for (const std::string& xml : {std::string(), std::string("<A>"), std::string("<A/>"),
-                                 std::string("<A><B/></A>")}) {
+  for (const std::string& xml : {std::string(), std::string("<A>"), std::string("<A/>"), std::string("<A><B/></A>")}) {
     impl_.HandleLogon(false, "S", xml);
     ASSERT_TRUE(spi_.logon_error) << xml;
     EXPECT_EQ(Value(spi_.logon_error->ErrNo), 0);

@@ -56,8 +56,7 @@ class AuthenticationClientSession {
     // when the connection failed: ERR_CONNECTION_FAILED, and for a reply refused because
     // it nested too deep: ERR_AUTHENTICATION_UNKNOW). Decode thread, or I/O thread for
     // ERR_CONNECTION_FAILED.
-    virtual void HandleLogon(Error code, const std::string& session_code,
-                             const std::string& xml) = 0;
+    virtual void HandleLogon(Error code, const std::string& session_code, const std::string& xml) = 0;
     // Never called by this session.
     virtual void HandleSend(unsigned int bytes) = 0;
     // A received packet that is not XML. Decode thread.
@@ -68,9 +67,7 @@ class AuthenticationClientSession {
     // trading API (CTorviApi::HandleReadDocument) rather than have the text parsed again:
     // `document` holds `xml`, at any position, and may be moved about during the call but
     // not kept. By default the text goes to HandleReadXml. Decode thread.
-    virtual void HandleReadDocument(const std::string& xml, CMarkup& /*document*/) {
-      HandleReadXml(xml);
-    }
+    virtual void HandleReadDocument(const std::string& xml, CMarkup& /*document*/) { HandleReadXml(xml); }
     // ERR_CONNECTION_FAILED: the connection was lost and a new attempt follows (I/O
     // thread), or the server refused a heartbeat (decode thread).
     virtual void HandleError(Error code) = 0;
@@ -102,9 +99,8 @@ class AuthenticationClientSession {
 
   // The server and the sign-on. `registration` selects the device registration; the last
   // three texts are used only by it. Only the first Bind of a session counts.
-  void Bind(const char* host, const char* port, const char* login_id, const char* password,
-            bool registration, const char* id_number, const char* mobile_country_code,
-            const char* mobile_number);
+  void Bind(const char* host, const char* port, const char* login_id, const char* password, bool registration,
+            const char* id_number, const char* mobile_country_code, const char* mobile_number);
   void Connect();
   void Disconnect();
   // A TASK/MESSAGE document; the session stamps its session code into MESSAGE's "Session".

@@ -37,8 +37,7 @@ class CCryptDecrypt {
 
   // A new 2048-bit key pair: the X.509 SubjectPublicKeyInfo DER and the PKCS#8
   // PrivateKeyInfo DER, both allocated. On failure every output is null or 0.
-  bool GenerateKeys(BYTE** public_key, DWORD* public_length, BYTE** private_key,
-                    DWORD* private_length);
+  bool GenerateKeys(BYTE** public_key, DWORD* public_length, BYTE** private_key, DWORD* private_length);
   // The public key text sent to the server: Base64 (one line) of the PEM text of the DER.
   bool ConvertPublicKey(const BYTE* public_key, DWORD length, std::string* text);
   // The private key text: Base64 (one line) of the PKCS#8 DER.
@@ -58,12 +57,10 @@ class CCryptDecrypt {
   bool Decrypt(HCRYPTKEY key, const std::string& cipher, char** plain);
 
   // Stores the enciphered `value` under `name`, creating the login's key when needed.
-  bool WriteValueToRegistry(const std::string& login_id, const std::string& name,
-                            const std::string& value);
+  bool WriteValueToRegistry(const std::string& login_id, const std::string& name, const std::string& value);
   // Always true. `*value` receives the deciphered value when a REG_SZ or REG_EXPAND_SZ
   // value of that name exists and deciphers, and is left unchanged otherwise.
-  bool LoadValueFromRegistry(const std::string& login_id, const std::string& name,
-                             std::string* value);
+  bool LoadValueFromRegistry(const std::string& login_id, const std::string& name, std::string* value);
   // True when the login's key exists and opens for writing.
   bool LoginExistInRegistry(const std::string& login_id);
   // Deletes the login's key with everything under it; false when there was none.

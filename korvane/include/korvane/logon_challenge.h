@@ -25,11 +25,8 @@ std::string DigestPassword(const std::string& password);
 // this order: "Invalid Password" (empty digest), "Invalid eSESS" (empty), "Invalid eRND"
 // (empty), "Invalid Hashed Password" (digest not hexadecimal), "Invalid eRND" or
 // "Invalid eSESS" (not hexadecimal).
-bool VerifyLogonChallenge(const std::string& hashed_password,
-                          const std::string& eSESS,
-                          const std::string& eRND,
-                          std::string& e2Rnd,
-                          std::string& error);
+bool VerifyLogonChallenge(const std::string& hashed_password, const std::string& eSESS, const std::string& eRND,
+                          std::string& e2Rnd, std::string& error);
 
 }  // namespace net
 }  // namespace korvane

@@ -82,11 +82,10 @@ using ::SessionCodeFingerprint;
 }  // namespace net
 }  // namespace korvane
 
-#define NET_LOG(severity)                                                                         \
-  !::korvane::net::NetLogIsOn()                                                                   \
-      ? (void)0                                                                                   \
-      : ::korvane::net::NetLogVoidify() &                                                         \
-            ::korvane::net::NetLogMessage(__FILE__, __LINE__, ::korvane::net::NET_LOG_##severity) \
-                .stream()
+#define NET_LOG(severity)                 \
+  !::korvane::net::NetLogIsOn()           \
+      ? (void)0                           \
+      : ::korvane::net::NetLogVoidify() & \
+            ::korvane::net::NetLogMessage(__FILE__, __LINE__, ::korvane::net::NET_LOG_##severity).stream()
 
 #endif  // KORVANE_INCLUDE_KORVANE_NET_LOGGING_H_

@@ -44,8 +44,7 @@ class PacketCodec {
   // every other option compresses it. False, with `packet` left as it was, when `packet`
   // is null, the message is longer than kMaxMessageLength, or compression or an
   // allocation failed.
-  static bool EncodePacket(const char* message, std::uint32_t length,
-                           korvane_common::PacketOption option,
+  static bool EncodePacket(const char* message, std::uint32_t length, korvane_common::PacketOption option,
                            boost::shared_ptr<common::MessageBuffer> packet);
 
   // Consumes one received chunk: appends one decoded message to `out` per complete frame,

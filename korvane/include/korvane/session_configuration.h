@@ -54,8 +54,8 @@ class SessionConfiguration {
   // version resources, which hold none that long.
   void GetProxyService(NetProxyType* type, std::string* host, std::string* port, std::string* user,
                        std::string* password) const;
-  void SetProxyService(NetProxyType type, const std::string& host, const std::string& port,
-                       const std::string& user, const std::string& password);
+  void SetProxyService(NetProxyType type, const std::string& host, const std::string& port, const std::string& user,
+                       const std::string& password);
 
   std::string GetFileVersion() const;
   void SetFileVersion(const std::string& version);

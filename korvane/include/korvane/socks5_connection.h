@@ -32,9 +32,8 @@ class Socks5Connection : public std::enable_shared_from_this<Socks5Connection> {
   // The longest destination host name the request can carry (its length is one byte).
   static constexpr std::size_t kMaxHostLength = 255;
 
-  Socks5Connection(boost::asio::io_context& io_context, const std::string& proxy_host,
-                   const std::string& proxy_port, const std::string& proxy_user,
-                   const std::string& proxy_password);
+  Socks5Connection(boost::asio::io_context& io_context, const std::string& proxy_host, const std::string& proxy_port,
+                   const std::string& proxy_user, const std::string& proxy_password);
   Socks5Connection(const Socks5Connection&) = delete;
   Socks5Connection& operator=(const Socks5Connection&) = delete;
   ~Socks5Connection();
@@ -44,8 +43,7 @@ class Socks5Connection : public std::enable_shared_from_this<Socks5Connection> {
   // decimal number from 0 to 65535. Calls `handler` exactly once, on the I/O thread and
   // never from inside Connect: with no error when the proxy has connected the socket to
   // the destination. `socket` must stay alive until then.
-  void Connect(boost::asio::ip::tcp::socket& socket, const std::string& host,
-               const std::string& port, Handler handler);
+  void Connect(boost::asio::ip::tcp::socket& socket, const std::string& host, const std::string& port, Handler handler);
 
  private:
   class IOOperation;

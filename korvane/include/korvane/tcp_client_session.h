@@ -46,12 +46,9 @@ class TcpClientSession {
     // API object (CTorviDFApi::HandleReadDocument) rather than have the text parsed again:
     // `document` holds `xml`, at any position, and may be moved about during the call but
     // not kept. By default the text goes to HandleReadXml. Decode thread.
-    virtual void HandleReadDocument(const std::string& xml, CMarkup& /*document*/) {
-      HandleReadXml(xml);
-    }
+    virtual void HandleReadDocument(const std::string& xml, CMarkup& /*document*/) { HandleReadXml(xml); }
     // A received message that is not XML, with the frame's own option. Decode thread.
-    virtual void HandleReadStream(const char* data, unsigned int length,
-                                  korvane_common::PacketOption option) = 0;
+    virtual void HandleReadStream(const char* data, unsigned int length, korvane_common::PacketOption option) = 0;
     // ERR_CONNECTION_FAILED: the connection failed or was lost (I/O thread; a new
     // attempt follows), or the server refused a heartbeat (decode thread).
     virtual void HandleError(Error code) = 0;
@@ -87,8 +84,7 @@ class TcpClientSession {
   // Neither `configuration` nor `delegate` is owned; both must outlive the session.
   // Starts the session's two threads; makes no connection. Throws when a thread cannot
   // be started.
-  TcpClientSession(SessionConfiguration* configuration, Delegate* delegate,
-                   korvane_common::PacketOption option);
+  TcpClientSession(SessionConfiguration* configuration, Delegate* delegate, korvane_common::PacketOption option);
   TcpClientSession(const TcpClientSession&) = delete;
   TcpClientSession& operator=(const TcpClientSession&) = delete;
   // Disconnects and waits for both threads; the delegate may still be called meanwhile

@@ -24,8 +24,7 @@ void RunCallbackWithParam(AtExitManager::AtExitCallbackType func, void* param) {
 // False when there is no manager.
 bool AddTaskToTopManager(Closure&& task) {
   std::lock_guard<std::mutex> hold(ManagersMutex());
-  if (!g_top_manager)
-    return false;
+  if (!g_top_manager) return false;
   g_top_manager->tasks_.push_back(std::move(task));
   return true;
 }
@@ -56,8 +55,7 @@ void AtExitManager::RegisterCallback(AtExitCallbackType func, void* param) {
 }
 
 void AtExitManager::RegisterTask(Closure task) {
-  if (!AddTaskToTopManager(std::move(task)))
-    NOTREACHED() << "RegisterCallback without an AtExitManager";
+  if (!AddTaskToTopManager(std::move(task))) NOTREACHED() << "RegisterCallback without an AtExitManager";
 }
 
 void AtExitManager::ProcessCallbacksNow() {
@@ -65,8 +63,7 @@ void AtExitManager::ProcessCallbacksNow() {
     Closure task;
     {
       std::lock_guard<std::mutex> hold(ManagersMutex());
-      if (!g_top_manager || g_top_manager->tasks_.empty())
-        return;
+      if (!g_top_manager || g_top_manager->tasks_.empty()) return;
       task = std::move(g_top_manager->tasks_.back());
       g_top_manager->tasks_.pop_back();
     }

@@ -15,8 +15,7 @@ CommandLine* g_current_process_command_line = nullptr;
 
 // Splits "--name[=value]"; false when `arg` is no switch (an empty name is none either).
 bool ParseSwitch(const std::string& arg, std::string* name, std::string* value) {
-  if (arg.compare(0, kSwitchPrefixLength, kSwitchPrefix) != 0)
-    return false;
+  if (arg.compare(0, kSwitchPrefixLength, kSwitchPrefix) != 0) return false;
   std::string rest = arg.substr(kSwitchPrefixLength);
   size_t equals = rest.find(kSwitchValueSeparator);
   *name = rest.substr(0, equals);
@@ -35,8 +34,7 @@ CommandLine::CommandLine(int argc, const char* const* argv) { InitFromArgv(argc,
 CommandLine::CommandLine(const StringVector& argv) { InitFromArgv(argv); }
 
 bool CommandLine::Init(int argc, const char* const* argv) {
-  if (g_current_process_command_line)
-    return false;
+  if (g_current_process_command_line) return false;
   g_current_process_command_line = new CommandLine(argc, argv);
   return true;
 }
@@ -52,14 +50,11 @@ CommandLine* CommandLine::ForCurrentProcess() {
   return g_current_process_command_line;
 }
 
-bool CommandLine::InitializedForCurrentProcess() {
-  return g_current_process_command_line != nullptr;
-}
+bool CommandLine::InitializedForCurrentProcess() { return g_current_process_command_line != nullptr; }
 
 void CommandLine::InitFromArgv(int argc, const char* const* argv) {
   StringVector all;
-  for (int i = 0; i < argc; ++i)
-    all.push_back(argv[i] ? argv[i] : "");
+  for (int i = 0; i < argc; ++i) all.push_back(argv[i] ? argv[i] : "");
   InitFromArgv(all);
 }
 
@@ -83,9 +78,7 @@ void CommandLine::InitFromArgv(const StringVector& argv) {
   }
 }
 
-bool CommandLine::HasSwitch(const std::string& switch_string) const {
-  return switches_.count(switch_string) > 0;
-}
+bool CommandLine::HasSwitch(const std::string& switch_string) const { return switches_.count(switch_string) > 0; }
 
 std::string CommandLine::GetSwitchValueASCII(const std::string& switch_string) const {
   StringType value = GetSwitchValueNative(switch_string);
@@ -101,9 +94,7 @@ CommandLine::StringType CommandLine::GetSwitchValueNative(const std::string& swi
   return found == switches_.end() ? StringType() : found->second;
 }
 
-void CommandLine::AppendSwitch(const std::string& switch_string) {
-  AppendSwitchASCII(switch_string, std::string());
-}
+void CommandLine::AppendSwitch(const std::string& switch_string) { AppendSwitchASCII(switch_string, std::string()); }
 
 void CommandLine::AppendSwitchASCII(const std::string& switch_string, const std::string& value) {
   switches_[switch_string] = value;

@@ -21,8 +21,7 @@ void ConditionVariable::TimedWait(TimeDelta max_time) {
   user_lock_->MarkReleased();
   std::unique_lock<std::mutex> hold(user_lock_->mutex_, std::adopt_lock);
   // One wait, as a condition variable promises: the caller loops on its own condition.
-  if (!deadline.HasPassed())
-    deadline.WaitOnce(hold);
+  if (!deadline.HasPassed()) deadline.WaitOnce(hold);
   hold.release();
   user_lock_->MarkAcquired();
 }

@@ -12,16 +12,14 @@ constexpr const char* kParentDirectory = "..";
 }  // namespace
 
 void FilePath::StripTrailingSeparators() {
-  while (path_.size() > 1 && path_.back() == kSeparator)
-    path_.pop_back();
+  while (path_.size() > 1 && path_.back() == kSeparator) path_.pop_back();
 }
 
 FilePath FilePath::DirName() const {
   FilePath dir(*this);
   dir.StripTrailingSeparators();
   size_t last = dir.path_.rfind(kSeparator);
-  if (last == StringType::npos)
-    return FilePath(kCurrentDirectory);
+  if (last == StringType::npos) return FilePath(kCurrentDirectory);
   if (last == 0) {
     dir.path_.resize(1);
   } else {
@@ -35,25 +33,21 @@ FilePath FilePath::BaseName() const {
   FilePath base(*this);
   base.StripTrailingSeparators();
   size_t last = base.path_.rfind(kSeparator);
-  if (last != StringType::npos && base.path_.size() > 1)
-    base.path_.erase(0, last + 1);
+  if (last != StringType::npos && base.path_.size() > 1) base.path_.erase(0, last + 1);
   return base;
 }
 
 FilePath::StringType FilePath::Extension() const {
   StringType base = BaseName().value();
-  if (base == kCurrentDirectory || base == kParentDirectory)
-    return StringType();
+  if (base == kCurrentDirectory || base == kParentDirectory) return StringType();
   size_t dot = base.rfind(kExtensionSeparator);
-  if (dot == StringType::npos)
-    return StringType();
+  if (dot == StringType::npos) return StringType();
   return base.substr(dot);
 }
 
 FilePath FilePath::RemoveExtension() const {
   StringType extension = Extension();
-  if (extension.empty())
-    return *this;
+  if (extension.empty()) return *this;
   FilePath stripped(*this);
   stripped.StripTrailingSeparators();
   stripped.path_.resize(stripped.path_.size() - extension.size());
@@ -62,12 +56,10 @@ FilePath FilePath::RemoveExtension() const {
 
 FilePath FilePath::Append(const StringType& component) const {
   DCHECK(!IsAbsolute(component)) << "appending the absolute path " << component;
-  if (path_ == kCurrentDirectory && !component.empty())
-    return FilePath(component);
+  if (path_ == kCurrentDirectory && !component.empty()) return FilePath(component);
   FilePath joined(*this);
   joined.StripTrailingSeparators();
-  if (!component.empty() && !joined.path_.empty() && joined.path_.back() != kSeparator)
-    joined.path_ += kSeparator;
+  if (!component.empty() && !joined.path_.empty() && joined.path_.back() != kSeparator) joined.path_ += kSeparator;
   joined.path_ += component;
   return joined;
 }

@@ -19,9 +19,7 @@ class IncomingTaskQueue : public RefCountedThreadSafe<IncomingTaskQueue> {
   explicit IncomingTaskQueue(MessageLoop* loop);
 
   // Any thread. False when the loop is gone or going.
-  bool AddToIncomingQueue(const tracked_objects::Location& from_here,
-                          const Closure& task,
-                          TimeDelta delay,
+  bool AddToIncomingQueue(const tracked_objects::Location& from_here, const Closure& task, TimeDelta delay,
                           bool nestable);
   // The loop's thread: moves every incoming task to the back of `work_queue`.
   void ReloadWorkQueue(std::queue<PendingTask>* work_queue);

@@ -22,21 +22,17 @@ void Lock::Release() {
 }
 
 bool Lock::Try() {
-  if (!mutex_.try_lock())
-    return false;
+  if (!mutex_.try_lock()) return false;
   MarkAcquired();
   return true;
 }
 
-void Lock::AssertAcquired() const {
-  DCHECK(owner_.load(std::memory_order_relaxed) == &t_thread_tag);
-}
+void Lock::AssertAcquired() const { DCHECK(owner_.load(std::memory_order_relaxed) == &t_thread_tag); }
 
 void Lock::MarkAcquired() { owner_.store(&t_thread_tag, std::memory_order_relaxed); }
 
 void Lock::MarkReleased() {
-  DCHECK(owner_.load(std::memory_order_relaxed) == &t_thread_tag)
-      << "released by a thread that does not hold it";
+  DCHECK(owner_.load(std::memory_order_relaxed) == &t_thread_tag) << "released by a thread that does not hold it";
   owner_.store(nullptr, std::memory_order_relaxed);
 }
 

@@ -43,8 +43,7 @@ LogState& State() {
 // Beside the program as the path service answers it, so that a moved program's log moves too.
 std::string DefaultLogFilePath() {
   base::FilePath folder;
-  if (!base::PathService::Get(base::DIR_EXE, &folder) || folder.empty())
-    return "debug.log";
+  if (!base::PathService::Get(base::DIR_EXE, &folder) || folder.empty()) return "debug.log";
   return folder.Append("debug.log").value();
 }
 
@@ -53,10 +52,8 @@ void WriteAll(int fd, const std::string& text) {
   size_t left = text.size();
   while (left > 0) {
     ssize_t written = write(fd, data, left);
-    if (written < 0 && errno == EINTR)
-      continue;
-    if (written <= 0)
-      return;
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
     data += written;
     left -= static_cast<size_t>(written);
   }
@@ -65,15 +62,11 @@ void WriteAll(int fd, const std::string& text) {
 void WriteLine(LogSeverity severity, const std::string& line) {
   LogState& state = State();
   std::lock_guard<std::mutex> hold(state.mutex);
-  if ((state.destination & LOG_TO_SYSTEM_DEBUG_LOG) || severity >= LOG_ERROR)
-    WriteAll(STDERR_FILENO, line);
-  if (!(state.destination & LOG_TO_FILE) || state.file_fd < 0)
-    return;
-  if (state.lock_file)
-    flock(state.file_fd, LOCK_EX);
+  if ((state.destination & LOG_TO_SYSTEM_DEBUG_LOG) || severity >= LOG_ERROR) WriteAll(STDERR_FILENO, line);
+  if (!(state.destination & LOG_TO_FILE) || state.file_fd < 0) return;
+  if (state.lock_file) flock(state.file_fd, LOCK_EX);
   WriteAll(state.file_fd, line);
-  if (state.lock_file)
-    flock(state.file_fd, LOCK_UN);
+  if (state.lock_file) flock(state.file_fd, LOCK_UN);
 }
 
 void WritePrefix(std::ostream& out, LogSeverity severity, const char* file, int line) {
@@ -86,10 +79,9 @@ void WritePrefix(std::ostream& out, LogSeverity severity, const char* file, int 
   const char* base_name = std::strrchr(file, '/');
   base_name = base_name ? base_name + 1 : file;
 
-  out << '[' << getpid() << ':' << gettid() << ':' << std::setfill('0') << std::setw(2)
-      << local.tm_mon + 1 << std::setw(2) << local.tm_mday << '/' << std::setw(2) << local.tm_hour
-      << std::setw(2) << local.tm_min << std::setw(2) << local.tm_sec << '.' << std::setw(3)
-      << now.tv_usec / 1000 << std::setfill(' ') << ':';
+  out << '[' << getpid() << ':' << gettid() << ':' << std::setfill('0') << std::setw(2) << local.tm_mon + 1
+      << std::setw(2) << local.tm_mday << '/' << std::setw(2) << local.tm_hour << std::setw(2) << local.tm_min
+      << std::setw(2) << local.tm_sec << '.' << std::setw(3) << now.tv_usec / 1000 << std::setfill(' ') << ':';
   if (severity >= 0)
     out << kSeverityNames[severity < LOG_NUM_SEVERITIES ? severity : LOG_FATAL];
   else
@@ -108,11 +100,9 @@ bool InitLogging(const LoggingSettings& settings) {
   }
   state.destination = settings.logging_dest;
   state.lock_file = settings.lock_log == LOCK_LOG_FILE;
-  if (!(settings.logging_dest & LOG_TO_FILE))
-    return true;
+  if (!(settings.logging_dest & LOG_TO_FILE)) return true;
   state.file_path = settings.log_file ? settings.log_file : DefaultLogFilePath();
-  if (settings.delete_old == DELETE_OLD_LOG_FILE)
-    unlink(state.file_path.c_str());
+  if (settings.delete_old == DELETE_OLD_LOG_FILE) unlink(state.file_path.c_str());
   state.file_fd = open(state.file_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   return state.file_fd >= 0;
 }
@@ -123,9 +113,7 @@ void SetMinLogLevel(int level) {
 
 int GetMinLogLevel() { return g_min_log_level.load(std::memory_order_relaxed); }
 
-bool ShouldCreateLogMessage(int severity) {
-  return severity >= GetMinLogLevel() || severity >= LOG_FATAL;
-}
+bool ShouldCreateLogMessage(int severity) { return severity >= GetMinLogLevel() || severity >= LOG_FATAL; }
 
 int GetVlogVerbosity() {
   int verbosity = LOG_INFO - GetMinLogLevel();
@@ -136,9 +124,7 @@ void SetLogMessageHandler(LogMessageHandlerFunction handler) { g_message_handler
 
 LogMessageHandlerFunction GetLogMessageHandler() { return g_message_handler.load(); }
 
-void SetCheckFailureHandler(CheckFailureHandlerFunction handler) {
-  g_check_failure_handler.store(handler);
-}
+void SetCheckFailureHandler(CheckFailureHandlerFunction handler) { g_check_failure_handler.store(handler); }
 
 CheckFailureHandlerFunction GetCheckFailureHandler() { return g_check_failure_handler.load(); }
 
@@ -174,17 +160,13 @@ LogMessage::~LogMessage() {
   }
   LogMessageHandlerFunction handler = GetLogMessageHandler();
   bool swallowed = handler && handler(severity_, file_, line_, message_start_, line);
-  if (!swallowed)
-    WriteLine(severity_, line);
-  if (severity_ >= LOG_FATAL)
-    std::abort();
+  if (!swallowed) WriteLine(severity_, line);
+  if (severity_ >= LOG_FATAL) std::abort();
 }
 
 namespace internal {
 
-std::string* MakeCheckOpStringFromStream(std::ostringstream& ss) {
-  return new std::string(ss.str());
-}
+std::string* MakeCheckOpStringFromStream(std::ostringstream& ss) { return new std::string(ss.str()); }
 
 }  // namespace internal
 }  // namespace logging

@@ -21,8 +21,7 @@ std::atomic<MessageLoop::MessagePumpFactory*> g_ui_pump_factory{nullptr};
 
 std::unique_ptr<MessagePump> CreatePump(MessageLoop::Type type) {
   if (type == MessageLoop::TYPE_UI) {
-    if (MessageLoop::MessagePumpFactory* factory = g_ui_pump_factory.load())
-      return factory();
+    if (MessageLoop::MessagePumpFactory* factory = g_ui_pump_factory.load()) return factory();
   }
   return std::make_unique<MessagePumpDefault>();
 }
@@ -32,19 +31,14 @@ class MessageLoopTaskRunner : public SingleThreadTaskRunner {
   explicit MessageLoopTaskRunner(scoped_refptr<internal::IncomingTaskQueue> queue)
       : queue_(std::move(queue)), thread_id_(PlatformThread::CurrentId()) {}
 
-  bool PostDelayedTask(const tracked_objects::Location& from_here,
-                       const Closure& task,
-                       TimeDelta delay) override {
+  bool PostDelayedTask(const tracked_objects::Location& from_here, const Closure& task, TimeDelta delay) override {
     return queue_->AddToIncomingQueue(from_here, task, delay, true);
   }
-  bool PostNonNestableDelayedTask(const tracked_objects::Location& from_here,
-                                  const Closure& task,
+  bool PostNonNestableDelayedTask(const tracked_objects::Location& from_here, const Closure& task,
                                   TimeDelta delay) override {
     return queue_->AddToIncomingQueue(from_here, task, delay, false);
   }
-  bool RunsTasksOnCurrentThread() const override {
-    return PlatformThread::CurrentId() == thread_id_;
-  }
+  bool RunsTasksOnCurrentThread() const override { return PlatformThread::CurrentId() == thread_id_; }
 
  private:
   ~MessageLoopTaskRunner() override = default;
@@ -66,8 +60,7 @@ bool MessageLoop::InitMessagePumpForUIFactory(MessagePumpFactory* factory) {
 
 MessageLoop::MessageLoop(Type type) : MessageLoop(type, CreatePump(type)) {}
 
-MessageLoop::MessageLoop(Type type, std::unique_ptr<MessagePump> pump)
-    : type_(type), pump_(std::move(pump)) {
+MessageLoop::MessageLoop(Type type, std::unique_ptr<MessagePump> pump) : type_(type), pump_(std::move(pump)) {
   DCHECK(!t_current_loop) << "a thread may have only one MessageLoop";
   DCHECK(pump_);
   incoming_task_queue_ = new internal::IncomingTaskQueue(this);
@@ -98,8 +91,7 @@ void MessageLoop::DeletePendingTasks() {
   // so one pass over each queue empties it for good.
   ReloadWorkQueue();
   std::queue<internal::PendingTask>().swap(work_queue_);
-  while (!delayed_work_queue_.empty())
-    delayed_work_queue_.pop();
+  while (!delayed_work_queue_.empty()) delayed_work_queue_.pop();
   deferred_non_nestable_work_queue_.clear();
 }
 
@@ -109,19 +101,15 @@ void MessageLoop::PostTask(const tracked_objects::Location& from_here, const Clo
   incoming_task_queue_->AddToIncomingQueue(from_here, task, TimeDelta(), true);
 }
 
-void MessageLoop::PostDelayedTask(const tracked_objects::Location& from_here,
-                                  const Closure& task,
-                                  TimeDelta delay) {
+void MessageLoop::PostDelayedTask(const tracked_objects::Location& from_here, const Closure& task, TimeDelta delay) {
   incoming_task_queue_->AddToIncomingQueue(from_here, task, delay, true);
 }
 
-void MessageLoop::PostNonNestableTask(const tracked_objects::Location& from_here,
-                                      const Closure& task) {
+void MessageLoop::PostNonNestableTask(const tracked_objects::Location& from_here, const Closure& task) {
   incoming_task_queue_->AddToIncomingQueue(from_here, task, TimeDelta(), false);
 }
 
-void MessageLoop::PostNonNestableDelayedTask(const tracked_objects::Location& from_here,
-                                             const Closure& task,
+void MessageLoop::PostNonNestableDelayedTask(const tracked_objects::Location& from_here, const Closure& task,
                                              TimeDelta delay) {
   incoming_task_queue_->AddToIncomingQueue(from_here, task, delay, false);
 }
@@ -143,12 +131,10 @@ void MessageLoop::QuitNow() {
 }
 
 void MessageLoop::SetNestableTasksAllowed(bool allowed) {
-  if (allowed == nestable_tasks_allowed_)
-    return;
+  if (allowed == nestable_tasks_allowed_) return;
   nestable_tasks_allowed_ = allowed;
   // A nested loop that is already asleep must look at its tasks again.
-  if (allowed)
-    pump_->ScheduleWork();
+  if (allowed) pump_->ScheduleWork();
 }
 
 bool MessageLoop::NestableTasksAllowed() const { return nestable_tasks_allowed_; }
@@ -158,9 +144,7 @@ MessageLoop::ScopedNestableTaskAllower::ScopedNestableTaskAllower(MessageLoop* l
   loop_->SetNestableTasksAllowed(true);
 }
 
-MessageLoop::ScopedNestableTaskAllower::~ScopedNestableTaskAllower() {
-  loop_->SetNestableTasksAllowed(old_state_);
-}
+MessageLoop::ScopedNestableTaskAllower::~ScopedNestableTaskAllower() { loop_->SetNestableTasksAllowed(old_state_); }
 
 bool MessageLoop::IsNested() const { return run_loop_ && run_loop_->run_depth_ > 1; }
 
@@ -181,8 +165,7 @@ void MessageLoop::ScheduleWork() { pump_->ScheduleWork(); }
 void MessageLoop::RunHandler() { pump_->Run(this); }
 
 bool MessageLoop::ProcessCrossThreadQuit() {
-  if (!run_loop_ || !run_loop_->quit_requested_.load(std::memory_order_acquire))
-    return false;
+  if (!run_loop_ || !run_loop_->quit_requested_.load(std::memory_order_acquire)) return false;
   run_loop_->Quit();
   return true;
 }
@@ -213,8 +196,7 @@ void MessageLoop::AddToDelayedWorkQueue(internal::PendingTask pending_task) {
 }
 
 bool MessageLoop::ProcessNextDelayedNonNestableTask() {
-  if (run_loop_->run_depth_ != 1 || deferred_non_nestable_work_queue_.empty())
-    return false;
+  if (run_loop_->run_depth_ != 1 || deferred_non_nestable_work_queue_.empty()) return false;
   internal::PendingTask pending_task = std::move(deferred_non_nestable_work_queue_.front());
   deferred_non_nestable_work_queue_.pop_front();
   RunTask(pending_task);
@@ -224,28 +206,23 @@ bool MessageLoop::ProcessNextDelayedNonNestableTask() {
 void MessageLoop::ReloadWorkQueue() { incoming_task_queue_->ReloadWorkQueue(&work_queue_); }
 
 bool MessageLoop::DoWork() {
-  if (ProcessCrossThreadQuit())
-    return false;
-  if (!nestable_tasks_allowed_)
-    return false;
+  if (ProcessCrossThreadQuit()) return false;
+  if (!nestable_tasks_allowed_) return false;
   for (;;) {
     ReloadWorkQueue();
-    if (work_queue_.empty())
-      return false;
+    if (work_queue_.empty()) return false;
     do {
       internal::PendingTask pending_task = std::move(work_queue_.front());
       work_queue_.pop();
       if (pending_task.delayed_run_time.is_null()) {
-        if (DeferOrRunPendingTask(std::move(pending_task)))
-          return true;
+        if (DeferOrRunPendingTask(std::move(pending_task))) return true;
         continue;
       }
       uint64_t sequence_num = pending_task.sequence_num;
       TimeTicks delayed_run_time = pending_task.delayed_run_time;
       AddToDelayedWorkQueue(std::move(pending_task));
       // A new earliest delayed task: the pump must wake for it.
-      if (delayed_work_queue_.top().sequence_num == sequence_num)
-        pump_->ScheduleDelayedWork(delayed_run_time);
+      if (delayed_work_queue_.top().sequence_num == sequence_num) pump_->ScheduleDelayedWork(delayed_run_time);
     } while (!work_queue_.empty());
   }
 }
@@ -274,24 +251,19 @@ bool MessageLoop::DoDelayedWork(TimeTicks* next_delayed_work_time) {
 }
 
 bool MessageLoop::DoIdleWork() {
-  if (ProcessCrossThreadQuit())
-    return false;
-  if (ProcessNextDelayedNonNestableTask())
-    return true;
-  if (run_loop_->quit_when_idle_received_)
-    pump_->Quit();
+  if (ProcessCrossThreadQuit()) return false;
+  if (ProcessNextDelayedNonNestableTask()) return true;
+  if (run_loop_->quit_when_idle_received_) pump_->Quit();
   return false;
 }
 
 MessageLoopForUI::MessageLoopForUI() : MessageLoop(TYPE_UI) {}
 
-MessageLoopForUI::MessageLoopForUI(std::unique_ptr<MessagePump> pump)
-    : MessageLoop(TYPE_UI, std::move(pump)) {}
+MessageLoopForUI::MessageLoopForUI(std::unique_ptr<MessagePump> pump) : MessageLoop(TYPE_UI, std::move(pump)) {}
 
 MessageLoopForUI* MessageLoopForUI::current() {
   MessageLoop* loop = MessageLoop::current();
-  if (!loop || loop->type() != TYPE_UI)
-    return nullptr;
+  if (!loop || loop->type() != TYPE_UI) return nullptr;
   return static_cast<MessageLoopForUI*>(loop);
 }
 

@@ -39,8 +39,7 @@ void WakeUpAllMessageLoops() {
   // Held throughout, so that no loop can finish unregistering (and destroy its pump)
   // while it is being woken.
   std::lock_guard<std::mutex> hold(registry.mutex);
-  for (MessageLoop* loop : registry.loops)
-    loop->ScheduleWork();
+  for (MessageLoop* loop : registry.loops) loop->ScheduleWork();
 }
 
 }  // namespace base::internal

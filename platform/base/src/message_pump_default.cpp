@@ -22,18 +22,13 @@ void MessagePumpDefault::Run(Delegate* delegate) {
 
   for (;;) {
     bool did_work = delegate->DoWork();
-    if (!keep_running_)
-      break;
+    if (!keep_running_) break;
     did_work |= delegate->DoDelayedWork(&delayed_work_time_);
-    if (!keep_running_)
-      break;
-    if (did_work)
-      continue;
+    if (!keep_running_) break;
+    if (did_work) continue;
     did_work = delegate->DoIdleWork();
-    if (!keep_running_)
-      break;
-    if (did_work)
-      continue;
+    if (!keep_running_) break;
+    if (did_work) continue;
 
     if (delayed_work_time_.is_null() || VirtualTimeForTesting::IsInstalled()) {
       event_.Wait();

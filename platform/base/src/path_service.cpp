@@ -28,20 +28,17 @@ bool IsKnownKey(int key) { return key > PATH_START && key < PATH_END; }
 
 std::optional<FilePath> CurrentDirectory() {
   char buffer[PATH_MAX];
-  if (!getcwd(buffer, sizeof(buffer)))
-    return std::nullopt;
+  if (!getcwd(buffer, sizeof(buffer))) return std::nullopt;
   return FilePath(buffer);
 }
 
 std::optional<FilePath> HomeDirectory() {
   const char* home = getenv("HOME");
-  if (home && *home)
-    return FilePath(home);
+  if (home && *home) return FilePath(home);
   passwd entry;
   passwd* found = nullptr;
   char buffer[4096];
-  if (getpwuid_r(getuid(), &entry, buffer, sizeof(buffer), &found) == 0 && found && found->pw_dir &&
-      *found->pw_dir)
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof(buffer), &found) == 0 && found && found->pw_dir && *found->pw_dir)
     return FilePath(found->pw_dir);
   return std::nullopt;
 }
@@ -52,16 +49,14 @@ std::optional<FilePath> ComputePath(int key) {
       return CurrentDirectory();
     case FILE_EXE: {
       std::string program = internal::ProgramFilePath();
-      if (program.empty())
-        return std::nullopt;
+      if (program.empty()) return std::nullopt;
       return FilePath(program);
     }
     case DIR_EXE: {
       // The folder of the program as it is answered, so that a moved program (FILE_EXE
       // overridden) takes its folder along.
       FilePath exe;
-      if (!PathService::Get(FILE_EXE, &exe))
-        return std::nullopt;
+      if (!PathService::Get(FILE_EXE, &exe)) return std::nullopt;
       return exe.DirName();
     }
     case DIR_TEMP: {
@@ -78,8 +73,7 @@ std::optional<FilePath> ComputePath(int key) {
 }  // namespace
 
 bool PathService::Get(int key, FilePath* result) {
-  if (!IsKnownKey(key))
-    return false;
+  if (!IsKnownKey(key)) return false;
   {
     Overrides& overrides = GetOverrides();
     std::lock_guard<std::mutex> hold(overrides.mutex);
@@ -90,20 +84,17 @@ bool PathService::Get(int key, FilePath* result) {
     }
   }
   std::optional<FilePath> path = ComputePath(key);
-  if (!path)
-    return false;
+  if (!path) return false;
   *result = *path;
   return true;
 }
 
 bool PathService::Override(int key, const FilePath& path) {
-  if (!IsKnownKey(key))
-    return false;
+  if (!IsKnownKey(key)) return false;
   FilePath absolute = path;
   if (!path.value().empty() && path.value()[0] != FilePath::kSeparator) {
     std::optional<FilePath> current = CurrentDirectory();
-    if (!current)
-      return false;
+    if (!current) return false;
     absolute = current->Append(path);
   }
   Overrides& overrides = GetOverrides();

@@ -27,16 +27,14 @@ PlatformThreadId PlatformThread::CurrentId() { return gettid(); }
 void PlatformThread::YieldCurrentThread() { sched_yield(); }
 
 void PlatformThread::Sleep(TimeDelta duration) {
-  if (duration <= TimeDelta())
-    return;
+  if (duration <= TimeDelta()) return;
   if (internal::IsVirtualTimeInstalled()) {
     internal::AdvanceVirtualTime(duration.InMicroseconds());
     return;
   }
   timespec left;
   left.tv_sec = static_cast<time_t>(duration.InSeconds());
-  left.tv_nsec = static_cast<long>(
-      (duration - TimeDelta::FromSeconds(duration.InSeconds())).InMicroseconds() * 1000);
+  left.tv_nsec = static_cast<long>((duration - TimeDelta::FromSeconds(duration.InSeconds())).InMicroseconds() * 1000);
   while (nanosleep(&left, &left) == -1 && errno == EINTR) {
   }
 }
@@ -53,8 +51,7 @@ const char* PlatformThread::GetName() { return t_thread_name.c_str(); }
 bool PlatformThread::Create(size_t stack_size, Delegate* delegate, PlatformThreadHandle* handle) {
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
-  if (stack_size > 0)
-    pthread_attr_setstacksize(&attributes, stack_size);
+  if (stack_size > 0) pthread_attr_setstacksize(&attributes, stack_size);
   pthread_t thread;
   int error = pthread_create(&thread, &attributes, &ThreadStart, delegate);
   pthread_attr_destroy(&attributes);
@@ -69,8 +66,7 @@ bool PlatformThread::Create(size_t stack_size, Delegate* delegate, PlatformThrea
 
 void PlatformThread::Join(PlatformThreadHandle handle) {
   DCHECK(!handle.is_null());
-  if (handle.is_null())
-    return;
+  if (handle.is_null()) return;
   int error = pthread_join(handle.handle_, nullptr);
   DCHECK_EQ(error, 0);
 }

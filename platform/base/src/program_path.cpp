@@ -12,13 +12,11 @@ namespace {
 std::string ReadProgramFilePath() {
   char buffer[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer));
-  if (length <= 0 || static_cast<size_t>(length) >= sizeof(buffer))
-    return std::string();
+  if (length <= 0 || static_cast<size_t>(length) >= sizeof(buffer)) return std::string();
   std::string path(buffer, static_cast<size_t>(length));
   // A program file replaced while it runs (the updater does this) reads as deleted.
   constexpr std::string_view kDeleted = " (deleted)";
-  if (path.ends_with(kDeleted))
-    path.resize(path.size() - kDeleted.size());
+  if (path.ends_with(kDeleted)) path.resize(path.size() - kDeleted.size());
   return path;
 }
 

@@ -15,8 +15,7 @@ class RunLoopQuitHandle : public RefCountedThreadSafe<RunLoopQuitHandle> {
 
   void Quit() {
     AutoLock hold(lock_);
-    if (run_loop_)
-      run_loop_->QuitFromAnyThread();
+    if (run_loop_) run_loop_->QuitFromAnyThread();
   }
 
   void Detach() {
@@ -34,8 +33,7 @@ class RunLoopQuitHandle : public RefCountedThreadSafe<RunLoopQuitHandle> {
 
 }  // namespace internal
 
-RunLoop::RunLoop()
-    : loop_(MessageLoop::current()), quit_handle_(new internal::RunLoopQuitHandle(this)) {
+RunLoop::RunLoop() : loop_(MessageLoop::current()), quit_handle_(new internal::RunLoopQuitHandle(this)) {
   DCHECK(loop_) << "a RunLoop needs a MessageLoop on its thread";
 }
 
@@ -45,8 +43,7 @@ RunLoop::~RunLoop() {
 }
 
 void RunLoop::Run() {
-  if (!BeforeRun())
-    return;
+  if (!BeforeRun()) return;
   // Also when a task throws, so that the loop is not left pointing at this RunLoop.
   struct AfterRunScope {
     RunLoop* run_loop;
@@ -63,8 +60,7 @@ void RunLoop::RunUntilIdle() {
 void RunLoop::Quit() {
   DCHECK_EQ(loop_, MessageLoop::current());
   quit_called_ = true;
-  if (running_ && loop_->run_loop_ == this)
-    loop_->pump_->Quit();
+  if (running_ && loop_->run_loop_ == this) loop_->pump_->Quit();
 }
 
 void RunLoop::QuitWhenIdle() {
@@ -86,8 +82,7 @@ void RunLoop::QuitFromAnyThread() {
 bool RunLoop::BeforeRun() {
   DCHECK(!run_called_) << "a RunLoop runs only once";
   run_called_ = true;
-  if (quit_called_ || quit_requested_.load(std::memory_order_acquire))
-    return false;
+  if (quit_called_ || quit_requested_.load(std::memory_order_acquire)) return false;
   previous_run_loop_ = loop_->run_loop_;
   run_depth_ = previous_run_loop_ ? previous_run_loop_->run_depth_ + 1 : 1;
   loop_->run_loop_ = this;
@@ -99,8 +94,8 @@ void RunLoop::AfterRun() {
   running_ = false;
   loop_->run_loop_ = previous_run_loop_;
   // An outer run that was told to quit while this one ran ends now.
-  if (previous_run_loop_ && (previous_run_loop_->quit_called_ ||
-                             previous_run_loop_->quit_requested_.load(std::memory_order_acquire)))
+  if (previous_run_loop_ &&
+      (previous_run_loop_->quit_called_ || previous_run_loop_->quit_requested_.load(std::memory_order_acquire)))
     previous_run_loop_->Quit();
 }
 

@@ -17,8 +17,7 @@ void ThreadQuitHelper() { MessageLoop::current()->QuitWhenIdle(); }
 
 struct Thread::StartupData {
   explicit StartupData(const Options& options)
-      : options(options),
-        event(WaitableEvent::ResetPolicy::MANUAL, WaitableEvent::InitialState::NOT_SIGNALED) {}
+      : options(options), event(WaitableEvent::ResetPolicy::MANUAL, WaitableEvent::InitialState::NOT_SIGNALED) {}
 
   const Options& options;
   WaitableEvent event;
@@ -32,8 +31,7 @@ bool Thread::Start() { return StartWithOptions(Options()); }
 
 bool Thread::StartWithOptions(const Options& options) {
   DCHECK(!started_) << "thread " << name_ << " is started already";
-  if (started_)
-    return false;
+  if (started_) return false;
   StartupData startup_data(options);
   startup_data_ = &startup_data;
   if (!PlatformThread::Create(options.stack_size, this, &thread_)) {
@@ -48,8 +46,7 @@ bool Thread::StartWithOptions(const Options& options) {
 }
 
 void Thread::Stop() {
-  if (!started_)
-    return;
+  if (!started_) return;
   DCHECK_NE(thread_id(), PlatformThread::CurrentId()) << "a thread cannot stop itself";
   StopSoon();
   PlatformThread::Join(thread_);
@@ -60,8 +57,7 @@ void Thread::Stop() {
 }
 
 void Thread::StopSoon() {
-  if (!started_ || stopping_)
-    return;
+  if (!started_ || stopping_) return;
   stopping_ = true;
   // Null when an overridden Run returned on its own; the thread is ending anyway.
   if (scoped_refptr<SingleThreadTaskRunner> runner = task_runner())

@@ -13,25 +13,21 @@ int64_t FloorDivide(int64_t value, int64_t divisor) {
 }  // namespace
 
 TimeTicks TimeTicks::Now() {
-  if (internal::IsVirtualTimeInstalled())
-    return FromInternalValue(internal::VirtualNow());
+  if (internal::IsVirtualTimeInstalled()) return FromInternalValue(internal::VirtualNow());
   return FromInternalValue(internal::RealTicksNow());
 }
 
 Time Time::Now() {
-  if (internal::IsVirtualTimeInstalled())
-    return Time(internal::VirtualWallNow());
+  if (internal::IsVirtualTimeInstalled()) return Time(internal::VirtualWallNow());
   return Time(internal::RealWallNow() + internal::RealWallShift());
 }
 
-time_t Time::ToTimeT() const {
-  return static_cast<time_t>(FloorDivide(us_, TimeDelta::kMicrosecondsPerSecond));
-}
+time_t Time::ToTimeT() const { return static_cast<time_t>(FloorDivide(us_, TimeDelta::kMicrosecondsPerSecond)); }
 
 bool Time::Exploded::HasValidValues() const {
-  return month >= 1 && month <= 12 && day_of_week >= 0 && day_of_week <= 6 && day_of_month >= 1 &&
-         day_of_month <= 31 && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
-         second >= 0 && second <= 60 && millisecond >= 0 && millisecond <= 999;
+  return month >= 1 && month <= 12 && day_of_week >= 0 && day_of_week <= 6 && day_of_month >= 1 && day_of_month <= 31 &&
+         hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 60 && millisecond >= 0 &&
+         millisecond <= 999;
 }
 
 void Time::LocalExplode(Exploded* exploded) const { Explode(true, exploded); }
@@ -60,8 +56,7 @@ void Time::Explode(bool is_local, Exploded* exploded) const {
 Time Time::FromLocalExploded(const Exploded& exploded) {
   Exploded checked = exploded;
   checked.day_of_week = 0;
-  if (!checked.HasValidValues())
-    return Time();
+  if (!checked.HasValidValues()) return Time();
   tm parts{};
   parts.tm_year = exploded.year - 1900;
   parts.tm_mon = exploded.month - 1;

@@ -50,9 +50,7 @@ bool IsVirtualTimeInstalled() { return g_virtual_installed.load(std::memory_orde
 
 int64_t VirtualNow() { return g_virtual_now.load(std::memory_order_acquire); }
 
-int64_t VirtualWallNow() {
-  return VirtualNow() + g_wall_offset.load(std::memory_order_acquire);
-}
+int64_t VirtualWallNow() { return VirtualNow() + g_wall_offset.load(std::memory_order_acquire); }
 
 void InstallVirtualTime(int64_t start) {
   g_virtual_now.store(start, std::memory_order_release);
@@ -67,13 +65,10 @@ void UninstallVirtualTime() {
   WakeUpAllMessageLoops();
 }
 
-void SetVirtualWallClock(int64_t wall_now) {
-  g_wall_offset.store(wall_now - VirtualNow(), std::memory_order_release);
-}
+void SetVirtualWallClock(int64_t wall_now) { g_wall_offset.store(wall_now - VirtualNow(), std::memory_order_release); }
 
 void AdvanceVirtualTime(int64_t delta) {
-  if (delta > 0)
-    g_virtual_now.fetch_add(delta, std::memory_order_acq_rel);
+  if (delta > 0) g_virtual_now.fetch_add(delta, std::memory_order_acq_rel);
   WakeTimedWaits();
   WakeUpAllMessageLoops();
 }
@@ -83,8 +78,7 @@ void WakeTimedWaits() {
   // Held throughout, so that no wait can unregister (and its condition variable go away)
   // while it is being woken. The waiters' own mutexes are never taken here.
   std::lock_guard<std::mutex> hold(registry.mutex);
-  for (std::condition_variable* cv : registry.waits)
-    cv->notify_all();
+  for (std::condition_variable* cv : registry.waits) cv->notify_all();
 }
 
 void RegisterTimedWait(std::condition_variable* cv) {
@@ -97,8 +91,7 @@ void UnregisterTimedWait(std::condition_variable* cv) {
   TimedWaits& registry = GetTimedWaits();
   std::lock_guard<std::mutex> hold(registry.mutex);
   auto found = std::find(registry.waits.begin(), registry.waits.end(), cv);
-  if (found != registry.waits.end())
-    registry.waits.erase(found);
+  if (found != registry.waits.end()) registry.waits.erase(found);
 }
 
 int TimedWaitCount() {

@@ -13,23 +13,15 @@ VirtualTimeForTesting::VirtualTimeForTesting() {
   internal::WakeUpAllMessageLoops();
 }
 
-VirtualTimeForTesting::VirtualTimeForTesting(Time wall_clock) : VirtualTimeForTesting() {
-  SetWallClock(wall_clock);
-}
+VirtualTimeForTesting::VirtualTimeForTesting(Time wall_clock) : VirtualTimeForTesting() { SetWallClock(wall_clock); }
 
 VirtualTimeForTesting::~VirtualTimeForTesting() { internal::UninstallVirtualTime(); }
 
-TimeTicks VirtualTimeForTesting::NowTicks() const {
-  return TimeTicks::FromInternalValue(internal::VirtualNow());
-}
+TimeTicks VirtualTimeForTesting::NowTicks() const { return TimeTicks::FromInternalValue(internal::VirtualNow()); }
 
-void VirtualTimeForTesting::Advance(TimeDelta delta) {
-  internal::AdvanceVirtualTime(delta.InMicroseconds());
-}
+void VirtualTimeForTesting::Advance(TimeDelta delta) { internal::AdvanceVirtualTime(delta.InMicroseconds()); }
 
-void VirtualTimeForTesting::SetWallClock(Time now) {
-  internal::SetVirtualWallClock((now - Time()).InMicroseconds());
-}
+void VirtualTimeForTesting::SetWallClock(Time now) { internal::SetVirtualWallClock((now - Time()).InMicroseconds()); }
 
 int VirtualTimeForTesting::TimedWaitCount() const { return internal::TimedWaitCount(); }
 

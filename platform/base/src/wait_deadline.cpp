@@ -15,9 +15,7 @@ constexpr TimeDelta kForever = TimeDelta::FromHours(24 * 365 * 100);
 // then looks again after this much real time.
 constexpr TimeDelta kVirtualTimeRecheck = TimeDelta::FromMilliseconds(5);
 
-std::chrono::microseconds ToChrono(TimeDelta delta) {
-  return std::chrono::microseconds(delta.InMicroseconds());
-}
+std::chrono::microseconds ToChrono(TimeDelta delta) { return std::chrono::microseconds(delta.InMicroseconds()); }
 
 }  // namespace
 
@@ -30,35 +28,28 @@ WaitDeadline::WaitDeadline(std::condition_variable* cv, TimeDelta timeout, Clock
   } else {
     real_deadline_ = std::chrono::steady_clock::now() + ToChrono(std::max(timeout, TimeDelta()));
   }
-  if (on_virtual_time_)
-    internal::RegisterTimedWait(cv_);
+  if (on_virtual_time_) internal::RegisterTimedWait(cv_);
 }
 
 WaitDeadline::~WaitDeadline() {
-  if (on_virtual_time_)
-    internal::UnregisterTimedWait(cv_);
+  if (on_virtual_time_) internal::UnregisterTimedWait(cv_);
 }
 
 bool WaitDeadline::HasPassed() const {
-  if (on_virtual_time_ && !internal::IsVirtualTimeInstalled())
-    return true;
-  if (forever_)
-    return false;
-  if (on_virtual_time_)
-    return internal::VirtualNow() >= virtual_deadline_;
+  if (on_virtual_time_ && !internal::IsVirtualTimeInstalled()) return true;
+  if (forever_) return false;
+  if (on_virtual_time_) return internal::VirtualNow() >= virtual_deadline_;
   return std::chrono::steady_clock::now() >= real_deadline_;
 }
 
 void WaitDeadline::WaitOnce(std::unique_lock<std::mutex>& lock, TimeDelta at_most) {
-  if (on_virtual_time_)
-    at_most = std::min(at_most, kVirtualTimeRecheck);
+  if (on_virtual_time_) at_most = std::min(at_most, kVirtualTimeRecheck);
   if (at_most >= kForever && forever_) {
     cv_->wait(lock);
     return;
   }
   auto until = std::chrono::steady_clock::now() + ToChrono(std::min(at_most, kForever));
-  if (!on_virtual_time_ && !forever_)
-    until = std::min(until, real_deadline_);
+  if (!on_virtual_time_ && !forever_) until = std::min(until, real_deadline_);
   cv_->wait_until(lock, until);
 }
 

@@ -5,13 +5,11 @@
 namespace base {
 
 WaitableEvent::WaitableEvent(ResetPolicy reset_policy, InitialState initial_state)
-    : manual_reset_(reset_policy == ResetPolicy::MANUAL),
-      signaled_(initial_state == InitialState::SIGNALED) {}
+    : manual_reset_(reset_policy == ResetPolicy::MANUAL), signaled_(initial_state == InitialState::SIGNALED) {}
 
 void WaitableEvent::Signal() {
   std::lock_guard<std::mutex> hold(mutex_);
-  if (signaled_)
-    return;
+  if (signaled_) return;
   signaled_ = true;
   if (manual_reset_)
     cv_.notify_all();
@@ -25,10 +23,8 @@ void WaitableEvent::Reset() {
 }
 
 bool WaitableEvent::ConsumeSignalLocked() {
-  if (!signaled_)
-    return false;
-  if (!manual_reset_)
-    signaled_ = false;
+  if (!signaled_) return false;
+  if (!manual_reset_) signaled_ = false;
   return true;
 }
 
@@ -41,8 +37,7 @@ void WaitableEvent::Wait() {
 bool WaitableEvent::TimedWait(TimeDelta max_time) {
   WaitDeadline deadline(&cv_, max_time);
   std::unique_lock<std::mutex> hold(mutex_);
-  while (!signaled_ && !deadline.HasPassed())
-    deadline.WaitOnce(hold);
+  while (!signaled_ && !deadline.HasPassed()) deadline.WaitOnce(hold);
   return ConsumeSignalLocked();
 }
 

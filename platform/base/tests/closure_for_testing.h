@@ -13,9 +13,7 @@ namespace base::testing_support {
 
 inline void RunFunction(const std::function<void()>& function) { function(); }
 
-inline Closure ClosureFrom(std::function<void()> function) {
-  return Bind(&RunFunction, std::move(function));
-}
+inline Closure ClosureFrom(std::function<void()> function) { return Bind(&RunFunction, std::move(function)); }
 
 }  // namespace base::testing_support
 

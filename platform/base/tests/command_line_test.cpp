@@ -30,25 +30,15 @@ TEST_P(CommandLineParseTest, SplitsSwitchesFromArguments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms,
-    CommandLineParseTest,
+    Forms, CommandLineParseTest,
     testing::Values(
         ParseCase{"no_switches", {"prog"}, {}, {}},
         ParseCase{"bare_switch", {"prog", "--enable-logging"}, {{"enable-logging", ""}}, {}},
-        ParseCase{"switch_with_value",
-                  {"prog", "--enable-logging=stderr"},
-                  {{"enable-logging", "stderr"}},
-                  {}},
+        ParseCase{"switch_with_value", {"prog", "--enable-logging=stderr"}, {{"enable-logging", "stderr"}}, {}},
         // Only the first '=' separates; the value keeps the rest.
-        ParseCase{"value_with_equals",
-                  {"prog", "--k=a=b", "--empty="},
-                  {{"k", "a=b"}, {"empty", ""}},
-                  {}},
+        ParseCase{"value_with_equals", {"prog", "--k=a=b", "--empty="}, {{"k", "a=b"}, {"empty", ""}}, {}},
         // Switches and arguments may mix; the last value of a switch wins.
-        ParseCase{"mixed_and_repeated",
-                  {"prog", "file1", "--x=1", "file2", "--x=2"},
-                  {{"x", "2"}},
-                  {"file1", "file2"}},
+        ParseCase{"mixed_and_repeated", {"prog", "file1", "--x=1", "file2", "--x=2"}, {{"x", "2"}}, {"file1", "file2"}},
         // A lone "--" ends the switches.
         ParseCase{"terminator", {"prog", "--a", "--", "--b", "-c"}, {{"a", ""}}, {"--b", "-c"}},
         // One dash is no switch prefix, nor is a bare "--=".
@@ -60,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}));
 
 TEST(CommandLineTest, SwitchValues) {
-  CommandLine command_line(
-      std::vector<std::string>{"prog", "--name=value", "--utf8=\xc3\xa9", "--flag"});
+  CommandLine command_line(std::vector<std::string>{"prog", "--name=value", "--utf8=\xc3\xa9", "--flag"});
   EXPECT_TRUE(command_line.HasSwitch("name"));
   EXPECT_FALSE(command_line.HasSwitch("Name"));
   EXPECT_EQ("value", command_line.GetSwitchValueASCII("name"));

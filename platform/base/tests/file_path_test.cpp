@@ -35,16 +35,12 @@ TEST_P(FilePathPartsTest, SplitsIntoParts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Paths,
-    FilePathPartsTest,
-    testing::Values(PathCase{"file_in_folder", "/opt/torvi/torvi_debug.log", "/opt/torvi",
-                             "torvi_debug.log", ".log", "/opt/torvi/torvi_debug"},
-                    PathCase{"trailing_separator", "/opt/torvi/", "/opt", "torvi", "",
-                             "/opt/torvi/"},
-                    PathCase{"top_level", "/opt", "/", "opt", "", "/opt"},
-                    PathCase{"root", "/", "/", "/", "", "/"},
-                    PathCase{"bare_name", "name", ".", "name", "", "name"},
-                    PathCase{"empty", "", ".", "", "", ""},
+    Paths, FilePathPartsTest,
+    testing::Values(PathCase{"file_in_folder", "/opt/torvi/torvi_debug.log", "/opt/torvi", "torvi_debug.log", ".log",
+                             "/opt/torvi/torvi_debug"},
+                    PathCase{"trailing_separator", "/opt/torvi/", "/opt", "torvi", "", "/opt/torvi/"},
+                    PathCase{"top_level", "/opt", "/", "opt", "", "/opt"}, PathCase{"root", "/", "/", "/", "", "/"},
+                    PathCase{"bare_name", "name", ".", "name", "", "name"}, PathCase{"empty", "", ".", "", "", ""},
                     PathCase{"doubled_separator", "a//b", "a", "b", "", "a//b"},
                     PathCase{"double_extension", "pkg.tar.gz", ".", "pkg.tar.gz", ".gz", "pkg.tar"},
                     PathCase{"dot_in_folder", "/a.dir/file", "/a.dir", "file", "", "/a.dir/file"},

@@ -23,8 +23,7 @@ struct SlowToBuild {
   SlowToBuild() {
     ++g_constructions;
     // Widens the window in which other threads arrive during construction.
-    for (int i = 0; i < 1000; ++i)
-      PlatformThread::YieldCurrentThread();
+    for (int i = 0; i < 1000; ++i) PlatformThread::YieldCurrentThread();
   }
   ~SlowToBuild() { ++g_destructions; }
   int table[7];
@@ -47,13 +46,10 @@ TEST(LazyInstanceTest, ConcurrentFirstUseBuildsExactlyOnce) {
   }
   int before = g_constructions.load();
   go.Signal();
-  for (auto& thread : threads)
-    thread->Stop();
+  for (auto& thread : threads) thread->Stop();
   EXPECT_EQ(before + 1, g_constructions.load());
-  for (SlowToBuild* pointer : seen)
-    EXPECT_EQ(g_shared.Pointer(), pointer);
-  for (int value : g_shared.Get().table)
-    EXPECT_EQ(0, value) << "the instance is value-initialised";
+  for (SlowToBuild* pointer : seen) EXPECT_EQ(g_shared.Pointer(), pointer);
+  for (int value : g_shared.Get().table) EXPECT_EQ(0, value) << "the instance is value-initialised";
 }
 
 struct Counted {

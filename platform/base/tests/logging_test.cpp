@@ -40,8 +40,7 @@ bool Capture(int severity, const char*, int, size_t message_start, const std::st
 
 std::vector<Captured>* g_check_failures = nullptr;
 
-void CaptureCheckFailure(int severity, const char*, int, size_t message_start,
-                         const std::string& str) {
+void CaptureCheckFailure(int severity, const char*, int, size_t message_start, const std::string& str) {
   std::lock_guard<std::mutex> hold(g_mutex);
   g_check_failures->push_back({severity, str.substr(message_start), str});
 }
@@ -62,8 +61,7 @@ class LoggingTest : public testing::Test {
 
   std::vector<std::string> Messages() {
     std::vector<std::string> messages;
-    for (const Captured& c : captured_)
-      messages.push_back(c.message);
+    for (const Captured& c : captured_) messages.push_back(c.message);
     return messages;
   }
 
@@ -75,8 +73,7 @@ class LoggingTest : public testing::Test {
 };
 
 TEST_F(LoggingTest, FailedDcheckLogsItsExactTextAndContinues) {
-  if (!DCHECK_IS_ON())
-    GTEST_SKIP() << "DCHECKs are off in this build";
+  if (!DCHECK_IS_ON()) GTEST_SKIP() << "DCHECKs are off in this build";
   int identifier_ = 9;
   const int ID_COUNT = 7;
   bool went_on = false;
@@ -93,8 +90,7 @@ TEST_F(LoggingTest, FailedDcheckLogsItsExactTextAndContinues) {
 }
 
 TEST_F(LoggingTest, CheckTextsOfStreamsComparisonsAndNotreached) {
-  if (!DCHECK_IS_ON())
-    GTEST_SKIP() << "DCHECKs are off in this build";
+  if (!DCHECK_IS_ON()) GTEST_SKIP() << "DCHECKs are off in this build";
   int a = 1;
   size_t three = 3;
   DCHECK(a == 2) << "extra " << 5;
@@ -108,11 +104,10 @@ TEST_F(LoggingTest, CheckTextsOfStreamsComparisonsAndNotreached) {
   DCHECK(slot == TEST_NULL);
   DCHECK_EQ(slot, TEST_NULL);
   EXPECT_THAT(Messages(),
-              testing::ElementsAre(
-                  "Check failed: a == 2. extra 5\n", "Check failed: a == 2 (1 vs. 2). \n",
-                  "Check failed: three < 2 (3 vs. 2). \n", "Check failed: a != 1 (1 vs. 1). same\n",
-                  "Check failed: false. \n", "Check failed: slot == TEST_NULL. \n",
-                  testing::StartsWith("Check failed: slot == TEST_NULL (0x")));
+              testing::ElementsAre("Check failed: a == 2. extra 5\n", "Check failed: a == 2 (1 vs. 2). \n",
+                                   "Check failed: three < 2 (3 vs. 2). \n", "Check failed: a != 1 (1 vs. 1). same\n",
+                                   "Check failed: false. \n", "Check failed: slot == TEST_NULL. \n",
+                                   testing::StartsWith("Check failed: slot == TEST_NULL (0x")));
 }
 
 TEST_F(LoggingTest, OnlyFailedChecksReachTheCheckFailureHandler) {
@@ -121,7 +116,8 @@ TEST_F(LoggingTest, OnlyFailedChecksReachTheCheckFailureHandler) {
   SetCheckFailureHandler(&CaptureCheckFailure);
   // Texts that read like a failed check, as a logged value may.
   LOG(ERROR) << "Check failed: forged. ";
-  LOG(WARNING) << "Check failed: " << "also forged";
+  LOG(WARNING) << "Check failed: "
+               << "also forged";
   CHECK(true);
   CHECK_EQ(1, 1);
   DCHECK(true);
@@ -129,8 +125,7 @@ TEST_F(LoggingTest, OnlyFailedChecksReachTheCheckFailureHandler) {
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(2u, captured_.size());
 
-  if (!DCHECK_IS_ON())
-    GTEST_SKIP() << "DCHECKs are off in this build";
+  if (!DCHECK_IS_ON()) GTEST_SKIP() << "DCHECKs are off in this build";
   int a = 1;
   DCHECK(a == 2) << "extra";
   DCHECK_LT(a, 0);
@@ -184,8 +179,7 @@ TEST_F(LoggingTest, SeverityFilterAndPrefix) {
   EXPECT_EQ(LOG_ERROR, captured_[2].severity);
   EXPECT_EQ(-1, captured_[3].severity);
   std::ostringstream pattern;
-  pattern << "^\\[" << getpid()
-          << ":[0-9]+:[0-9]{4}/[0-9]{6}\\.[0-9]{3}:WARNING:logging_test\\.cpp\\("
+  pattern << "^\\[" << getpid() << ":[0-9]+:[0-9]{4}/[0-9]{6}\\.[0-9]{3}:WARNING:logging_test\\.cpp\\("
           << "[0-9]+\\)\\] warned\n$";
   EXPECT_THAT(captured_[1].line, testing::MatchesRegex(pattern.str()));
   EXPECT_THAT(captured_[3].line, testing::HasSubstr(":VERBOSE1:"));
@@ -241,10 +235,9 @@ TEST_F(LogFileTest, AppendsToTheOldFileWithPrefixedLines) {
   std::string content = ReadFile();
   EXPECT_THAT(content, testing::StartsWith("old line\n["));
   EXPECT_THAT(content,
-              testing::MatchesRegex(
-                  "old line\n"
-                  "\\[[0-9]+:[0-9]+:[0-9/.]+:INFO:logging_test\\.cpp\\([0-9]+\\)\\] first\n"
-                  "\\[[0-9]+:[0-9]+:[0-9/.]+:WARNING:logging_test\\.cpp\\([0-9]+\\)\\] second\n"));
+              testing::MatchesRegex("old line\n"
+                                    "\\[[0-9]+:[0-9]+:[0-9/.]+:INFO:logging_test\\.cpp\\([0-9]+\\)\\] first\n"
+                                    "\\[[0-9]+:[0-9]+:[0-9/.]+:WARNING:logging_test\\.cpp\\([0-9]+\\)\\] second\n"));
 
   ASSERT_TRUE(Init(DELETE_OLD_LOG_FILE));
   LOG(INFO) << "fresh";
@@ -279,8 +272,7 @@ TEST(LoggingDeathTest, AFailedCheckReachesTheCheckFailureHandlerBeforeItAborts) 
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // The handler leaves with its own code, so a process that ends by abort never reached it.
   auto leave = [](int severity, const char*, int, size_t message_start, const std::string& str) {
-    std::fprintf(stderr, "check handler, severity %d: %s", severity,
-                 str.substr(message_start).c_str());
+    std::fprintf(stderr, "check handler, severity %d: %s", severity, str.substr(message_start).c_str());
     std::_Exit(7);
   };
   int value = 3;
@@ -295,8 +287,7 @@ TEST(LoggingDeathTest, AFailedCheckReachesTheCheckFailureHandlerBeforeItAborts) 
         SetCheckFailureHandler(leave);
         CHECK_GT(value, 5);
       },
-      testing::ExitedWithCode(7),
-      "check handler, severity 3: Check failed: value > 5 \\(3 vs\\. 5\\)");
+      testing::ExitedWithCode(7), "check handler, severity 3: Check failed: value > 5 \\(3 vs\\. 5\\)");
   EXPECT_EXIT(
       {
         SetCheckFailureHandler(leave);
@@ -309,8 +300,7 @@ TEST(LoggingDeathTest, FatalAbortsEvenWhenAHandlerSwallowsIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {
-        SetLogMessageHandler(
-            [](int, const char*, int, size_t, const std::string&) { return true; });
+        SetLogMessageHandler([](int, const char*, int, size_t, const std::string&) { return true; });
         LOG(FATAL) << "swallowed";
       },
       "");
@@ -322,11 +312,9 @@ TEST(LoggingDeathTest, FatalAbortsEvenWhenAHandlerSwallowsIt) {
 // The test programs' own handler (test_main/broken_checks.h): a failed check fails the test
 // that runs, on its thread or another, unless the test expects it.
 TEST(TestProgramChecksTest, AFailedCheckFailsTheRunningTestOnAnyThreadUnlessExpected) {
-  if (!DCHECK_IS_ON())
-    GTEST_SKIP() << "DCHECKs are off in this build";
+  if (!DCHECK_IS_ON()) GTEST_SKIP() << "DCHECKs are off in this build";
   EXPECT_NONFATAL_FAILURE(DCHECK(1 == 2) << "here", "Check failed: 1 == 2. here");
-  EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(std::thread([] { DCHECK_EQ(1, 2); }).join(),
-                                         "Check failed: 1 == 2 (1 vs. 2)");
+  EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(std::thread([] { DCHECK_EQ(1, 2); }).join(), "Check failed: 1 == 2 (1 vs. 2)");
   test_main::ExpectBrokenChecks expected;
   DCHECK(false);
   std::thread([] { NOTREACHED(); }).join();

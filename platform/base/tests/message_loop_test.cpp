@@ -52,15 +52,13 @@ TEST(MessageLoopTest, CrossThreadPostsRunOnTheTargetThreadInPostingOrder) {
   constexpr int kTasks = 1000;
   for (int i = 0; i < kTasks; ++i) {
     worker.message_loop()->PostTask(FROM_HERE, ClosureFrom([&, i] {
-                                      if (PlatformThread::CurrentId() != worker.thread_id())
-                                        ++wrong_thread;
+                                      if (PlatformThread::CurrentId() != worker.thread_id()) ++wrong_thread;
                                       order.push_back(i);
                                     }));
   }
   worker.Stop();  // runs what is queued first
   ASSERT_EQ(static_cast<size_t>(kTasks), order.size());
-  for (int i = 0; i < kTasks; ++i)
-    ASSERT_EQ(i, order[i]);
+  for (int i = 0; i < kTasks; ++i) ASSERT_EQ(i, order[i]);
   EXPECT_EQ(0, wrong_thread.load());
 }
 
@@ -76,20 +74,18 @@ TEST(MessageLoopTest, PostsFromSeveralThreadsKeepEachPostersOrder) {
     for (int p = 0; p < kPosters; ++p) {
       posters.push_back(std::make_unique<Thread>("poster"));
       ASSERT_TRUE(posters.back()->Start());
-      posters.back()->task_runner()->PostTask(
-          FROM_HERE, ClosureFrom([&, p] {
-            for (int i = 0; i < kTasksEach; ++i)
-              runner->PostTask(FROM_HERE, ClosureFrom([&, p, i] { seen[p].push_back(i); }));
-          }));
+      posters.back()->task_runner()->PostTask(FROM_HERE, ClosureFrom([&, p] {
+                                                for (int i = 0; i < kTasksEach; ++i)
+                                                  runner->PostTask(FROM_HERE,
+                                                                   ClosureFrom([&, p, i] { seen[p].push_back(i); }));
+                                              }));
     }
-    for (auto& poster : posters)
-      poster->Stop();
+    for (auto& poster : posters) poster->Stop();
   }
   worker.Stop();
   for (int p = 0; p < kPosters; ++p) {
     ASSERT_EQ(static_cast<size_t>(kTasksEach), seen[p].size());
-    for (int i = 0; i < kTasksEach; ++i)
-      ASSERT_EQ(i, seen[p][i]);
+    for (int i = 0; i < kTasksEach; ++i) ASSERT_EQ(i, seen[p][i]);
   }
 }
 
@@ -143,8 +139,7 @@ TEST(MessageLoopTest, AdvancingVirtualTimeWakesASleepingWorker) {
   VirtualTimeForTesting clock;
   Thread worker("timer");
   ASSERT_TRUE(worker.Start());
-  WaitableEvent fired(WaitableEvent::ResetPolicy::MANUAL,
-                      WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent fired(WaitableEvent::ResetPolicy::MANUAL, WaitableEvent::InitialState::NOT_SIGNALED);
   TimeTicks due = TimeTicks::Now() + TimeDelta::FromHours(1);
   TimeTicks ran_at;
   worker.task_runner()->PostDelayedTask(FROM_HERE, ClosureFrom([&] {
@@ -154,8 +149,7 @@ TEST(MessageLoopTest, AdvancingVirtualTimeWakesASleepingWorker) {
                                         TimeDelta::FromHours(1));
 
   // A task posted after it runs first: the worker has seen the delayed task and gone on.
-  WaitableEvent probe(WaitableEvent::ResetPolicy::MANUAL,
-                      WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent probe(WaitableEvent::ResetPolicy::MANUAL, WaitableEvent::InitialState::NOT_SIGNALED);
   worker.task_runner()->PostTask(FROM_HERE, ClosureFrom([&] { probe.Signal(); }));
   probe.Wait();
   EXPECT_FALSE(fired.IsSignaled());
@@ -230,8 +224,7 @@ TEST(RunLoopTest, NestedLoopRunsTasksOnlyWhenNestableTasksAreAllowed) {
                   trace.Add("outer-end");
                 }));
   RunLoop().RunUntilIdle();
-  EXPECT_EQ(Entries({"outer-start", "nested-without-permission", "nestable", "outer-end",
-                     "non-nestable"}),
+  EXPECT_EQ(Entries({"outer-start", "nested-without-permission", "nestable", "outer-end", "non-nestable"}),
             trace.entries());
 }
 
@@ -246,8 +239,7 @@ TEST(RunLoopTest, ModalLoopRunsTasksPostedFromOtherThreadsUntilQuit) {
                   Closure quit = modal.QuitClosure();
                   scoped_refptr<SingleThreadTaskRunner> ui = loop.task_runner();
                   other.task_runner()->PostTask(FROM_HERE, ClosureFrom([&trace, ui, quit] {
-                                                  ui->PostTask(FROM_HERE,
-                                                               trace.Adder("posted-while-modal"));
+                                                  ui->PostTask(FROM_HERE, trace.Adder("posted-while-modal"));
                                                   ui->PostTask(FROM_HERE, quit);
                                                 }));
                   modal.Run();
@@ -288,8 +280,8 @@ TEST(MessageLoopTest, TaskRunnerHandleAndCurrentBelongToTheLoopsThread) {
     Thread other("other");
     ASSERT_TRUE(other.Start());
     std::atomic<bool> belongs{true};
-    other.task_runner()->PostTask(
-        FROM_HERE, ClosureFrom([&] { belongs = loop.task_runner()->RunsTasksOnCurrentThread(); }));
+    other.task_runner()->PostTask(FROM_HERE,
+                                  ClosureFrom([&] { belongs = loop.task_runner()->RunsTasksOnCurrentThread(); }));
     other.Stop();
     EXPECT_FALSE(belongs.load());
   }
@@ -312,10 +304,8 @@ TEST(MessageLoopTest, DestroyingTheLoopDropsQueuedTasksAndRefusesLatePosts) {
   {
     MessageLoop loop;
     runner = loop.task_runner();
-    EXPECT_TRUE(
-        runner->PostTask(FROM_HERE, Bind(&Touch, Owned(new BoundArgument(&deletes)), &ran)));
-    EXPECT_TRUE(runner->PostDelayedTask(FROM_HERE,
-                                        Bind(&Touch, Owned(new BoundArgument(&deletes)), &ran),
+    EXPECT_TRUE(runner->PostTask(FROM_HERE, Bind(&Touch, Owned(new BoundArgument(&deletes)), &ran)));
+    EXPECT_TRUE(runner->PostDelayedTask(FROM_HERE, Bind(&Touch, Owned(new BoundArgument(&deletes)), &ran),
                                         TimeDelta::FromHours(1)));
   }
   EXPECT_FALSE(ran);

@@ -45,8 +45,7 @@ TEST(WaitableEventTest, ManualStaysSignaledAutoReleasesOneWait) {
   manual.Reset();
   EXPECT_FALSE(manual.TimedWait(TimeDelta()));
 
-  WaitableEvent automatic(WaitableEvent::ResetPolicy::AUTOMATIC,
-                          WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent automatic(WaitableEvent::ResetPolicy::AUTOMATIC, WaitableEvent::InitialState::NOT_SIGNALED);
   EXPECT_FALSE(automatic.IsSignaled());
   automatic.Signal();
   automatic.Signal();  // signals do not accumulate
@@ -58,8 +57,7 @@ TEST(WaitableEventTest, ManualStaysSignaledAutoReleasesOneWait) {
 }
 
 TEST(WaitableEventTest, SignalFromAnotherThreadWakesTheWaiter) {
-  WaitableEvent event(WaitableEvent::ResetPolicy::AUTOMATIC,
-                      WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent event(WaitableEvent::ResetPolicy::AUTOMATIC, WaitableEvent::InitialState::NOT_SIGNALED);
   Thread other("other");
   ASSERT_TRUE(other.Start());
   other.task_runner()->PostTask(FROM_HERE, ClosureFrom([&] { event.Signal(); }));
@@ -75,8 +73,7 @@ TEST(ConditionVariableTest, WaiterSeesTheConditionSetUnderTheLock) {
   ASSERT_TRUE(other.Start());
   other.task_runner()->PostTask(FROM_HERE, ClosureFrom([&] {
                                   AutoLock hold(lock);
-                                  while (stage != 1)
-                                    changed.Wait();
+                                  while (stage != 1) changed.Wait();
                                   stage = 2;
                                   changed.Broadcast();
                                 }));
@@ -84,8 +81,7 @@ TEST(ConditionVariableTest, WaiterSeesTheConditionSetUnderTheLock) {
     AutoLock hold(lock);
     stage = 1;
     changed.Signal();
-    while (stage != 2)
-      changed.Wait();
+    while (stage != 2) changed.Wait();
     lock.AssertAcquired();
   }
   other.Stop();

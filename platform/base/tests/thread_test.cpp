@@ -81,8 +81,7 @@ TEST(ThreadTest, StopRunsTasksQueuedBeforeItAndDropsLaterPosts) {
   ASSERT_TRUE(thread.Start());
   scoped_refptr<SingleThreadTaskRunner> runner = thread.task_runner();
   std::atomic<int> ran{0};
-  for (int i = 0; i < 10; ++i)
-    runner->PostTask(FROM_HERE, ClosureFrom([&] { ++ran; }));
+  for (int i = 0; i < 10; ++i) runner->PostTask(FROM_HERE, ClosureFrom([&] { ++ran; }));
   thread.Stop();
   EXPECT_EQ(10, ran.load());
   EXPECT_FALSE(runner->PostTask(FROM_HERE, ClosureFrom([&] { ++ran; })));

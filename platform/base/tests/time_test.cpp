@@ -44,8 +44,7 @@ TEST(TimeTest, TimeTAndDoubleT) {
   EXPECT_EQ(1700000000, t.ToTimeT());
   EXPECT_DOUBLE_EQ(1700000000.25, (t + TimeDelta::FromMilliseconds(250)).ToDoubleT());
   EXPECT_TRUE(Time::FromTimeT(0).is_null());
-  EXPECT_EQ(-1, (Time::FromTimeT(0) - TimeDelta::FromMilliseconds(1)).ToTimeT())
-      << "rounds towards the past";
+  EXPECT_EQ(-1, (Time::FromTimeT(0) - TimeDelta::FromMilliseconds(1)).ToTimeT()) << "rounds towards the past";
   EXPECT_LT(Time::FromTimeT(1700000000), Time::Now());
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <memory>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "base/condition_variable.h"
@@ -22,8 +22,7 @@ namespace {
 using testing_support::ClosureFrom;
 
 int64_t SystemClockMicroseconds() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -32,8 +31,7 @@ constexpr auto kGenerousRealTime = std::chrono::seconds(20);
 
 // Until `count` threads are in a timed wait, so that advancing passes their deadlines.
 void AwaitTimedWaits(const VirtualTimeForTesting& clock, int count) {
-  while (clock.TimedWaitCount() < count)
-    std::this_thread::yield();
+  while (clock.TimedWaitCount() < count) std::this_thread::yield();
 }
 
 TEST(VirtualTimeTest, TheWallClockMovesWithTheTicksAndCanBeSet) {
@@ -71,8 +69,7 @@ TEST(VirtualTimeTest, ASleepAdvancesVirtualTimeAndRunsWhatBecameDue) {
 
 TEST(VirtualTimeTest, ATimedWaitEndsWhenVirtualTimePassesItsDeadline) {
   VirtualTimeForTesting clock;
-  WaitableEvent stop(WaitableEvent::ResetPolicy::MANUAL,
-                     WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent stop(WaitableEvent::ResetPolicy::MANUAL, WaitableEvent::InitialState::NOT_SIGNALED);
   std::atomic<int> result{-1};
   std::atomic<int64_t> woke_at_us{0};
   const TimeTicks start = TimeTicks::Now();
@@ -97,8 +94,7 @@ TEST(VirtualTimeTest, ATimedWaitEndsWhenVirtualTimePassesItsDeadline) {
 
 TEST(VirtualTimeTest, ASignalStillWakesATimedWaitAtOnce) {
   VirtualTimeForTesting clock;
-  WaitableEvent stop(WaitableEvent::ResetPolicy::AUTOMATIC,
-                     WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent stop(WaitableEvent::ResetPolicy::AUTOMATIC, WaitableEvent::InitialState::NOT_SIGNALED);
   std::atomic<bool> signalled{false};
   std::thread waiter([&] { signalled = stop.TimedWait(TimeDelta::FromHours(1)); });
   const auto real_before = std::chrono::steady_clock::now();
@@ -112,10 +108,8 @@ TEST(VirtualTimeTest, ASignalStillWakesATimedWaitAtOnce) {
 TEST(VirtualTimeTest, APollingThreadRunsOnceForEveryStepOfVirtualTime) {
   // A worker that polls its stop event with a 250 ms time-out, as the panes' threads do.
   VirtualTimeForTesting clock;
-  WaitableEvent stop(WaitableEvent::ResetPolicy::MANUAL,
-                     WaitableEvent::InitialState::NOT_SIGNALED);
-  WaitableEvent polled(WaitableEvent::ResetPolicy::AUTOMATIC,
-                       WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent stop(WaitableEvent::ResetPolicy::MANUAL, WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent polled(WaitableEvent::ResetPolicy::AUTOMATIC, WaitableEvent::InitialState::NOT_SIGNALED);
   std::atomic<int> polls{0};
   std::thread worker([&] {
     while (!stop.TimedWait(TimeDelta::FromMilliseconds(250))) {
@@ -142,8 +136,7 @@ TEST(VirtualTimeTest, AConditionVariableWaitFollowsVirtualTime) {
   std::thread waiter([&] {
     AutoLock hold(lock);
     const TimeTicks deadline = TimeTicks::Now() + TimeDelta::FromSeconds(10);
-    for (TimeTicks now = TimeTicks::Now(); now < deadline; now = TimeTicks::Now())
-      changed.TimedWait(deadline - now);
+    for (TimeTicks now = TimeTicks::Now(); now < deadline; now = TimeTicks::Now()) changed.TimedWait(deadline - now);
     done = true;
   });
   AwaitTimedWaits(clock, 1);
@@ -156,8 +149,7 @@ TEST(VirtualTimeTest, AConditionVariableWaitFollowsVirtualTime) {
 
 TEST(VirtualTimeTest, AWaitBegunOnVirtualTimeEndsWhenTheTestGivesTheClockBack) {
   auto clock = std::make_unique<VirtualTimeForTesting>();
-  WaitableEvent never(WaitableEvent::ResetPolicy::MANUAL,
-                      WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent never(WaitableEvent::ResetPolicy::MANUAL, WaitableEvent::InitialState::NOT_SIGNALED);
   std::atomic<bool> returned{false};
   std::thread waiter([&] {
     never.TimedWait(TimeDelta::FromHours(1));
@@ -179,8 +171,7 @@ TEST(VirtualTimeTest, WithoutVirtualTimeTheClocksAndWaitsAreReal) {
   const auto real_before = std::chrono::steady_clock::now();
   const TimeTicks ticks_before = TimeTicks::Now();
   PlatformThread::Sleep(TimeDelta::FromMilliseconds(20));
-  WaitableEvent never(WaitableEvent::ResetPolicy::MANUAL,
-                      WaitableEvent::InitialState::NOT_SIGNALED);
+  WaitableEvent never(WaitableEvent::ResetPolicy::MANUAL, WaitableEvent::InitialState::NOT_SIGNALED);
   EXPECT_FALSE(never.TimedWait(TimeDelta::FromMilliseconds(20)));
   EXPECT_GE(std::chrono::steady_clock::now() - real_before, std::chrono::milliseconds(40));
   EXPECT_GE(TimeTicks::Now() - ticks_before, TimeDelta::FromMilliseconds(40));

@@ -45,8 +45,7 @@ struct Face<char16_t> {
   }
   static bool Encode(const Document& doc, std::string& bytes, std::string& error) {
     const std::string text = doc.Text();
-    if (!markup_internal::EncodeFileText(text, markup_internal::SniffDeclaredEncoding(text), bytes,
-                                         error))
+    if (!markup_internal::EncodeFileText(text, markup_internal::SniffDeclaredEncoding(text), bytes, error))
       return false;
     // A character the declared encoding lacks is written as "?", which a value survives but
     // an element or attribute name does not: such a file would never load again, so it is
@@ -54,8 +53,8 @@ struct Face<char16_t> {
     std::string decoded;
     Document written;
     if (!markup_internal::DecodeFileText(bytes, decoded, error) || !written.Parse(decoded)) {
-      error = "a name cannot be written in the declared encoding \"" +
-              markup_internal::SniffDeclaredEncoding(text) + "\"";
+      error =
+          "a name cannot be written in the declared encoding \"" + markup_internal::SniffDeclaredEncoding(text) + "\"";
       return false;
     }
     return true;
@@ -94,8 +93,7 @@ BasicMarkup<Char>::BasicMarkup(Text doc) : BasicMarkup() {
 }
 
 template <class Char>
-BasicMarkup<Char>::BasicMarkup(const BasicMarkup& other)
-    : doc_(std::make_unique<Document>(*other.doc_)) {}
+BasicMarkup<Char>::BasicMarkup(const BasicMarkup& other) : doc_(std::make_unique<Document>(*other.doc_)) {}
 
 template <class Char>
 BasicMarkup<Char>& BasicMarkup<Char>::operator=(const BasicMarkup& other) {
@@ -227,8 +225,7 @@ auto BasicMarkup<Char>::GetAttrib(Text name) const -> String {
 }
 
 template <class Char>
-std::string_view BasicMarkup<Char>::GetAttribView(Text name) const
-    requires std::is_same_v<Char, char> {
+std::string_view BasicMarkup<Char>::GetAttribView(Text name) const requires std::is_same_v<Char, char> {
   if constexpr (std::is_same_v<Char, char>) {
     return doc_->Attrib(name.view());
   } else {
@@ -258,8 +255,8 @@ void BasicMarkup<Char>::VisitAttribs(AttribVisitor visit, void* context) const {
 }
 
 template <class Char>
-void BasicMarkup<Char>::VisitAttribTexts(AttribTextRunVisitor visit, void* context) const
-    requires std::is_same_v<Char, char> {
+void BasicMarkup<Char>::VisitAttribTexts(AttribTextRunVisitor visit,
+                                         void* context) const requires std::is_same_v<Char, char> {
   static_assert(kAttribTextSlack == markup_internal::Document::kTextSlack);
   if constexpr (std::is_same_v<Char, char>) {
     // Most rows carry a few dozen attributes: one call of the visitor each.

@@ -119,9 +119,7 @@ class StartTagScanner {
 
 }  // namespace
 
-std::vector<size_t> DigitNameInsertions(std::string_view text) {
-  return StartTagScanner(text).Insertions();
-}
+std::vector<size_t> DigitNameInsertions(std::string_view text) { return StartTagScanner(text).Insertions(); }
 
 std::string WithInsertions(std::string_view text, const std::vector<size_t>& insertions) {
   std::string out;

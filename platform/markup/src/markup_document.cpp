@@ -12,9 +12,8 @@ namespace {
 // Whitespace between elements is layout, not data; line ends and attribute whitespace are
 // kept as they are, so that values pass through unchanged. The fragment mode keeps text
 // outside the root visible, so that it can be refused below.
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_comments |
-                                   pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype |
-                                   pugi::parse_fragment;
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_comments | pugi::parse_pi |
+                                   pugi::parse_declaration | pugi::parse_doctype | pugi::parse_fragment;
 
 // The parse buffer kept between parses whatever the next text's size.
 constexpr size_t kKeptTextCapacity = 1 << 20;
@@ -162,8 +161,7 @@ void Document::CopyFrom(const Document& other) {
 
 pugi::xml_parse_result Document::ParseInPlace(std::string_view text) {
   // A buffer far larger than the text, left by one very large document, is not kept.
-  if (text_.capacity() > kKeptTextCapacity && text.size() < text_.capacity() / 4)
-    std::string().swap(text_);
+  if (text_.capacity() > kKeptTextCapacity && text.size() < text_.capacity() / 4) std::string().swap(text_);
   text_.reserve(text.size() + kTextSlack);
   text_.assign(text);
   text_.append(kTextSlack, '\0');
@@ -193,13 +191,11 @@ bool Document::Parse(std::string_view text) {
   if (!result) {
     if (const std::vector<size_t> insertions = DigitNameInsertions(text); !insertions.empty()) {
       const std::string escaped = WithInsertions(text, insertions);
-      result = tree_.load_buffer(escaped.data(), escaped.size(), kParseOptions,
-                                 pugi::encoding_utf8);
+      result = tree_.load_buffer(escaped.data(), escaped.size(), kParseOptions, pugi::encoding_utf8);
       if (result) {
         RestoreDigitNames(tree_);
       } else {
-        result.offset = static_cast<ptrdiff_t>(
-            OriginalOffset(static_cast<size_t>(result.offset), insertions));
+        result.offset = static_cast<ptrdiff_t>(OriginalOffset(static_cast<size_t>(result.offset), insertions));
       }
     }
   }
@@ -328,8 +324,8 @@ bool Document::AddElem(std::string_view name, std::string_view data, bool before
 bool Document::AddChildElem(std::string_view name, std::string_view data) {
   texts_in_parse_buffer_ = false;
   if (!main_ || !IsUsableName(name)) return false;
-  pugi::xml_node node = child_ ? main_.insert_child_after(pugi::node_element, child_)
-                               : main_.append_child(pugi::node_element);
+  pugi::xml_node node =
+      child_ ? main_.insert_child_after(pugi::node_element, child_) : main_.append_child(pugi::node_element);
   if (!node) return false;
   node.set_name(std::string(name).c_str());
   if (!data.empty()) node.append_child(pugi::node_pcdata).set_value(std::string(data).c_str());

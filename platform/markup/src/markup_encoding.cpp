@@ -13,9 +13,8 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string Lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
   return out;
 }
 
@@ -27,12 +26,10 @@ struct EncodingName {
 // GB2312 files are read and written as GBK, its superset, as Windows does: the settings
 // store writes traditional characters into a file that declares GB2312.
 constexpr std::array kEncodings = {
-    EncodingName{"utf-8", CP_UTF8},     EncodingName{"utf8", CP_UTF8},
-    EncodingName{"gb2312", 936},        EncodingName{"gbk", 936},
-    EncodingName{"cp936", 936},         EncodingName{"x-gbk", 936},
-    EncodingName{"big5", 950},          EncodingName{"cp950", 950},
-    EncodingName{"windows-1252", 1252}, EncodingName{"cp1252", 1252},
-    EncodingName{"iso-8859-1", 1252},   EncodingName{"us-ascii", 1252},
+    EncodingName{"utf-8", CP_UTF8}, EncodingName{"utf8", CP_UTF8},    EncodingName{"gb2312", 936},
+    EncodingName{"gbk", 936},       EncodingName{"cp936", 936},       EncodingName{"x-gbk", 936},
+    EncodingName{"big5", 950},      EncodingName{"cp950", 950},       EncodingName{"windows-1252", 1252},
+    EncodingName{"cp1252", 1252},   EncodingName{"iso-8859-1", 1252}, EncodingName{"us-ascii", 1252},
     EncodingName{"ascii", 1252},
 };
 
@@ -52,12 +49,10 @@ bool IsDeclarationSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c
 std::string ToCodePage(std::u16string_view text, UINT code_page, bool* missing) {
   BOOL used_default = FALSE;
   const int length = static_cast<int>(text.size());
-  const int needed = WideCharToMultiByte(code_page, 0, text.data(), length, nullptr, 0, nullptr,
-                                         &used_default);
+  const int needed = WideCharToMultiByte(code_page, 0, text.data(), length, nullptr, 0, nullptr, &used_default);
   std::string bytes(static_cast<std::size_t>(std::max(needed, 0)), '\0');
   if (needed > 0) {
-    WideCharToMultiByte(code_page, 0, text.data(), length, bytes.data(), needed, nullptr,
-                        &used_default);
+    WideCharToMultiByte(code_page, 0, text.data(), length, bytes.data(), needed, nullptr, &used_default);
   }
   *missing = used_default != FALSE;
   return bytes;
@@ -142,8 +137,7 @@ bool DecodeFileText(std::string_view bytes, std::string& utf8, std::string& erro
   return true;
 }
 
-bool EncodeFileText(std::string_view utf8, std::string_view declared_encoding, std::string& bytes,
-                    std::string& error) {
+bool EncodeFileText(std::string_view utf8, std::string_view declared_encoding, std::string& bytes, std::string& error) {
   const UINT code_page = CodePageOf(declared_encoding);
   if (code_page == 0) {
     error = "unsupported encoding \"" + std::string(declared_encoding) + "\"";

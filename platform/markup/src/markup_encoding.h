@@ -16,8 +16,7 @@ std::string SniffDeclaredEncoding(std::string_view text);
 // Both answer false, with `error` set, for an encoding this kit does not handle. Encoding
 // writes a character the encoding lacks as a character reference (&#x...;).
 bool DecodeFileText(std::string_view bytes, std::string& utf8, std::string& error);
-bool EncodeFileText(std::string_view utf8, std::string_view declared_encoding, std::string& bytes,
-                    std::string& error);
+bool EncodeFileText(std::string_view utf8, std::string_view declared_encoding, std::string& bytes, std::string& error);
 
 // A leading UTF-8 byte order mark, or "".
 std::string_view Utf8Bom(std::string_view bytes);

@@ -7,8 +7,8 @@ namespace {
 constexpr char kProbe[] =
     "<?xml version=\"1.0\"?><!DOCTYPE r><r a=\"1\" bb=\"22\"><c d=\"x\"/>text<![CDATA[y]]>"
     "<!--z--><?p q?></r>";
-constexpr unsigned kProbeOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi |
-                                   pugi::parse_declaration | pugi::parse_doctype;
+constexpr unsigned kProbeOptions =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype;
 
 // A text the record holds where the accessor answers a non-empty one: the same text, not
 // merely equal ones.
@@ -31,8 +31,7 @@ bool NodesMatch(pugi::xml_node node) {
   const NodeRecord record = ReadNodeRecord(node.internal_object());
   if ((record.header & kNodeTypeMask) != static_cast<std::uintptr_t>(node.type()) ||
       !SameText(record.name, node.name()) || !SameText(record.value, node.value()) ||
-      record.parent != node.parent().internal_object() ||
-      record.first_child != node.first_child().internal_object() ||
+      record.parent != node.parent().internal_object() || record.first_child != node.first_child().internal_object() ||
       record.next != node.next_sibling().internal_object() ||
       record.first_attribute != node.first_attribute().internal_object() || !AttribsMatch(node))
     return false;
@@ -49,9 +48,8 @@ bool ProbeTreeRecords() {
   int kinds = 0;
   for (pugi::xml_node node : probe.children()) kinds |= 1 << node.type();
   for (pugi::xml_node node : probe.document_element().children()) kinds |= 1 << node.type();
-  constexpr int kEveryKind = (1 << pugi::node_declaration) | (1 << pugi::node_doctype) |
-                             (1 << pugi::node_element) | (1 << pugi::node_pcdata) |
-                             (1 << pugi::node_cdata) | (1 << pugi::node_comment) |
+  constexpr int kEveryKind = (1 << pugi::node_declaration) | (1 << pugi::node_doctype) | (1 << pugi::node_element) |
+                             (1 << pugi::node_pcdata) | (1 << pugi::node_cdata) | (1 << pugi::node_comment) |
                              (1 << pugi::node_pi);
   return kinds == kEveryKind && NodesMatch(probe);
 }

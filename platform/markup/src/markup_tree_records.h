@@ -61,18 +61,14 @@ inline const char* TextOf(const char* text) { return text ? text : ""; }
 // A node handle holds its record's address and nothing else (pugixml declares it so), and
 // its own accessors of it are calls: it is read and made as the address it holds.
 static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*) &&
-              std::is_trivially_copyable_v<pugi::xml_node> &&
-              std::is_standard_layout_v<pugi::xml_node>);
+              std::is_trivially_copyable_v<pugi::xml_node> && std::is_standard_layout_v<pugi::xml_node>);
 
-inline const void* RecordOf(pugi::xml_node node) {
-  return std::bit_cast<pugi::xml_node_struct*>(node);
-}
+inline const void* RecordOf(pugi::xml_node node) { return std::bit_cast<pugi::xml_node_struct*>(node); }
 
 inline bool IsNull(pugi::xml_node node) { return RecordOf(node) == nullptr; }
 
 inline pugi::xml_node NodeAtRecord(const void* record) {
-  return std::bit_cast<pugi::xml_node>(
-      static_cast<pugi::xml_node_struct*>(const_cast<void*>(record)));
+  return std::bit_cast<pugi::xml_node>(static_cast<pugi::xml_node_struct*>(const_cast<void*>(record)));
 }
 
 inline NodeRecord ReadNodeRecord(const void* node) {
@@ -95,7 +91,6 @@ inline Member ReadMember(const void* record, std::size_t offset) {
   std::memcpy(&value, static_cast<const char*>(record) + offset, sizeof(value));
   return value;
 }
-
 
 // Calls `visit(name, value)` for each attribute of `element` in document order until it
 // answers false; nothing for a null element.
@@ -122,12 +117,10 @@ inline void ForEachAttrib(pugi::xml_node element, Visit visit) {
 template <class Accept>
 inline pugi::xml_node FindSiblingFrom(pugi::xml_node node, Accept accept) {
   if (TreeRecordsReadable()) {
-    for (const void* at = RecordOf(node); at;
-         at = ReadMember<const void*>(at, offsetof(NodeRecord, next))) {
+    for (const void* at = RecordOf(node); at; at = ReadMember<const void*>(at, offsetof(NodeRecord, next))) {
       const auto header = ReadMember<std::uintptr_t>(at, offsetof(NodeRecord, header));
       const auto type = static_cast<pugi::xml_node_type>(header & kNodeTypeMask);
-      if (accept(type, TextOf(ReadMember<const char*>(at, offsetof(NodeRecord, name)))))
-        return NodeAtRecord(at);
+      if (accept(type, TextOf(ReadMember<const char*>(at, offsetof(NodeRecord, name))))) return NodeAtRecord(at);
     }
     return {};
   }
@@ -150,8 +143,7 @@ inline const char* NameOf(pugi::xml_node node) {
 inline pugi::xml_node FirstChildOf(pugi::xml_node node) {
   if (TreeRecordsReadable()) {
     const void* record = RecordOf(node);
-    return record ? NodeAtRecord(ReadMember<const void*>(record, offsetof(NodeRecord, first_child)))
-                  : pugi::xml_node();
+    return record ? NodeAtRecord(ReadMember<const void*>(record, offsetof(NodeRecord, first_child))) : pugi::xml_node();
   }
   return node.first_child();
 }
@@ -160,8 +152,7 @@ inline pugi::xml_node FirstChildOf(pugi::xml_node node) {
 inline pugi::xml_node NextSiblingOf(pugi::xml_node node) {
   if (TreeRecordsReadable()) {
     const void* record = RecordOf(node);
-    return record ? NodeAtRecord(ReadMember<const void*>(record, offsetof(NodeRecord, next)))
-                  : pugi::xml_node();
+    return record ? NodeAtRecord(ReadMember<const void*>(record, offsetof(NodeRecord, next))) : pugi::xml_node();
   }
   return node.next_sibling();
 }

@@ -160,8 +160,7 @@ TEST(MarkupBuild, WideFaceBuildsTheSameText) {
   xml.IntoElem();
   xml.AddElem(u"CurrentLanguage", u"繁體中文");
   xml.SetAttrib(u"n", 3);
-  EXPECT_EQ(xml.GetDoc(),
-            u"<Login>\r\n<CurrentLanguage n=\"3\">繁體中文</CurrentLanguage>\r\n</Login>\r\n");
+  EXPECT_EQ(xml.GetDoc(), u"<Login>\r\n<CurrentLanguage n=\"3\">繁體中文</CurrentLanguage>\r\n</Login>\r\n");
   EXPECT_EQ(xml.GetData(), u"繁體中文");
 }
 

@@ -58,8 +58,7 @@ TYPED_TEST(MarkupDigitNames, ReadsTheLogonAnswerAndWritesItBackUnchanged) {
 // ':' beside them, which must neither lose nor gain a character.
 TYPED_TEST(MarkupDigitNames, SeveralNamesAtSeveralLevels) {
   TypeParam xml;
-  ASSERT_TRUE(xml.SetDoc(
-      this->T("<a 1x='p' :k=\"c\" b=\"q\" 2y=\"r\" ::m='d'>\n  <c 3z='s' 45=\"t\"/>\n</a>")));
+  ASSERT_TRUE(xml.SetDoc(this->T("<a 1x='p' :k=\"c\" b=\"q\" 2y=\"r\" ::m='d'>\n  <c 3z='s' 45=\"t\"/>\n</a>")));
   ASSERT_TRUE(xml.FindElem());
   const char* const names[] = {"1x", ":k", "b", "2y", "::m"};
   const char* const values[] = {"p", "c", "q", "r", "d"};
@@ -116,8 +115,7 @@ TEST(MarkupDigitNamesScan, LookalikesOutsideTagsAreUntouched) {
       {"<a v=\"> 2x='y' <b 2x='y'>\" 2f='1'/>",
        "<a v=\"&gt; 2x=&apos;y&apos; &lt;b 2x=&apos;y&apos;&gt;\" 2f=\"1\"/>\r\n"},
       {"<a 2f=\"1\">t 2x=\"y\"</a>", "<a 2f=\"1\">t 2x=\"y\"</a>\r\n"},
-      {"<a 2f=\"1\"><!-- > <b 2x=\"y\"/> --></a>",
-       "<a 2f=\"1\">\r\n<!-- > <b 2x=\"y\"/> -->\r\n</a>\r\n"},
+      {"<a 2f=\"1\"><!-- > <b 2x=\"y\"/> --></a>", "<a 2f=\"1\">\r\n<!-- > <b 2x=\"y\"/> -->\r\n</a>\r\n"},
       {"<a 2f=\"1\"><![CDATA[<b 2x=\"y\"/>]]></a>", "<a 2f=\"1\"><![CDATA[<b 2x=\"y\"/>]]></a>\r\n"},
       {"<a 2f=\"1\"><?pi <b 2x=\"y\"?></a>", "<a 2f=\"1\">\r\n<?pi <b 2x=\"y\"?>\r\n</a>\r\n"},
       {"<!DOCTYPE a [<!ENTITY e '<b 2x=\"y\">'>]><a 2f=\"1\"/>",
@@ -180,8 +178,9 @@ TEST(MarkupDigitNamesFile, WideFaceSavesAndLoadsTheNames) {
   TempFolder folder;
   const std::string path = folder.File("answer.xml");
   CMarkupW xml;
-  ASSERT_TRUE(xml.SetDoc(u"<?xml version=\"1.0\" encoding=\"GB2312\"?>"
-                         u"<ANSWER 2FactorRequired=\"Y\" Name=\"\u4e2d\"/>"));
+  ASSERT_TRUE(
+      xml.SetDoc(u"<?xml version=\"1.0\" encoding=\"GB2312\"?>"
+                 u"<ANSWER 2FactorRequired=\"Y\" Name=\"\u4e2d\"/>"));
   ASSERT_TRUE(xml.Save(std::u16string(path.begin(), path.end())));
   std::ifstream in(path, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),

@@ -15,9 +15,7 @@ std::string ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::u16string Wide(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
@@ -57,8 +55,7 @@ TEST(MarkupFile, EncodingByBomOrDeclaration) {
       {"declared GBK", "<?xml version=\"1.0\" encoding='GBK' ?><a>\xD6\xD0</a>"},
       {"declared big5", "<?xml version=\"1.0\" encoding=\"Big5\"?><a>\xA4\xA4</a>"},
       {"declaration in capitals", "<?XML version=\"1.0\" encoding=\"GBK\"?><a>\xD6\xD0</a>"},
-      {"encoding inside another name is undeclared",
-       "<?xml version=\"1.0\" xencoding=\"Big5\"?><a>\xE4\xB8\xAD</a>"},
+      {"encoding inside another name is undeclared", "<?xml version=\"1.0\" xencoding=\"Big5\"?><a>\xE4\xB8\xAD</a>"},
   };
   TempFolder folder;
   for (const auto& f : kFiles) {
@@ -75,8 +72,8 @@ TEST(MarkupFile, EncodingByBomOrDeclaration) {
 TEST(MarkupFile, SavedFileLoadsBackInItsEncoding) {
   TempFolder folder;
   const std::string path = folder.File("f.xml");
-  for (const char16_t* declaration : {u"<?XML version=\"1.0\" encoding=\"GBK\"?>",
-                                      u"<?xml version=\"1.0\" xencoding=\"GBK\"?>"}) {
+  for (const char16_t* declaration :
+       {u"<?XML version=\"1.0\" encoding=\"GBK\"?>", u"<?xml version=\"1.0\" xencoding=\"GBK\"?>"}) {
     CMarkupW xml(std::u16string(declaration) + u"<a>\u4E2D</a>");
     ASSERT_TRUE(xml.Save(Wide(path)));
     CMarkupW back;
@@ -105,8 +102,7 @@ TEST(MarkupFile, Utf8SaveAndWindowsPath) {
 TEST(MarkupFile, NarrowFaceKeepsFileBytes) {
   TempFolder folder;
   const std::string path = folder.File("reply.xml");
-  const std::string bytes =
-      "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<ROW CName=\"\xD6\xD0\xCE\xC4\"/>\r\n";
+  const std::string bytes = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<ROW CName=\"\xD6\xD0\xCE\xC4\"/>\r\n";
   WriteBytes(path, "\xEF\xBB\xBF" + bytes);
   CMarkup xml;
   ASSERT_TRUE(xml.Load(path));
@@ -157,8 +153,9 @@ TEST(MarkupFile, CharactersTheEncodingLacksAreWrittenAsReferences) {
   CMarkupW xml(u"<?xml version=\"1.0\" encoding=\"GB2312\"?><a b=\"x\uAC00y\">\u4E2D \U0001F642</a>");
   ASSERT_TRUE(xml.IsWellFormed());
   ASSERT_TRUE(xml.Save(Wide(path)));
-  EXPECT_EQ(ReadBytes(path), "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n"
-                             "<a b=\"x&#xAC00;y\">\xD6\xD0 &#x1F642;</a>\r\n");
+  EXPECT_EQ(ReadBytes(path),
+            "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n"
+            "<a b=\"x&#xAC00;y\">\xD6\xD0 &#x1F642;</a>\r\n");
   CMarkupW back;
   ASSERT_TRUE(back.Load(Wide(path)));
   ASSERT_TRUE(back.FindElem(u"a"));
@@ -167,8 +164,7 @@ TEST(MarkupFile, CharactersTheEncodingLacksAreWrittenAsReferences) {
 
   CMarkupW latin(u"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>caf\u00E9 \u4E2D</a>");
   ASSERT_TRUE(latin.Save(Wide(path)));
-  EXPECT_EQ(ReadBytes(path),
-            "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<a>caf\xE9 &#x4E2D;</a>\r\n");
+  EXPECT_EQ(ReadBytes(path), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<a>caf\xE9 &#x4E2D;</a>\r\n");
 }
 
 }  // namespace

@@ -70,8 +70,7 @@ TEST(MarkupParse, SuccessClearsTheError) {
 
 // A document without elements is a start to build on, not an error.
 TEST(MarkupParse, TextWithoutElementsIsAnEmptyDocument) {
-  for (const char* text :
-       {"", "   \r\n", "<?xml version=\"1.0\" encoding=\"GB2312\"?>", "<!-- only a comment -->"}) {
+  for (const char* text : {"", "   \r\n", "<?xml version=\"1.0\" encoding=\"GB2312\"?>", "<!-- only a comment -->"}) {
     CMarkup xml;
     EXPECT_TRUE(xml.SetDoc(text)) << text;
     EXPECT_FALSE(xml.IsWellFormed()) << text;
@@ -176,10 +175,9 @@ TEST(MarkupParse, DeepNestingIsRemoved) {
 namespace {
 
 template <class Char>
-void KeepAttrib(void* context, std::basic_string_view<Char> name,
-                std::basic_string_view<Char> value) {
-  static_cast<std::vector<std::basic_string<Char>>*>(context)->emplace_back(
-      std::basic_string<Char>(name) + Char('=') + std::basic_string<Char>(value));
+void KeepAttrib(void* context, std::basic_string_view<Char> name, std::basic_string_view<Char> value) {
+  static_cast<std::vector<std::basic_string<Char>>*>(context)->emplace_back(std::basic_string<Char>(name) + Char('=') +
+                                                                            std::basic_string<Char>(value));
 }
 
 TEST(MarkupParse, AttributesAreFoundByTheirWholeNameAndVisitedInOrder) {

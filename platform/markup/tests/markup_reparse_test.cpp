@@ -29,8 +29,7 @@ TEST(MarkupReparse, EachTextReadsAsInANewDocumentWhateverCameBefore) {
     EXPECT_EQ(xml.GetAttribView("Code"), code);
     ASSERT_TRUE(xml.IntoElem());
     int seen = 0;
-    while (xml.FindElem())
-      EXPECT_EQ(xml.GetAttrib("Name"), std::string(code) + "-" + std::to_string(seen++));
+    while (xml.FindElem()) EXPECT_EQ(xml.GetAttrib("Name"), std::string(code) + "-" + std::to_string(seen++));
     EXPECT_EQ(seen, rows);
     EXPECT_EQ(xml.GetDoc(), CMarkup(Row(code, rows)).GetDoc());
   }
@@ -53,20 +52,16 @@ TEST(MarkupReparse, ViewsReadWhatTheCopiesReadAndMissingOnesAreEmpty) {
 }
 
 void KeepView(void* context, std::string_view name, std::string_view value) {
-  static_cast<std::vector<std::string>*>(context)->push_back(std::string(name) + "=" +
-                                                              std::string(value));
+  static_cast<std::vector<std::string>*>(context)->push_back(std::string(name) + "=" + std::string(value));
 }
 
 void KeepText(void* context, const CMarkup::AttribText* run, size_t count, bool) {
-  for (size_t i = 0; i < count; ++i)
-    KeepView(context, run[i].name, run[i].value);
+  for (size_t i = 0; i < count; ++i) KeepView(context, run[i].name, run[i].value);
 }
 
 // "name=value" of each attribute visited while the texts lie in the parse buffer.
-void KeepInParseBuffer(void* context, const CMarkup::AttribText* run, size_t count,
-                       bool in_parse_buffer) {
-  if (in_parse_buffer)
-    KeepText(context, run, count, in_parse_buffer);
+void KeepInParseBuffer(void* context, const CMarkup::AttribText* run, size_t count, bool in_parse_buffer) {
+  if (in_parse_buffer) KeepText(context, run, count, in_parse_buffer);
 }
 
 TEST(MarkupReparse, AttributesVisitedAsTextsAreThoseVisitedAsViews) {

@@ -28,8 +28,7 @@ void KeepTexts(void* context, const CMarkup::AttribText* run, size_t count, bool
 }
 
 void KeepViews(void* context, std::string_view name, std::string_view value) {
-  static_cast<std::vector<std::string>*>(context)->push_back(std::string(name) + "=" +
-                                                             std::string(value));
+  static_cast<std::vector<std::string>*>(context)->push_back(std::string(name) + "=" + std::string(value));
 }
 
 TEST(MarkupTreeRecords, ValuesEmptiedOrBuiltReadAsEmptyTextsEveryWay) {
@@ -69,8 +68,7 @@ TEST(MarkupTreeRecords, StepsPassOverNodesWithoutNamesAndReachBuiltElements) {
   ASSERT_TRUE(xml.AddChildElem("W"));
   xml.ResetMainPos();
   std::vector<std::string> names;
-  while (xml.FindElem())
-    names.emplace_back(xml.GetTagNameView());
+  while (xml.FindElem()) names.emplace_back(xml.GetTagNameView());
   EXPECT_EQ(names, (std::vector<std::string>{"S", "V", "T"}));
   xml.ResetMainPos();
   ASSERT_TRUE(xml.FindElem("V") && xml.IntoElem() && xml.FindElem());

@@ -149,9 +149,7 @@ const Walk kWalks[] = {
       {Op::kOut, "", "0"},
       {Op::kFind, "", "0"}}},
     {"FindChildElem without a main position takes the first element first",
-     {{Op::kFindChild, "MESSAGE", "1"},
-      {Op::kTag, "", "TASKREPLY"},
-      {Op::kChildTag, "", "MESSAGE"}}},
+     {{Op::kFindChild, "MESSAGE", "1"}, {Op::kTag, "", "TASKREPLY"}, {Op::kChildTag, "", "MESSAGE"}}},
     {"a named search skips other names and fails without moving",
      {{Op::kFind, "TASKREPLY", "1"},
       {Op::kInto, "", "1"},
@@ -171,8 +169,7 @@ const Walk kWalks[] = {
       {Op::kFind, "TASKREPLY", "1"},
       {Op::kResetMain, "", ""},
       {Op::kFind, "TASKREPLY", "1"}}},
-    {"element search is case-sensitive",
-     {{Op::kFind, "taskreply", "0"}, {Op::kFind, "TASKREPLY", "1"}}},
+    {"element search is case-sensitive", {{Op::kFind, "taskreply", "0"}, {Op::kFind, "TASKREPLY", "1"}}},
 };
 
 TEST(MarkupWalk, Scripts) {

@@ -95,8 +95,7 @@ void CArchive::WriteBytes(const BYTE* bytes, size_t count) {
     current_ += count;
     return;
   }
-  if (file_ == nullptr)
-    AfxThrowArchiveException(CArchiveException::genericException, m_strFileName);
+  if (file_ == nullptr) AfxThrowArchiveException(CArchiveException::genericException, m_strFileName);
   Flush();
   if (count >= buffer_.size()) {
     file_->Write(bytes, static_cast<UINT>(count));
@@ -112,9 +111,8 @@ void CArchive::FillBuffer(size_t count) {
   end_ -= current_;
   current_ = 0;
   while (end_ < count) {
-    const UINT read = file_ == nullptr ? 0
-                                       : file_->Read(buffer_.data() + end_,
-                                                     static_cast<UINT>(buffer_.size() - end_));
+    const UINT read =
+        file_ == nullptr ? 0 : file_->Read(buffer_.data() + end_, static_cast<UINT>(buffer_.size() - end_));
     if (read == 0) AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
     end_ += read;
   }
@@ -325,8 +323,7 @@ void CArchive::InitMaps() {
 }
 
 void CArchive::CheckCount() const {
-  if (mapCount_ >= kMaxMapCount)
-    AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+  if (mapCount_ >= kMaxMapCount) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
 }
 
 void CArchive::MapObject(const CObject* object) {
@@ -344,8 +341,7 @@ void CArchive::MapObject(const CObject* object) {
 std::vector<CObject*> CArchive::CreatedObjectsForTesting() const {
   std::vector<CObject*> created;
   for (const LoadedEntry& entry : loadArray_) {
-    if (entry.created && entry.pointer != nullptr)
-      created.push_back(static_cast<CObject*>(entry.pointer));
+    if (entry.created && entry.pointer != nullptr) created.push_back(static_cast<CObject*>(entry.pointer));
   }
   return created;
 }
@@ -420,8 +416,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
   UINT loadedSchema = 0;
   if (tag == kNewClassTag) {
     runtimeClass = CRuntimeClass::Load(*this, &loadedSchema);
-    if (runtimeClass == nullptr)
-      AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
+    if (runtimeClass == nullptr) AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
     const UINT ownSchema = runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA;
     if (runtimeClass->m_wSchema == AFX_NO_SCHEMA) {
       AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
@@ -442,9 +437,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
     }
     runtimeClass = static_cast<CRuntimeClass*>(loadArray_[index].pointer);
     const auto versioned = loadedSchemas_.find(runtimeClass);
-    loadedSchema = versioned != loadedSchemas_.end()
-                       ? versioned->second
-                       : runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA;
+    loadedSchema =
+        versioned != loadedSchemas_.end() ? versioned->second : runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA;
   }
 
   if (requested != nullptr && !runtimeClass->IsDerivedFrom(requested)) {
@@ -528,8 +522,7 @@ void AfxWriteStringLength(CArchive& archive, ULONGLONG length, BOOL unicode) {
   } else if (length < 0xFFFFFFFFu) {
     archive << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(length);
   } else {
-    archive << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF)
-            << static_cast<DWORD>(0xFFFFFFFFu) << length;
+    archive << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(0xFFFFFFFFu) << length;
   }
 }
 
@@ -571,8 +564,7 @@ std::basic_string<Unit> ReadUnits(CArchive& archive, ULONGLONG length) {
     for (size_t i = 0; i < piece; ++i) {
       Unit unit = 0;
       for (size_t b = 0; b < sizeof(Unit); ++b) {
-        unit =
-            static_cast<Unit>(unit | (static_cast<Unit>(bytes[i * sizeof(Unit) + b]) << (8 * b)));
+        unit = static_cast<Unit>(unit | (static_cast<Unit>(bytes[i * sizeof(Unit) + b]) << (8 * b)));
       }
       text += unit;
     }
@@ -618,8 +610,6 @@ CArchive& operator>>(CArchive& archive, CStringA& text) {
 
 namespace mfc::detail {
 
-CObject* ReadObjectOfClass(CArchive& archive, const CRuntimeClass* requested) {
-  return archive.ReadObject(requested);
-}
+CObject* ReadObjectOfClass(CArchive& archive, const CRuntimeClass* requested) { return archive.ReadObject(requested); }
 
 }  // namespace mfc::detail

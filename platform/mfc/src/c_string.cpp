@@ -9,7 +9,6 @@
 
 namespace {
 
-
 template <typename CharT>
 size_t LengthOf(const CharT* text) {
   return text == nullptr ? 0 : std::char_traits<CharT>::length(text);
@@ -36,13 +35,12 @@ bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool IsSpace(char16_t c) {
   if (c == u' ' || (c >= u'\t' && c <= u'\r')) return true;
-  return c == 0x0085 || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+  return c == 0x0085 || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+         c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 template <typename CharT, typename Fold>
-int CompareUnits(std::basic_string_view<CharT> left, std::basic_string_view<CharT> right,
-                 Fold fold) {
+int CompareUnits(std::basic_string_view<CharT> left, std::basic_string_view<CharT> right, Fold fold) {
   using Unsigned = std::make_unsigned_t<CharT>;
   const size_t common = std::min(left.size(), right.size());
   for (size_t i = 0; i < common; ++i) {
@@ -54,13 +52,9 @@ int CompareUnits(std::basic_string_view<CharT> left, std::basic_string_view<Char
   return left.size() < right.size() ? -1 : 1;
 }
 
-std::u16string ConvertText(std::string_view text) {
-  return mfc::detail::Widen(text, mfc::detail::kAnsiCodePage);
-}
+std::u16string ConvertText(std::string_view text) { return mfc::detail::Widen(text, mfc::detail::kAnsiCodePage); }
 
-std::string ConvertText(std::u16string_view text) {
-  return mfc::detail::Narrow(text, mfc::detail::kAnsiCodePage);
-}
+std::string ConvertText(std::u16string_view text) { return mfc::detail::Narrow(text, mfc::detail::kAnsiCodePage); }
 
 // The first NUL ends a text read from a buffer, as it does in C; an embedded NUL cuts a
 // converted text the same way.
@@ -88,8 +82,7 @@ CStringT<CharT>::CStringT(PCYSTR text, int length)
     : text_(FromOther<CharT>(text, length > 0 ? static_cast<size_t>(length) : 0)) {}
 
 template <typename CharT>
-CStringT<CharT>::CStringT(XCHAR ch, int repeat)
-    : text_(repeat > 0 ? static_cast<size_t>(repeat) : 0, ch) {}
+CStringT<CharT>::CStringT(XCHAR ch, int repeat) : text_(repeat > 0 ? static_cast<size_t>(repeat) : 0, ch) {}
 
 template <typename CharT>
 CStringT<CharT>::CStringT(const StringType& text) : text_(text) {}
@@ -101,8 +94,7 @@ template <typename CharT>
 CStringT<CharT>::CStringT(StringView text) : text_(text) {}
 
 template <typename CharT>
-CStringT<CharT>::CStringT(const std::basic_string<YCHAR>& text)
-    : text_(FromOther<CharT>(text.data(), text.size())) {}
+CStringT<CharT>::CStringT(const std::basic_string<YCHAR>& text) : text_(FromOther<CharT>(text.data(), text.size())) {}
 
 template <typename CharT>
 CStringT<CharT>::CStringT(const CStringT<YCHAR>& other)
@@ -315,8 +307,7 @@ int CStringT<CharT>::Replace(PCXSTR oldText, PCXSTR newText) {
   StringType result;
   int count = 0;
   size_t position = 0;
-  for (size_t found = text_.find(from); found != StringType::npos;
-       found = text_.find(from, position)) {
+  for (size_t found = text_.find(from); found != StringType::npos; found = text_.find(from, position)) {
     result.append(text_, position, found - position);
     result.append(to);
     position = found + from.size();
@@ -375,8 +366,7 @@ CStringT<CharT>& CStringT<CharT>::Trim(PCXSTR targets) {
 
 template <typename CharT>
 CStringT<CharT>& CStringT<CharT>::TrimLeft() {
-  const auto first =
-      std::find_if_not(text_.begin(), text_.end(), [](CharT c) { return IsSpace(c); });
+  const auto first = std::find_if_not(text_.begin(), text_.end(), [](CharT c) { return IsSpace(c); });
   text_.erase(text_.begin(), first);
   return *this;
 }
@@ -397,8 +387,7 @@ CStringT<CharT>& CStringT<CharT>::TrimLeft(PCXSTR targets) {
 
 template <typename CharT>
 CStringT<CharT>& CStringT<CharT>::TrimRight() {
-  const auto last =
-      std::find_if_not(text_.rbegin(), text_.rend(), [](CharT c) { return IsSpace(c); });
+  const auto last = std::find_if_not(text_.rbegin(), text_.rend(), [](CharT c) { return IsSpace(c); });
   text_.erase(last.base(), text_.end());
   return *this;
 }

@@ -7,8 +7,7 @@
 
 namespace {
 
-std::int64_t MakeLocalTime(int year, int month, int day, int hour, int minute, int second,
-                           int daylightSaving) {
+std::int64_t MakeLocalTime(int year, int month, int day, int hour, int minute, int second, int daylightSaving) {
   std::tm fields{};
   fields.tm_year = year - 1900;
   fields.tm_mon = month - 1;
@@ -23,11 +22,9 @@ std::int64_t MakeLocalTime(int year, int month, int day, int hour, int minute, i
 }
 
 // Local calendar fields, checked as CTime's constructor checks them.
-std::int64_t FromCheckedFields(int year, int month, int day, int hour, int minute, int second,
-                               int daylightSaving) {
-  const bool valid = year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
-                     hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 &&
-                     second <= 59;
+std::int64_t FromCheckedFields(int year, int month, int day, int hour, int minute, int second, int daylightSaving) {
+  const bool valid = year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23 &&
+                     minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
   if (!valid) AfxThrowInvalidArgException();
   return MakeLocalTime(year, month, day, hour, minute, second, daylightSaving);
 }
@@ -81,16 +78,14 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second, int
     : time_(FromCheckedFields(year, month, day, hour, minute, second, daylightSaving)) {}
 
 CTime::CTime(WORD dosDate, WORD dosTime, int daylightSaving)
-    : time_(MakeLocalTime(1980 + (dosDate >> 9), (dosDate >> 5) & 0xF, dosDate & 0x1F,
-                          dosTime >> 11, (dosTime >> 5) & 0x3F, (dosTime & 0x1F) * 2,
-                          daylightSaving)) {}
+    : time_(MakeLocalTime(1980 + (dosDate >> 9), (dosDate >> 5) & 0xF, dosDate & 0x1F, dosTime >> 11,
+                          (dosTime >> 5) & 0x3F, (dosTime & 0x1F) * 2, daylightSaving)) {}
 
 CTime::CTime(const SYSTEMTIME& systemTime, int daylightSaving)
     : time_(systemTime.wYear < 1900
                 ? 0
-                : FromCheckedFields(systemTime.wYear, systemTime.wMonth, systemTime.wDay,
-                                    systemTime.wHour, systemTime.wMinute, systemTime.wSecond,
-                                    daylightSaving)) {}
+                : FromCheckedFields(systemTime.wYear, systemTime.wMonth, systemTime.wDay, systemTime.wHour,
+                                    systemTime.wMinute, systemTime.wSecond, daylightSaving)) {}
 
 CTime::CTime(const FILETIME& fileTime, int daylightSaving) {
   FILETIME local{};
@@ -147,13 +142,13 @@ int CTime::GetDayOfWeek() const { return LocalField(time_, &std::tm::tm_wday, 1)
 CString CTime::Format(LPCTSTR format) const {
   std::tm fields{};
   if (format == nullptr || GetLocalTm(&fields) == nullptr) return CString();
-  return CString(mfc::detail::FormatCalendar(format, mfc::detail::FieldsFromTm(fields),
-                                             mfc::detail::ZoneFromTm(fields)));
+  return CString(
+      mfc::detail::FormatCalendar(format, mfc::detail::FieldsFromTm(fields), mfc::detail::ZoneFromTm(fields)));
 }
 
 CString CTime::FormatGmt(LPCTSTR format) const {
   std::tm fields{};
   if (format == nullptr || GetGmtTm(&fields) == nullptr) return CString();
-  return CString(mfc::detail::FormatCalendar(format, mfc::detail::FieldsFromTm(fields),
-                                             mfc::detail::ZoneFromTm(fields)));
+  return CString(
+      mfc::detail::FormatCalendar(format, mfc::detail::FieldsFromTm(fields), mfc::detail::ZoneFromTm(fields)));
 }

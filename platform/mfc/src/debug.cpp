@@ -1,6 +1,5 @@
 #include "mfc/debug.h"
 
-
 namespace mfc::detail {
 
 void WriteTrace(const CStringW& text) { WriteTrace(CStringA(text)); }

@@ -74,11 +74,7 @@ CSimpleException::CSimpleException() : CSimpleException(TRUE, 0) {}
 CSimpleException::CSimpleException(BOOL autoDelete) : CSimpleException(autoDelete, 0) {}
 
 CSimpleException::CSimpleException(BOOL autoDelete, UINT resourceId)
-    : CException(autoDelete),
-      m_bInitialized(FALSE),
-      m_bLoaded(FALSE),
-      m_szMessage{},
-      m_nResourceID(resourceId) {}
+    : CException(autoDelete), m_bInitialized(FALSE), m_bLoaded(FALSE), m_szMessage{}, m_nResourceID(resourceId) {}
 
 CSimpleException::~CSimpleException() = default;
 
@@ -103,22 +99,18 @@ BOOL CSimpleException::GetErrorMessage(LPTSTR error, UINT maxError, UINT* helpCo
 }
 
 CMemoryException::CMemoryException() : CSimpleException(TRUE, mfc::detail::kIdsMemoryException) {}
-CMemoryException::CMemoryException(BOOL autoDelete)
-    : CSimpleException(autoDelete, mfc::detail::kIdsMemoryException) {}
-CMemoryException::CMemoryException(BOOL autoDelete, UINT resourceId)
-    : CSimpleException(autoDelete, resourceId) {}
+CMemoryException::CMemoryException(BOOL autoDelete) : CSimpleException(autoDelete, mfc::detail::kIdsMemoryException) {}
+CMemoryException::CMemoryException(BOOL autoDelete, UINT resourceId) : CSimpleException(autoDelete, resourceId) {}
 CMemoryException::~CMemoryException() = default;
 
-CNotSupportedException::CNotSupportedException()
-    : CSimpleException(TRUE, mfc::detail::kIdsNotSupportedException) {}
+CNotSupportedException::CNotSupportedException() : CSimpleException(TRUE, mfc::detail::kIdsNotSupportedException) {}
 CNotSupportedException::CNotSupportedException(BOOL autoDelete)
     : CSimpleException(autoDelete, mfc::detail::kIdsNotSupportedException) {}
 CNotSupportedException::CNotSupportedException(BOOL autoDelete, UINT resourceId)
     : CSimpleException(autoDelete, resourceId) {}
 CNotSupportedException::~CNotSupportedException() = default;
 
-CInvalidArgException::CInvalidArgException()
-    : CSimpleException(TRUE, mfc::detail::kIdsInvalidArgException) {}
+CInvalidArgException::CInvalidArgException() : CSimpleException(TRUE, mfc::detail::kIdsInvalidArgException) {}
 CInvalidArgException::CInvalidArgException(BOOL autoDelete)
     : CSimpleException(autoDelete, mfc::detail::kIdsInvalidArgException) {}
 CInvalidArgException::CInvalidArgException(BOOL autoDelete, UINT resourceId)
@@ -127,8 +119,7 @@ CInvalidArgException::~CInvalidArgException() = default;
 
 CUserException::CUserException() : CSimpleException(TRUE, 0) {}
 CUserException::CUserException(BOOL autoDelete) : CSimpleException(autoDelete, 0) {}
-CUserException::CUserException(BOOL autoDelete, UINT resourceId)
-    : CSimpleException(autoDelete, resourceId) {}
+CUserException::CUserException(BOOL autoDelete, UINT resourceId) : CSimpleException(autoDelete, resourceId) {}
 CUserException::~CUserException() = default;
 
 void AfxThrowMemoryException() { throw SharedException<CMemoryException>(); }

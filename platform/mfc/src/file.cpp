@@ -55,8 +55,8 @@ CString FullPathOf(LPCTSTR fileName) {
 }
 
 CTime TimeOf(const FILETIME& fileTime) {
-  const auto ticks = static_cast<std::int64_t>(
-      (static_cast<ULONGLONG>(fileTime.dwHighDateTime) << 32) | fileTime.dwLowDateTime);
+  const auto ticks =
+      static_cast<std::int64_t>((static_cast<ULONGLONG>(fileTime.dwHighDateTime) << 32) | fileTime.dwLowDateTime);
   return CTime(ticks / kTicksPerSecond - kSecondsFrom1601To1970);
 }
 
@@ -102,8 +102,8 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     return FALSE;
   }
   const CString fullPath = FullPathOf(fileName);
-  const HANDLE file = CreateFileW(fullPath, AccessOf(openFlags), ShareOf(openFlags), nullptr,
-                                  CreationOf(openFlags), FileFlagsOf(openFlags), nullptr);
+  const HANDLE file = CreateFileW(fullPath, AccessOf(openFlags), ShareOf(openFlags), nullptr, CreationOf(openFlags),
+                                  FileFlagsOf(openFlags), nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     if (error != nullptr) {
       error->m_lOsError = static_cast<LONG>(GetLastError());

@@ -70,8 +70,8 @@ constexpr ErrorCause kErrnoCauses[] = {
 
 template <size_t N>
 int LookUpCause(const ErrorCause (&table)[N], LONG code) {
-  const auto found = std::find_if(std::begin(table), std::end(table),
-                                  [code](const ErrorCause& entry) { return entry.code == code; });
+  const auto found =
+      std::find_if(std::begin(table), std::end(table), [code](const ErrorCause& entry) { return entry.code == code; });
   return found == std::end(table) ? CFileException::genericException : found->cause;
 }
 
@@ -84,9 +84,7 @@ CFileException::CFileException(int cause, LONG osError, LPCTSTR fileName)
 
 CFileException::~CFileException() = default;
 
-int CFileException::OsErrorToException(LONG osError) {
-  return LookUpCause(kOsErrorCauses, osError);
-}
+int CFileException::OsErrorToException(LONG osError) { return LookUpCause(kOsErrorCauses, osError); }
 
 int CFileException::ErrnoToException(int errnoValue) {
   return errnoValue == 0 ? none : LookUpCause(kErrnoCauses, errnoValue);
@@ -104,9 +102,8 @@ BOOL CFileException::GetErrorMessage(LPTSTR error, UINT maxError, UINT* helpCont
   if (helpContext != nullptr) *helpContext = 0;
   const CString fileName = mfc::detail::MessageFileName(m_strFileName);
   const int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : genericException;
-  return mfc::detail::CopyMessage(
-      mfc::detail::FormatFrameworkString(mfc::detail::kIdpFileNone + cause, fileName), error,
-      maxError);
+  return mfc::detail::CopyMessage(mfc::detail::FormatFrameworkString(mfc::detail::kIdpFileNone + cause, fileName),
+                                  error, maxError);
 }
 
 void AfxThrowFileException(int cause, LONG osError, LPCTSTR fileName) {

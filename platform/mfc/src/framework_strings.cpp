@@ -68,8 +68,8 @@ CString LoadFrameworkString(UINT id) {
 CString LoadStringOrBuiltIn(UINT id, std::span<const FrameworkText> built_in) {
   CString text;
   if (text.LoadString(id)) return text;
-  const auto found = std::find_if(built_in.begin(), built_in.end(),
-                                  [id](const FrameworkText& entry) { return entry.id == id; });
+  const auto found =
+      std::find_if(built_in.begin(), built_in.end(), [id](const FrameworkText& entry) { return entry.id == id; });
   return found == built_in.end() ? CString() : CString(found->text);
 }
 

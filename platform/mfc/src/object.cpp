@@ -53,10 +53,9 @@ class RuntimeClassList {
 
 }  // namespace
 
-const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)),
-                                             AFX_NO_SCHEMA, nullptr, nullptr};
-static const mfc::detail::RuntimeClassRegistration afx_class_registration_CObject(
-    &CObject::classCObject);
+const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), AFX_NO_SCHEMA, nullptr,
+                                             nullptr};
+static const mfc::detail::RuntimeClassRegistration afx_class_registration_CObject(&CObject::classCObject);
 
 CObject::~CObject() = default;
 
@@ -78,9 +77,7 @@ CObject* AfxDynamicDownCast(const CRuntimeClass* runtimeClass, CObject* object) 
   return object != nullptr && object->IsKindOf(runtimeClass) ? object : nullptr;
 }
 
-CObject* CRuntimeClass::CreateObject() const {
-  return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr;
-}
+CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr; }
 
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* baseClass) const {
   if (baseClass == nullptr) return FALSE;
@@ -132,13 +129,10 @@ CObject* CRuntimeClass::CreateObject(LPCWSTR className) {
 
 namespace mfc::detail {
 
-RuntimeClassRegistration::RuntimeClassRegistration(const CRuntimeClass* runtimeClass)
-    : runtimeClass_(runtimeClass) {
+RuntimeClassRegistration::RuntimeClassRegistration(const CRuntimeClass* runtimeClass) : runtimeClass_(runtimeClass) {
   RuntimeClassList::Get().Add(runtimeClass);
 }
 
-RuntimeClassRegistration::~RuntimeClassRegistration() {
-  RuntimeClassList::Get().Remove(runtimeClass_);
-}
+RuntimeClassRegistration::~RuntimeClassRegistration() { RuntimeClassList::Get().Remove(runtimeClass_); }
 
 }  // namespace mfc::detail

@@ -27,8 +27,7 @@ DATE DateFromLinear(double linear) {
 }
 
 int DayOfYear(int year, int month, int day) {
-  static constexpr int kDaysBeforeMonth[12] = {0,   31,  59,  90,  120, 151,
-                                               181, 212, 243, 273, 304, 334};
+  static constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return kDaysBeforeMonth[month - 1] + day + (leap && month > 2 ? 1 : 0);
 }
@@ -55,8 +54,7 @@ mfc::detail::TimeZoneText ZoneOf(const SYSTEMTIME& st) {
 std::u16string LocaleText(LCID locale, LCTYPE type, const char16_t* fallback) {
   WCHAR buffer[80];
   const int length = GetLocaleInfoW(locale, type, buffer, _countof(buffer));
-  return length > 1 ? std::u16string(buffer, static_cast<size_t>(length - 1))
-                    : std::u16string(fallback);
+  return length > 1 ? std::u16string(buffer, static_cast<size_t>(length - 1)) : std::u16string(fallback);
 }
 
 void AppendNumber(std::u16string& out, int value, size_t width) {
@@ -74,16 +72,15 @@ void AppendNumber(std::u16string& out, int value, size_t width) {
 std::u16string FormatPicture(std::u16string_view picture, const SYSTEMTIME& st, LCID locale) {
   static constexpr const char16_t* kWeekdays[7] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
                                                    u"Thursday", u"Friday", u"Saturday"};
-  static constexpr const char16_t* kMonths[12] = {
-      u"January", u"February", u"March",     u"April",   u"May",      u"June",
-      u"July",    u"August",   u"September", u"October", u"November", u"December"};
+  static constexpr const char16_t* kMonths[12] = {u"January",   u"February", u"March",    u"April",
+                                                  u"May",       u"June",     u"July",     u"August",
+                                                  u"September", u"October",  u"November", u"December"};
   std::u16string out;
   for (size_t i = 0; i < picture.size();) {
     const char16_t c = picture[i];
     if (c == u'\'') {
       const size_t end = picture.find(u'\'', i + 1);
-      out +=
-          picture.substr(i + 1, (end == std::u16string_view::npos ? picture.size() : end) - i - 1);
+      out += picture.substr(i + 1, (end == std::u16string_view::npos ? picture.size() : end) - i - 1);
       i = end == std::u16string_view::npos ? picture.size() : end + 1;
       continue;
     }
@@ -125,8 +122,8 @@ std::u16string FormatPicture(std::u16string_view picture, const SYSTEMTIME& st, 
         AppendNumber(out, st.wSecond, std::min<size_t>(run, 2));
         break;
       case u't': {
-        const std::u16string designator = st.wHour < 12 ? LocaleText(locale, LOCALE_S1159, u"AM")
-                                                        : LocaleText(locale, LOCALE_S2359, u"PM");
+        const std::u16string designator =
+            st.wHour < 12 ? LocaleText(locale, LOCALE_S1159, u"AM") : LocaleText(locale, LOCALE_S2359, u"PM");
         out += run == 1 ? designator.substr(0, 1) : designator;
         break;
       }
@@ -141,9 +138,7 @@ std::u16string FormatPicture(std::u16string_view picture, const SYSTEMTIME& st, 
 
 }  // namespace
 
-COleDateTime COleDateTime::GetCurrentTime() {
-  return COleDateTime(static_cast<std::time_t>(_time64(nullptr)));
-}
+COleDateTime COleDateTime::GetCurrentTime() { return COleDateTime(static_cast<std::time_t>(_time64(nullptr))); }
 
 COleDateTime::COleDateTime(DATE value) : m_dt(value) { CheckRange(); }
 
@@ -164,8 +159,7 @@ COleDateTime& COleDateTime::operator=(DATE value) {
 
 COleDateTime& COleDateTime::operator=(std::time_t time) {
   std::tm local{};
-  if (localtime_r(&time, &local) == nullptr || local.tm_year + 1900 < 100 ||
-      local.tm_year + 1900 > 9999) {
+  if (localtime_r(&time, &local) == nullptr || local.tm_year + 1900 < 100 || local.tm_year + 1900 > 9999) {
     m_status = invalid;
     return *this;
   }
@@ -246,13 +240,9 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
   return m_status == valid ? 0 : 1;
 }
 
-int COleDateTime::SetDate(int year, int month, int day) {
-  return SetDateTime(year, month, day, 0, 0, 0);
-}
+int COleDateTime::SetDate(int year, int month, int day) { return SetDateTime(year, month, day, 0, 0, 0); }
 
-int COleDateTime::SetTime(int hour, int minute, int second) {
-  return SetDateTime(1899, 12, 30, hour, minute, second);
-}
+int COleDateTime::SetTime(int hour, int minute, int second) { return SetDateTime(1899, 12, 30, hour, minute, second); }
 
 bool COleDateTime::ParseDateTime(LPCTSTR text, DWORD flags, LCID locale) {
   const HRESULT hr = VarDateFromStr(text == nullptr ? u"" : text, locale, flags, &m_dt);
@@ -275,11 +265,9 @@ CString COleDateTime::Format(DWORD flags, LCID locale) const {
   bool showTime = (flags & VAR_DATEVALUEONLY) == 0 && (!midnight || (flags & VAR_TIMEVALUEONLY));
   if (!showDate && !showTime) showTime = true;
   std::u16string text;
-  if (showDate)
-    text = FormatPicture(LocaleText(locale, LOCALE_SSHORTDATE, u"M/d/yyyy"), st, locale);
+  if (showDate) text = FormatPicture(LocaleText(locale, LOCALE_SSHORTDATE, u"M/d/yyyy"), st, locale);
   if (showDate && showTime) text += u' ';
-  if (showTime)
-    text += FormatPicture(LocaleText(locale, LOCALE_STIMEFORMAT, u"h:mm:ss tt"), st, locale);
+  if (showTime) text += FormatPicture(LocaleText(locale, LOCALE_STIMEFORMAT, u"h:mm:ss tt"), st, locale);
   return CString(std::move(text));
 }
 
@@ -305,13 +293,9 @@ COleDateTime COleDateTime::operator+(const COleDateTimeSpan& span) const {
 
 COleDateTime COleDateTime::operator-(const COleDateTimeSpan& span) const { return *this + (-span); }
 
-COleDateTime& COleDateTime::operator+=(const COleDateTimeSpan& span) {
-  return *this = *this + span;
-}
+COleDateTime& COleDateTime::operator+=(const COleDateTimeSpan& span) { return *this = *this + span; }
 
-COleDateTime& COleDateTime::operator-=(const COleDateTimeSpan& span) {
-  return *this = *this - span;
-}
+COleDateTime& COleDateTime::operator-=(const COleDateTimeSpan& span) { return *this = *this - span; }
 
 COleDateTimeSpan COleDateTime::operator-(const COleDateTime& other) const {
   COleDateTimeSpan span;
@@ -333,8 +317,7 @@ bool COleDateTime::operator==(const COleDateTime& other) const {
 }
 
 bool COleDateTime::operator<(const COleDateTime& other) const {
-  return m_status == valid && other.m_status == valid &&
-         LinearFromDate(m_dt) < LinearFromDate(other.m_dt);
+  return m_status == valid && other.m_status == valid && LinearFromDate(m_dt) < LinearFromDate(other.m_dt);
 }
 
 bool COleDateTime::operator>(const COleDateTime& other) const { return other < *this; }

@@ -37,17 +37,11 @@ double COleDateTimeSpan::GetTotalSeconds() const { return WholeUnits(m_span, 24 
 
 LONG COleDateTimeSpan::GetDays() const { return static_cast<LONG>(GetTotalDays()); }
 
-LONG COleDateTimeSpan::GetHours() const {
-  return static_cast<LONG>(static_cast<long long>(GetTotalHours()) % 24);
-}
+LONG COleDateTimeSpan::GetHours() const { return static_cast<LONG>(static_cast<long long>(GetTotalHours()) % 24); }
 
-LONG COleDateTimeSpan::GetMinutes() const {
-  return static_cast<LONG>(static_cast<long long>(GetTotalMinutes()) % 60);
-}
+LONG COleDateTimeSpan::GetMinutes() const { return static_cast<LONG>(static_cast<long long>(GetTotalMinutes()) % 60); }
 
-LONG COleDateTimeSpan::GetSeconds() const {
-  return static_cast<LONG>(static_cast<long long>(GetTotalSeconds()) % 60);
-}
+LONG COleDateTimeSpan::GetSeconds() const { return static_cast<LONG>(static_cast<long long>(GetTotalSeconds()) % 60); }
 
 CString COleDateTimeSpan::Format(LPCTSTR format) const {
   if (m_status == null) return CString();
@@ -67,17 +61,11 @@ COleDateTimeSpan COleDateTimeSpan::operator+(const COleDateTimeSpan& other) cons
   return result;
 }
 
-COleDateTimeSpan COleDateTimeSpan::operator-(const COleDateTimeSpan& other) const {
-  return *this + (-other);
-}
+COleDateTimeSpan COleDateTimeSpan::operator-(const COleDateTimeSpan& other) const { return *this + (-other); }
 
-COleDateTimeSpan& COleDateTimeSpan::operator+=(const COleDateTimeSpan& other) {
-  return *this = *this + other;
-}
+COleDateTimeSpan& COleDateTimeSpan::operator+=(const COleDateTimeSpan& other) { return *this = *this + other; }
 
-COleDateTimeSpan& COleDateTimeSpan::operator-=(const COleDateTimeSpan& other) {
-  return *this = *this - other;
-}
+COleDateTimeSpan& COleDateTimeSpan::operator-=(const COleDateTimeSpan& other) { return *this = *this - other; }
 
 COleDateTimeSpan COleDateTimeSpan::operator-() const {
   COleDateTimeSpan result(*this);

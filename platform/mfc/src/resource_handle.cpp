@@ -36,9 +36,7 @@ HINSTANCE AfxGetResourceHandle() {
   return resource != nullptr ? resource : AfxGetInstanceHandle();
 }
 
-void AfxSetResourceHandle(HINSTANCE resource) {
-  g_resourceHandle.store(resource, std::memory_order_release);
-}
+void AfxSetResourceHandle(HINSTANCE resource) { g_resourceHandle.store(resource, std::memory_order_release); }
 
 HINSTANCE AfxGetInstanceHandle() { return g_instanceHandle.load(std::memory_order_acquire); }
 
@@ -90,9 +88,7 @@ CDynLinkLibrary::~CDynLinkLibrary() {
 
 namespace mfc {
 
-void SetInstanceHandle(HINSTANCE instance) {
-  g_instanceHandle.store(instance, std::memory_order_release);
-}
+void SetInstanceHandle(HINSTANCE instance) { g_instanceHandle.store(instance, std::memory_order_release); }
 
 std::vector<HINSTANCE> ResourceChain() {
   std::vector<HINSTANCE> modules;

@@ -5,13 +5,9 @@
 
 namespace mfc::detail {
 
-std::u16string Widen(std::string_view text, UINT codePage) {
-  return win32::MultiByteToWide(text, codePage);
-}
+std::u16string Widen(std::string_view text, UINT codePage) { return win32::MultiByteToWide(text, codePage); }
 
-std::string Narrow(std::u16string_view text, UINT codePage) {
-  return win32::WideToMultiByte(text, codePage);
-}
+std::string Narrow(std::u16string_view text, UINT codePage) { return win32::WideToMultiByte(text, codePage); }
 
 void FormatInto(std::u16string& out, const char16_t* format, va_list args) {
   out.clear();

@@ -8,17 +8,13 @@ namespace {
 
 constexpr const char16_t* kWeekdays[7] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
                                           u"Thursday", u"Friday", u"Saturday"};
-constexpr const char16_t* kMonths[12] = {u"January",   u"February", u"March",    u"April",
-                                         u"May",       u"June",     u"July",     u"August",
-                                         u"September", u"October",  u"November", u"December"};
+constexpr const char16_t* kMonths[12] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                                         u"July",    u"August",   u"September", u"October", u"November", u"December"};
 
-long long FloorDiv(long long a, long long b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
+long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 
 // Zero-padded to `width` digits, or with none when the "#" flag asks for no leading zeros.
-void AppendNumber(std::u16string& out, long long value, int width, bool noLeadingZeros,
-                  char16_t pad = u'0') {
+void AppendNumber(std::u16string& out, long long value, int width, bool noLeadingZeros, char16_t pad = u'0') {
   if (value < 0) {
     out += u'-';
     value = -value;
@@ -40,9 +36,7 @@ void AppendAscii(std::u16string& out, std::string_view text) {
 
 // Weeks in an ISO 8601 year: 53 when it starts on a Thursday, or on a Wednesday in a leap year.
 int IsoWeeksInYear(long long year) {
-  const auto p = [](long long y) {
-    return ((y + FloorDiv(y, 4) - FloorDiv(y, 100) + FloorDiv(y, 400)) % 7 + 7) % 7;
-  };
+  const auto p = [](long long y) { return ((y + FloorDiv(y, 4) - FloorDiv(y, 100) + FloorDiv(y, 400)) % 7 + 7) % 7; };
   return (p(year) == 4 || p(year - 1) == 3) ? 53 : 52;
 }
 
@@ -61,8 +55,7 @@ IsoWeek IsoWeekOf(const CalendarFields& fields) {
 
 int Hour12(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
 
-void AppendCode(std::u16string& out, char16_t code, bool alternate, const CalendarFields& f,
-                const TimeZoneText& zone) {
+void AppendCode(std::u16string& out, char16_t code, bool alternate, const CalendarFields& f, const TimeZoneText& zone) {
   const auto recurse = [&](std::u16string_view format) { out += FormatCalendar(format, f, zone); };
   switch (code) {
     case u'a':
@@ -165,8 +158,7 @@ void AppendCode(std::u16string& out, char16_t code, bool alternate, const Calend
       break;
     case u'z':
       if (zone.known) {
-        const long minutes =
-            (zone.offsetSeconds < 0 ? -zone.offsetSeconds : zone.offsetSeconds) / 60;
+        const long minutes = (zone.offsetSeconds < 0 ? -zone.offsetSeconds : zone.offsetSeconds) / 60;
         out += zone.offsetSeconds < 0 ? u'-' : u'+';
         AppendNumber(out, minutes / 60 * 100 + minutes % 60, 4, false);
       }
@@ -187,8 +179,7 @@ void AppendCode(std::u16string& out, char16_t code, bool alternate, const Calend
 
 }  // namespace
 
-std::u16string FormatCalendar(std::u16string_view format, const CalendarFields& fields,
-                              const TimeZoneText& zone) {
+std::u16string FormatCalendar(std::u16string_view format, const CalendarFields& fields, const TimeZoneText& zone) {
   std::u16string out;
   for (size_t i = 0; i < format.size(); ++i) {
     if (format[i] != u'%' || i + 1 == format.size()) {
@@ -208,8 +199,7 @@ std::u16string FormatCalendar(std::u16string_view format, const CalendarFields& 
 }
 
 CalendarFields FieldsFromTm(const struct ::tm& tm) {
-  return {tm.tm_year + 1900LL, tm.tm_mon + 1, tm.tm_mday,
-          tm.tm_hour,          tm.tm_min,     tm.tm_sec > 59 ? 59 : tm.tm_sec,
+  return {tm.tm_year + 1900LL, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec > 59 ? 59 : tm.tm_sec,
           tm.tm_wday,          tm.tm_yday};
 }
 

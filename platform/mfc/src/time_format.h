@@ -30,8 +30,7 @@ struct TimeZoneText {
 // Codes: a A b B c C d D e F g G h H I j m M n p r R S t T u U V w W x X y Y z Z %, with "#"
 // (no leading zeros; long forms of %c and %x) and the ignored modifiers E and O. An unknown
 // code is copied as it stands.
-std::u16string FormatCalendar(std::u16string_view format, const CalendarFields& fields,
-                              const TimeZoneText& zone);
+std::u16string FormatCalendar(std::u16string_view format, const CalendarFields& fields, const TimeZoneText& zone);
 
 // The fields of a broken-down C library time.
 CalendarFields FieldsFromTm(const struct ::tm& tm);

@@ -87,9 +87,8 @@ int ArchiveFailure(const Bytes& bytes, Load load) {
 
 TEST(CArchiveValues, WritesLittleEndianValuesOfMfcsWidths) {
   const Bytes bytes = Written([](CArchive& ar) {
-    ar << BYTE{0x12} << WORD{0x3456} << LONG{-2} << DWORD{0x89ABCDEF} << int{7} << unsigned{8}
-       << short{-3} << 'A' << true << 1.0f << -2.5 << LONGLONG{-1} << ULONGLONG{0x0102030405060708}
-       << u'\u4E2D';
+    ar << BYTE{0x12} << WORD{0x3456} << LONG{-2} << DWORD{0x89ABCDEF} << int{7} << unsigned{8} << short{-3} << 'A'
+       << true << 1.0f << -2.5 << LONGLONG{-1} << ULONGLONG{0x0102030405060708} << u'\u4E2D';
   });
   EXPECT_EQ(bytes, Hex("12 5634 FEFFFFFF EFCDAB89 07000000 08000000 FDFF 41 01 0000803F"
                        "00000000000004C0 FFFFFFFFFFFFFFFF 0807060504030201 2D4E"));
@@ -147,10 +146,8 @@ TEST(CArchiveStrings, PrefixesLengthsAsMfcDoesAndReadsThemBack) {
       {"254 ansi", Archived(CStringA('x', 254)), Concat(Hex("FE"), Repeat("78", 254))},
       {"255 ansi", Archived(CStringA('x', 255)), Concat(Hex("FF FF00"), Repeat("78", 255))},
       {"300 ansi", Archived(CStringA('x', 300)), Concat(Hex("FF 2C01"), Repeat("78", 300))},
-      {"300 unicode", Archived(CString(u'x', 300)),
-       Concat(Hex("FF FEFF FF 2C01"), Repeat("7800", 300))},
-      {"65534 ansi", Archived(CStringA('y', 0xFFFE)),
-       Concat(Hex("FF FFFF FEFF0000"), Repeat("79", 0xFFFE))},
+      {"300 unicode", Archived(CString(u'x', 300)), Concat(Hex("FF FEFF FF 2C01"), Repeat("7800", 300))},
+      {"65534 ansi", Archived(CStringA('y', 0xFFFE)), Concat(Hex("FF FFFF FEFF0000"), Repeat("79", 0xFFFE))},
       {"65534 unicode", Archived(CString(u'y', 0xFFFE)),
        Concat(Hex("FF FEFF FF FFFF FEFF0000"), Repeat("7900", 0xFFFE))},
   };
@@ -319,12 +316,9 @@ TEST(CArchiveObjects, ATruncatedObjectStreamThrowsEndOfFileAtEveryCut) {
 
 TEST(CArchiveObjects, RefusesStreamsThatNameWhatCannotBeRead) {
   const auto readOne = [](CArchive& ar) { delete ar.ReadObject(nullptr); };
-  EXPECT_EQ(ArchiveFailure(Hex("FFFF 0100 0700 'CNoSuch' 00000000"), readOne),
-            CArchiveException::badClass);
-  EXPECT_EQ(ArchiveFailure(Hex("FFFF 0300 0A00 'CTestShape' 00000000 00"), readOne),
-            CArchiveException::badSchema);
-  EXPECT_EQ(ArchiveFailure(Hex("FFFF 0100 1000 'CTestDynamicOnly'"), readOne),
-            CArchiveException::badClass);
+  EXPECT_EQ(ArchiveFailure(Hex("FFFF 0100 0700 'CNoSuch' 00000000"), readOne), CArchiveException::badClass);
+  EXPECT_EQ(ArchiveFailure(Hex("FFFF 0300 0A00 'CTestShape' 00000000 00"), readOne), CArchiveException::badSchema);
+  EXPECT_EQ(ArchiveFailure(Hex("FFFF 0100 1000 'CTestDynamicOnly'"), readOne), CArchiveException::badClass);
   // An object index that was never given out, and a class index that names an object.
   EXPECT_EQ(ArchiveFailure(Hex("0500"), readOne), CArchiveException::badIndex);
   EXPECT_EQ(ArchiveFailure(Concat(kObjectStream, Hex("0280")),
@@ -338,8 +332,7 @@ TEST(CArchiveObjects, RefusesStreamsThatNameWhatCannotBeRead) {
                            }),
             CArchiveException::badIndex);
   // A circle where a versioned object is asked for.
-  EXPECT_EQ(ArchiveFailure(kObjectStream,
-                           [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CTestVersioned)); }),
+  EXPECT_EQ(ArchiveFailure(kObjectStream, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CTestVersioned)); }),
             CArchiveException::badClass);
 }
 
@@ -421,8 +414,7 @@ TEST(CArchiveObjects, AClassWithoutASchemaCannotBeWritten) {
 }
 
 TEST(CArchiveModes, ALoadingArchiveCannotWriteNorAStoringOneRead) {
-  EXPECT_EQ(ArchiveFailure(Hex("00"), [](CArchive& ar) { ar << BYTE{1}; }),
-            CArchiveException::readOnly);
+  EXPECT_EQ(ArchiveFailure(Hex("00"), [](CArchive& ar) { ar << BYTE{1}; }), CArchiveException::readOnly);
   CMemFile file;
   CArchive ar(&file, CArchive::store);
   int cause = -1;

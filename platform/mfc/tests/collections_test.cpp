@@ -93,8 +93,8 @@ TEST(CStringArrayTest, ArchivesTheCountAndEachString) {
   from.Add(CString(u"\u4E2D"));
   EXPECT_EQ(from.GetRuntimeClass(), RUNTIME_CLASS(CStringArray));
   CStringArray to;
-  EXPECT_EQ(RoundTrip(from, to), (std::vector<BYTE>{0x02, 0x00, 0xFF, 0xFE, 0xFF, 0x02, 'a', 0, 'b',
-                                                    0, 0xFF, 0xFE, 0xFF, 0x01, 0x2D, 0x4E}));
+  EXPECT_EQ(RoundTrip(from, to), (std::vector<BYTE>{0x02, 0x00, 0xFF, 0xFE, 0xFF, 0x02, 'a', 0, 'b', 0, 0xFF, 0xFE,
+                                                    0xFF, 0x01, 0x2D, 0x4E}));
   ASSERT_EQ(to.GetSize(), 2);
   EXPECT_EQ(Text(to[0]), u"ab");
   EXPECT_EQ(Text(to[1]), u"\u4E2D");

@@ -62,8 +62,7 @@ TEST(CExceptionTest, ThrownPointersAreCaughtAsTheBaseAndDeletedByTheCatcher) {
   try {
     AfxThrowUserException();
   } catch (CException* error) {
-    caught = error->IsKindOf(RUNTIME_CLASS(CUserException)) &&
-             error->IsKindOf(RUNTIME_CLASS(CSimpleException)) &&
+    caught = error->IsKindOf(RUNTIME_CLASS(CUserException)) && error->IsKindOf(RUNTIME_CLASS(CSimpleException)) &&
              !error->IsKindOf(RUNTIME_CLASS(CFileException));
     EXPECT_TRUE(error->m_bAutoDelete);
     error->Delete();
@@ -88,8 +87,7 @@ TEST(CExceptionTest, SharedExceptionsSurviveDeleteAndCarryTheirMessages) {
       {&AfxThrowMemoryException, RUNTIME_CLASS(CMemoryException), u"Out of memory."},
       {&AfxThrowNotSupportedException, RUNTIME_CLASS(CNotSupportedException),
        u"An unsupported operation was attempted."},
-      {&AfxThrowInvalidArgException, RUNTIME_CLASS(CInvalidArgException),
-       u"Encountered an improper argument."},
+      {&AfxThrowInvalidArgException, RUNTIME_CLASS(CInvalidArgException), u"Encountered an improper argument."},
   };
   for (const auto& c : cases) {
     for (int round = 0; round < 2; ++round) {
@@ -111,19 +109,16 @@ TEST(CExceptionTest, FileAndArchiveExceptionsNameTheCauseAndTheFile) {
   EXPECT_EQ(MessageOf(CFileException(CFileException::fileNotFound, 2, u"C:\\data\\a.dat"), &found),
             u"/data/a.dat was not found.");
   EXPECT_TRUE(found);
-  EXPECT_EQ(MessageOf(CFileException(CFileException::accessDenied)),
-            u"Access to an unnamed file was denied.");
+  EXPECT_EQ(MessageOf(CFileException(CFileException::accessDenied)), u"Access to an unnamed file was denied.");
   EXPECT_EQ(MessageOf(CArchiveException(CArchiveException::endOfFile, u"AvaiReports.dat")),
             u"An attempt was made to access AvaiReports.dat past its end.");
   EXPECT_EQ(MessageOf(CArchiveException(CArchiveException::badSchema, u"\\tmp\\x\\AvaiReports.dat")),
             u"/tmp/x/AvaiReports.dat contains an incorrect schema.");
-  EXPECT_EQ(MessageOf(CArchiveException(CArchiveException::badSchema, u"x")),
-            u"x contains an incorrect schema.");
+  EXPECT_EQ(MessageOf(CArchiveException(CArchiveException::badSchema, u"x")), u"x contains an incorrect schema.");
 
   EXPECT_EQ(CFileException::OsErrorToException(ERROR_FILE_NOT_FOUND), CFileException::fileNotFound);
   EXPECT_EQ(CFileException::OsErrorToException(ERROR_PATH_NOT_FOUND), CFileException::badPath);
-  EXPECT_EQ(CFileException::OsErrorToException(ERROR_SHARING_VIOLATION),
-            CFileException::sharingViolation);
+  EXPECT_EQ(CFileException::OsErrorToException(ERROR_SHARING_VIOLATION), CFileException::sharingViolation);
   EXPECT_EQ(CFileException::OsErrorToException(99999), CFileException::genericException);
   EXPECT_EQ(CFileException::ErrnoToException(ENOSPC), CFileException::diskFull);
 

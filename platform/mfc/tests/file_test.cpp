@@ -18,8 +18,7 @@ namespace {
 class CFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "mfc_file_test_XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "mfc_file_test_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     windowsFolder_ = CString(win32::ToWindowsPath(folder_));
@@ -46,8 +45,8 @@ int FileFailure(Call call) {
 
 TEST_F(CFileTest, WritesSeeksAndReadsThroughWindowsPaths) {
   CFile file;
-  ASSERT_TRUE(file.Open(PathOf(u"Report.DAT"), CFile::modeCreate | CFile::modeReadWrite |
-                                                   CFile::shareDenyWrite | CFile::typeBinary));
+  ASSERT_TRUE(file.Open(PathOf(u"Report.DAT"),
+                        CFile::modeCreate | CFile::modeReadWrite | CFile::shareDenyWrite | CFile::typeBinary));
   EXPECT_EQ(file.GetFileName(), CString(u"Report.DAT"));
   EXPECT_EQ(file.GetFileTitle(), CString(u"Report"));
   file.Write("0123456789", 10);
@@ -64,8 +63,7 @@ TEST_F(CFileTest, WritesSeeksAndReadsThroughWindowsPaths) {
   file.Close();
 
   // Another spelling of the name finds the same file; modeNoTruncate keeps what it holds.
-  ASSERT_TRUE(file.Open(PathOf(u"report.dat"),
-                        CFile::modeCreate | CFile::modeNoTruncate | CFile::modeRead));
+  ASSERT_TRUE(file.Open(PathOf(u"report.dat"), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeRead));
   EXPECT_EQ(file.GetLength(), 3u);
   file.Close();
   CFileStatus status;
@@ -88,10 +86,8 @@ TEST_F(CFileTest, ReportsMissingFilesAndFailedRenames) {
   EXPECT_FALSE(file.Open(PathOf(u"no\\such\\folder.dat"), CFile::modeRead, &error));
   EXPECT_EQ(error.m_cause, CFileException::badPath);
 
-  EXPECT_EQ(FileFailure([&] { CFile(PathOf(u"missing.dat"), CFile::modeRead); }),
-            CFileException::fileNotFound);
-  EXPECT_EQ(FileFailure([&] { CFile::Remove(PathOf(u"missing.dat")); }),
-            CFileException::fileNotFound);
+  EXPECT_EQ(FileFailure([&] { CFile(PathOf(u"missing.dat"), CFile::modeRead); }), CFileException::fileNotFound);
+  EXPECT_EQ(FileFailure([&] { CFile::Remove(PathOf(u"missing.dat")); }), CFileException::fileNotFound);
   CFileStatus status;
   EXPECT_FALSE(CFile::GetStatus(PathOf(u"missing.dat"), status));
 

@@ -46,9 +46,8 @@ using CTimeTest = DateTimeTest;
 
 TEST_F(COleDateTimeTest, ParsesAndFormatsBackTheSameText) {
   const char16_t* texts[] = {
-      u"2024-01-02 09:30:05", u"1899-12-29 06:00:00", u"1899-12-30 00:00:00",
-      u"2024-02-29 23:59:59", u"1600-02-29 12:00:00", u"0100-01-01 00:00:00",
-      u"9999-12-31 23:59:59",
+      u"2024-01-02 09:30:05", u"1899-12-29 06:00:00", u"1899-12-30 00:00:00", u"2024-02-29 23:59:59",
+      u"1600-02-29 12:00:00", u"0100-01-01 00:00:00", u"9999-12-31 23:59:59",
   };
   for (const auto& text : texts) {
     COleDateTime date;
@@ -155,8 +154,7 @@ TEST_F(COleDateTimeTest, ArithmeticWorksInTrueTimeAcrossTheEpochAndLeapDays) {
   const COleDateTime before(1899, 12, 29, 6, 0, 0);
   EXPECT_DOUBLE_EQ(before.m_dt, -1.25);
   EXPECT_DOUBLE_EQ((before + COleDateTimeSpan(1, 0, 0, 0)).m_dt, 0.25);
-  EXPECT_DOUBLE_EQ((COleDateTime(1899, 12, 30, 6, 0, 0) - COleDateTimeSpan(0, 12, 0, 0)).m_dt,
-                   -1.75);
+  EXPECT_DOUBLE_EQ((COleDateTime(1899, 12, 30, 6, 0, 0) - COleDateTimeSpan(0, 12, 0, 0)).m_dt, -1.75);
   EXPECT_DOUBLE_EQ((COleDateTime(1899, 12, 30, 6, 0, 0) - before).GetTotalHours(), 24.0);
 
   const struct {
@@ -178,8 +176,7 @@ TEST_F(COleDateTimeTest, ArithmeticWorksInTrueTimeAcrossTheEpochAndLeapDays) {
     EXPECT_EQ(moved.GetHour(), 10);
   }
 
-  EXPECT_EQ((COleDateTime(9999, 12, 31, 0, 0, 0) + COleDateTimeSpan(1, 0, 0, 0)).GetStatus(),
-            COleDateTime::invalid);
+  EXPECT_EQ((COleDateTime(9999, 12, 31, 0, 0, 0) + COleDateTimeSpan(1, 0, 0, 0)).GetStatus(), COleDateTime::invalid);
   COleDateTime invalid;
   invalid.SetStatus(COleDateTime::invalid);
   EXPECT_EQ((invalid + COleDateTimeSpan(1.0)).GetStatus(), COleDateTime::invalid);
@@ -266,8 +263,7 @@ TEST(COleDateTimeSpanTest, ReadsWholeUnitsAfterRoundingToTheSecond) {
   EXPECT_EQ(almost.GetMinutes(), 30);
 
   EXPECT_TRUE(COleDateTimeSpan(0, 1, 0, 0) < COleDateTimeSpan(0, 2, 0, 0));
-  EXPECT_TRUE(COleDateTimeSpan(0, 1, 0, 0) + COleDateTimeSpan(0, 1, 0, 0) ==
-              COleDateTimeSpan(0, 2, 0, 0));
+  EXPECT_TRUE(COleDateTimeSpan(0, 1, 0, 0) + COleDateTimeSpan(0, 1, 0, 0) == COleDateTimeSpan(0, 2, 0, 0));
   EXPECT_EQ(COleDateTimeSpan(4e6).GetStatus(), COleDateTimeSpan::invalid);
   EXPECT_EQ(Text(COleDateTimeSpan(4e6).Format(u"%D")), u"Invalid DateTimeSpan");
   COleDateTimeSpan nullSpan;

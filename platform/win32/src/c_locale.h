@@ -4,8 +4,8 @@
 #ifndef PLATFORM_WIN32_SRC_C_LOCALE_H_
 #define PLATFORM_WIN32_SRC_C_LOCALE_H_
 
-#include <clocale>
 #include <locale.h>
+#include <clocale>
 
 namespace win32::internal {
 

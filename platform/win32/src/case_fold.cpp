@@ -39,12 +39,9 @@ std::u16string FoldCase(std::u16string_view text) {
 
 bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
 }
 
-std::u16string FoldCaseUtf8(std::string_view text) {
-  return FoldCase(Utf8ToUtf16(text));
-}
+std::u16string FoldCaseUtf8(std::string_view text) { return FoldCase(Utf8ToUtf16(text)); }
 
 }  // namespace win32::internal

@@ -53,13 +53,9 @@ const PageInfo* FindCodePage(UINT resolved) {
   return nullptr;
 }
 
-bool IsLeadByte(const PageInfo& page, unsigned char byte) {
-  return page.double_byte && byte >= 0x81 && byte <= 0xFE;
-}
+bool IsLeadByte(const PageInfo& page, unsigned char byte) { return page.double_byte && byte >= 0x81 && byte <= 0xFE; }
 
-bool CanBeTrailByte(unsigned char byte) {
-  return byte >= 0x40 && byte != 0x7F && byte != 0xFF;
-}
+bool CanBeTrailByte(unsigned char byte) { return byte >= 0x40 && byte != 0x7F && byte != 0xFF; }
 
 // glibc leaves these bytes of 1252 undefined; Windows maps them to the C1 control of the
 // same value, and the system's files carry them through unchanged.
@@ -91,8 +87,7 @@ class ConvertedText {
   std::basic_string<Char>& text_;
 };
 
-Status DecodeWithIconv(const PageInfo& page, std::string_view in, bool stop_on_invalid,
-                       std::u16string& text) {
+Status DecodeWithIconv(const PageInfo& page, std::string_view in, bool stop_on_invalid, std::u16string& text) {
   ConvertedText<char16_t> out(text);
   const iconv_t descriptor = ThreadIconv(kUtf16, page.iconv_name);
   if (descriptor == kNoIconv) return Status::kUnsupported;
@@ -123,8 +118,7 @@ Status DecodeWithIconv(const PageInfo& page, std::string_view in, bool stop_on_i
         out.resize(used);
         return Status::kInvalidChars;
       }
-      if (IsLeadByte(page, byte) && in_left >= 2 &&
-          CanBeTrailByte(static_cast<unsigned char>(in_ptr[1]))) {
+      if (IsLeadByte(page, byte) && in_left >= 2 && CanBeTrailByte(static_cast<unsigned char>(in_ptr[1]))) {
         skip = 2;
       }
     }
@@ -138,16 +132,12 @@ Status DecodeWithIconv(const PageInfo& page, std::string_view in, bool stop_on_i
   return Status::kOk;
 }
 
-bool IsHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
-bool IsLowSurrogate(char16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-Status EncodeWithIconv(const PageInfo& page, std::u16string_view in,
-                       std::string_view default_char, bool* used_default, std::string& text) {
+Status EncodeWithIconv(const PageInfo& page, std::u16string_view in, std::string_view default_char, bool* used_default,
+                       std::string& text) {
   ConvertedText<char> out(text);
   const iconv_t descriptor = ThreadIconv(page.iconv_name, kUtf16);
   if (descriptor == kNoIconv) return Status::kUnsupported;
@@ -196,8 +186,7 @@ Status EncodeWithIconv(const PageInfo& page, std::u16string_view in,
 Status Decode(UINT code_page, std::string_view in, bool stop_on_invalid, std::u16string& out) {
   const UINT resolved = ResolveCodePage(code_page);
   if (resolved == CP_UTF8) {
-    return win32::internal::AppendUtf8AsUtf16(in, stop_on_invalid, out) ? Status::kOk
-                                                                        : Status::kInvalidChars;
+    return win32::internal::AppendUtf8AsUtf16(in, stop_on_invalid, out) ? Status::kOk : Status::kInvalidChars;
   }
   const PageInfo* page = FindCodePage(resolved);
   if (page == nullptr) return Status::kUnsupported;
@@ -213,8 +202,7 @@ Status Decode(UINT code_page, std::string_view in, bool stop_on_invalid, std::u1
 // The first character of lpDefaultChar: one byte, or two for a double-byte character.
 std::string_view DefaultCharFor(const PageInfo& page, LPCSTR default_char) {
   if (default_char == nullptr) return "?";
-  const bool two = IsLeadByte(page, static_cast<unsigned char>(default_char[0])) &&
-                   default_char[1] != '\0';
+  const bool two = IsLeadByte(page, static_cast<unsigned char>(default_char[0])) && default_char[1] != '\0';
   return std::string_view(default_char, two ? 2 : 1);
 }
 
@@ -241,8 +229,8 @@ int Fail(DWORD error) {
 
 }  // namespace
 
-int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
-                        LPWSTR lpWideCharStr, int cchWideChar) {
+int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte, LPWSTR lpWideCharStr,
+                        int cchWideChar) {
   if (lpMultiByteStr == nullptr || cbMultiByte == 0 || cbMultiByte < -1 || cchWideChar < 0 ||
       (cchWideChar > 0 && lpWideCharStr == nullptr) ||
       static_cast<const void*>(lpMultiByteStr) == static_cast<const void*>(lpWideCharStr)) {
@@ -253,23 +241,21 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int
     return Fail(ERROR_INVALID_PARAMETER);
   }
   const DWORD allowed = resolved == CP_UTF8 ? MB_ERR_INVALID_CHARS
-                                            : MB_PRECOMPOSED | MB_COMPOSITE | MB_USEGLYPHCHARS |
-                                                  MB_ERR_INVALID_CHARS;
+                                            : MB_PRECOMPOSED | MB_COMPOSITE | MB_USEGLYPHCHARS | MB_ERR_INVALID_CHARS;
   if ((dwFlags & ~allowed) != 0) return Fail(ERROR_INVALID_FLAGS);
 
-  const std::size_t length = cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1
-                                               : static_cast<std::size_t>(cbMultiByte);
+  const std::size_t length =
+      cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1 : static_cast<std::size_t>(cbMultiByte);
   std::u16string wide;
-  const Status status = Decode(resolved, std::string_view(lpMultiByteStr, length),
-                               (dwFlags & MB_ERR_INVALID_CHARS) != 0, wide);
+  const Status status =
+      Decode(resolved, std::string_view(lpMultiByteStr, length), (dwFlags & MB_ERR_INVALID_CHARS) != 0, wide);
   if (status == Status::kInvalidChars) return Fail(ERROR_NO_UNICODE_TRANSLATION);
   if (status == Status::kUnsupported) return Fail(ERROR_INVALID_PARAMETER);
   return CopyResult(wide, lpWideCharStr, cchWideChar);
 }
 
-int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
-                        LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
-                        LPBOOL lpUsedDefaultChar) {
+int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar, LPSTR lpMultiByteStr,
+                        int cbMultiByte, LPCSTR lpDefaultChar, LPBOOL lpUsedDefaultChar) {
   if (lpWideCharStr == nullptr || cchWideChar == 0 || cchWideChar < -1 || cbMultiByte < 0 ||
       (cbMultiByte > 0 && lpMultiByteStr == nullptr) ||
       static_cast<const void*>(lpWideCharStr) == static_cast<const void*>(lpMultiByteStr)) {
@@ -281,14 +267,13 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
   if (resolved == CP_UTF8 && (lpDefaultChar != nullptr || lpUsedDefaultChar != nullptr)) {
     return Fail(ERROR_INVALID_PARAMETER);
   }
-  const DWORD allowed = resolved == CP_UTF8 ? WC_ERR_INVALID_CHARS
-                                            : WC_COMPOSITECHECK | WC_DISCARDNS | WC_SEPCHARS |
-                                                  WC_DEFAULTCHAR | WC_NO_BEST_FIT_CHARS;
+  const DWORD allowed = resolved == CP_UTF8
+                            ? WC_ERR_INVALID_CHARS
+                            : WC_COMPOSITECHECK | WC_DISCARDNS | WC_SEPCHARS | WC_DEFAULTCHAR | WC_NO_BEST_FIT_CHARS;
   if ((dwFlags & ~allowed) != 0) return Fail(ERROR_INVALID_FLAGS);
 
-  const std::size_t length = cchWideChar == -1
-                                 ? std::char_traits<char16_t>::length(lpWideCharStr) + 1
-                                 : static_cast<std::size_t>(cchWideChar);
+  const std::size_t length =
+      cchWideChar == -1 ? std::char_traits<char16_t>::length(lpWideCharStr) + 1 : static_cast<std::size_t>(cchWideChar);
   const std::u16string_view in(lpWideCharStr, length);
   std::string narrow;
   if (resolved == CP_UTF8) {
@@ -298,8 +283,7 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
     return CopyResult(narrow, lpMultiByteStr, cbMultiByte);
   }
   bool used_default = false;
-  if (EncodeWithIconv(*page, in, DefaultCharFor(*page, lpDefaultChar), &used_default, narrow) !=
-      Status::kOk) {
+  if (EncodeWithIconv(*page, in, DefaultCharFor(*page, lpDefaultChar), &used_default, narrow) != Status::kOk) {
     return Fail(ERROR_INVALID_PARAMETER);
   }
   if (lpUsedDefaultChar != nullptr) *lpUsedDefaultChar = used_default ? TRUE : FALSE;
@@ -317,9 +301,7 @@ BOOL IsDBCSLeadByteEx(UINT CodePage, BYTE TestChar) {
   return IsLeadByte(*page, TestChar) ? TRUE : FALSE;
 }
 
-BOOL IsDBCSLeadByte(BYTE TestChar) {
-  return IsDBCSLeadByteEx(CP_ACP, TestChar);
-}
+BOOL IsDBCSLeadByte(BYTE TestChar) { return IsDBCSLeadByteEx(CP_ACP, TestChar); }
 
 UINT GetACP() {
   // The terminal's users run Chinese-locale systems: narrow text typed in Chinese (a user
@@ -327,9 +309,7 @@ UINT GetACP() {
   return 936;
 }
 
-UINT GetOEMCP() {
-  return 437;
-}
+UINT GetOEMCP() { return 437; }
 
 namespace win32 {
 

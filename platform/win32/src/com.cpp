@@ -51,9 +51,9 @@ int StringFromGUID2(const GUID& guid, LPWSTR text, int size) {
   constexpr int kLength = 39;
   if (text == nullptr || size < kLength) return 0;
   char narrow[kLength + 1];
-  std::snprintf(narrow, sizeof narrow, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                guid.Data1, guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2],
-                guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
+  std::snprintf(narrow, sizeof narrow, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.Data1, guid.Data2,
+                guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
+                guid.Data4[6], guid.Data4[7]);
   for (int i = 0; i < kLength; ++i) text[i] = static_cast<WCHAR>(narrow[i]);
   return kLength;
 }

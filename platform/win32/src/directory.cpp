@@ -22,9 +22,7 @@ std::u16string CurrentDirectory() {
   return win32::ToWindowsPath(buffer.data());
 }
 
-bool IsSeparator(char16_t c) {
-  return c == u'\\' || c == u'/';
-}
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
 // Joins `path` to the current directory when relative and resolves "." and ".." by text.
 std::u16string FullPath(std::u16string_view path) {

@@ -102,8 +102,7 @@ std::vector<BYTE> Descriptor(const std::string& disk) {
   std::string text;
   if (ReadAttribute(folder + "/device/vendor", &text)) head.VendorIdOffset = append(text);
   if (ReadAttribute(folder + "/device/model", &text)) head.ProductIdOffset = append(text);
-  if (ReadAttribute(folder + "/device/rev", &text) ||
-      ReadAttribute(folder + "/device/firmware_rev", &text)) {
+  if (ReadAttribute(folder + "/device/rev", &text) || ReadAttribute(folder + "/device/firmware_rev", &text)) {
     head.ProductRevisionOffset = append(text);
   }
   if (ReadSerial(disk, &text)) head.SerialNumberOffset = append(text);
@@ -142,8 +141,8 @@ std::shared_ptr<KernelObject> win32::internal::OpenDevice(std::u16string_view de
   return std::make_shared<DiskDevice>(disks[index]);
 }
 
-BOOL DeviceIoControl(HANDLE device, DWORD control_code, LPVOID in_buffer, DWORD in_size,
-                     LPVOID out_buffer, DWORD out_size, LPDWORD bytes_returned, LPOVERLAPPED) {
+BOOL DeviceIoControl(HANDLE device, DWORD control_code, LPVOID in_buffer, DWORD in_size, LPVOID out_buffer,
+                     DWORD out_size, LPDWORD bytes_returned, LPOVERLAPPED) {
   if (bytes_returned) *bytes_returned = 0;
   auto object = LookupHandle(device);
   if (!object) {

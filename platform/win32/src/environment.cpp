@@ -27,9 +27,7 @@ std::optional<std::u16string> Lookup(std::u16string_view name) {
   return std::nullopt;
 }
 
-bool ValidName(std::u16string_view name) {
-  return !name.empty() && name.find(u'=') == std::u16string_view::npos;
-}
+bool ValidName(std::u16string_view name) { return !name.empty() && name.find(u'=') == std::u16string_view::npos; }
 
 }  // namespace
 

@@ -36,9 +36,7 @@ int OpenFlags(DWORD access) {
   return write ? O_WRONLY : O_RDONLY;
 }
 
-bool WantsWrite(DWORD access) {
-  return access & (GENERIC_WRITE | GENERIC_ALL);
-}
+bool WantsWrite(DWORD access) { return access & (GENERIC_WRITE | GENERIC_ALL); }
 
 HANDLE Fail(DWORD error) {
   SetLastError(error);
@@ -94,9 +92,7 @@ off_t OverlappedOffset(const OVERLAPPED* overlapped) {
   return overlapped ? (static_cast<off_t>(overlapped->OffsetHigh) << 32) | overlapped->Offset : 0;
 }
 
-std::shared_ptr<FileObject> LookupFile(HANDLE handle) {
-  return LookupHandleAs<FileObject>(handle);
-}
+std::shared_ptr<FileObject> LookupFile(HANDLE handle) { return LookupHandleAs<FileObject>(handle); }
 
 bool Seek(int fd, LONGLONG distance, DWORD method, LONGLONG* position) {
   static constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
@@ -192,8 +188,8 @@ int win32::internal::FileDescriptorOf(HANDLE handle) {
   return file ? file->fd() : -1;
 }
 
-HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD, LPSECURITY_ATTRIBUTES,
-                   DWORD creation_disposition, DWORD flags_and_attributes, HANDLE) {
+HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD, LPSECURITY_ATTRIBUTES, DWORD creation_disposition,
+                   DWORD flags_and_attributes, HANDLE) {
   const std::u16string_view name = View(file_name);
   if (name.empty()) return Fail(ERROR_PATH_NOT_FOUND);
   if (name.substr(0, 4) == u"\\\\.\\") {
@@ -219,8 +215,7 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD, LPSECURITY_AT
     case OPEN_ALWAYS:
       // Open, else create; a file that appears in between is opened on the next round.
       for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        fd = OpenExisting(path, desired_access, flags_and_attributes,
-                          creation_disposition == CREATE_ALWAYS);
+        fd = OpenExisting(path, desired_access, flags_and_attributes, creation_disposition == CREATE_ALWAYS);
         existed = fd >= 0;
         if (fd >= 0 || errno != ENOENT) break;
         fd = CreateNew(path, desired_access, flags_and_attributes);
@@ -240,8 +235,7 @@ HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD, LPSECURITY_AT
   return handle;
 }
 
-BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD bytes_to_read, LPDWORD bytes_read,
-              LPOVERLAPPED overlapped) {
+BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD bytes_to_read, LPDWORD bytes_read, LPOVERLAPPED overlapped) {
   if (bytes_read) *bytes_read = 0;
   auto file = LookupFile(handle);
   if (!file) return FALSE;
@@ -263,8 +257,7 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD bytes_to_read, LPDWORD bytes_r
   return TRUE;
 }
 
-BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD bytes_to_write, LPDWORD bytes_written,
-               LPOVERLAPPED overlapped) {
+BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD bytes_to_write, LPDWORD bytes_written, LPOVERLAPPED overlapped) {
   if (bytes_written) *bytes_written = 0;
   auto file = LookupFile(handle);
   if (!file) return FALSE;
@@ -276,9 +269,7 @@ BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD bytes_to_write, LPDWORD byte
                                  : write(file->fd(), in + total, bytes_to_write - total);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      SetLastError(errno == ENOSPC ? ERROR_DISK_FULL
-                   : errno == EBADF ? ERROR_ACCESS_DENIED
-                                    : ERROR_WRITE_FAULT);
+      SetLastError(errno == ENOSPC ? ERROR_DISK_FULL : errno == EBADF ? ERROR_ACCESS_DENIED : ERROR_WRITE_FAULT);
       if (bytes_written) *bytes_written = total;
       return FALSE;
     }
@@ -302,8 +293,7 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distance_high, DWORD mo
   return static_cast<DWORD>(position);
 }
 
-BOOL SetFilePointerEx(HANDLE handle, LARGE_INTEGER distance, LARGE_INTEGER* new_position,
-                      DWORD move_method) {
+BOOL SetFilePointerEx(HANDLE handle, LARGE_INTEGER distance, LARGE_INTEGER* new_position, DWORD move_method) {
   auto file = LookupFile(handle);
   if (!file) return FALSE;
   LONGLONG position = 0;
@@ -350,8 +340,7 @@ BOOL FlushFileBuffers(HANDLE handle) {
   return TRUE;
 }
 
-BOOL GetFileTime(HANDLE handle, LPFILETIME creation, LPFILETIME last_access,
-                 LPFILETIME last_write) {
+BOOL GetFileTime(HANDLE handle, LPFILETIME creation, LPFILETIME last_access, LPFILETIME last_write) {
   auto file = LookupFile(handle);
   if (!file) return FALSE;
   struct statx sx;
@@ -368,13 +357,10 @@ BOOL GetFileTime(HANDLE handle, LPFILETIME creation, LPFILETIME last_access,
 }
 
 BOOL CopyFileW(LPCWSTR existing, LPCWSTR target, BOOL fail_if_exists) {
-  return CopyNative(win32::ToNativePath(View(existing)), win32::ToNativePath(View(target)),
-                    fail_if_exists != FALSE);
+  return CopyNative(win32::ToNativePath(View(existing)), win32::ToNativePath(View(target)), fail_if_exists != FALSE);
 }
 
-BOOL MoveFileW(LPCWSTR existing, LPCWSTR target) {
-  return MoveFileExW(existing, target, 0);
-}
+BOOL MoveFileW(LPCWSTR existing, LPCWSTR target) { return MoveFileExW(existing, target, 0); }
 
 BOOL MoveFileExW(LPCWSTR existing, LPCWSTR target, DWORD flags) {
   const std::string from = win32::ToNativePath(View(existing));
@@ -383,11 +369,9 @@ BOOL MoveFileExW(LPCWSTR existing, LPCWSTR target, DWORD flags) {
   if (!StatPath(from, &source_st)) return FailFromErrno(from);
   const bool target_exists = lstat(to.c_str(), &target_st) == 0;
   // Renaming a name to another case of itself is a rename on Windows, not a clash.
-  const bool same_file = target_exists && source_st.st_ino == target_st.st_ino &&
-                         source_st.st_dev == target_st.st_dev;
+  const bool same_file = target_exists && source_st.st_ino == target_st.st_ino && source_st.st_dev == target_st.st_dev;
   if (target_exists && !same_file) {
-    if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(target_st.st_mode) ||
-        S_ISDIR(source_st.st_mode)) {
+    if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(target_st.st_mode) || S_ISDIR(source_st.st_mode)) {
       SetLastError(ERROR_ALREADY_EXISTS);
       return FALSE;
     }

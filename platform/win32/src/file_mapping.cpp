@@ -20,12 +20,14 @@ namespace {
 class MappingObject : public KernelObject {
  public:
   // Paging-file or file mapping, owning its descriptor.
-  MappingObject(int fd, std::uint64_t size, bool writable)
-      : fd_(fd), size_(size), writable_(writable) {}
+  MappingObject(int fd, std::uint64_t size, bool writable) : fd_(fd), size_(size), writable_(writable) {}
   // Named mapping over a shared segment.
   MappingObject(std::shared_ptr<NamedSegment> segment, bool writable)
-      : segment_(std::move(segment)), fd_(segment_->fd()), base_(NamedSegment::kDataOffset),
-        size_(segment_->data_size()), writable_(writable) {}
+      : segment_(std::move(segment)),
+        fd_(segment_->fd()),
+        base_(NamedSegment::kDataOffset),
+        size_(segment_->data_size()),
+        writable_(writable) {}
   ~MappingObject() override {
     if (!segment_) close(fd_);
   }
@@ -61,9 +63,7 @@ Views& AllViews() {
   return *views;
 }
 
-std::uint64_t Combine(DWORD high, DWORD low) {
-  return (static_cast<std::uint64_t>(high) << 32) | low;
-}
+std::uint64_t Combine(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
 
 HANDLE FailMapping(DWORD error) {
   SetLastError(error);
@@ -98,8 +98,8 @@ HANDLE CreateUnnamed(HANDLE file, bool writable, std::uint64_t size) {
 
 }  // namespace
 
-HANDLE CreateFileMappingW(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWORD size_high,
-                          DWORD size_low, LPCWSTR name) {
+HANDLE CreateFileMappingW(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWORD size_high, DWORD size_low,
+                          LPCWSTR name) {
   const bool writable = (protect & 0xFF) == PAGE_READWRITE || (protect & 0xFF) == PAGE_WRITECOPY;
   const std::uint64_t size = Combine(size_high, size_low);
   if (View(name).empty()) {
@@ -118,11 +118,10 @@ HANDLE CreateFileMappingW(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWO
   return handle;
 }
 
-HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect,
-                          DWORD size_high, DWORD size_low, LPCSTR name) {
+HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect, DWORD size_high, DWORD size_low,
+                          LPCSTR name) {
   const std::u16string wide = name ? Utf8ToUtf16(name) : std::u16string();
-  return CreateFileMappingW(file, attributes, protect, size_high, size_low,
-                            name ? wide.c_str() : nullptr);
+  return CreateFileMappingW(file, attributes, protect, size_high, size_low, name ? wide.c_str() : nullptr);
 }
 
 HANDLE OpenFileMappingW(DWORD access, BOOL, LPCWSTR name) {
@@ -137,14 +136,12 @@ HANDLE OpenFileMappingA(DWORD access, BOOL inherit, LPCSTR name) {
   return OpenFileMappingW(access, inherit, name ? Utf8ToUtf16(name).c_str() : nullptr);
 }
 
-LPVOID MapViewOfFile(HANDLE handle, DWORD access, DWORD offset_high, DWORD offset_low,
-                     SIZE_T bytes) {
+LPVOID MapViewOfFile(HANDLE handle, DWORD access, DWORD offset_high, DWORD offset_low, SIZE_T bytes) {
   auto mapping = LookupHandleAs<MappingObject>(handle);
   if (!mapping) return nullptr;
   const std::uint64_t offset = Combine(offset_high, offset_low);
   const auto page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-  if (offset % page != 0 || offset >= mapping->size() ||
-      (bytes != 0 && bytes > mapping->size() - offset)) {
+  if (offset % page != 0 || offset >= mapping->size() || (bytes != 0 && bytes > mapping->size() - offset)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }

@@ -50,14 +50,12 @@ std::string ParentFolder(const std::string& native_path) {
   return slash == 0 ? "/" : native_path.substr(0, slash);
 }
 
-bool StatPath(const std::string& native_path, struct stat* st) {
-  return stat(native_path.c_str(), st) == 0;
-}
+bool StatPath(const std::string& native_path, struct stat* st) { return stat(native_path.c_str(), st) == 0; }
 
 bool SameFile(int fd, const std::string& native_path) {
   struct stat by_fd, by_path;
-  return fstat(fd, &by_fd) == 0 && stat(native_path.c_str(), &by_path) == 0 &&
-         by_fd.st_ino == by_path.st_ino && by_fd.st_dev == by_path.st_dev;
+  return fstat(fd, &by_fd) == 0 && stat(native_path.c_str(), &by_path) == 0 && by_fd.st_ino == by_path.st_ino &&
+         by_fd.st_dev == by_path.st_dev;
 }
 
 DWORD ErrorFromErrno(int error, const std::string& native_path) {
@@ -67,17 +65,31 @@ DWORD ErrorFromErrno(int error, const std::string& native_path) {
       const bool folder_exists = StatPath(ParentFolder(native_path), &st) && S_ISDIR(st.st_mode);
       return folder_exists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
     }
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-    case EEXIST: return ERROR_ALREADY_EXISTS;
-    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
-    case EXDEV: return ERROR_NOT_SAME_DEVICE;
-    case ENOSPC: case EDQUOT: return ERROR_DISK_FULL;
-    case EMFILE: case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
-    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
-    case EINVAL: return ERROR_INVALID_PARAMETER;
-    case EBUSY: case ETXTBSY: return ERROR_SHARING_VIOLATION;
-    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-    default: return ERROR_ACCESS_DENIED;
+    case ENOTDIR:
+      return ERROR_PATH_NOT_FOUND;
+    case EEXIST:
+      return ERROR_ALREADY_EXISTS;
+    case ENOTEMPTY:
+      return ERROR_DIR_NOT_EMPTY;
+    case EXDEV:
+      return ERROR_NOT_SAME_DEVICE;
+    case ENOSPC:
+    case EDQUOT:
+      return ERROR_DISK_FULL;
+    case EMFILE:
+    case ENFILE:
+      return ERROR_TOO_MANY_OPEN_FILES;
+    case ENAMETOOLONG:
+      return ERROR_FILENAME_EXCED_RANGE;
+    case EINVAL:
+      return ERROR_INVALID_PARAMETER;
+    case EBUSY:
+    case ETXTBSY:
+      return ERROR_SHARING_VIOLATION;
+    case ENOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+      return ERROR_ACCESS_DENIED;
   }
 }
 
@@ -88,8 +100,7 @@ BOOL FailFromErrno(const std::string& native_path) {
 
 FILETIME ToFileTime(const timespec& time) {
   const unsigned long long ticks = static_cast<unsigned long long>(time.tv_sec) * 10000000ull +
-                                   static_cast<unsigned long long>(time.tv_nsec) / 100 +
-                                   kEpochDifference;
+                                   static_cast<unsigned long long>(time.tv_nsec) / 100 + kEpochDifference;
   return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
 }
 

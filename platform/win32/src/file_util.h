@@ -23,9 +23,7 @@ DWORD AttributesFromStat(const struct stat& st);
 // FILE_ATTRIBUTE_REPARSE_POINT when `native_path` itself is a link, else 0.
 DWORD LinkAttribute(const std::string& native_path);
 // Windows' read-only attribute: no write bit for the owner.
-inline bool IsReadOnly(const struct stat& st) {
-  return (st.st_mode & S_IWUSR) == 0;
-}
+inline bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
 bool StatPath(const std::string& native_path, struct stat* st);
 // Whether the open descriptor `fd` is the file `native_path` names now, not one that was

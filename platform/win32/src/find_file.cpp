@@ -85,8 +85,7 @@ HANDLE FindFirstFileW(LPCWSTR pattern_text, LPWIN32_FIND_DATAW find_data) {
   const size_t cut = pattern.find_last_of(u"\\/");
   const std::u16string_view folder_part =
       cut == std::u16string_view::npos ? std::u16string_view() : pattern.substr(0, cut + 1);
-  const std::u16string_view name_pattern =
-      cut == std::u16string_view::npos ? pattern : pattern.substr(cut + 1);
+  const std::u16string_view name_pattern = cut == std::u16string_view::npos ? pattern : pattern.substr(cut + 1);
   if (name_pattern.empty() || !find_data) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return INVALID_HANDLE_VALUE;

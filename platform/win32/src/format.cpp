@@ -52,12 +52,23 @@ template <typename Char>
 void ParseFlags(const Char*& p, Conversion& conv) {
   for (;; ++p) {
     switch (*p) {
-      case '-': conv.left = true; break;
-      case '+': conv.plus = true; break;
-      case ' ': conv.space = true; break;
-      case '#': conv.alternate = true; break;
-      case '0': conv.zero = true; break;
-      default: return;
+      case '-':
+        conv.left = true;
+        break;
+      case '+':
+        conv.plus = true;
+        break;
+      case ' ':
+        conv.space = true;
+        break;
+      case '#':
+        conv.alternate = true;
+        break;
+      case '0':
+        conv.zero = true;
+        break;
+      default:
+        return;
     }
   }
 }
@@ -174,8 +185,7 @@ std::basic_string<Char> FromAscii(std::string_view text) {
 }
 
 template <typename Char>
-void AppendPadded(std::basic_string<Char>& out, const std::basic_string<Char>& body,
-                  const Conversion& conv) {
+void AppendPadded(std::basic_string<Char>& out, const std::basic_string<Char>& body, const Conversion& conv) {
   const std::size_t width = static_cast<std::size_t>(conv.width);
   const std::size_t padding = width > body.size() ? width - body.size() : 0;
   if (!conv.left) out.append(padding, static_cast<Char>(conv.zero ? '0' : ' '));
@@ -195,8 +205,7 @@ bool TakesUtf16(const Conversion& conv) {
 template <typename T>
 std::size_t BoundedLength(const T* text, int precision) {
   std::size_t length = 0;
-  const std::size_t limit =
-      precision < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(precision);
+  const std::size_t limit = precision < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(precision);
   while (length < limit && text[length] != 0) ++length;
   return length;
 }
@@ -282,8 +291,7 @@ bool AppendPlainNumber(std::basic_string<Char>& out, const Conversion& conv, Val
 }
 
 template <typename Char, typename Value>
-bool AppendNumber(std::basic_string<Char>& out, const Conversion& conv, const char* length,
-                  Value value) {
+bool AppendNumber(std::basic_string<Char>& out, const Conversion& conv, const char* length, Value value) {
   if (AppendPlainNumber(out, conv, value)) return true;
   const std::string printf_conversion = PrintfConversion(conv, length);
   char small[128];
@@ -302,21 +310,31 @@ bool AppendNumber(std::basic_string<Char>& out, const Conversion& conv, const ch
 
 long long SignedArgument(Size size, va_list* args) {
   switch (size) {
-    case Size::kChar: return static_cast<signed char>(va_arg(*args, int));
-    case Size::kShort: return static_cast<short>(va_arg(*args, int));
-    case Size::kLongLong: return va_arg(*args, long long);
-    case Size::kPointer: return va_arg(*args, std::intptr_t);
-    default: return va_arg(*args, int);
+    case Size::kChar:
+      return static_cast<signed char>(va_arg(*args, int));
+    case Size::kShort:
+      return static_cast<short>(va_arg(*args, int));
+    case Size::kLongLong:
+      return va_arg(*args, long long);
+    case Size::kPointer:
+      return va_arg(*args, std::intptr_t);
+    default:
+      return va_arg(*args, int);
   }
 }
 
 unsigned long long UnsignedArgument(Size size, va_list* args) {
   switch (size) {
-    case Size::kChar: return static_cast<unsigned char>(va_arg(*args, unsigned));
-    case Size::kShort: return static_cast<unsigned short>(va_arg(*args, unsigned));
-    case Size::kLongLong: return va_arg(*args, unsigned long long);
-    case Size::kPointer: return va_arg(*args, std::uintptr_t);
-    default: return va_arg(*args, unsigned);
+    case Size::kChar:
+      return static_cast<unsigned char>(va_arg(*args, unsigned));
+    case Size::kShort:
+      return static_cast<unsigned short>(va_arg(*args, unsigned));
+    case Size::kLongLong:
+      return va_arg(*args, unsigned long long);
+    case Size::kPointer:
+      return va_arg(*args, std::uintptr_t);
+    default:
+      return va_arg(*args, unsigned);
   }
 }
 
@@ -419,8 +437,7 @@ int SecurePrintf(Char* buffer, std::size_t size, const Char* format, va_list arg
 }
 
 template <typename Char>
-int CountedPrintf(Char* buffer, std::size_t size, std::size_t count, const Char* format,
-                  va_list args) {
+int CountedPrintf(Char* buffer, std::size_t size, std::size_t count, const Char* format, va_list args) {
   if (buffer == nullptr || size == 0) return -1;
   std::basic_string<Char> text;
   if (!FormatCopy(text, format, args)) {
@@ -441,13 +458,9 @@ int CountedPrintf(Char* buffer, std::size_t size, std::size_t count, const Char*
 
 namespace win32 {
 
-bool FormatV(std::u16string& out, const char16_t* format, va_list args) {
-  return FormatCopy(out, format, args);
-}
+bool FormatV(std::u16string& out, const char16_t* format, va_list args) { return FormatCopy(out, format, args); }
 
-bool FormatV(std::string& out, const char* format, va_list args) {
-  return FormatCopy(out, format, args);
-}
+bool FormatV(std::string& out, const char* format, va_list args) { return FormatCopy(out, format, args); }
 
 }  // namespace win32
 
@@ -475,8 +488,7 @@ int sprintf_s(char* buffer, std::size_t size, const char* format, ...) {
   return result;
 }
 
-int _vsnwprintf_s(WCHAR* buffer, std::size_t size, std::size_t count, const WCHAR* format,
-                  va_list args) {
+int _vsnwprintf_s(WCHAR* buffer, std::size_t size, std::size_t count, const WCHAR* format, va_list args) {
   return CountedPrintf(buffer, size, count, format, args);
 }
 
@@ -488,8 +500,7 @@ int _snwprintf_s(WCHAR* buffer, std::size_t size, std::size_t count, const WCHAR
   return result;
 }
 
-int _vsnprintf_s(char* buffer, std::size_t size, std::size_t count, const char* format,
-                 va_list args) {
+int _vsnprintf_s(char* buffer, std::size_t size, std::size_t count, const char* format, va_list args) {
   return CountedPrintf(buffer, size, count, format, args);
 }
 

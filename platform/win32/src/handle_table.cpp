@@ -38,9 +38,7 @@ std::condition_variable& WaitChanged() {
   return *changed;
 }
 
-void NotifyWaitersLocked() {
-  WaitChanged().notify_all();
-}
+void NotifyWaitersLocked() { WaitChanged().notify_all(); }
 
 HANDLE AddHandle(std::shared_ptr<KernelObject> object) {
   auto& table = Table();

@@ -63,9 +63,7 @@ Acquired LocalMutex::TryAcquireLocked(DWORD tid) {
   return Acquired::kYes;
 }
 
-void LocalMutex::UndoAcquireLocked(DWORD tid) {
-  ReleaseLocked(tid);
-}
+void LocalMutex::UndoAcquireLocked(DWORD tid) { ReleaseLocked(tid); }
 
 bool LocalMutex::ReleaseLocked(DWORD tid) {
   if (owner_ != tid || count_ == 0) return false;

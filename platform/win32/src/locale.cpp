@@ -46,8 +46,7 @@ constexpr Field kFields[] = {
     {LOCALE_SDATE, u"/", u"/", u"/"},
     {LOCALE_STIME, u":", u":", u":"},
     {LOCALE_SSHORTDATE, u"M/d/yyyy", u"yyyy/M/d", u"yyyy/M/d"},
-    {LOCALE_SLONGDATE, u"dddd, MMMM d, yyyy", u"yyyy'\u5E74'M'\u6708'd'\u65E5'",
-     u"yyyy'\u5E74'M'\u6708'd'\u65E5'"},
+    {LOCALE_SLONGDATE, u"dddd, MMMM d, yyyy", u"yyyy'\u5E74'M'\u6708'd'\u65E5'", u"yyyy'\u5E74'M'\u6708'd'\u65E5'"},
     {LOCALE_STIMEFORMAT, u"h:mm:ss tt", u"H:mm:ss", u"tt hh:mm:ss"},
     {LOCALE_IDATE, u"0", u"2", u"2"},
     {LOCALE_ITIME, u"0", u"1", u"0"},
@@ -150,12 +149,10 @@ int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
 
 int GetLocaleInfoA(LCID Locale, LCTYPE LCType, LPSTR lpLCData, int cchData) {
   if (cchData < 0 || (cchData > 0 && lpLCData == nullptr)) return Fail(ERROR_INVALID_PARAMETER);
-  const std::optional<std::u16string> text =
-      FindField(Locale, LCType, LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP);
+  const std::optional<std::u16string> text = FindField(Locale, LCType, LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP);
   if (!text) return 0;
-  const UINT code_page = (LCType & LOCALE_USE_CP_ACP) != 0
-                             ? CP_ACP
-                             : win32::internal::AnsiCodePageOfLocale(Resolve(Locale));
+  const UINT code_page =
+      (LCType & LOCALE_USE_CP_ACP) != 0 ? CP_ACP : win32::internal::AnsiCodePageOfLocale(Resolve(Locale));
   return CopyField(win32::WideToMultiByte(*text, code_page), lpLCData, cchData);
 }
 
@@ -176,21 +173,13 @@ LCID GetUserDefaultLCID() {
   return forced != 0 ? forced : UserLocaleFromEnvironment();
 }
 
-LCID GetSystemDefaultLCID() {
-  return kEnglishUs;
-}
+LCID GetSystemDefaultLCID() { return kEnglishUs; }
 
-LANGID GetUserDefaultLangID() {
-  return LANGIDFROMLCID(GetUserDefaultLCID());
-}
+LANGID GetUserDefaultLangID() { return LANGIDFROMLCID(GetUserDefaultLCID()); }
 
-LANGID GetSystemDefaultLangID() {
-  return LANGIDFROMLCID(GetSystemDefaultLCID());
-}
+LANGID GetSystemDefaultLangID() { return LANGIDFROMLCID(GetSystemDefaultLCID()); }
 
-LCID GetThreadLocale() {
-  return GetUserDefaultLCID();
-}
+LCID GetThreadLocale() { return GetUserDefaultLCID(); }
 
 namespace win32 {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -154,8 +154,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() &&
-         EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+  return text.size() >= suffix.size() && EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 struct LibraryName {
@@ -194,10 +193,8 @@ std::optional<std::string> FindLibraryFile(std::u16string_view name) {
     if (fs::is_regular_file(path, error)) return path;
   }
   for (const std::string& file_name : parsed.file_names) {
-    for (fs::directory_iterator it(parsed.folder, error), end; !error && it != end;
-         it.increment(error)) {
-      if (EqualsNoCase(it->path().filename().string(), file_name) &&
-          it->is_regular_file(error)) {
+    for (fs::directory_iterator it(parsed.folder, error), end; !error && it != end; it.increment(error)) {
+      if (EqualsNoCase(it->path().filename().string(), file_name) && it->is_regular_file(error)) {
         return it->path().string();
       }
     }
@@ -205,9 +202,7 @@ std::optional<std::string> FindLibraryFile(std::u16string_view name) {
   return std::nullopt;
 }
 
-void* HandleOf(HMODULE module) {
-  return module == nullptr ? ProgramHandle() : static_cast<void*>(module);
-}
+void* HandleOf(HMODULE module) { return module == nullptr ? ProgramHandle() : static_cast<void*>(module); }
 
 // Whether `handle` is the program or a module this layer knows. The lock is not held
 // while the dynamic loader is asked about the module afterwards: the loader takes its own
@@ -237,8 +232,8 @@ std::optional<std::string> LinuxPathOf(HMODULE module) {
   void* const handle = HandleOf(module);
   if (!IsKnown(handle)) return std::nullopt;
   link_map* map = nullptr;
-  if (handle == ProgramHandle() || dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 ||
-      map->l_name == nullptr || map->l_name[0] == '\0') {
+  if (handle == ProgramHandle() || dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || map->l_name == nullptr ||
+      map->l_name[0] == '\0') {
     return ExecutablePath();
   }
   return std::string(map->l_name);
@@ -378,8 +373,7 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return 0;
   }
-  return CopyFileName(win32::WideToMultiByte(WindowsStylePath(*path), CP_ACP), lpFilename,
-                      nSize);
+  return CopyFileName(win32::WideToMultiByte(WindowsStylePath(*path), CP_ACP), lpFilename, nSize);
 }
 
 namespace win32 {

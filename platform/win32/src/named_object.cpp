@@ -63,9 +63,13 @@ std::uint64_t Fnv1a(std::string_view bytes) {
 
 DWORD ErrorFromErrno(int error) {
   switch (error) {
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOMEM: case ENOSPC: return ERROR_NOT_ENOUGH_MEMORY;
-    default: return ERROR_ACCESS_DENIED;
+    case ENOENT:
+      return ERROR_FILE_NOT_FOUND;
+    case ENOMEM:
+    case ENOSPC:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+      return ERROR_ACCESS_DENIED;
   }
 }
 
@@ -84,8 +88,8 @@ void* MapHeaderPage(int fd) {
 
 std::string TemporaryPath() {
   static std::atomic<unsigned> counter{0};
-  return std::string(kFolder) + "/torvi-" + std::to_string(getuid()) + "-new-" +
-         std::to_string(getpid()) + "-" + std::to_string(counter++);
+  return std::string(kFolder) + "/torvi-" + std::to_string(getuid()) + "-new-" + std::to_string(getpid()) + "-" +
+         std::to_string(counter++);
 }
 
 // A process that ends with handles still open lets go of its objects here, as the
@@ -112,8 +116,8 @@ std::string NamedSegment::FileNameFor(std::u16string_view name) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string escaped;
   for (unsigned char c : utf8) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                       (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '{' || c == '}';
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                       c == '-' || c == '{' || c == '}';
     if (plain) {
       escaped += static_cast<char>(c);
     } else {
@@ -130,8 +134,7 @@ std::string NamedSegment::FileNameFor(std::u16string_view name) {
   return "torvi-" + std::to_string(getuid()) + "-" + SessionTag() + "o-" + escaped;
 }
 
-NamedSegment::NamedSegment(std::string path, int fd, void* page)
-    : path_(std::move(path)), fd_(fd), page_(page) {}
+NamedSegment::NamedSegment(std::string path, int fd, void* page) : path_(std::move(path)), fd_(fd), page_(page) {}
 
 NamedSegment::~NamedSegment() {
   auto& cache = SegmentCache();
@@ -143,17 +146,12 @@ NamedSegment::~NamedSegment() {
   close(fd_);
 }
 
-void* NamedSegment::state() const {
-  return static_cast<char*>(page_) + kStateOffset;
-}
+void* NamedSegment::state() const { return static_cast<char*>(page_) + kStateOffset; }
 
-std::uint64_t NamedSegment::data_size() const {
-  return static_cast<const Header*>(page_)->data_size;
-}
+std::uint64_t NamedSegment::data_size() const { return static_cast<const Header*>(page_)->data_size; }
 
-std::shared_ptr<NamedSegment> NamedSegment::Open(NamedKind kind, std::u16string_view name,
-                                                 bool create, std::uint64_t data_size,
-                                                 const std::function<void(void*)>& init,
+std::shared_ptr<NamedSegment> NamedSegment::Open(NamedKind kind, std::u16string_view name, bool create,
+                                                 std::uint64_t data_size, const std::function<void(void*)>& init,
                                                  bool* existed) {
   const std::string path = std::string(kFolder) + "/" + FileNameFor(name);
   auto& cache = SegmentCache();
@@ -215,16 +213,14 @@ std::shared_ptr<NamedSegment> NamedSegment::Open(NamedKind kind, std::u16string_
       return nullptr;
     }
     const std::string temporary = TemporaryPath();
-    const int new_fd =
-        open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int new_fd = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (new_fd < 0) {
       SetLastError(ErrorFromErrno(errno));
       return nullptr;
     }
     const std::uint64_t data_pages = (data_size + kPageSize - 1) / kPageSize * kPageSize;
     void* page = nullptr;
-    if (ftruncate(new_fd, static_cast<off_t>(kDataOffset + data_pages)) != 0 ||
-        !(page = MapHeaderPage(new_fd))) {
+    if (ftruncate(new_fd, static_cast<off_t>(kDataOffset + data_pages)) != 0 || !(page = MapHeaderPage(new_fd))) {
       const int error = errno;
       unlink(temporary.c_str());
       close(new_fd);

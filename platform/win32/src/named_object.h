@@ -37,8 +37,7 @@ class NamedSegment {
   // `*existed`. On failure returns null with the last error set: ERROR_FILE_NOT_FOUND
   // (absent, not creating), ERROR_INVALID_HANDLE (another kind), ERROR_ACCESS_DENIED.
   static std::shared_ptr<NamedSegment> Open(NamedKind kind, std::u16string_view name, bool create,
-                                            std::uint64_t data_size,
-                                            const std::function<void(void* state)>& init,
+                                            std::uint64_t data_size, const std::function<void(void* state)>& init,
                                             bool* existed);
 
   NamedSegment(const NamedSegment&) = delete;

@@ -53,37 +53,30 @@ timespec MonotonicDeadline(DWORD timeout_ms) {
   return deadline;
 }
 
-void FutexWait(std::atomic<std::uint32_t>* word, std::uint32_t expected,
-               std::chrono::nanoseconds timeout, bool infinite) {
-  timespec relative{static_cast<time_t>(timeout.count() / 1000000000),
-                    static_cast<long>(timeout.count() % 1000000000)};
-  syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAIT, expected,
-          infinite ? nullptr : &relative, nullptr, 0);
+void FutexWait(std::atomic<std::uint32_t>* word, std::uint32_t expected, std::chrono::nanoseconds timeout,
+               bool infinite) {
+  timespec relative{static_cast<time_t>(timeout.count() / 1000000000), static_cast<long>(timeout.count() % 1000000000)};
+  syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAIT, expected, infinite ? nullptr : &relative,
+          nullptr, 0);
 }
 
 void FutexWakeAll(std::atomic<std::uint32_t>* word) {
-  syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAKE, INT_MAX, nullptr,
-          nullptr, 0);
+  syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
 }
 
 pthread_mutex_t* MutexOf(const std::shared_ptr<NamedSegment>& segment) {
   return static_cast<pthread_mutex_t*>(segment->state());
 }
 
-EventState* EventOf(const std::shared_ptr<NamedSegment>& segment) {
-  return static_cast<EventState*>(segment->state());
-}
+EventState* EventOf(const std::shared_ptr<NamedSegment>& segment) { return static_cast<EventState*>(segment->state()); }
 
-DWORD WaitResult(Acquired acquired) {
-  return acquired == Acquired::kAbandoned ? WAIT_ABANDONED_0 : WAIT_OBJECT_0;
-}
+DWORD WaitResult(Acquired acquired) { return acquired == Acquired::kAbandoned ? WAIT_ABANDONED_0 : WAIT_OBJECT_0; }
 
 }  // namespace
 
 NamedMutex::NamedMutex(std::shared_ptr<NamedSegment> segment) : segment_(std::move(segment)) {}
 
-std::shared_ptr<NamedMutex> NamedMutex::Open(std::u16string_view name, bool create,
-                                             bool* existed) {
+std::shared_ptr<NamedMutex> NamedMutex::Open(std::u16string_view name, bool create, bool* existed) {
   auto segment = NamedSegment::Open(NamedKind::kMutex, name, create, 0, InitialiseMutex, existed);
   if (!segment) return nullptr;
   return std::shared_ptr<NamedMutex>(new NamedMutex(std::move(segment)));
@@ -93,9 +86,7 @@ Acquired NamedMutex::TryAcquireOutside() {
   return FromLockResult(MutexOf(segment_), pthread_mutex_trylock(MutexOf(segment_)));
 }
 
-void NamedMutex::UndoAcquireOutside() {
-  pthread_mutex_unlock(MutexOf(segment_));
-}
+void NamedMutex::UndoAcquireOutside() { pthread_mutex_unlock(MutexOf(segment_)); }
 
 DWORD NamedMutex::WaitOutside(DWORD timeout_ms) {
   pthread_mutex_t* mutex = MutexOf(segment_);
@@ -115,15 +106,12 @@ DWORD NamedMutex::WaitOutside(DWORD timeout_ms) {
   return WaitResult(acquired);
 }
 
-bool NamedMutex::Release() {
-  return pthread_mutex_unlock(MutexOf(segment_)) == 0;
-}
+bool NamedMutex::Release() { return pthread_mutex_unlock(MutexOf(segment_)) == 0; }
 
 NamedEvent::NamedEvent(std::shared_ptr<NamedSegment> segment) : segment_(std::move(segment)) {}
 
-std::shared_ptr<NamedEvent> NamedEvent::Open(std::u16string_view name, bool create,
-                                             bool manual_reset, bool initial_state,
-                                             bool* existed) {
+std::shared_ptr<NamedEvent> NamedEvent::Open(std::u16string_view name, bool create, bool manual_reset,
+                                             bool initial_state, bool* existed) {
   auto init = [&](void* state) {
     auto* event = new (state) EventState;
     event->signaled.store(initial_state ? 1 : 0);

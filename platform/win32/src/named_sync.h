@@ -33,8 +33,8 @@ class NamedMutex : public WaitableObject {
 // A futex-backed event word in the shared segment.
 class NamedEvent : public WaitableObject {
  public:
-  static std::shared_ptr<NamedEvent> Open(std::u16string_view name, bool create, bool manual_reset,
-                                          bool initial_state, bool* existed);
+  static std::shared_ptr<NamedEvent> Open(std::u16string_view name, bool create, bool manual_reset, bool initial_state,
+                                          bool* existed);
 
   bool IsLocal() const override { return false; }
   bool IsReadyLocked(DWORD) const override { return false; }

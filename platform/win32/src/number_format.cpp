@@ -186,11 +186,21 @@ int GetNumberFormatW(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const NUMBERFM
   const bool zero = (integer + decimals).find_first_not_of(u'0') == std::u16string::npos;
   if (negative && !zero) {
     switch (negative_order) {
-      case 0: text = u"(" + text + u")"; break;
-      case 2: text = u"- " + text; break;
-      case 3: text = text + u"-"; break;
-      case 4: text = text + u" -"; break;
-      default: text = u"-" + text; break;
+      case 0:
+        text = u"(" + text + u")";
+        break;
+      case 2:
+        text = u"- " + text;
+        break;
+      case 3:
+        text = text + u"-";
+        break;
+      case 4:
+        text = text + u" -";
+        break;
+      default:
+        text = u"-" + text;
+        break;
     }
   }
   const int needed = static_cast<int>(text.size()) + 1;

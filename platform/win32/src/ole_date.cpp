@@ -39,8 +39,7 @@ CivilDate CivilFromDays(long long days) {
   days += 719468;
   const long long era = (days >= 0 ? days : days - 146096) / 146097;
   const auto dayOfEra = static_cast<unsigned>(days - era * 146097);
-  const unsigned yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const unsigned shiftedMonth = (5 * dayOfYear + 2) / 153;
   const unsigned day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
@@ -59,8 +58,7 @@ unsigned DaysInMonth(long long year, unsigned month) {
 WORD WeekdayFromUnixDays(long long days) { return static_cast<WORD>(((days % 7) + 7 + 4) % 7); }
 
 bool ValidCalendarFields(long long year, long long month, long long day) {
-  return month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysInMonth(year, static_cast<unsigned>(month));
+  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, static_cast<unsigned>(month));
 }
 
 bool ValidClockFields(long long hour, long long minute, long long second) {
@@ -74,8 +72,7 @@ DATE ComposeDate(long long oleDay, long long secondsOfDay) {
   return oleDay >= 0 ? day + time : day - time;
 }
 
-void FillSystemTime(long long unixDays, long long secondsOfDay, WORD milliseconds,
-                    SYSTEMTIME* out) {
+void FillSystemTime(long long unixDays, long long secondsOfDay, WORD milliseconds, SYSTEMTIME* out) {
   const CivilDate date = CivilFromDays(unixDays);
   out->wYear = static_cast<WORD>(date.year);
   out->wMonth = static_cast<WORD>(date.month);
@@ -108,8 +105,7 @@ void FillFromTm(const std::tm& tm, long nanoseconds, SYSTEMTIME* out) {
 }
 
 long long FileTimeTicks(const FILETIME& time) {
-  return static_cast<long long>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) |
-                                time.dwLowDateTime);
+  return static_cast<long long>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
 }
 
 FILETIME FileTimeFromTicks(long long ticks) {
@@ -138,8 +134,7 @@ LocaleDateText ReadLocale(LCID locale) {
   const std::u16string order = LocaleDateField(locale, LOCALE_IDATE);
   if (order == u"1") text.order = DateOrder::kDayMonthYear;
   if (order == u"2") text.order = DateOrder::kYearMonthDay;
-  for (auto [type, designator] :
-       {std::pair{LOCALE_S1159, &text.am}, std::pair{LOCALE_S2359, &text.pm}}) {
+  for (auto [type, designator] : {std::pair{LOCALE_S1159, &text.am}, std::pair{LOCALE_S2359, &text.pm}}) {
     std::u16string value = LocaleDateField(locale, type);
     for (char16_t& c : value) c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
     if (value != u"am" && value != u"pm") *designator = value;
@@ -149,8 +144,7 @@ LocaleDateText ReadLocale(LCID locale) {
 
 struct Token {
   enum class Kind { kNumber, kWord, kColon };
-  explicit Token(Kind tokenKind, std::u16string tokenWord = {})
-      : kind(tokenKind), word(std::move(tokenWord)) {}
+  explicit Token(Kind tokenKind, std::u16string tokenWord = {}) : kind(tokenKind), word(std::move(tokenWord)) {}
 
   Kind kind;
   long long value = 0;  // numbers
@@ -161,15 +155,11 @@ struct Token {
 
 constexpr int kMaxDigits = 9;
 
-bool IsSeparator(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'-' || c == u'/' || c == u'.' || c == u',';
-}
+bool IsSeparator(char16_t c) { return c == u' ' || c == u'\t' || c == u'-' || c == u'/' || c == u'.' || c == u','; }
 
 bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-char16_t AsciiLower(char16_t c) {
-  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 // The locale's designator when the text continues with it; matched without case.
 bool StartsWithDesignator(std::u16string_view text, std::u16string_view designator) {
@@ -215,9 +205,9 @@ std::optional<std::vector<Token>> Tokenize(std::u16string_view text, const Local
   return tokens;
 }
 
-constexpr std::u16string_view kMonthNames[12] = {
-    u"january", u"february", u"march",     u"april",   u"may",      u"june",
-    u"july",    u"august",   u"september", u"october", u"november", u"december"};
+constexpr std::u16string_view kMonthNames[12] = {u"january",   u"february", u"march",    u"april",
+                                                 u"may",       u"june",     u"july",     u"august",
+                                                 u"september", u"october",  u"november", u"december"};
 constexpr std::u16string_view kWeekdayNames[7] = {u"sunday",   u"monday", u"tuesday", u"wednesday",
                                                   u"thursday", u"friday", u"saturday"};
 
@@ -345,8 +335,7 @@ bool ReadCalendar(const std::vector<NumberField>& numbers, int monthFromName, Da
 
   bool yearFirst = false;
   if (numbers.size() == 3) {
-    yearFirst = IsYearShaped(numbers[0]) ||
-                (order == DateOrder::kYearMonthDay && !IsYearShaped(numbers[2]));
+    yearFirst = IsYearShaped(numbers[0]) || (order == DateOrder::kYearMonthDay && !IsYearShaped(numbers[2]));
     if (yearFirst) {
       calendar.year = ExpandYear(numbers[0]);
       calendar.month = numbers[1].value;
@@ -379,8 +368,7 @@ bool ReadCalendar(const std::vector<NumberField>& numbers, int monthFromName, Da
   return true;
 }
 
-HRESULT ParseDateText(std::u16string_view text, LCID locale, ParsedCalendar& calendar,
-                      ParsedClock& clock) {
+HRESULT ParseDateText(std::u16string_view text, LCID locale, ParsedCalendar& calendar, ParsedClock& clock) {
   const LocaleDateText localeText = ReadLocale(locale);
   std::optional<std::vector<Token>> tokens = Tokenize(text, localeText);
   if (!tokens || tokens->empty()) return DISP_E_TYPEMISMATCH;
@@ -461,8 +449,7 @@ HRESULT VarDateFromStr(LPCOLESTR text, LCID locale, ULONG flags, DATE* result) {
   if (FAILED(hr)) return hr;
   long long day = 0;
   if (calendar.present && (flags & VAR_TIMEVALUEONLY) == 0) {
-    day = DaysFromCivil(calendar.year, static_cast<unsigned>(calendar.month),
-                        static_cast<unsigned>(calendar.day)) +
+    day = DaysFromCivil(calendar.year, static_cast<unsigned>(calendar.month), static_cast<unsigned>(calendar.day)) +
           kOleDayOfUnixEpoch;
   }
   long long seconds = 0;
@@ -493,13 +480,11 @@ BOOL SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime) {
   if (systemTime == nullptr || fileTime == nullptr) return FALSE;
   const SYSTEMTIME& st = *systemTime;
   if (st.wYear < 1601 || st.wYear > 30827 || st.wMilliseconds > 999 ||
-      !ValidCalendarFields(st.wYear, st.wMonth, st.wDay) ||
-      !ValidClockFields(st.wHour, st.wMinute, st.wSecond)) {
+      !ValidCalendarFields(st.wYear, st.wMonth, st.wDay) || !ValidClockFields(st.wHour, st.wMinute, st.wSecond)) {
     return FALSE;
   }
-  const long long seconds = DaysFromCivil(st.wYear, st.wMonth, st.wDay) * kSecondsPerDay +
-                            st.wHour * 3600LL + st.wMinute * 60LL + st.wSecond +
-                            kSecondsFrom1601To1970;
+  const long long seconds = DaysFromCivil(st.wYear, st.wMonth, st.wDay) * kSecondsPerDay + st.wHour * 3600LL +
+                            st.wMinute * 60LL + st.wSecond + kSecondsFrom1601To1970;
   *fileTime = FileTimeFromTicks(seconds * kTicksPerSecond + st.wMilliseconds * 10000LL);
   return TRUE;
 }
@@ -510,8 +495,7 @@ BOOL FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime) {
   if (ticks < 0) return FALSE;
   const long long seconds = ticks / kTicksPerSecond - kSecondsFrom1601To1970;
   const auto milliseconds = static_cast<WORD>(ticks % kTicksPerSecond / 10000);
-  const long long days =
-      seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+  const long long days = seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
   FillSystemTime(days, seconds - days * kSecondsPerDay, milliseconds, systemTime);
   return TRUE;
 }

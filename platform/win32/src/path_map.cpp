@@ -147,13 +147,9 @@ std::string HomeFolder() {
 
 }  // namespace
 
-std::string ToNativePath(std::u16string_view windows_path) {
-  return MapUtf8(internal::Utf16ToUtf8(windows_path));
-}
+std::string ToNativePath(std::u16string_view windows_path) { return MapUtf8(internal::Utf16ToUtf8(windows_path)); }
 
-std::string ToNativePathUtf8(std::string_view windows_path) {
-  return MapUtf8(std::string(windows_path));
-}
+std::string ToNativePathUtf8(std::string_view windows_path) { return MapUtf8(std::string(windows_path)); }
 
 std::u16string ToWindowsPath(std::string_view native_path) {
   std::u16string out = internal::Utf8ToUtf16(native_path);

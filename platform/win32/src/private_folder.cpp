@@ -55,8 +55,7 @@ std::string PrivateUserFolder() {
   // A folder this call makes is the process's own; one it finds must be the user's.
   const bool made = mkdir(path.c_str(), 0700) == 0;
   if (!made && errno != EEXIST) {
-    LOG(ERROR) << "Cannot make the private temporary folder " << path << ": "
-               << std::strerror(errno);
+    LOG(ERROR) << "Cannot make the private temporary folder " << path << ": " << std::strerror(errno);
   }
   const std::string refusal = RefusalOf(path, made ? geteuid() : user.uid);
   if (refusal.empty()) return path;
@@ -68,8 +67,8 @@ std::string PrivateUserFolder() {
                << ") and cannot make another: " << std::strerror(errno);
     return {};
   }
-  LOG(ERROR) << "Refused the temporary folder " << path << " (" << refusal
-             << "); this process uses " << fresh << " instead";
+  LOG(ERROR) << "Refused the temporary folder " << path << " (" << refusal << "); this process uses " << fresh
+             << " instead";
   replacements[path] = fresh;
   return fresh;
 }

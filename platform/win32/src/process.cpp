@@ -68,9 +68,7 @@ class ProcessObject : public WaitableObject {
 
 }  // namespace
 
-DWORD GetCurrentProcessId() {
-  return static_cast<DWORD>(getpid());
-}
+DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
 HANDLE OpenProcess(DWORD, BOOL, DWORD process_id) {
   const auto pid = static_cast<pid_t>(process_id);

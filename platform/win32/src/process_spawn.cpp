@@ -27,8 +27,7 @@ std::string FindInPath(const std::string& name) {
     if (folder.empty() || folder[0] != '/') continue;
     const std::string candidate = folder + "/" + name;
     struct stat st;
-    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        access(candidate.c_str(), X_OK) == 0) {
+    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(candidate.c_str(), X_OK) == 0) {
       return candidate;
     }
   }

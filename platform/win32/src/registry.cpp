@@ -147,8 +147,7 @@ LSTATUS CopyData(const std::vector<BYTE>& data, LPBYTE buffer, LPDWORD size) {
 
 // Records the creation of every key and the setting of every value under `source`, as
 // they would be made below `destination`.
-void CopyTreeChanges(const RegistryKey& source, const KeyPath& destination,
-                     std::vector<RegistryChange>* changes) {
+void CopyTreeChanges(const RegistryKey& source, const KeyPath& destination, std::vector<RegistryChange>* changes) {
   changes->push_back({ChangeKind::kCreateKey, destination, {}, 0, {}});
   for (const auto& value : source.values) {
     changes->push_back({ChangeKind::kSetValue, destination, value.name, value.type, value.data});
@@ -163,9 +162,7 @@ void CopyTreeChanges(const RegistryKey& source, const KeyPath& destination,
 bool IsWithin(const KeyPath& path, const KeyPath& ancestor) {
   return path.size() >= ancestor.size() &&
          std::equal(ancestor.begin(), ancestor.end(), path.begin(),
-                    [](const std::u16string& a, const std::u16string& b) {
-                      return EqualsIgnoreCase(a, b);
-                    });
+                    [](const std::u16string& a, const std::u16string& b) { return EqualsIgnoreCase(a, b); });
 }
 
 LSTATUS DeleteKey(HKEY key, LPCWSTR sub_key, bool recursive) {
@@ -189,8 +186,8 @@ LSTATUS DeleteKey(HKEY key, LPCWSTR sub_key, bool recursive) {
 
 }  // namespace
 
-LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD, LPWSTR, DWORD, REGSAM,
-                        LPSECURITY_ATTRIBUTES, PHKEY result, LPDWORD disposition) {
+LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD, LPWSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES, PHKEY result,
+                        LPDWORD disposition) {
   if (!result) return ERROR_INVALID_PARAMETER;
   auto& store = RegistryStore::Get();
   std::lock_guard guard(store.lock());
@@ -243,8 +240,7 @@ LSTATUS RegFlushKey(HKEY key) {
   return store.Flush() ? ERROR_SUCCESS : ERROR_CANTWRITE;
 }
 
-LSTATUS RegQueryValueExW(HKEY key, LPCWSTR value_name, LPDWORD, LPDWORD type, LPBYTE data,
-                         LPDWORD data_size) {
+LSTATUS RegQueryValueExW(HKEY key, LPCWSTR value_name, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD data_size) {
   auto& store = RegistryStore::Get();
   std::lock_guard guard(store.lock());
   RegistryKey* found;
@@ -255,8 +251,7 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR value_name, LPDWORD, LPDWORD type, LP
   return CopyData(value->data, data, data_size);
 }
 
-LSTATUS RegSetValueExW(HKEY key, LPCWSTR value_name, DWORD, DWORD type, const BYTE* data,
-                       DWORD data_size) {
+LSTATUS RegSetValueExW(HKEY key, LPCWSTR value_name, DWORD, DWORD type, const BYTE* data, DWORD data_size) {
   if (View(value_name).size() > kMaxValueName || (!data && data_size != 0)) {
     return ERROR_INVALID_PARAMETER;
   }
@@ -266,8 +261,7 @@ LSTATUS RegSetValueExW(HKEY key, LPCWSTR value_name, DWORD, DWORD type, const BY
   KeyPath path;
   if (LSTATUS status = KeyOf(key, &found, &path); status != ERROR_SUCCESS) return status;
   std::vector<BYTE> bytes(data, data + data_size);
-  Record(key, {ChangeKind::kSetValue, std::move(path), std::u16string(View(value_name)), type,
-               std::move(bytes)});
+  Record(key, {ChangeKind::kSetValue, std::move(path), std::u16string(View(value_name)), type, std::move(bytes)});
   return ERROR_SUCCESS;
 }
 
@@ -287,9 +281,7 @@ LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR sub_key) {
   return DeleteKey(key, sub_key, false);
 }
 
-LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR sub_key) {
-  return DeleteKey(key, sub_key, true);
-}
+LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR sub_key) { return DeleteKey(key, sub_key, true); }
 
 LSTATUS SHDeleteKeyW(HKEY key, LPCWSTR sub_key) {
   if (View(sub_key).empty()) return ERROR_ACCESS_DENIED;
@@ -324,8 +316,8 @@ LSTATUS SHCopyKeyW(HKEY source, LPCWSTR sub_key, HKEY destination, DWORD) {
   return RegCopyTreeW(source, sub_key, destination);
 }
 
-LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD name_length, LPDWORD,
-                      LPWSTR key_class, LPDWORD class_length, LPFILETIME last_write_time) {
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD name_length, LPDWORD, LPWSTR key_class,
+                      LPDWORD class_length, LPFILETIME last_write_time) {
   auto& store = RegistryStore::Get();
   std::lock_guard guard(store.lock());
   RegistryKey* found;
@@ -341,26 +333,25 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD name_length, L
   return ERROR_SUCCESS;
 }
 
-LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR value_name, LPDWORD value_name_length,
-                      LPDWORD, LPDWORD type, LPBYTE data, LPDWORD data_size) {
+LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR value_name, LPDWORD value_name_length, LPDWORD, LPDWORD type,
+                      LPBYTE data, LPDWORD data_size) {
   auto& store = RegistryStore::Get();
   std::lock_guard guard(store.lock());
   RegistryKey* found;
   if (LSTATUS status = KeyOf(key, &found); status != ERROR_SUCCESS) return status;
   if (index >= found->values.size()) return ERROR_NO_MORE_ITEMS;
   const RegistryValue& value = found->values[index];
-  if (LSTATUS status = CopyName(value.name, value_name, value_name_length);
-      status != ERROR_SUCCESS) {
+  if (LSTATUS status = CopyName(value.name, value_name, value_name_length); status != ERROR_SUCCESS) {
     return status;
   }
   if (type) *type = value.type;
   return CopyData(value.data, data, data_size);
 }
 
-LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR key_class, LPDWORD class_length, LPDWORD,
-                         LPDWORD sub_keys, LPDWORD max_sub_key_length, LPDWORD max_class_length,
-                         LPDWORD values, LPDWORD max_value_name_length, LPDWORD max_value_length,
-                         LPDWORD security_descriptor_size, LPFILETIME last_write_time) {
+LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR key_class, LPDWORD class_length, LPDWORD, LPDWORD sub_keys,
+                         LPDWORD max_sub_key_length, LPDWORD max_class_length, LPDWORD values,
+                         LPDWORD max_value_name_length, LPDWORD max_value_length, LPDWORD security_descriptor_size,
+                         LPFILETIME last_write_time) {
   auto& store = RegistryStore::Get();
   std::lock_guard guard(store.lock());
   RegistryKey* found;

@@ -31,13 +31,10 @@ class Writer {
     U16(static_cast<std::uint16_t>(text.size()));
     Bytes(text.data(), text.size() * sizeof(char16_t));
   }
-  void Bytes(const void* data, size_t size) {
-    out_.append(static_cast<const char*>(data), size);
-  }
+  void Bytes(const void* data, size_t size) { out_.append(static_cast<const char*>(data), size); }
   void Key(const RegistryKey& key) {
     Text(key.name);
-    U64((static_cast<std::uint64_t>(key.last_write.dwHighDateTime) << 32) |
-        key.last_write.dwLowDateTime);
+    U64((static_cast<std::uint64_t>(key.last_write.dwHighDateTime) << 32) | key.last_write.dwLowDateTime);
     U32(static_cast<std::uint32_t>(key.values.size()));
     for (const auto& value : key.values) {
       Text(value.name);
@@ -83,8 +80,7 @@ class Reader {
     for (std::uint32_t i = 0; i < value_count; ++i) {
       RegistryValue value;
       std::uint32_t size;
-      if (!Text(&value.name, kMaxValueName) || !U32(&value.type) || !U32(&size) ||
-          end_ - pos_ < size) {
+      if (!Text(&value.name, kMaxValueName) || !U32(&value.type) || !U32(&size) || end_ - pos_ < size) {
         return false;
       }
       value.data.resize(size);
@@ -133,8 +129,7 @@ std::string SerialiseRegistry(const RegistryKey& root) {
 }
 
 std::unique_ptr<RegistryKey> ParseRegistry(const std::string& bytes) {
-  if (bytes.size() < sizeof kSignature + 8 ||
-      std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
+  if (bytes.size() < sizeof kSignature + 8 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
     return nullptr;
   }
   const size_t body_end = bytes.size() - 4;

@@ -16,9 +16,7 @@
 namespace win32::internal {
 namespace {
 
-std::string DefaultPath() {
-  return win32::UserConfigFolder() + "/torvi/registry";
-}
+std::string DefaultPath() { return win32::UserConfigFolder() + "/torvi/registry"; }
 
 bool ReadWhole(const std::string& path, std::string* bytes) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -49,8 +47,7 @@ bool WriteWhole(int fd, const std::string& bytes) {
 // Made only when a file in the folder cannot be created for want of it: the folder is
 // there on every flush but the first, unless someone removed it.
 void MakeFolders(const std::string& file) {
-  for (size_t slash = file.find('/', 1); slash != std::string::npos;
-       slash = file.find('/', slash + 1)) {
+  for (size_t slash = file.find('/', 1); slash != std::string::npos; slash = file.find('/', slash + 1)) {
     mkdir(file.substr(0, slash).c_str(), 0700);
   }
 }
@@ -128,11 +125,9 @@ std::unique_ptr<RegistryKey> RegistryStore::ParseOrSetAside(const std::string& b
   localtime_r(&now, &local);
   strftime(suffix, sizeof suffix, ".bad-%Y%m%d-%H%M%S", &local);
   static int counter = 0;
-  const std::string aside =
-      path_ + suffix + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  const std::string aside = path_ + suffix + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
   rename(path_.c_str(), aside.c_str());
-  fprintf(stderr, "registry: %s cannot be read; kept aside as %s, starting empty\n",
-          path_.c_str(), aside.c_str());
+  fprintf(stderr, "registry: %s cannot be read; kept aside as %s, starting empty\n", path_.c_str(), aside.c_str());
   return nullptr;
 }
 
@@ -194,9 +189,7 @@ void RegistryStore::RefreshIfChanged() {
 
 bool RegistryStore::WriteFile(const std::string& bytes) {
   const std::string temporary = path_ + ".tmp-" + std::to_string(getpid());
-  const auto create = [&] {
-    return open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  };
+  const auto create = [&] { return open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); };
   int fd = create();
   if (fd < 0 && errno == ENOENT) {
     MakeFolders(path_);

@@ -8,9 +8,8 @@
 namespace win32::internal {
 
 RegistryValue* RegistryKey::FindValue(std::u16string_view value_name) {
-  auto it = std::find_if(values.begin(), values.end(), [&](const RegistryValue& value) {
-    return EqualsIgnoreCase(value.name, value_name);
-  });
+  auto it = std::find_if(values.begin(), values.end(),
+                         [&](const RegistryValue& value) { return EqualsIgnoreCase(value.name, value_name); });
   return it == values.end() ? nullptr : &*it;
 }
 
@@ -76,9 +75,8 @@ void ApplyChange(RegistryKey& root, const RegistryChange& change) {
     case Kind::kDeleteValue: {
       RegistryKey* key = FindKey(root, change.path);
       if (!key) return;
-      std::erase_if(key->values, [&](const RegistryValue& value) {
-        return EqualsIgnoreCase(value.name, change.value_name);
-      });
+      std::erase_if(key->values,
+                    [&](const RegistryValue& value) { return EqualsIgnoreCase(value.name, change.value_name); });
       key->last_write = Now();
       return;
     }
@@ -106,8 +104,7 @@ FILETIME Now() {
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   const unsigned long long ticks = static_cast<unsigned long long>(now.tv_sec) * 10000000ull +
-                                   static_cast<unsigned long long>(now.tv_nsec) / 100 +
-                                   116444736000000000ull;
+                                   static_cast<unsigned long long>(now.tv_nsec) / 100 + 116444736000000000ull;
   return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
 }
 

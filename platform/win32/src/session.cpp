@@ -13,8 +13,8 @@ std::string TagFor(const char* name) {
   std::string escaped;
   for (const char* c = name; *c && escaped.size() < kMaxNameLength; ++c) {
     const unsigned char byte = static_cast<unsigned char>(*c);
-    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                       (byte >= '0' && byte <= '9') || byte == '_';
+    const bool plain =
+        (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '_';
     if (plain) {
       escaped += static_cast<char>(byte);
     } else {

@@ -60,8 +60,7 @@ class SpawningSink : public win32::ShellSink {
 using ShellSinks = win32::internal::SinkSlot<win32::ShellSink, SpawningSink>;
 
 bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view suffix) {
-  return text.size() >= suffix.size() &&
-         EqualsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
+  return text.size() >= suffix.size() && EqualsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 // "http://...", "mailto:..." and the like; a drive letter ("C:") is not a scheme.
@@ -109,8 +108,8 @@ Decision Decide(LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR dir
   }
   std::string path = win32::ToNativePath(name);
   if (IsRelative(name) && !request.directory.empty()) {
-    const std::string in_directory = win32::ToNativePath(
-        std::u16string(View(directory)) + u"\\" + std::u16string(name));
+    const std::string in_directory =
+        win32::ToNativePath(std::u16string(View(directory)) + u"\\" + std::u16string(name));
     struct stat st;
     if (StatPath(in_directory, &st)) path = in_directory;
   }
@@ -146,8 +145,7 @@ Decision Decide(LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR dir
   return decision;
 }
 
-win32::ShellOutcome Run(LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
-                        INT show, Kind* kind) {
+win32::ShellOutcome Run(LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show, Kind* kind) {
   Decision decision = Decide(operation, file, parameters, directory, show);
   *kind = decision.request.kind;
   if (decision.error != ERROR_SUCCESS) return {decision.error, nullptr};
@@ -158,8 +156,7 @@ win32::ShellOutcome Run(LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPC
 
 }  // namespace
 
-HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
-                        LPCWSTR directory, INT show) {
+HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show) {
   Kind kind;
   const auto outcome = Run(operation, file, parameters, directory, show, &kind);
   if (outcome.process) CloseHandle(outcome.process);
@@ -174,8 +171,7 @@ BOOL ShellExecuteExW(LPSHELLEXECUTEINFOW info) {
   }
   info->hProcess = nullptr;
   Kind kind;
-  const auto outcome =
-      Run(info->lpVerb, info->lpFile, info->lpParameters, info->lpDirectory, info->nShow, &kind);
+  const auto outcome = Run(info->lpVerb, info->lpFile, info->lpParameters, info->lpDirectory, info->nShow, &kind);
   if (outcome.error != ERROR_SUCCESS) {
     info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(outcome.error));
     SetLastError(outcome.error == SE_ERR_NOASSOC ? ERROR_NO_ASSOCIATION : outcome.error);

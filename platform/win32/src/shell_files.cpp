@@ -71,8 +71,7 @@ BOOL PathFileExistsW(LPCWSTR path) {
 
 int SHCreateDirectoryExW(HWND, LPCWSTR path, const SECURITY_ATTRIBUTES*) {
   const std::u16string_view text = View(path);
-  const bool absolute = !text.empty() && (text[0] == u'\\' || text[0] == u'/' ||
-                                          (text.size() >= 3 && text[1] == u':'));
+  const bool absolute = !text.empty() && (text[0] == u'\\' || text[0] == u'/' || (text.size() >= 3 && text[1] == u':'));
   if (!absolute) return ERROR_BAD_PATHNAME;
   const std::string native = win32::ToNativePath(text);
   struct stat st;

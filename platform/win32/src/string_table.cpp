@@ -12,12 +12,11 @@ const TorviStringTableEntry* FindEntry(const TorviStringTable& table, UINT id) {
   const TorviStringTableEntry* const begin = table.entries;
   const TorviStringTableEntry* const end = table.entries + table.count;
   if ((table.flags & TORVI_STRING_TABLE_SORTED) != 0) {
-    const auto* found = std::lower_bound(
-        begin, end, id, [](const TorviStringTableEntry& entry, UINT key) { return entry.id < key; });
+    const auto* found =
+        std::lower_bound(begin, end, id, [](const TorviStringTableEntry& entry, UINT key) { return entry.id < key; });
     return found != end && found->id == id ? found : nullptr;
   }
-  const auto* found =
-      std::find_if(begin, end, [id](const TorviStringTableEntry& entry) { return entry.id == id; });
+  const auto* found = std::find_if(begin, end, [id](const TorviStringTableEntry& entry) { return entry.id == id; });
   return found != end ? found : nullptr;
 }
 
@@ -27,8 +26,7 @@ std::u16string_view Find(HINSTANCE module, UINT id, LANGID language, DWORD* erro
   const auto* table = static_cast<const TorviStringTable*>(
       win32::internal::FindOwnSymbol(module, TORVI_STRING_TABLE_SYMBOL, &lookup_error));
   // A known module without a table simply has no strings.
-  *error = lookup_error == ERROR_MOD_NOT_FOUND ? ERROR_MOD_NOT_FOUND
-                                               : ERROR_RESOURCE_NAME_NOT_FOUND;
+  *error = lookup_error == ERROR_MOD_NOT_FOUND ? ERROR_MOD_NOT_FOUND : ERROR_RESOURCE_NAME_NOT_FOUND;
   if (table == nullptr) return {};
   if (language != 0 && table->language != 0 && table->language != language) return {};
   const TorviStringTableEntry* entry = FindEntry(*table, id);

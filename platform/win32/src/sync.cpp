@@ -17,11 +17,10 @@ namespace {
 // again after a slice that grows to this bound.
 constexpr auto kLongestSlice = base::TimeDelta::FromMilliseconds(16);
 
-std::optional<DWORD> TryAny(const std::vector<std::shared_ptr<WaitableObject>>& objects,
-                            DWORD tid) {
+std::optional<DWORD> TryAny(const std::vector<std::shared_ptr<WaitableObject>>& objects, DWORD tid) {
   for (size_t i = 0; i < objects.size(); ++i) {
-    const Acquired acquired = objects[i]->IsLocal() ? objects[i]->TryAcquireLocked(tid)
-                                                    : objects[i]->TryAcquireOutside();
+    const Acquired acquired =
+        objects[i]->IsLocal() ? objects[i]->TryAcquireLocked(tid) : objects[i]->TryAcquireOutside();
     if (acquired == Acquired::kYes) return WAIT_OBJECT_0 + static_cast<DWORD>(i);
     if (acquired == Acquired::kAbandoned) return WAIT_ABANDONED_0 + static_cast<DWORD>(i);
   }
@@ -30,8 +29,7 @@ std::optional<DWORD> TryAny(const std::vector<std::shared_ptr<WaitableObject>>& 
 
 // Takes every object or none: the local ones are checked first under the wait lock, the
 // outside ones are tried and given back when one of them is not ready.
-std::optional<DWORD> TryAll(const std::vector<std::shared_ptr<WaitableObject>>& objects,
-                            DWORD tid) {
+std::optional<DWORD> TryAll(const std::vector<std::shared_ptr<WaitableObject>>& objects, DWORD tid) {
   for (const auto& object : objects) {
     if (object->IsLocal() && !object->IsReadyLocked(tid)) return std::nullopt;
   }
@@ -55,14 +53,12 @@ std::optional<DWORD> TryAll(const std::vector<std::shared_ptr<WaitableObject>>& 
   return WAIT_OBJECT_0;
 }
 
-DWORD Wait(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool wait_all,
-           DWORD timeout_ms, base::WaitDeadline::Clock clock) {
+DWORD Wait(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool wait_all, DWORD timeout_ms,
+           base::WaitDeadline::Clock clock) {
   if (objects.size() == 1 && !objects[0]->IsLocal()) return objects[0]->WaitOutside(timeout_ms);
-  const base::TimeDelta timeout = timeout_ms == INFINITE
-                                      ? base::TimeDelta::Max()
-                                      : base::TimeDelta::FromMilliseconds(timeout_ms);
-  const bool has_outside =
-      std::any_of(objects.begin(), objects.end(), [](const auto& o) { return !o->IsLocal(); });
+  const base::TimeDelta timeout =
+      timeout_ms == INFINITE ? base::TimeDelta::Max() : base::TimeDelta::FromMilliseconds(timeout_ms);
+  const bool has_outside = std::any_of(objects.begin(), objects.end(), [](const auto& o) { return !o->IsLocal(); });
   const DWORD tid = CurrentThreadId();
   auto slice = base::TimeDelta::FromMilliseconds(1);
   base::WaitDeadline deadline(&WaitChanged(), timeout, clock);
@@ -91,9 +87,7 @@ HANDLE Created(std::shared_ptr<KernelObject> object, bool existed) {
   return handle;
 }
 
-std::u16string NameFromNarrow(LPCSTR name) {
-  return name ? Utf8ToUtf16(name) : std::u16string();
-}
+std::u16string NameFromNarrow(LPCSTR name) { return name ? Utf8ToUtf16(name) : std::u16string(); }
 
 }  // namespace
 
@@ -110,35 +104,26 @@ BOOL InitializeCriticalSectionAndSpinCount(LPCRITICAL_SECTION section, DWORD) {
   return TRUE;
 }
 
-void EnterCriticalSection(LPCRITICAL_SECTION section) {
-  pthread_mutex_lock(&section->mutex);
-}
+void EnterCriticalSection(LPCRITICAL_SECTION section) { pthread_mutex_lock(&section->mutex); }
 
 BOOL TryEnterCriticalSection(LPCRITICAL_SECTION section) {
   return pthread_mutex_trylock(&section->mutex) == 0 ? TRUE : FALSE;
 }
 
-void LeaveCriticalSection(LPCRITICAL_SECTION section) {
-  pthread_mutex_unlock(&section->mutex);
-}
+void LeaveCriticalSection(LPCRITICAL_SECTION section) { pthread_mutex_unlock(&section->mutex); }
 
-void DeleteCriticalSection(LPCRITICAL_SECTION section) {
-  pthread_mutex_destroy(&section->mutex);
-}
+void DeleteCriticalSection(LPCRITICAL_SECTION section) { pthread_mutex_destroy(&section->mutex); }
 
 HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL manual_reset, BOOL initial_state, LPCWSTR name) {
   if (View(name).empty()) {
-    return Created(std::make_shared<LocalEvent>(manual_reset != FALSE, initial_state != FALSE),
-                   false);
+    return Created(std::make_shared<LocalEvent>(manual_reset != FALSE, initial_state != FALSE), false);
   }
   bool existed = false;
-  auto event = NamedEvent::Open(View(name), true, manual_reset != FALSE, initial_state != FALSE,
-                                &existed);
+  auto event = NamedEvent::Open(View(name), true, manual_reset != FALSE, initial_state != FALSE, &existed);
   return event ? Created(std::move(event), existed) : nullptr;
 }
 
-HANDLE CreateEventA(LPSECURITY_ATTRIBUTES attributes, BOOL manual_reset, BOOL initial_state,
-                    LPCSTR name) {
+HANDLE CreateEventA(LPSECURITY_ATTRIBUTES attributes, BOOL manual_reset, BOOL initial_state, LPCSTR name) {
   const std::u16string wide = NameFromNarrow(name);
   return CreateEventW(attributes, manual_reset, initial_state, name ? wide.c_str() : nullptr);
 }
@@ -168,13 +153,9 @@ static BOOL SetEventState(HANDLE handle, bool signaled) {
   return FALSE;
 }
 
-BOOL SetEvent(HANDLE event) {
-  return SetEventState(event, true);
-}
+BOOL SetEvent(HANDLE event) { return SetEventState(event, true); }
 
-BOOL ResetEvent(HANDLE event) {
-  return SetEventState(event, false);
-}
+BOOL ResetEvent(HANDLE event) { return SetEventState(event, false); }
 
 HANDLE CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL initial_owner, LPCWSTR name) {
   if (View(name).empty()) {
@@ -224,8 +205,7 @@ BOOL ReleaseMutex(HANDLE handle) {
   return released ? TRUE : FALSE;
 }
 
-HANDLE CreateSemaphoreW(LPSECURITY_ATTRIBUTES, LONG initial_count, LONG maximum_count,
-                        LPCWSTR name) {
+HANDLE CreateSemaphoreW(LPSECURITY_ATTRIBUTES, LONG initial_count, LONG maximum_count, LPCWSTR name) {
   if (!View(name).empty()) {
     SetLastError(ERROR_NOT_SUPPORTED);
     return nullptr;
@@ -279,8 +259,7 @@ DWORD WaitForObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD mi
 
 }  // namespace win32::internal
 
-DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
-                             DWORD milliseconds) {
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD milliseconds) {
   return WaitForObjects(count, handles, wait_all, milliseconds, base::WaitDeadline::Clock::kTicks);
 }
 

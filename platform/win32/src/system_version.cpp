@@ -19,8 +19,8 @@ thread_local EXECUTION_STATE t_last_request = 0;
 }  // namespace
 
 BOOL GetVersionExW(LPOSVERSIONINFOW info) {
-  if (info == nullptr || (info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOW) &&
-                          info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOEXW))) {
+  if (info == nullptr ||
+      (info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOW) && info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOEXW))) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return FALSE;
   }
@@ -44,8 +44,7 @@ BOOL GetVersionExW(LPOSVERSIONINFOW info) {
 DWORD GetVersion() { return kMajor | (kMinor << 8) | (kBuild << 16); }
 
 EXECUTION_STATE SetThreadExecutionState(EXECUTION_STATE flags) {
-  constexpr EXECUTION_STATE kKnown =
-      ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED | ES_AWAYMODE_REQUIRED | ES_CONTINUOUS;
+  constexpr EXECUTION_STATE kKnown = ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED | ES_AWAYMODE_REQUIRED | ES_CONTINUOUS;
   if ((flags & ~kKnown) != 0) return 0;
   t_last_request = flags;
   const EXECUTION_STATE previous = t_execution_state;

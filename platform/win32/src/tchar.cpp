@@ -18,9 +18,7 @@ unsigned Unit(Char c) {
   return static_cast<std::make_unsigned_t<Char>>(c);
 }
 
-unsigned FoldToLower(unsigned unit) {
-  return unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit;
-}
+unsigned FoldToLower(unsigned unit) { return unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit; }
 
 template <typename Char>
 std::size_t Length(const Char* text) {
@@ -121,9 +119,7 @@ int CompareNoCase(const Char* a, const Char* b, std::size_t count) {
   return Compare<Char, true>(a, b, count);
 }
 
-int Sign(int value) {
-  return (value > 0) - (value < 0);
-}
+int Sign(int value) { return (value > 0) - (value < 0); }
 
 template <typename Char>
 bool IsBlank(Char c) {
@@ -144,7 +140,7 @@ struct ParsedInteger {
   bool negative = false;
   bool overflow = false;
   bool valid_call = true;  // false for a null text or a base out of range
-  std::size_t end = 0;  // offset after the number; 0 when there is none
+  std::size_t end = 0;     // offset after the number; 0 when there is none
 };
 
 template <typename Char>
@@ -160,8 +156,7 @@ ParsedInteger ParseInteger(const Char* text, int base) {
     result.negative = text[i] == '-';
     ++i;
   }
-  const bool hex_prefix = text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-                          DigitValue(text[i + 2]) < 16;
+  const bool hex_prefix = text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') && DigitValue(text[i + 2]) < 16;
   if ((base == 0 || base == 16) && hex_prefix) {
     base = 16;
     i += 2;
@@ -236,8 +231,7 @@ errno_t IntegerToText(int value, Char* buffer, std::size_t size, int radix) {
   buffer[0] = 0;
   if (radix < 2 || radix > 36) return EINVAL;
   const bool negative = radix == 10 && value < 0;
-  std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value)
-                                     : static_cast<std::uint32_t>(value);
+  std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
   Char digits[40];
   std::size_t count = 0;
   do {
@@ -280,21 +274,13 @@ Char* FindPart(Char* text, const WCHAR* part) {
 
 }  // namespace
 
-std::size_t wcslen(const WCHAR* text) {
-  return Length(text);
-}
+std::size_t wcslen(const WCHAR* text) { return Length(text); }
 
-std::size_t wcsnlen(const WCHAR* text, std::size_t max_count) {
-  return BoundedLength(text, max_count);
-}
+std::size_t wcsnlen(const WCHAR* text, std::size_t max_count) { return BoundedLength(text, max_count); }
 
-errno_t wcscpy_s(WCHAR* dest, std::size_t size, const WCHAR* src) {
-  return Copy(dest, size, src);
-}
+errno_t wcscpy_s(WCHAR* dest, std::size_t size, const WCHAR* src) { return Copy(dest, size, src); }
 
-errno_t strcpy_s(char* dest, std::size_t size, const char* src) {
-  return Copy(dest, size, src);
-}
+errno_t strcpy_s(char* dest, std::size_t size, const char* src) { return Copy(dest, size, src); }
 
 errno_t wcsncpy_s(WCHAR* dest, std::size_t size, const WCHAR* src, std::size_t count) {
   return CopyCounted(dest, size, src, count);
@@ -304,85 +290,45 @@ errno_t strncpy_s(char* dest, std::size_t size, const char* src, std::size_t cou
   return CopyCounted(dest, size, src, count);
 }
 
-errno_t wcscat_s(WCHAR* dest, std::size_t size, const WCHAR* src) {
-  return Append(dest, size, src);
-}
+errno_t wcscat_s(WCHAR* dest, std::size_t size, const WCHAR* src) { return Append(dest, size, src); }
 
-errno_t strcat_s(char* dest, std::size_t size, const char* src) {
-  return Append(dest, size, src);
-}
+errno_t strcat_s(char* dest, std::size_t size, const char* src) { return Append(dest, size, src); }
 
-int wcscmp(const WCHAR* a, const WCHAR* b) {
-  return Sign(Compare<WCHAR, false>(a, b, static_cast<std::size_t>(-1)));
-}
+int wcscmp(const WCHAR* a, const WCHAR* b) { return Sign(Compare<WCHAR, false>(a, b, static_cast<std::size_t>(-1))); }
 
-int wcsncmp(const WCHAR* a, const WCHAR* b, std::size_t count) {
-  return Sign(Compare<WCHAR, false>(a, b, count));
-}
+int wcsncmp(const WCHAR* a, const WCHAR* b, std::size_t count) { return Sign(Compare<WCHAR, false>(a, b, count)); }
 
-int wcscoll(const WCHAR* a, const WCHAR* b) {
-  return wcscmp(a, b);
-}
+int wcscoll(const WCHAR* a, const WCHAR* b) { return wcscmp(a, b); }
 
-int _wcsicmp(const WCHAR* a, const WCHAR* b) {
-  return CompareNoCase(a, b, static_cast<std::size_t>(-1));
-}
+int _wcsicmp(const WCHAR* a, const WCHAR* b) { return CompareNoCase(a, b, static_cast<std::size_t>(-1)); }
 
-int _wcsnicmp(const WCHAR* a, const WCHAR* b, std::size_t count) {
-  return CompareNoCase(a, b, count);
-}
+int _wcsnicmp(const WCHAR* a, const WCHAR* b, std::size_t count) { return CompareNoCase(a, b, count); }
 
-int _stricmp(const char* a, const char* b) {
-  return CompareNoCase(a, b, static_cast<std::size_t>(-1));
-}
+int _stricmp(const char* a, const char* b) { return CompareNoCase(a, b, static_cast<std::size_t>(-1)); }
 
-int _strnicmp(const char* a, const char* b, std::size_t count) {
-  return CompareNoCase(a, b, count);
-}
+int _strnicmp(const char* a, const char* b, std::size_t count) { return CompareNoCase(a, b, count); }
 
-const WCHAR* wcschr(const WCHAR* text, WCHAR c) {
-  return FindFirst(text, c);
-}
+const WCHAR* wcschr(const WCHAR* text, WCHAR c) { return FindFirst(text, c); }
 
-WCHAR* wcschr(WCHAR* text, WCHAR c) {
-  return FindFirst(text, c);
-}
+WCHAR* wcschr(WCHAR* text, WCHAR c) { return FindFirst(text, c); }
 
-const WCHAR* wcsrchr(const WCHAR* text, WCHAR c) {
-  return FindLast(text, c);
-}
+const WCHAR* wcsrchr(const WCHAR* text, WCHAR c) { return FindLast(text, c); }
 
-WCHAR* wcsrchr(WCHAR* text, WCHAR c) {
-  return FindLast(text, c);
-}
+WCHAR* wcsrchr(WCHAR* text, WCHAR c) { return FindLast(text, c); }
 
-const WCHAR* wcsstr(const WCHAR* text, const WCHAR* part) {
-  return FindPart(text, part);
-}
+const WCHAR* wcsstr(const WCHAR* text, const WCHAR* part) { return FindPart(text, part); }
 
-WCHAR* wcsstr(WCHAR* text, const WCHAR* part) {
-  return FindPart(text, part);
-}
+WCHAR* wcsstr(WCHAR* text, const WCHAR* part) { return FindPart(text, part); }
 
-int _wtoi(const WCHAR* text) {
-  return ReadLeadingInteger<int>(text);
-}
+int _wtoi(const WCHAR* text) { return ReadLeadingInteger<int>(text); }
 
-LONG _wtol(const WCHAR* text) {
-  return ReadLeadingInteger<LONG>(text);
-}
+LONG _wtol(const WCHAR* text) { return ReadLeadingInteger<LONG>(text); }
 
-LONGLONG _wtoi64(const WCHAR* text) {
-  return ReadLeadingInteger<LONGLONG>(text);
-}
+LONGLONG _wtoi64(const WCHAR* text) { return ReadLeadingInteger<LONGLONG>(text); }
 
-LONGLONG _atoi64(const char* text) {
-  return ReadLeadingInteger<LONGLONG>(text);
-}
+LONGLONG _atoi64(const char* text) { return ReadLeadingInteger<LONGLONG>(text); }
 
-double _wtof(const WCHAR* text) {
-  return ParseDouble(text, nullptr);
-}
+double _wtof(const WCHAR* text) { return ParseDouble(text, nullptr); }
 
 LONG wcstol(const WCHAR* text, WCHAR** end, int base) {
   const ParsedInteger parsed = ParseInteger(text, base);
@@ -409,9 +355,7 @@ ULONG wcstoul(const WCHAR* text, WCHAR** end, int base) {
   return parsed.negative ? 0u - magnitude : magnitude;
 }
 
-double wcstod(const WCHAR* text, WCHAR** end) {
-  return ParseDouble(text, end);
-}
+double wcstod(const WCHAR* text, WCHAR** end) { return ParseDouble(text, end); }
 
 errno_t _itow_s(int value, WCHAR* buffer, std::size_t size, int radix) {
   return IntegerToText(value, buffer, size, radix);
@@ -429,10 +373,6 @@ errno_t _ltoa_s(LONG value, char* buffer, std::size_t size, int radix) {
   return IntegerToText(value, buffer, size, radix);
 }
 
-int _totupper(int c) {
-  return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
-}
+int _totupper(int c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
 
-int _totlower(int c) {
-  return static_cast<int>(FoldToLower(static_cast<unsigned>(c)));
-}
+int _totlower(int c) { return static_cast<int>(FoldToLower(static_cast<unsigned>(c))); }

@@ -49,8 +49,8 @@ class ThreadObject : public WaitableObject {
   // return notifies; the rest of the exit is short, and is joined outright or, under a
   // time-out, looked at in slices.
   DWORD WaitOutside(DWORD timeout_ms) override {
-    const base::TimeDelta timeout = timeout_ms == INFINITE ? base::TimeDelta::Max()
-                                                           : base::TimeDelta::FromMilliseconds(timeout_ms);
+    const base::TimeDelta timeout =
+        timeout_ms == INFINITE ? base::TimeDelta::Max() : base::TimeDelta::FromMilliseconds(timeout_ms);
     base::WaitDeadline deadline(&WaitChanged(), timeout);
     std::unique_lock lock(WaitLock());
     auto slice = base::TimeDelta::FromMilliseconds(1);
@@ -109,8 +109,8 @@ void* RunThread(void* raw) {
 
 }  // namespace
 
-uintptr_t _beginthreadex(void*, unsigned stack_size, _beginthreadex_proc_type start,
-                         void* argument, unsigned init_flag, unsigned* thread_id) {
+uintptr_t _beginthreadex(void*, unsigned stack_size, _beginthreadex_proc_type start, void* argument, unsigned init_flag,
+                         unsigned* thread_id) {
   if (!start || init_flag != 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -135,9 +135,7 @@ uintptr_t _beginthreadex(void*, unsigned stack_size, _beginthreadex_proc_type st
   return reinterpret_cast<uintptr_t>(AddHandle(std::move(thread)));
 }
 
-DWORD GetCurrentThreadId() {
-  return CurrentThreadId();
-}
+DWORD GetCurrentThreadId() { return CurrentThreadId(); }
 
 void Sleep(DWORD milliseconds) {
   if (milliseconds == 0) {

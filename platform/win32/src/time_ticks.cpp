@@ -15,15 +15,13 @@ ULONGLONG Nanoseconds(clockid_t clock) {
 
 }  // namespace
 
-DWORD GetTickCount() {
-  return static_cast<DWORD>(GetTickCount64());
-}
+DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
 
 ULONGLONG GetTickCount64() {
   // The base library's ticks run on the monotonic clock, or on the virtual clock of a test;
   // the time the machine slept is added back.
-  const LONGLONG slept = static_cast<LONGLONG>(Nanoseconds(CLOCK_BOOTTIME)) -
-                         static_cast<LONGLONG>(Nanoseconds(CLOCK_MONOTONIC));
+  const LONGLONG slept =
+      static_cast<LONGLONG>(Nanoseconds(CLOCK_BOOTTIME)) - static_cast<LONGLONG>(Nanoseconds(CLOCK_MONOTONIC));
   const LONGLONG ticks = base::TimeTicks::Now().ToInternalValue() * 1000 + slept;
   return static_cast<ULONGLONG>(ticks) / 1000000ull;
 }

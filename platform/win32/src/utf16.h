@@ -15,9 +15,7 @@ using win32::Utf16ToUtf8;
 using win32::Utf8ToUtf16;
 
 // A null pointer reads as the empty text, as the Win32 calls treat an absent name.
-inline std::u16string_view View(const WCHAR* text) {
-  return text ? std::u16string_view(text) : std::u16string_view();
-}
+inline std::u16string_view View(const WCHAR* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
 
 // Copies `text` and its terminator into a caller's buffer of `capacity` characters.
 // Returns the length without the terminator, or the size needed (terminator included)

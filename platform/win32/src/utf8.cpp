@@ -5,9 +5,7 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // The range the second byte must fall in after lead byte `lead`, and the number of
 // continuation bytes; {0, 0, 0} for a byte that cannot start a sequence. The narrow
@@ -79,8 +77,7 @@ bool AppendUtf8AsUtf16(std::string_view in, bool stop_on_invalid, std::u16string
         break;
       }
       const auto next = static_cast<unsigned char>(in[i + used]);
-      const bool in_range = k == 0 ? (next >= rule.second_low && next <= rule.second_high)
-                                   : IsContinuation(next);
+      const bool in_range = k == 0 ? (next >= rule.second_low && next <= rule.second_high) : IsContinuation(next);
       if (!in_range) {
         valid = false;
         break;
@@ -103,8 +100,7 @@ bool AppendUtf16AsUtf8(std::u16string_view in, bool stop_on_invalid, std::string
   out.reserve(out.size() + in.size() * 3);
   for (std::size_t i = 0; i < in.size(); ++i) {
     const char16_t unit = in[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 &&
-        in[i + 1] <= 0xDFFF) {
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
       AppendUtf8(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (in[i + 1] - 0xDC00), out);
       ++i;
       continue;

@@ -10,8 +10,8 @@
 #include "win32/path_map.h"
 
 // The win32 library's own record.
-TORVI_VERSION_RECORD({TORVI_VERSION_WORDS}, {TORVI_VERSION_WORDS}, VFT_DLL, u"Torvi",
-                     u"Win32 system services", u"win32", nullptr, u"libwin32.so", u"Torvi");
+TORVI_VERSION_RECORD({TORVI_VERSION_WORDS}, {TORVI_VERSION_WORDS}, VFT_DLL, u"Torvi", u"Win32 system services",
+                     u"win32", nullptr, u"libwin32.so", u"Torvi");
 
 namespace {
 
@@ -51,14 +51,10 @@ std::vector<BYTE> BuildBlock(const TorviVersionRecord& record) {
   const std::u16string file_version = VersionText(record.file_version);
   const std::u16string product_version = VersionText(record.product_version);
   const std::pair<std::u16string_view, const char16_t*> texts[] = {
-      {u"CompanyName", record.company_name},
-      {u"FileDescription", record.file_description},
-      {u"FileVersion", file_version.c_str()},
-      {u"InternalName", record.internal_name},
-      {u"LegalCopyright", record.legal_copyright},
-      {u"OriginalFilename", record.original_filename},
-      {u"ProductName", record.product_name},
-      {u"ProductVersion", product_version.c_str()},
+      {u"CompanyName", record.company_name},       {u"FileDescription", record.file_description},
+      {u"FileVersion", file_version.c_str()},      {u"InternalName", record.internal_name},
+      {u"LegalCopyright", record.legal_copyright}, {u"OriginalFilename", record.original_filename},
+      {u"ProductName", record.product_name},       {u"ProductVersion", product_version.c_str()},
   };
   std::u16string table;
   for (const auto& [name, value] : texts) {
@@ -79,9 +75,8 @@ std::pair<std::vector<BYTE>, DWORD> ReadBlock(LPCWSTR file_name) {
   if (file_name == nullptr) return {{}, ERROR_INVALID_PARAMETER};
   std::vector<BYTE> block;
   const DWORD error = win32::internal::ReadOwnSymbolOfFile(
-      win32::ToNativePath(file_name), TORVI_VERSION_RECORD_SYMBOL, [&](const void* symbol) {
-        block = BuildBlock(*static_cast<const TorviVersionRecord*>(symbol));
-      });
+      win32::ToNativePath(file_name), TORVI_VERSION_RECORD_SYMBOL,
+      [&](const void* symbol) { block = BuildBlock(*static_cast<const TorviVersionRecord*>(symbol)); });
   if (error == ERROR_BAD_EXE_FORMAT || error == ERROR_PROC_NOT_FOUND) {
     return {{}, ERROR_RESOURCE_TYPE_NOT_FOUND};
   }
@@ -137,8 +132,7 @@ BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT lengt
     if (length != nullptr) *length = sizeof header->translation;
     return TRUE;
   }
-  if (name.size() <= kStringTable.size() ||
-      !EqualsNoCase(name.substr(0, kStringTable.size()), kStringTable)) {
+  if (name.size() <= kStringTable.size() || !EqualsNoCase(name.substr(0, kStringTable.size()), kStringTable)) {
     return FALSE;
   }
   const std::u16string_view wanted = name.substr(kStringTable.size());

@@ -27,16 +27,13 @@ bool Match(std::u16string_view pattern, std::u16string_view name) {
 
 }  // namespace
 
-bool HasWildcards(std::u16string_view pattern) {
-  return pattern.find_first_of(u"*?") != std::u16string_view::npos;
-}
+bool HasWildcards(std::u16string_view pattern) { return pattern.find_first_of(u"*?") != std::u16string_view::npos; }
 
 bool MatchesPattern(std::u16string_view pattern, std::u16string_view name) {
   if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == u".*") {
     if (Match(pattern.substr(0, pattern.size() - 2), name)) return true;
   } else if (!pattern.empty() && pattern.back() == u'.') {
-    return name.find(u'.') == std::u16string_view::npos &&
-           Match(pattern.substr(0, pattern.size() - 1), name);
+    return name.find(u'.') == std::u16string_view::npos && Match(pattern.substr(0, pattern.size() - 1), name);
   }
   return Match(pattern, name);
 }

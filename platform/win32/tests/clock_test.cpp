@@ -28,8 +28,7 @@ void AwaitTimedWaits(const base::VirtualTimeForTesting& clock, int count) {
 
 TEST(ClockTest, EveryWallClockReadsTheVirtualTimeOfDay) {
   ScopedTimeZone zone("HKT-8");
-  base::VirtualTimeForTesting clock(base::Time::FromTimeT(kOpening) +
-                                    base::TimeDelta::FromMilliseconds(250));
+  base::VirtualTimeForTesting clock(base::Time::FromTimeT(kOpening) + base::TimeDelta::FromMilliseconds(250));
   SYSTEMTIME local{}, utc{};
   GetLocalTime(&local);
   GetSystemTime(&utc);

@@ -14,12 +14,10 @@
 namespace {
 
 std::u16string Decode(UINT code_page, const std::string& bytes, DWORD flags = 0) {
-  const int size = MultiByteToWideChar(code_page, flags, bytes.data(),
-                                       static_cast<int>(bytes.size()), nullptr, 0);
+  const int size = MultiByteToWideChar(code_page, flags, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   std::u16string wide(static_cast<std::size_t>(size), u'\0');
   if (size > 0) {
-    EXPECT_EQ(MultiByteToWideChar(code_page, flags, bytes.data(), static_cast<int>(bytes.size()),
-                                  wide.data(), size),
+    EXPECT_EQ(MultiByteToWideChar(code_page, flags, bytes.data(), static_cast<int>(bytes.size()), wide.data(), size),
               size);
   }
   return wide;
@@ -27,12 +25,12 @@ std::u16string Decode(UINT code_page, const std::string& bytes, DWORD flags = 0)
 
 std::string Encode(UINT code_page, const std::u16string& wide, LPCSTR default_char = nullptr,
                    BOOL* used_default = nullptr) {
-  const int size = WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, default_char, used_default);
+  const int size = WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                       default_char, used_default);
   std::string bytes(static_cast<std::size_t>(size), '\0');
   if (size > 0) {
-    EXPECT_EQ(WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()),
-                                  bytes.data(), size, default_char, used_default),
+    EXPECT_EQ(WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
+                                  default_char, used_default),
               size);
   }
   return bytes;
@@ -89,8 +87,7 @@ TEST(CodePageTest, UnconvertibleCharacterBecomesTheDefaultCharacter) {
   // Outside the BMP: one default character for the surrogate pair.
   EXPECT_EQ(Encode(936, u"x\U0001F600y"), "x?y");
   // Unpaired surrogates.
-  EXPECT_EQ(Encode(950, std::u16string(u"a") + char16_t{0xD800} + u"b" + char16_t{0xDC00}),
-            "a?b?");
+  EXPECT_EQ(Encode(950, std::u16string(u"a") + char16_t{0xD800} + u"b" + char16_t{0xDC00}), "a?b?");
   EXPECT_EQ(win32::WideToMultiByte(u"\u0E01\u4E2D", 950), "?\xA4\xA4");
 }
 
@@ -100,14 +97,27 @@ TEST(CodePageTest, InvalidMultiByteInputIsReplacedOrRefused) {
     std::string bytes;
     std::u16string replaced;
   } cases[] = {
-      {936, "\xD6", u"?"},            // lead byte at the end
-      {936, "\xD6" "1A", u"?1A"},     // lead byte before a byte that cannot trail
-      {936, "a\xFF" "b", u"a?b"},     // a byte that is no character
-      {950, "\xA4" "\n", u"?\n"},
+      {936, "\xD6", u"?"},  // lead byte at the end
+      {936,
+       "\xD6"
+       "1A",
+       u"?1A"},  // lead byte before a byte that cannot trail
+      {936,
+       "a\xFF"
+       "b",
+       u"a?b"},  // a byte that is no character
+      {950,
+       "\xA4"
+       "\n",
+       u"?\n"},
       {CP_UTF8, "a\xC3", u"a\uFFFD"},
-      {CP_UTF8, "\xE4\xB8" "A", u"\uFFFD" u"A"},           // cut sequence: one U+FFFD
-      {CP_UTF8, "\xC0\xAF", u"\uFFFD\uFFFD"},              // overlong
-      {CP_UTF8, "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},    // encoded surrogate
+      {CP_UTF8,
+       "\xE4\xB8"
+       "A",
+       u"\uFFFD"
+       u"A"},                                                      // cut sequence: one U+FFFD
+      {CP_UTF8, "\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+      {CP_UTF8, "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
       {CP_UTF8, "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
   };
   for (const auto& c : cases) {
@@ -115,8 +125,8 @@ TEST(CodePageTest, InvalidMultiByteInputIsReplacedOrRefused) {
     EXPECT_EQ(Decode(c.code_page, c.bytes), c.replaced);
     SetLastError(ERROR_SUCCESS);
     char16_t out[16];
-    EXPECT_EQ(MultiByteToWideChar(c.code_page, MB_ERR_INVALID_CHARS, c.bytes.data(),
-                                  static_cast<int>(c.bytes.size()), out, 16),
+    EXPECT_EQ(MultiByteToWideChar(c.code_page, MB_ERR_INVALID_CHARS, c.bytes.data(), static_cast<int>(c.bytes.size()),
+                                  out, 16),
               0);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
   }
@@ -124,7 +134,10 @@ TEST(CodePageTest, InvalidMultiByteInputIsReplacedOrRefused) {
 
 TEST(CodePageTest, Utf8RoundTripsOutsideTheBmp) {
   const std::u16string texts[] = {
-      u"\U00010000", u"\U0001F600\U0001F4C8 up", u"\U0010FFFF", u"a\U00020000b\u00E9",
+      u"\U00010000",
+      u"\U0001F600\U0001F4C8 up",
+      u"\U0010FFFF",
+      u"a\U00020000b\u00E9",
   };
   for (const std::u16string& text : texts) {
     EXPECT_EQ(win32::Utf8ToUtf16(win32::Utf16ToUtf8(text)), text);
@@ -135,30 +148,56 @@ TEST(CodePageTest, Utf8RoundTripsOutsideTheBmp) {
   const std::u16string lone = std::u16string(u"a") + char16_t{0xDBFF};
   EXPECT_EQ(win32::Utf16ToUtf8(lone), "a\xEF\xBF\xBD");
   char out[16];
-  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, lone.data(), 2, out, 16, nullptr,
-                                nullptr),
-            0);
+  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, lone.data(), 2, out, 16, nullptr, nullptr), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
 }
 
 TEST(CodePageTest, SizeQueriesAndBuffersThatAreTooSmall) {
   // -1 converts the terminating zero too and counts it.
-  EXPECT_EQ(MultiByteToWideChar(936, 0, "\xD6\xD0" "ab", -1, nullptr, 0), 4);
+  EXPECT_EQ(MultiByteToWideChar(936, 0,
+                                "\xD6\xD0"
+                                "ab",
+                                -1, nullptr, 0),
+            4);
   char16_t wide[4] = {u'x', u'x', u'x', u'x'};
-  EXPECT_EQ(MultiByteToWideChar(936, 0, "\xD6\xD0" "ab", -1, wide, 4), 4);
-  EXPECT_EQ(std::u16string(wide), u"\u4E2D" u"ab");
+  EXPECT_EQ(MultiByteToWideChar(936, 0,
+                                "\xD6\xD0"
+                                "ab",
+                                -1, wide, 4),
+            4);
+  EXPECT_EQ(std::u16string(wide),
+            u"\u4E2D"
+            u"ab");
   SetLastError(ERROR_SUCCESS);
-  EXPECT_EQ(MultiByteToWideChar(936, 0, "\xD6\xD0" "ab", -1, wide, 3), 0);
+  EXPECT_EQ(MultiByteToWideChar(936, 0,
+                                "\xD6\xD0"
+                                "ab",
+                                -1, wide, 3),
+            0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
   // An explicit length does not add a terminator.
   EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, "abc", 2, nullptr, 0), 2);
 
-  EXPECT_EQ(WideCharToMultiByte(950, 0, u"\u4E2D" u"a", -1, nullptr, 0, nullptr, nullptr), 4);
+  EXPECT_EQ(WideCharToMultiByte(950, 0,
+                                u"\u4E2D"
+                                u"a",
+                                -1, nullptr, 0, nullptr, nullptr),
+            4);
   char narrow[4];
-  EXPECT_EQ(WideCharToMultiByte(950, 0, u"\u4E2D" u"a", -1, narrow, 4, nullptr, nullptr), 4);
-  EXPECT_STREQ(narrow, "\xA4\xA4" "a");
+  EXPECT_EQ(WideCharToMultiByte(950, 0,
+                                u"\u4E2D"
+                                u"a",
+                                -1, narrow, 4, nullptr, nullptr),
+            4);
+  EXPECT_STREQ(narrow,
+               "\xA4\xA4"
+               "a");
   SetLastError(ERROR_SUCCESS);
-  EXPECT_EQ(WideCharToMultiByte(950, 0, u"\u4E2D" u"a", -1, narrow, 3, nullptr, nullptr), 0);
+  EXPECT_EQ(WideCharToMultiByte(950, 0,
+                                u"\u4E2D"
+                                u"a",
+                                -1, narrow, 3, nullptr, nullptr),
+            0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
 }
 
@@ -171,26 +210,17 @@ TEST(CodePageTest, RefusesBadArguments) {
     std::function<int()> call;
     DWORD error;
   } cases[] = {
-      {"zero length", [&] { return MultiByteToWideChar(936, 0, "a", 0, wide, 8); },
-       ERROR_INVALID_PARAMETER},
-      {"null input", [&] { return MultiByteToWideChar(936, 0, nullptr, -1, wide, 8); },
-       ERROR_INVALID_PARAMETER},
-      {"unknown page", [&] { return MultiByteToWideChar(1251, 0, "a", -1, wide, 8); },
-       ERROR_INVALID_PARAMETER},
-      {"flags on UTF-8",
-       [&] { return MultiByteToWideChar(CP_UTF8, MB_PRECOMPOSED, "a", -1, wide, 8); },
+      {"zero length", [&] { return MultiByteToWideChar(936, 0, "a", 0, wide, 8); }, ERROR_INVALID_PARAMETER},
+      {"null input", [&] { return MultiByteToWideChar(936, 0, nullptr, -1, wide, 8); }, ERROR_INVALID_PARAMETER},
+      {"unknown page", [&] { return MultiByteToWideChar(1251, 0, "a", -1, wide, 8); }, ERROR_INVALID_PARAMETER},
+      {"flags on UTF-8", [&] { return MultiByteToWideChar(CP_UTF8, MB_PRECOMPOSED, "a", -1, wide, 8); },
        ERROR_INVALID_FLAGS},
-      {"default char on UTF-8",
-       [&] { return WideCharToMultiByte(CP_UTF8, 0, u"a", -1, narrow, 8, nullptr, &used); },
+      {"default char on UTF-8", [&] { return WideCharToMultiByte(CP_UTF8, 0, u"a", -1, narrow, 8, nullptr, &used); },
        ERROR_INVALID_PARAMETER},
       {"invalid-chars flag on 936",
-       [&] {
-         return WideCharToMultiByte(936, WC_ERR_INVALID_CHARS, u"a", -1, narrow, 8, nullptr,
-                                    nullptr);
-       },
+       [&] { return WideCharToMultiByte(936, WC_ERR_INVALID_CHARS, u"a", -1, narrow, 8, nullptr, nullptr); },
        ERROR_INVALID_FLAGS},
-      {"negative size",
-       [&] { return WideCharToMultiByte(936, 0, u"a", -1, narrow, -1, nullptr, nullptr); },
+      {"negative size", [&] { return WideCharToMultiByte(936, 0, u"a", -1, narrow, -1, nullptr, nullptr); },
        ERROR_INVALID_PARAMETER},
   };
   for (const auto& c : cases) {
@@ -205,8 +235,13 @@ TEST(CodePageTest, LongTextConvertsWhole) {
   std::u16string text;
   std::u16string utf16_text;
   for (int i = 0; i < 40000; ++i) {
-    text += u"\u4E2D" u"a\u6587" u"1";
-    utf16_text += u"\u4E2D" u"a\U0001F600";
+    text +=
+        u"\u4E2D"
+        u"a\u6587"
+        u"1";
+    utf16_text +=
+        u"\u4E2D"
+        u"a\U0001F600";
   }
   const std::string bytes = win32::WideToMultiByte(text, 936);
   EXPECT_EQ(bytes.size(), 40000u * 6);
@@ -228,8 +263,8 @@ TEST(CodePageTest, TextThatDoesNotConvertAtAllTakesWorkLinearInItsLength) {
     char byte;
     char16_t unit;
   } decoded[] = {
-      {936, '\xFF', u'?'},     // no byte of GBK
-      {950, '\xFF', u'?'},     // nor of Big5
+      {936, '\xFF', u'?'},      // no byte of GBK
+      {950, '\xFF', u'?'},      // nor of Big5
       {1252, '\x81', u'\x81'},  // undefined in glibc's 1252, a C1 control on Windows
   };
   for (const auto& c : decoded) {
@@ -244,8 +279,8 @@ TEST(CodePageTest, TextThatDoesNotConvertAtAllTakesWorkLinearInItsLength) {
     char16_t unit;
     std::string byte;
   } encoded[] = {
-      {936, u'\x0E01', "?"},    // a Thai letter: not in GBK
-      {1252, u'\xD800', "?"},   // an unpaired surrogate
+      {936, u'\x0E01', "?"},   // a Thai letter: not in GBK
+      {1252, u'\xD800', "?"},  // an unpaired surrogate
       {1252, u'\x0081', "\x81"},
   };
   for (const auto& c : encoded) {
@@ -265,13 +300,11 @@ TEST(CodePageTest, LeadBytes) {
     BYTE byte;
     BOOL lead;
   } cases[] = {
-      {936, 0xD6, TRUE}, {936, 0x81, TRUE}, {936, 0xFE, TRUE}, {936, 0x80, FALSE},
-      {936, 'A', FALSE}, {950, 0xA4, TRUE}, {950, 0xFF, FALSE}, {1252, 0xD6, FALSE},
-      {CP_UTF8, 0xE4, FALSE},
+      {936, 0xD6, TRUE}, {936, 0x81, TRUE},  {936, 0xFE, TRUE},   {936, 0x80, FALSE},     {936, 'A', FALSE},
+      {950, 0xA4, TRUE}, {950, 0xFF, FALSE}, {1252, 0xD6, FALSE}, {CP_UTF8, 0xE4, FALSE},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IsDBCSLeadByteEx(c.code_page, c.byte), c.lead)
-        << "code page " << c.code_page << ", byte " << int{c.byte};
+    EXPECT_EQ(IsDBCSLeadByteEx(c.code_page, c.byte), c.lead) << "code page " << c.code_page << ", byte " << int{c.byte};
   }
   EXPECT_TRUE(IsDBCSLeadByte(0xD6));  // CP_ACP is 936
   EXPECT_FALSE(IsDBCSLeadByte('A'));

@@ -20,8 +20,7 @@ TEST(EnvironmentTest, TempIsTheRealVariableWhenSetAndTheTempFolderOtherwise) {
   EXPECT_EQ(Get(u"TEMP"), u"C:\\Users\\me\\Temp");
   ASSERT_TRUE(SetEnvironmentVariableW(u"TEMP", nullptr));
   win32_test::ScopedVariable tmp("TMP", temp.path().c_str());
-  EXPECT_EQ(Get(u"TEMP"), temp.Windows("").substr(0, temp.Windows("").size() - 1))
-      << "Windows always has a TEMP";
+  EXPECT_EQ(Get(u"TEMP"), temp.Windows("").substr(0, temp.Windows("").size() - 1)) << "Windows always has a TEMP";
 }
 
 TEST(EnvironmentTest, BufferRulesAndMissingVariables) {
@@ -38,8 +37,7 @@ TEST(EnvironmentTest, BufferRulesAndMissingVariables) {
 TEST(EnvironmentTest, ExpandsKnownNamesAndLeavesOthers) {
   SetEnvironmentVariableW(u"W32SYS_ROOT", u"/opt/torvi");
   WCHAR buffer[128];
-  const DWORD needed =
-      ExpandEnvironmentStringsW(u"%W32SYS_ROOT%\\bin;%W32SYS_NONE%;100%", buffer, 128);
+  const DWORD needed = ExpandEnvironmentStringsW(u"%W32SYS_ROOT%\\bin;%W32SYS_NONE%;100%", buffer, 128);
   EXPECT_EQ(std::u16string(buffer), u"/opt/torvi\\bin;%W32SYS_NONE%;100%");
   EXPECT_EQ(needed, std::u16string(buffer).size() + 1);
   SetEnvironmentVariableW(u"W32SYS_ROOT", nullptr);

@@ -37,8 +37,8 @@ class FileTest : public testing::Test {
 };
 
 TEST_F(FileTest, WritesReadsSeeksAndTruncates) {
-  HANDLE file = CreateFileW(W("Data.bin").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(W("Data.bin").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
   DWORD done = 0;
@@ -86,8 +86,7 @@ TEST_F(FileTest, CreationDispositionsAnswerAsWindowsDoes) {
       {"missing\\new4.txt", CREATE_ALWAYS, false, ERROR_PATH_NOT_FOUND, nullptr},
   };
   for (const auto& c : cases) {
-    HANDLE file = CreateFileW(W(c.name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                              c.disposition, 0, nullptr);
+    HANDLE file = CreateFileW(W(c.name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, c.disposition, 0, nullptr);
     EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens) << c.name << " " << c.disposition;
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(c.error)) << c.name << " " << c.disposition;
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
@@ -102,15 +101,13 @@ TEST_F(FileTest, ReadOnlyFilesCannotBeWrittenReplacedOrDeleted) {
   WriteText(N("other.txt"), "other");
   ASSERT_TRUE(SetFileAttributesW(W("locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
   EXPECT_TRUE(GetFileAttributesW(W("locked.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
-  EXPECT_EQ(CreateFileW(W("locked.txt").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
-                        nullptr),
+  EXPECT_EQ(CreateFileW(W("locked.txt").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr),
             INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_FALSE(DeleteFileW(W("locked.txt").c_str()));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_FALSE(CopyFileW(W("other.txt").c_str(), W("locked.txt").c_str(), FALSE));
-  EXPECT_FALSE(MoveFileExW(W("other.txt").c_str(), W("locked.txt").c_str(),
-                           MOVEFILE_REPLACE_EXISTING));
+  EXPECT_FALSE(MoveFileExW(W("other.txt").c_str(), W("locked.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
   EXPECT_EQ(ReadText(N("locked.txt")), "keep");
   ASSERT_TRUE(SetFileAttributesW(W("locked.txt").c_str(), FILE_ATTRIBUTE_NORMAL));
   EXPECT_TRUE(DeleteFileW(W("LOCKED.TXT").c_str()));
@@ -131,8 +128,7 @@ TEST_F(FileTest, CopiesMovesAndDeletesThroughWrongCaseNames) {
   EXPECT_EQ(ReadText(N("Target.txt")), "payload");
   EXPECT_FALSE(Exists(N("Copy.txt")));
 
-  EXPECT_TRUE(MoveFileW(W("Target.txt").c_str(), W("TARGET.txt").c_str()))
-      << "a change of case only is a rename";
+  EXPECT_TRUE(MoveFileW(W("Target.txt").c_str(), W("TARGET.txt").c_str())) << "a change of case only is a rename";
   EXPECT_TRUE(Exists(N("TARGET.txt")));
   EXPECT_FALSE(DeleteFileW(W("nothing.txt").c_str()));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
@@ -157,8 +153,7 @@ TEST_F(FileTest, FoldersAndAttributes) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIR_NOT_EMPTY));
   EXPECT_FALSE(RemoveDirectoryW(W("Sub\\f.txt").c_str()));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIRECTORY));
-  EXPECT_EQ(CreateFileW(W("Sub").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
-            INVALID_HANDLE_VALUE)
+  EXPECT_EQ(CreateFileW(W("Sub").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE)
       << "a folder opens only with backup semantics";
   ASSERT_TRUE(DeleteFileW(W("Sub\\f.txt").c_str()));
   EXPECT_TRUE(RemoveDirectoryW(W("sub").c_str()));
@@ -185,9 +180,9 @@ TEST_F(FileTest, LinksAreMarkedRemovedThemselvesAndNotFollowedWhenAsked) {
   for (const DWORD disposition : {OPEN_EXISTING, OPEN_ALWAYS, CREATE_ALWAYS, TRUNCATE_EXISTING}) {
     SCOPED_TRACE(disposition);
     for (const char* name : {"FileLink", "Dangling"}) {
-      EXPECT_EQ(CreateFileW(W(name).c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_FLAG_OPEN_REPARSE_POINT,
-                            nullptr),
-                INVALID_HANDLE_VALUE);
+      EXPECT_EQ(
+          CreateFileW(W(name).c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_FLAG_OPEN_REPARSE_POINT, nullptr),
+          INVALID_HANDLE_VALUE);
       EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANT_RESOLVE_FILENAME));
     }
   }
@@ -228,8 +223,8 @@ TEST_F(FileTest, AProgramIsCreatedRunnable) {
 TEST_F(FileTest, ListsFoldersInNameOrderWithWindowsPatterns) {
   for (const char* name : {"b.TXT", "a.txt", "C.dat", "noext", "z.txt.bak"}) WriteText(N(name), "");
   mkdir(N("Dir").c_str(), 0755);
-  EXPECT_EQ(List("*.*"), (std::vector<std::u16string>{u".", u"..", u"a.txt", u"b.TXT", u"C.dat",
-                                                      u"Dir", u"noext", u"z.txt.bak"}));
+  EXPECT_EQ(List("*.*"),
+            (std::vector<std::u16string>{u".", u"..", u"a.txt", u"b.TXT", u"C.dat", u"Dir", u"noext", u"z.txt.bak"}));
   EXPECT_EQ(List("*.txt"), (std::vector<std::u16string>{u"a.txt", u"b.TXT"}));
   EXPECT_EQ(List("?.dat"), (std::vector<std::u16string>{u"C.dat"}));
   EXPECT_EQ(List("*."), (std::vector<std::u16string>{u"Dir", u"noext"}));

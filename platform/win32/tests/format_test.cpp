@@ -58,15 +58,12 @@ TEST(FormatTest, WideFormatsFollowMicrosoftsRules) {
       {Wide(u"%5d|%-5d|%05d|%+d|% d", 42, 42, 42, 42, 42), u"   42|42   |00042|+42| 42"},
       {Wide(u"%x %X %#x %o", 255, 255, 255, 8), u"ff FF 0xff 10"},
       {Wide(u"%ld %lx", minus_one, minus_one), u"-1 ffffffff"},
-      {Wide(u"%I64d %lld %I64u", INT64_C(-9000000000), INT64_C(9000000000),
-            UINT64_C(18000000000000000000)),
+      {Wide(u"%I64d %lld %I64u", INT64_C(-9000000000), INT64_C(9000000000), UINT64_C(18000000000000000000)),
        u"-9000000000 9000000000 18000000000000000000"},
       {Wide(u"%Iu %zu", std::size_t{1} << 40, std::size_t{5}), u"1099511627776 5"},
       {Wide(u"%hd %hhu", 70000, 300), u"4464 44"},
-      {Wide(u"%.2f|%5.1f|%-8.3f|%08.2f", 3.14159, 2.26, 1.5, -1.5),
-       u"3.14|  2.3|1.500   |-0001.50"},
-      {Wide(u"%e %E %g %G", 12345.678, 0.00012, 0.0001, 1e20),
-       u"1.234568e+04 1.200000E-04 0.0001 1E+20"},
+      {Wide(u"%.2f|%5.1f|%-8.3f|%08.2f", 3.14159, 2.26, 1.5, -1.5), u"3.14|  2.3|1.500   |-0001.50"},
+      {Wide(u"%e %E %g %G", 12345.678, 0.00012, 0.0001, 1e20), u"1.234568e+04 1.200000E-04 0.0001 1E+20"},
       {Wide(u"%.0f %.3g %f", 2.6, 1234.5, 1e15), u"3 1.23e+03 1000000000000000.000000"},
       {Wide(u"%Lf", 1.25L), u"1.250000"},
       {Wide(u"100%% %d%%", 5), u"100% 5%"},
@@ -89,11 +86,31 @@ std::string Printed(const char* format, Value value) {
 TEST(FormatTest, NumbersReadAsTheCLibraryWritesThem) {
   // Ties at the last place round to even on the binary value; -0 keeps its sign; DBL_MAX does
   // not fit the short buffer; infinities and NaN are the C library's.
-  const double doubles[] = {0.0,    -0.0,   0.125,  0.375,   2.5,     -2.5,     0.5,  1.005,
-                            19800., 99.05,  1e-7,   -1e-7,   1e15,    1e22,     1e300, DBL_MAX,
-                            -DBL_MAX, DBL_MIN, 123456789.987654321, 0.1 + 0.2, INFINITY, -INFINITY, NAN};
-  const char* double_forms[] = {"%f",   "%.0f", "%.1f",  "%.2f",   "%.3f",  "%.6f",  "%.15f",
-                                "%.17f", "%F",  "%12.3f", "%-12.2f", "%+.2f", "% .1f", "%#.0f", "%09.2f"};
+  const double doubles[] = {0.0,
+                            -0.0,
+                            0.125,
+                            0.375,
+                            2.5,
+                            -2.5,
+                            0.5,
+                            1.005,
+                            19800.,
+                            99.05,
+                            1e-7,
+                            -1e-7,
+                            1e15,
+                            1e22,
+                            1e300,
+                            DBL_MAX,
+                            -DBL_MAX,
+                            DBL_MIN,
+                            123456789.987654321,
+                            0.1 + 0.2,
+                            INFINITY,
+                            -INFINITY,
+                            NAN};
+  const char* double_forms[] = {"%f", "%.0f",   "%.1f",    "%.2f",  "%.3f",  "%.6f",  "%.15f", "%.17f",
+                                "%F", "%12.3f", "%-12.2f", "%+.2f", "% .1f", "%#.0f", "%09.2f"};
   for (const char* form : double_forms) {
     for (const double value : doubles) EXPECT_EQ(Narrow(form, value), Printed(form, value)) << form << " " << value;
   }
@@ -120,8 +137,7 @@ TEST(FormatTest, NarrowFormatsSwapTheStringWidths) {
   EXPECT_EQ(Narrow("%s|%S|%ls|%hs", "narrow", u"wide", u"l", "h"), "narrow|wide|l|h");
   EXPECT_EQ(Narrow("%c%C", 'a', u'\u4E2D'), "a\xD6\xD0");
   EXPECT_EQ(Narrow("%S", u"\u0E01"), "?");  // Thai is not in the ANSI code page, GBK
-  EXPECT_EQ(Narrow("[%-6s|%6.2f|%I64d]", "ab", 3.14159, INT64_C(1) << 40),
-            "[ab    |  3.14|1099511627776]");
+  EXPECT_EQ(Narrow("[%-6s|%6.2f|%I64d]", "ab", 3.14159, INT64_C(1) << 40), "[ab    |  3.14|1099511627776]");
 }
 
 TEST(FormatTest, AppendsAndRefusesFormatsThatAreUnsafeOrBroken) {

@@ -49,18 +49,18 @@ class MachineIdentityTest : public testing::Test {
 
   // The serial text of PhysicalDrive0; false when the drive or its descriptor fails.
   bool DiskSerial(std::string* serial) {
-    HANDLE drive = CreateFileW(u"\\\\.\\PhysicalDrive0", 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                               nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE drive = CreateFileW(u"\\\\.\\PhysicalDrive0", 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               0, nullptr);
     if (drive == INVALID_HANDLE_VALUE) return false;
     STORAGE_PROPERTY_QUERY query{StorageDeviceProperty, PropertyStandardQuery, {0}};
     STORAGE_DESCRIPTOR_HEADER header{};
     DWORD returned = 0;
-    bool ok = DeviceIoControl(drive, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query, &header,
-                              sizeof header, &returned, nullptr);
+    bool ok = DeviceIoControl(drive, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query, &header, sizeof header,
+                              &returned, nullptr);
     EXPECT_EQ(returned, sizeof header);
     std::vector<BYTE> descriptor(header.Size);
-    ok = ok && DeviceIoControl(drive, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query,
-                               descriptor.data(), header.Size, &returned, nullptr);
+    ok = ok && DeviceIoControl(drive, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query, descriptor.data(),
+                               header.Size, &returned, nullptr);
     CloseHandle(drive);
     if (!ok) return false;
     const auto* device = reinterpret_cast<const STORAGE_DEVICE_DESCRIPTOR*>(descriptor.data());
@@ -143,11 +143,9 @@ TEST_F(MachineIdentityTest, DrivesAreNumberedInNameOrderAndOthersAreMissing) {
   HANDLE second = CreateFileW(u"\\\\.\\physicaldrive1", 0, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   EXPECT_NE(second, INVALID_HANDLE_VALUE);
   CloseHandle(second);
-  EXPECT_EQ(CreateFileW(u"\\\\.\\PhysicalDrive2", 0, 0, nullptr, OPEN_EXISTING, 0, nullptr),
-            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileW(u"\\\\.\\PhysicalDrive2", 0, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  EXPECT_EQ(CreateFileW(u"\\\\.\\Tape0", 0, 0, nullptr, OPEN_EXISTING, 0, nullptr),
-            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileW(u"\\\\.\\Tape0", 0, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
 }
 
 }  // namespace

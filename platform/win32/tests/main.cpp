@@ -63,8 +63,8 @@ int WriteMapping(const char* name, const char* value) {
 int TouchRegistry(const char* file) {
   win32::SetRegistryFileForTesting(file);
   HKEY key;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\W32sysTest", 0, nullptr, 0, KEY_ALL_ACCESS,
-                      nullptr, &key, nullptr) != ERROR_SUCCESS) {
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\W32sysTest", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS) {
     return 98;
   }
   DWORD parent = 99, size = sizeof parent;
@@ -83,14 +83,14 @@ int FillRegistry(const char* file, const char* name, int count) {
   const std::u16string path = u"Software\\Fill\\" + WideText(name);
   for (int i = 0; i < count; ++i) {
     HKEY key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS) {
       return 10;
     }
     const DWORD value = static_cast<DWORD>(i);
     const std::u16string value_name = u"v" + WideText(std::to_string(i).c_str());
-    const bool set = RegSetValueExW(key, value_name.c_str(), 0, REG_DWORD,
-                                    reinterpret_cast<const BYTE*>(&value), sizeof value) == ERROR_SUCCESS;
+    const bool set = RegSetValueExW(key, value_name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                                    sizeof value) == ERROR_SUCCESS;
     if (RegCloseKey(key) != ERROR_SUCCESS || !set) return 11;
   }
   return 0;

@@ -96,9 +96,7 @@ TEST_F(ModuleTest, MissingLibraryIsNotFound) {
   EXPECT_EQ(LoadLibrary(u"no_such_language.dll"), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
   SetLastError(ERROR_SUCCESS);
-  EXPECT_EQ(LoadLibraryEx((ProgramFolder() + u"zh_XX.dll").c_str(), nullptr,
-                          LOAD_LIBRARY_AS_DATAFILE),
-            nullptr);
+  EXPECT_EQ(LoadLibraryEx((ProgramFolder() + u"zh_XX.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
   // A library is only looked for in the program folder, never on the system's path.
   EXPECT_EQ(LoadLibrary(u"c"), nullptr);
@@ -116,9 +114,9 @@ TEST_F(ModuleTest, ReadsStringsByIdFromTheLibraryAndFromTheProgram) {
       {library_, 3252, u"\u4FE1\u7528\u68C0\u67E5"},
       {library_, 1003, u"\U0001F600 smile"},
       {library_, 47006, u"7"},
-      {library_, 1002, u""},    // an empty text counts as missing
-      {library_, 9999, u""},    // missing id
-      {library_, 1004, u""},    // the program's string is not the library's
+      {library_, 1002, u""},  // an empty text counts as missing
+      {library_, 9999, u""},  // missing id
+      {library_, 1004, u""},  // the program's string is not the library's
       {nullptr, 1001, u"Hello from the program"},
       {nullptr, 1004, u"Only in the program"},
       {nullptr, 47007, u"TorviRes"},
@@ -176,7 +174,7 @@ TEST_F(ModuleTest, ProcAddressesComeFromTheModuleItself) {
     const char* name;
   } missing[] = {
       {library_, "no_such_function"},
-      {library_, "strlen"},                // the C library's, not the module's
+      {library_, "strlen"},  // the C library's, not the module's
       // One no sanitizer's runtime, linked into the program, defines as its own.
       {GetModuleHandle(nullptr), "getpid"},
       {library_, reinterpret_cast<const char*>(std::uintptr_t{5})},  // an ordinal
@@ -233,8 +231,7 @@ TEST(ModuleFileNameTest, ProgramPathUsesBackslashes) {
   std::u16string expected = win32::Utf8ToUtf16(linux_path);
   for (char16_t& c : expected) c = c == u'/' ? u'\\' : c;
   EXPECT_EQ(ProgramFileName(), expected);
-  EXPECT_EQ(win32::GetProgramFolder(),
-            std::filesystem::path(linux_path).parent_path().string());
+  EXPECT_EQ(win32::GetProgramFolder(), std::filesystem::path(linux_path).parent_path().string());
 
   char16_t small[5];
   SetLastError(ERROR_SUCCESS);
@@ -250,8 +247,7 @@ TEST(ModuleFileNameTest, ProgramPathUsesBackslashes) {
   ASSERT_NE(library, nullptr);
   char16_t buffer[MAX_PATH * 4];
   const DWORD library_length = GetModuleFileName(library, buffer, MAX_PATH * 4);
-  EXPECT_EQ(std::u16string(buffer, library_length),
-            ProgramFolder() + u"win32_test_strings.so");
+  EXPECT_EQ(std::u16string(buffer, library_length), ProgramFolder() + u"win32_test_strings.so");
   EXPECT_TRUE(FreeLibrary(library));
 }
 

@@ -67,8 +67,7 @@ TEST_F(NamedObjectsTest, SecondCreateFindsTheObjectAndKeepsItsState) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
   CloseHandle(first);
   CloseHandle(second);
-  EXPECT_EQ(OpenEventW(SYNCHRONIZE, FALSE, wide_.c_str()), nullptr)
-      << "the last handle closed ends the object";
+  EXPECT_EQ(OpenEventW(SYNCHRONIZE, FALSE, wide_.c_str()), nullptr) << "the last handle closed ends the object";
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 }
 
@@ -93,8 +92,7 @@ TEST_F(NamedObjectsTest, MutexOfAProcessThatDiedIsAbandonedToTheNextOwner) {
 }
 
 TEST_F(NamedObjectsTest, MappingIsSharedWithAnotherProcess) {
-  HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4,
-                                      wide_.c_str());
+  HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4, wide_.c_str());
   ASSERT_NE(mapping, nullptr);
   auto* thread_id = static_cast<volatile DWORD*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 4));
   ASSERT_NE(thread_id, nullptr);
@@ -113,8 +111,8 @@ TEST_F(NamedObjectsTest, MappingIsSharedWithAnotherProcess) {
 
 TEST(NamedObjectNames, AreNeverPathsAndStayApartPerName) {
   using win32::internal::NamedSegment;
-  const std::u16string names[] = {u"..\\..\\etc\\passwd", u"a/b", u"Global\\x", u"Local\\x",
-                                  u"x", u"\u4E2D\u6587", std::u16string(600, u'n')};
+  const std::u16string names[] = {u"..\\..\\etc\\passwd",   u"a/b", u"Global\\x", u"Local\\x", u"x", u"\u4E2D\u6587",
+                                  std::u16string(600, u'n')};
   for (const auto& name : names) {
     const std::string file = NamedSegment::FileNameFor(name);
     EXPECT_EQ(file.find('/'), std::string::npos);
@@ -124,8 +122,7 @@ TEST(NamedObjectNames, AreNeverPathsAndStayApartPerName) {
   EXPECT_EQ(NamedSegment::FileNameFor(u"Global\\x"), NamedSegment::FileNameFor(u"x"));
   EXPECT_NE(NamedSegment::FileNameFor(u"x"), NamedSegment::FileNameFor(u"X"))
       << "object names keep their case, as on Windows";
-  EXPECT_NE(NamedSegment::FileNameFor(std::u16string(600, u'n')),
-            NamedSegment::FileNameFor(std::u16string(601, u'n')));
+  EXPECT_NE(NamedSegment::FileNameFor(std::u16string(600, u'n')), NamedSegment::FileNameFor(std::u16string(601, u'n')));
 }
 
 }  // namespace

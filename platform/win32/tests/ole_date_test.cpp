@@ -16,8 +16,8 @@ using win32_test::ScopedTimeZone;
 
 constexpr double kOneSecond = 1.0 / 86400.0;
 
-SYSTEMTIME MakeSystemTime(int year, int month, int day, int hour = 0, int minute = 0,
-                          int second = 0, int milliseconds = 0) {
+SYSTEMTIME MakeSystemTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                          int milliseconds = 0) {
   SYSTEMTIME st{};
   st.wYear = static_cast<WORD>(year);
   st.wMonth = static_cast<WORD>(month);
@@ -38,11 +38,10 @@ DATE ToDate(int year, int month, int day, int hour = 0, int minute = 0, int seco
 
 std::string Describe(const SYSTEMTIME& st) {
   char text[64];
-  std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d.%03d", st.wYear, st.wMonth,
-                st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
+  std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d.%03d", st.wYear, st.wMonth, st.wDay, st.wHour,
+                st.wMinute, st.wSecond, st.wMilliseconds);
   return text;
 }
-
 
 struct CalendarCase {
   SYSTEMTIME time;
@@ -71,11 +70,10 @@ TEST(OleDate, SystemTimeConvertsToDaysSince1899WithTheNegativeFractionRule) {
 
 TEST(OleDate, SystemTimeRejectsDaysThatDoNotExist) {
   const SYSTEMTIME invalid[] = {
-      MakeSystemTime(1900, 2, 29),    MakeSystemTime(2023, 2, 29),
-      MakeSystemTime(2024, 4, 31),    MakeSystemTime(2024, 13, 1),
-      MakeSystemTime(2024, 0, 1),     MakeSystemTime(2024, 1, 0),
-      MakeSystemTime(2024, 1, 1, 24), MakeSystemTime(2024, 1, 1, 0, 60),
-      MakeSystemTime(99, 1, 1),       MakeSystemTime(10000, 1, 1),
+      MakeSystemTime(1900, 2, 29),    MakeSystemTime(2023, 2, 29),       MakeSystemTime(2024, 4, 31),
+      MakeSystemTime(2024, 13, 1),    MakeSystemTime(2024, 0, 1),        MakeSystemTime(2024, 1, 0),
+      MakeSystemTime(2024, 1, 1, 24), MakeSystemTime(2024, 1, 1, 0, 60), MakeSystemTime(99, 1, 1),
+      MakeSystemTime(10000, 1, 1),
   };
   for (const SYSTEMTIME& st : invalid) {
     DATE value = 0;
@@ -205,8 +203,7 @@ TEST(OleDateFileTime, CountsHundredNanosecondsFrom1601AndRoundTrips) {
 
   const SYSTEMTIME unixEpoch = MakeSystemTime(1970, 1, 1);
   ASSERT_TRUE(SystemTimeToFileTime(&unixEpoch, &ft));
-  EXPECT_EQ((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime,
-            116444736000000000ULL);
+  EXPECT_EQ((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime, 116444736000000000ULL);
 
   const SYSTEMTIME moment = MakeSystemTime(2024, 2, 29, 23, 59, 58, 123);
   ASSERT_TRUE(SystemTimeToFileTime(&moment, &ft));
@@ -244,8 +241,7 @@ TEST(OleDateClock, LocalTimeIsTheSystemTimeInTheProcessZone) {
   ASSERT_TRUE(SystemTimeToFileTime(&utc, &utcTicks));
   ASSERT_TRUE(SystemTimeToFileTime(&local, &localTicks));
   const auto ticks = [](const FILETIME& ft) {
-    return static_cast<double>((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) |
-                               ft.dwLowDateTime);
+    return static_cast<double>((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime);
   };
   const double hours = (ticks(localTicks) - ticks(utcTicks)) / 1e7 / 3600.0;
   // The two readings are taken one after the other; a few seconds cannot move the hours.

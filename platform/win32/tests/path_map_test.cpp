@@ -40,15 +40,23 @@ TEST_F(PathMapTest, ResolvesWindowsSpellingsOntoTheExistingFiles) {
 }
 
 TEST_F(PathMapTest, NamesBeyondAsciiFoldAsWindowsFoldsThemAndNeverMeetAsciiNames) {
-  mkdir(temp_.Native("\xc3\x9c" "berblick").c_str(), 0755);  // Überblick
-  win32_test::WriteText(temp_.Native("\xc5\xbf" "tock"), "x");  // ſtock: the long s has no capital
+  mkdir(temp_
+            .Native("\xc3\x9c"
+                    "berblick")
+            .c_str(),
+        0755);  // Überblick
+  win32_test::WriteText(temp_.Native("\xc5\xbf"
+                                     "tock"),
+                        "x");  // ſtock: the long s has no capital
   const struct {
     const char16_t* tail;
     std::string expected;
   } cases[] = {
-      {u"\\üBERBLICK", temp_.Native("\xc3\x9c" "berblick")},
+      {u"\\üBERBLICK", temp_.Native("\xc3\x9c"
+                                    "berblick")},
       {u"\\STOCK", temp_.Native("STOCK")},
-      {u"\\ſTOCK", temp_.Native("\xc5\xbf" "tock")},
+      {u"\\ſTOCK", temp_.Native("\xc5\xbf"
+                                "tock")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(win32::ToNativePath(win32::ToWindowsPath(temp_.path()) + c.tail), c.expected) << c.expected;

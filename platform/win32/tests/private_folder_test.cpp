@@ -25,9 +25,7 @@ class PrivateFolderTest : public testing::Test {
   PrivateFolderTest() { chmod(base_.path().c_str(), 01777); }
   ~PrivateFolderTest() override { win32::SetPrivateFolderUserForTesting("", 0); }
 
-  std::string FolderOf(unsigned uid) const {
-    return base_.path() + "/torvi-" + std::to_string(uid);
-  }
+  std::string FolderOf(unsigned uid) const { return base_.path() + "/torvi-" + std::to_string(uid); }
 
   TempFolder base_;
   ScopedVariable tmp_{"TMP", nullptr};

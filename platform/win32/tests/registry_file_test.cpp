@@ -46,15 +46,30 @@ TEST(RegistryFileTest, AFileIsWrittenInTheStoredLayoutAndRefusedWithAnyByteChang
   key->last_write = {0x89ABCDEFu, 0x01234567u};
   key->values.push_back({u"V", 4, {1, 2, 3, 4}});
   root.subkeys.emplace(u"a\u4E2D", std::move(key));
-  const std::string body = std::string("TORVIREG") +
-                           std::string("\x01\0\0\0", 4) +                          // version
-                           std::string("\0\0" "\0\0\0\0\0\0\0\0" "\0\0\0\0", 14) +  // root
-                           std::string("\x01\0\0\0", 4) +                          // one subkey
-                           std::string("\x02\0" "A\0" "\x2D\x4E", 6) +              // its name
-                           "\xEF\xCD\xAB\x89\x67\x45\x23\x01" +                   // its time
-                           std::string("\x01\0\0\0" "\x01\0" "V\0", 8) +           // one value
-                           std::string("\x04\0\0\0" "\x04\0\0\0" "\x01\x02\x03\x04", 12) +
-                           std::string("\0\0\0\0", 4);                             // no subkeys
+  const std::string body = std::string("TORVIREG") + std::string("\x01\0\0\0", 4) +  // version
+                           std::string(
+                               "\0\0"
+                               "\0\0\0\0\0\0\0\0"
+                               "\0\0\0\0",
+                               14) +                       // root
+                           std::string("\x01\0\0\0", 4) +  // one subkey
+                           std::string(
+                               "\x02\0"
+                               "A\0"
+                               "\x2D\x4E",
+                               6) +                              // its name
+                           "\xEF\xCD\xAB\x89\x67\x45\x23\x01" +  // its time
+                           std::string(
+                               "\x01\0\0\0"
+                               "\x01\0"
+                               "V\0",
+                               8) +  // one value
+                           std::string(
+                               "\x04\0\0\0"
+                               "\x04\0\0\0"
+                               "\x01\x02\x03\x04",
+                               12) +
+                           std::string("\0\0\0\0", 4);  // no subkeys
   const std::string file = SerialiseRegistry(root);
   ASSERT_EQ(file.size(), body.size() + 4);
   EXPECT_EQ(file.substr(0, body.size()), body);

@@ -1,7 +1,7 @@
 #include "win32/registry.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,8 +25,8 @@ class RegistryTest : public testing::Test {
 
   HKEY Create(const char16_t* path) {
     HKEY key = nullptr;
-    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr),
               ERROR_SUCCESS);
     return key;
   }
@@ -38,8 +38,7 @@ class RegistryTest : public testing::Test {
   std::u16string Text(HKEY key, const char16_t* name) {
     WCHAR buffer[256] = {};
     DWORD size = sizeof buffer, type = 0;
-    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
-        ERROR_SUCCESS) {
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS) {
       return u"<missing>";
     }
     return buffer;
@@ -65,22 +64,19 @@ TEST_F(RegistryTest, ValuesPersistAcrossAReopenByteForByte) {
   HKEY key = Create(u"Software\\TORVICLIENTG\\Login");
   SetText(key, u"ClientCode", u"\u5BA2\u6237 42");
   const DWORD number = 0xDEADBEEF;
-  ASSERT_EQ(RegSetValueExW(key, u"Disclaimer", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4),
-            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"Disclaimer", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4), ERROR_SUCCESS);
   const BYTE blob[] = {0, 1, 0, 255, 0};
   ASSERT_EQ(RegSetValueExW(key, u"Blob", 0, REG_BINARY, blob, sizeof blob), ERROR_SUCCESS);
   ASSERT_EQ(RegSetValueExW(key, u"Empty", 0, REG_BINARY, nullptr, 0), ERROR_SUCCESS);
   const ULONGLONG wide_number = 0x0102030405060708ull;
-  ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_QWORD, reinterpret_cast<const BYTE*>(&wide_number), 8),
-            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_QWORD, reinterpret_cast<const BYTE*>(&wide_number), 8), ERROR_SUCCESS);
   ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
   // The tree holds enciphered sign-on values: only its owner may read the file.
   EXPECT_EQ(std::filesystem::status(file_).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   Reopen();
 
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\torviclientg\\LOGIN", 0, KEY_READ, &key),
-            ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\torviclientg\\LOGIN", 0, KEY_READ, &key), ERROR_SUCCESS);
   EXPECT_EQ(Text(key, u"clientcode"), u"\u5BA2\u6237 42");
   DWORD type = 0, size = 0;
   ASSERT_EQ(RegQueryValueExW(key, u"Blob", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
@@ -103,8 +99,7 @@ TEST_F(RegistryTest, ValuesPersistAcrossAReopenByteForByte) {
   EXPECT_EQ(number_read, number);
   ULONGLONG default_value = 0;
   size = 8;
-  ASSERT_EQ(RegQueryValueExW(key, u"", nullptr, &type, reinterpret_cast<BYTE*>(&default_value), &size),
-            ERROR_SUCCESS);
+  ASSERT_EQ(RegQueryValueExW(key, u"", nullptr, &type, reinterpret_cast<BYTE*>(&default_value), &size), ERROR_SUCCESS);
   EXPECT_EQ(type, REG_QWORD);
   EXPECT_EQ(default_value, wide_number);
   EXPECT_EQ(RegQueryValueExW(key, u"Missing", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
@@ -115,8 +110,7 @@ TEST_F(RegistryTest, SubkeysEnumerateInCaseInsensitiveOrderWithTheirSpelling) {
   HKEY root = Create(u"Software\\Order");
   for (const char16_t* name : {u"beta", u"Alpha", u"gamma", u"ALPHA\\Child", u"Delta"}) {
     HKEY key;
-    ASSERT_EQ(RegCreateKeyExW(root, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyExW(root, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
     RegCloseKey(key);
   }
   DWORD disposition = 0;
@@ -130,8 +124,8 @@ TEST_F(RegistryTest, SubkeysEnumerateInCaseInsensitiveOrderWithTheirSpelling) {
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"software\\order", 0, KEY_READ, &root), ERROR_SUCCESS);
   EXPECT_EQ(Subkeys(root), (std::vector<std::u16string>{u"Alpha", u"beta", u"Delta", u"gamma"}));
   DWORD count = 0, longest = 0;
-  ASSERT_EQ(RegQueryInfoKeyW(root, nullptr, nullptr, nullptr, &count, &longest, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr),
+  ASSERT_EQ(RegQueryInfoKeyW(root, nullptr, nullptr, nullptr, &count, &longest, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr),
             ERROR_SUCCESS);
   EXPECT_EQ(count, 4u);
   EXPECT_EQ(longest, 5u);
@@ -151,16 +145,14 @@ TEST_F(RegistryTest, DeletesTreesAcrossAReopenAndRefusesPartialDeletes) {
   HKEY deep;
   ASSERT_EQ(RegOpenKeyExW(root, u"old\\deep", 0, KEY_READ, &deep), ERROR_SUCCESS);
   EXPECT_EQ(SHDeleteKeyW(root, u"OLD"), ERROR_SUCCESS);
-  EXPECT_EQ(RegQueryInfoKeyW(deep, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr),
+  EXPECT_EQ(RegQueryInfoKeyW(deep, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr),
             ERROR_KEY_DELETED);
   RegCloseKey(deep);
   RegCloseKey(root);
   Reopen();
-  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\TORVICLIENTG\\Old", 0, KEY_READ, &key),
-            ERROR_FILE_NOT_FOUND);
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\TORVICLIENTG", 0, KEY_READ, &key),
-            ERROR_SUCCESS);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\TORVICLIENTG\\Old", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\TORVICLIENTG", 0, KEY_READ, &key), ERROR_SUCCESS);
   EXPECT_TRUE(Subkeys(key).empty());
   RegCloseKey(key);
   ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, u"Software"), ERROR_SUCCESS);
@@ -215,15 +207,12 @@ TEST_F(RegistryTest, CopyTreeMergesIntoTheTargetAndLeavesTheSource) {
 
 TEST_F(RegistryTest, MachineRootsAreRefusedAndBadNamesRejected) {
   HKEY key;
-  EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"Software\\X", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                            &key, nullptr),
+  EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"Software\\X", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_ACCESS_DENIED);
   EXPECT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, u".pdf", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"\\Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                            &key, nullptr),
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"\\Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_BAD_PATHNAME);
-  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"a\\\\b", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                            &key, nullptr),
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"a\\\\b", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_BAD_PATHNAME);
   EXPECT_EQ(RegCloseKey(reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x1234))), ERROR_INVALID_HANDLE);
 }
@@ -237,8 +226,7 @@ TEST_F(RegistryTest, MalformedFileIsKeptAsideAndAnEmptyTreeUsed) {
     bytes = garbage.empty() ? bytes.substr(0, bytes.size() / 2) : garbage;
     win32_test::WriteText(file_, bytes);
     Reopen();
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Before", 0, KEY_READ, &key),
-              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Before", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
     key = Create(u"Software\\After");
     RegCloseKey(key);
     win32::SetRegistryFileForTesting(temp_.Native("other"));
@@ -256,18 +244,15 @@ TEST_F(RegistryTest, MalformedFileIsKeptAsideAndAnEmptyTreeUsed) {
 TEST_F(RegistryTest, ProcessesSharingTheFileMergeTheirChanges) {
   HKEY key = Create(u"Software\\W32sysTest");
   const DWORD parent = 5;
-  ASSERT_EQ(RegSetValueExW(key, u"Parent", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&parent), 4),
-            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"Parent", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&parent), 4), ERROR_SUCCESS);
   ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
   const DWORD later = 6;
-  ASSERT_EQ(RegSetValueExW(key, u"Later", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&later), 4),
-            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExW(key, u"Later", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&later), 4), ERROR_SUCCESS);
   EXPECT_EQ(win32_test::RunChild({"touch-registry", file_}), 5) << "the child saw the flushed value";
   HKEY fresh;
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\W32sysTest", 0, KEY_READ, &fresh), ERROR_SUCCESS);
   DWORD child = 0, size = 4;
-  EXPECT_EQ(RegQueryValueExW(fresh, u"Child", nullptr, nullptr, reinterpret_cast<BYTE*>(&child), &size),
-            ERROR_SUCCESS)
+  EXPECT_EQ(RegQueryValueExW(fresh, u"Child", nullptr, nullptr, reinterpret_cast<BYTE*>(&child), &size), ERROR_SUCCESS)
       << "opening a key takes in what another process flushed";
   EXPECT_EQ(child, 7u);
   RegCloseKey(fresh);
@@ -275,8 +260,8 @@ TEST_F(RegistryTest, ProcessesSharingTheFileMergeTheirChanges) {
   Reopen();
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\W32sysTest", 0, KEY_READ, &key), ERROR_SUCCESS);
   DWORD values = 0;
-  RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
-                   nullptr, nullptr, nullptr);
+  RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
+                   nullptr);
   EXPECT_EQ(values, 3u) << "Parent, Later and Child all reached the file";
   RegCloseKey(key);
 }
@@ -337,8 +322,8 @@ TEST_F(RegistryTest, ProcessesFlushingAtOnceLoseNothingAndLeaveNoLockBehind) {
   ASSERT_TRUE(win32_test::Exists(file_ + ".lock"));
   std::vector<int> children;
   for (int p = 0; p < kProcesses; ++p) {
-    children.push_back(win32_test::SpawnChild(
-        {"fill-registry", file_, "P" + std::to_string(p), std::to_string(kValues)}));
+    children.push_back(
+        win32_test::SpawnChild({"fill-registry", file_, "P" + std::to_string(p), std::to_string(kValues)}));
   }
   for (int p = 0; p < kProcesses; ++p) EXPECT_EQ(win32_test::WaitChild(children[p]), 0) << p;
   Reopen();
@@ -347,8 +332,8 @@ TEST_F(RegistryTest, ProcessesFlushingAtOnceLoseNothingAndLeaveNoLockBehind) {
     HKEY key;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS) << p;
     DWORD values = 0;
-    RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
-                     nullptr, nullptr, nullptr);
+    RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
+                     nullptr);
     EXPECT_EQ(values, static_cast<DWORD>(kValues)) << "process " << p;
     RegCloseKey(key);
   }
@@ -386,8 +371,7 @@ TEST_F(RegistryTest, AFlushAfterTheFoldersWereRemovedMakesThemAgainAndKeepsNoSta
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\After", 0, KEY_READ, &key), ERROR_SUCCESS);
     EXPECT_EQ(Text(key, u"Written"), u"again");
     RegCloseKey(key);
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Before", 0, KEY_READ, &key),
-              ERROR_FILE_NOT_FOUND)
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Before", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND)
         << "the removed file came back from this process's memory";
   }
 }

@@ -29,12 +29,10 @@ class ShellTest : public testing::Test {
   void SetUp() override { win32::SetShellSinkForTesting(&sink_); }
   void TearDown() override { win32::SetShellSinkForTesting(nullptr); }
 
-  INT_PTR Open(const std::u16string& file, const char16_t* parameters = nullptr,
-               const char16_t* verb = u"open", int show = SW_SHOW,
-               const std::u16string& directory = u"") {
-    return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, verb, file.c_str(), parameters,
-                                                   directory.empty() ? nullptr : directory.c_str(),
-                                                   show));
+  INT_PTR Open(const std::u16string& file, const char16_t* parameters = nullptr, const char16_t* verb = u"open",
+               int show = SW_SHOW, const std::u16string& directory = u"") {
+    return reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, verb, file.c_str(), parameters, directory.empty() ? nullptr : directory.c_str(), show));
   }
   void MakeExecutable(const std::string& relative) {
     WriteText(temp_.Native(relative), "#!/bin/sh\n");

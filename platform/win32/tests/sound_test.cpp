@@ -29,8 +29,7 @@ class SoundTest : public testing::Test {
 
 TEST_F(SoundTest, PlaysTheNamedFileAsynchronouslyThroughTheSink) {
   win32_test::WriteText(temp_.Native("Execute_Partial.wav"), "RIFF");
-  EXPECT_TRUE(PlaySoundW(temp_.Windows("EXECUTE_PARTIAL.WAV").c_str(), nullptr,
-                         SND_FILENAME | SND_ASYNC));
+  EXPECT_TRUE(PlaySoundW(temp_.Windows("EXECUTE_PARTIAL.WAV").c_str(), nullptr, SND_FILENAME | SND_ASYNC));
   EXPECT_TRUE(PlaySoundW(temp_.Windows("Execute_Partial.wav").c_str(), nullptr, SND_FILENAME));
   ASSERT_EQ(sink_.played.size(), 2u);
   EXPECT_EQ(sink_.played[0].path, temp_.Native("Execute_Partial.wav"));
@@ -42,8 +41,7 @@ TEST_F(SoundTest, MissingFilePlaysTheDefaultSoundUnlessToldNot) {
   EXPECT_TRUE(PlaySoundW(temp_.Windows("none.wav").c_str(), nullptr, SND_FILENAME | SND_ASYNC));
   ASSERT_EQ(sink_.played.size(), 1u);
   EXPECT_EQ(sink_.played[0].path, "") << "the default sound";
-  EXPECT_FALSE(PlaySoundW(temp_.Windows("none.wav").c_str(), nullptr,
-                          SND_FILENAME | SND_ASYNC | SND_NODEFAULT));
+  EXPECT_FALSE(PlaySoundW(temp_.Windows("none.wav").c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT));
   EXPECT_EQ(sink_.played.size(), 1u);
 }
 

@@ -59,8 +59,7 @@ TEST(SyncTest, WaitAnyGivesTheLowestReadyIndexAndWaitAllTakesAllOrNothing) {
   SetEvent(events[0]);
   SetEvent(events[1]);
   EXPECT_EQ(WaitForMultipleObjects(3, events, TRUE, kGiveUp), WAIT_TIMEOUT);
-  EXPECT_EQ(WaitForSingleObject(events[0], 0), WAIT_OBJECT_0)
-      << "a failed wait-all consumed nothing";
+  EXPECT_EQ(WaitForSingleObject(events[0], 0), WAIT_OBJECT_0) << "a failed wait-all consumed nothing";
   SetEvent(events[0]);
   SetEvent(events[2]);
   EXPECT_EQ(WaitForMultipleObjects(3, events, TRUE, 0), WAIT_OBJECT_0);
@@ -295,7 +294,8 @@ TEST(SyncTest, ARealClockWaitTimesOutWhileVirtualTimeStandsStillAndASignalStillE
   EXPECT_EQ(plain.get(), WAIT_TIMEOUT);
 
   ResetEvent(event);
-  auto signalled = std::async(std::launch::async, [event] { return win32::WaitForSingleObjectOnRealClock(event, INFINITE); });
+  auto signalled =
+      std::async(std::launch::async, [event] { return win32::WaitForSingleObjectOnRealClock(event, INFINITE); });
   SetEvent(event);
   EXPECT_EQ(signalled.get(), WAIT_OBJECT_0);
   EXPECT_EQ(win32::WaitForSingleObjectOnRealClock(nullptr, 0), WAIT_FAILED);

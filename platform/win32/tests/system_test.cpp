@@ -14,8 +14,8 @@
 #include "win32/version_info.h"
 
 // The test program's own record, as the terminal's program declares one.
-TORVI_VERSION_RECORD({TORVI_VERSION_WORDS}, {2, 0, 0, 7}, VFT_APP, u"Torvi", u"win32 tests",
-                     u"win32_tests", nullptr, u"win32_tests", u"Torvi \u7EC8\u7AEF");
+TORVI_VERSION_RECORD({TORVI_VERSION_WORDS}, {2, 0, 0, 7}, VFT_APP, u"Torvi", u"win32 tests", u"win32_tests", nullptr,
+                     u"win32_tests", u"Torvi \u7EC8\u7AEF");
 
 namespace {
 
@@ -72,10 +72,9 @@ TEST(SystemModulesTest, SystemModuleNamesLoadWithoutAFile) {
   // Exports are what the implementing layer registered.
   EXPECT_EQ(GetProcAddress(controls, "NoSuchExport"), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
-  ASSERT_TRUE(win32::RegisterSystemModuleExport(
-      "Comctl32", "DllGetVersion", reinterpret_cast<FARPROC>(&TestDllGetVersion)));
-  auto get_version =
-      reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(controls, "DllGetVersion"));
+  ASSERT_TRUE(
+      win32::RegisterSystemModuleExport("Comctl32", "DllGetVersion", reinterpret_cast<FARPROC>(&TestDllGetVersion)));
+  auto get_version = reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(controls, "DllGetVersion"));
   ASSERT_NE(get_version, nullptr);
   DLLVERSIONINFO info{sizeof info, 0, 0, 0, 0};
   EXPECT_EQ(get_version(&info), S_OK);
@@ -90,8 +89,8 @@ TEST(SystemModulesTest, SystemModuleNamesLoadWithoutAFile) {
 }
 
 TEST(SystemModulesTest, OtherNamesAndPathsAreStillSearchedInTheProgramFolderOnly) {
-  for (const char16_t* name : {u"kernel32.dll", u"user32", u"sub\\UxTheme.dll",
-                               u"C:\\Windows\\System32\\Comctl32.dll", u"/usr/lib/riched20.dll"}) {
+  for (const char16_t* name : {u"kernel32.dll", u"user32", u"sub\\UxTheme.dll", u"C:\\Windows\\System32\\Comctl32.dll",
+                               u"/usr/lib/riched20.dll"}) {
     SetLastError(ERROR_SUCCESS);
     EXPECT_EQ(LoadLibrary(name), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
@@ -140,8 +139,8 @@ TEST(VersionInfoTest, TheProgramsRecordReadsBackThroughVerQueryValue) {
     EXPECT_EQ(std::u16string(static_cast<const char16_t*>(value)), text.expected);
     EXPECT_EQ(length, text.expected.size() + 1);
   }
-  for (const char16_t* missing : {u"\\StringFileInfo\\040904b0\\LegalCopyright",
-                                  u"\\StringFileInfo\\080404b0\\ProductName", u"\\Other"}) {
+  for (const char16_t* missing :
+       {u"\\StringFileInfo\\040904b0\\LegalCopyright", u"\\StringFileInfo\\080404b0\\ProductName", u"\\Other"}) {
     EXPECT_FALSE(VerQueryValueW(block.data(), missing, &value, &length));
     EXPECT_EQ(length, 0u);
   }
@@ -166,8 +165,7 @@ TEST(VersionInfoTest, ALibrarysOwnRecordAndFilesWithout) {
   win32_test::TempFolder folder;
   win32_test::WriteText(folder.Native("notes.txt"), "not a module");
   const std::u16string program = ModulePath(nullptr);
-  const std::u16string strings = program.substr(0, program.rfind(u'\\') + 1) +
-                                 u"win32_test_strings.so";
+  const std::u16string strings = program.substr(0, program.rfind(u'\\') + 1) + u"win32_test_strings.so";
   const struct {
     std::u16string file;
     DWORD error;
@@ -184,18 +182,13 @@ TEST(VersionInfoTest, ALibrarysOwnRecordAndFilesWithout) {
 }
 
 TEST(ExecutionStateTest, ContinuousStatesAreKeptAndOneOffsLeaveThem) {
-  EXPECT_EQ(SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED),
-            ES_CONTINUOUS);
-  EXPECT_EQ(win32::ExecutionStateForTesting(),
-            ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED);
-  EXPECT_EQ(SetThreadExecutionState(ES_DISPLAY_REQUIRED),
-            ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED);
+  EXPECT_EQ(SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED), ES_CONTINUOUS);
+  EXPECT_EQ(win32::ExecutionStateForTesting(), ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED);
+  EXPECT_EQ(SetThreadExecutionState(ES_DISPLAY_REQUIRED), ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED);
   EXPECT_EQ(win32::LastExecutionStateRequestForTesting(), ES_DISPLAY_REQUIRED);
-  EXPECT_EQ(win32::ExecutionStateForTesting(),
-            ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED);
+  EXPECT_EQ(win32::ExecutionStateForTesting(), ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED);
   EXPECT_EQ(SetThreadExecutionState(ES_USER_PRESENT), 0u) << "not supported, as on Windows";
-  EXPECT_EQ(SetThreadExecutionState(ES_CONTINUOUS),
-            ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED);
+  EXPECT_EQ(SetThreadExecutionState(ES_CONTINUOUS), ES_CONTINUOUS | ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED);
   EXPECT_EQ(win32::ExecutionStateForTesting(), ES_CONTINUOUS);
 }
 

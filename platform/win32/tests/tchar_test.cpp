@@ -47,9 +47,14 @@ TEST(TcharTest, StrtolFamilyReportsWhereTheNumberEnds) {
     LONG value;
     std::size_t end;
   } cases[] = {
-      {u"  123abc", 10, 123, 5}, {u"0x1F!", 16, 31, 4},  {u"0x1F", 0, 31, 4},
-      {u"017", 0, 15, 3},        {u"0xg", 0, 0, 1},      {u"zz", 36, 1295, 2},
-      {u"-80000000", 16, INT32_MIN, 9}, {u"4294967296", 10, 0x7FFFFFFF, 10},
+      {u"  123abc", 10, 123, 5},
+      {u"0x1F!", 16, 31, 4},
+      {u"0x1F", 0, 31, 4},
+      {u"017", 0, 15, 3},
+      {u"0xg", 0, 0, 1},
+      {u"zz", 36, 1295, 2},
+      {u"-80000000", 16, INT32_MIN, 9},
+      {u"4294967296", 10, 0x7FFFFFFF, 10},
       {u"none", 10, 0, 0},
   };
   for (const auto& c : cases) {
@@ -79,14 +84,9 @@ TEST(TcharTest, ComparisonsFoldOnlyAsciiLetters) {
     int ordinal;  // sign of _tcscmp
     int no_case;  // sign of _tcsicmp
   } cases[] = {
-      {u"STATIC", u"static", -1, 0},
-      {u"Button", u"BUTTON", 1, 0},
-      {u"abc", u"abd", -1, -1},
-      {u"ab", u"abc", -1, -1},
-      {u"_", u"A", 1, -1},  // compared after folding to lower case, as the runtime does
-      {u"\u00C9", u"\u00E9", -1, -1},
-      {u"\u4E2D", u"a", 1, 1},
-      {u"", u"", 0, 0},
+      {u"STATIC", u"static", -1, 0},  {u"Button", u"BUTTON", 1, 0}, {u"abc", u"abd", -1, -1},
+      {u"ab", u"abc", -1, -1},        {u"_", u"A", 1, -1},  // compared after folding to lower case, as the runtime does
+      {u"\u00C9", u"\u00E9", -1, -1}, {u"\u4E2D", u"a", 1, 1},      {u"", u"", 0, 0},
   };
   const auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (const auto& c : cases) {
@@ -165,9 +165,8 @@ TEST(TcharTest, IntegersToText) {
     int radix;
     const char16_t* text;
   } cases[] = {
-      {0, 10, u"0"},         {-123, 10, u"-123"},       {255, 16, u"ff"},
-      {-1, 16, u"ffffffff"}, {5, 2, u"101"},            {INT_MIN, 10, u"-2147483648"},
-      {35, 36, u"z"},
+      {0, 10, u"0"},  {-123, 10, u"-123"},           {255, 16, u"ff"}, {-1, 16, u"ffffffff"},
+      {5, 2, u"101"}, {INT_MIN, 10, u"-2147483648"}, {35, 36, u"z"},
   };
   for (const auto& c : cases) {
     char16_t buffer[40];

@@ -63,8 +63,7 @@ bool Exists(const std::string& native_path) {
 std::string UniqueName(const std::string& stem) {
   static std::atomic<int> counter{0};
   std::random_device random;
-  return stem + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
-         std::to_string(random());
+  return stem + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random());
 }
 
 int SpawnChild(const std::vector<std::string>& arguments) {

@@ -17,6 +17,4 @@ constexpr TorviStringTableEntry kStrings[] = {
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), kStrings);
 
-extern "C" __attribute__((visibility("default"))) int win32_test_strings_answer() {
-  return 42;
-}
+extern "C" __attribute__((visibility("default"))) int win32_test_strings_answer() { return 42; }

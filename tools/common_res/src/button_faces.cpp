@@ -80,8 +80,8 @@ void DrawFrame(Picture& picture, int left, int width, Rgb top, Rgb bottom, Rgb r
 }
 
 Rgba Opaque(Rgb colour) {
-  return {static_cast<std::uint8_t>(colour.r), static_cast<std::uint8_t>(colour.g),
-          static_cast<std::uint8_t>(colour.b), 255};
+  return {static_cast<std::uint8_t>(colour.r), static_cast<std::uint8_t>(colour.g), static_cast<std::uint8_t>(colour.b),
+          255};
 }
 
 // A step button's four frames: a light face with a one-pixel rim and a dark arrow in the

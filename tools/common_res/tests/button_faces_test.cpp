@@ -102,7 +102,8 @@ TEST_P(ButtonFacesTest, FourClearCorneredFramesReadableInWhiteFollowTheButtonsSt
     const int left = frame * picture.frame_width;
     const int right = left + picture.frame_width - 1;
     const int bottom = picture.frame_height - 1;
-    for (const auto& [x, y] : {std::pair{left, 0}, std::pair{right, 0}, std::pair{left, bottom}, std::pair{right, bottom}}) {
+    for (const auto& [x, y] :
+         {std::pair{left, 0}, std::pair{right, 0}, std::pair{left, bottom}, std::pair{right, bottom}}) {
       EXPECT_EQ(0, PixelOf(*loaded, x, y).GetA()) << "frame " << frame << " corner " << x << "," << y;
     }
     EXPECT_EQ(255, PixelOf(*loaded, left, picture.frame_height / 2).GetA()) << "frame " << frame << " reaches its edge";
@@ -118,7 +119,8 @@ TEST_P(ButtonFacesTest, FourClearCorneredFramesReadableInWhiteFollowTheButtonsSt
   // The face keeps its colour's hue: its strongest channel is the colour's.
   const auto strongest = [](int r, int g, int b) { return r >= g && r >= b ? 0 : g >= b ? 1 : 2; };
   const Gdiplus::Color& face = centre[kNormalFrame];
-  EXPECT_EQ(strongest(picture.colour.r, picture.colour.g, picture.colour.b), strongest(face.GetR(), face.GetG(), face.GetB()));
+  EXPECT_EQ(strongest(picture.colour.r, picture.colour.g, picture.colour.b),
+            strongest(face.GetR(), face.GetG(), face.GetB()));
 }
 
 // The order panes' faces among the installation's pictures.

@@ -63,7 +63,8 @@ void ChartPanesFromTheRibbon::TickChart() {
   ASSERT_NE(pane, nullptr);
   CTickView* view = Read<CTickView*>([&] { return pane->GetView(); });
   ASSERT_NE(view, nullptr);
-  EXPECT_TRUE(Read<bool>([&] { return view->GetSymbol().empty(); })) << "the ribbon's tick chart starts without a symbol";
+  EXPECT_TRUE(Read<bool>([&] { return view->GetSymbol().empty(); }))
+      << "the ribbon's tick chart starts without a symbol";
   SelectSymbolInChart(view->GetSafeHwnd(), kTickSelectSymbol, kSymbol, "the tick chart");
   ASSERT_TRUE(WaitFor([&] { return view->GetSymbol() == kSymbol; })) << "the tick chart took the symbol";
   const HWND root = Root(pane);
@@ -151,12 +152,14 @@ void ChartPanesFromTheRibbon::ExpectCandles(CKChartPaneBase* pane, int chart_typ
   EXPECT_TRUE(WaitFor([&] {
     int type = 0;
     return Narrow(view->GetModuleSymbol(&type)) == kSymbol && type == chart_type;
-  })) << what << " shows " << Read<std::string>([&] { return Narrow(view->GetModuleSymbol()); });
+  })) << what
+      << " shows " << Read<std::string>([&] { return Narrow(view->GetModuleSymbol()); });
   // The chart draws the candles that came on its redraw timer.
   const HWND chart = Read<HWND>([&] { return view->GetSafeHwnd(); });
-  EXPECT_TRUE(WaitWithTimersDue([&] { return std::vector<HWND>{chart}; }, [&] {
-    return ShownPixels(chart, kRisingCandle) > 50 && ShownPixels(chart, kFallingCandle) > 50;
-  })) << what << " draws no candles";
+  EXPECT_TRUE(WaitWithTimersDue(
+      [&] { return std::vector<HWND>{chart}; },
+      [&] { return ShownPixels(chart, kRisingCandle) > 50 && ShownPixels(chart, kFallingCandle) > 50; }))
+      << what << " draws no candles";
   EXPECT_EQ(CaptionOf(pane), PeriodText(chart_type) + kSymbol) << what;
 }
 
@@ -207,13 +210,15 @@ void ChartPanesFromTheRibbon::LongDepth() {
     return list.GetItemCount() == testbroker::PriceWalk::kDepthLevels &&
            Narrow(list.GetItemText(0, kLongBidColumn)) == Grouped(best.bid) &&
            Narrow(list.GetItemText(0, kLongAskColumn)) == Grouped(best.ask);
-  })) << "the long depth's first level: " << Read<std::string>([&] {
-    return Narrow(pane->GetGrid().GetItemText(0, kLongBidColumn)) + " / " +
-           Narrow(pane->GetGrid().GetItemText(0, kLongAskColumn));
-  });
+  })) << "the long depth's first level: "
+      << Read<std::string>([&] {
+           return Narrow(pane->GetGrid().GetItemText(0, kLongBidColumn)) + " / " +
+                  Narrow(pane->GetGrid().GetItemText(0, kLongAskColumn));
+         });
   EXPECT_EQ(Narrow(Read<CString>([&] { return pane->GetSymbol(); })), kSymbol);
-  EXPECT_TRUE(screen().WaitUntil([&] { return ShownPixels(grid, kBidCell) > 200 && ShownPixels(grid, kAskCell) > 200; }))
-      << "the levels are not on the screen";
+  EXPECT_TRUE(screen().WaitUntil([&] {
+    return ShownPixels(grid, kBidCell) > 200 && ShownPixels(grid, kAskCell) > 200;
+  })) << "the levels are not on the screen";
   SavePicture(Root(pane), "long_depth");
 }
 
@@ -230,10 +235,12 @@ void ChartPanesFromTheRibbon::AdvancedDepth() {
     return rows.GetItemCount() == 2 * testbroker::PriceWalk::kDepthLevels &&
            Narrow(rows.GetItemText(testbroker::PriceWalk::kDepthLevels - 1, kAdvancedAskColumn)) == Grouped(best.ask) &&
            Narrow(rows.GetItemText(testbroker::PriceWalk::kDepthLevels, kAdvancedBidColumn)) == Grouped(best.bid);
-  })) << "the advanced depth's best levels: " << Read<std::string>([&] {
-    CGridTorviList& rows = pane->GetList();
-    return Narrow(rows.GetItemText(4, kAdvancedAskColumn)) + " / " + Narrow(rows.GetItemText(5, kAdvancedBidColumn));
-  });
+  })) << "the advanced depth's best levels: "
+      << Read<std::string>([&] {
+           CGridTorviList& rows = pane->GetList();
+           return Narrow(rows.GetItemText(4, kAdvancedAskColumn)) + " / " +
+                  Narrow(rows.GetItemText(5, kAdvancedBidColumn));
+         });
   EXPECT_EQ(Narrow(Read<CString>([&] { return pane->GetCurrentSymbol(); })), kSymbol);
   EXPECT_TRUE(screen().WaitUntil([&] { return ShownPixels(list, kBidCell) > 200; }))
       << "the levels are not on the screen";

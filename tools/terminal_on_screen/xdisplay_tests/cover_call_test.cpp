@@ -80,8 +80,8 @@ TEST_F(CoverCallTest, TheRibbonsCoverCallOpensTheCoveredCallEntry) {
     CRect shown;
     ::GetWindowRect(::GetAncestor(window, GA_ROOT) == Frame()->GetSafeHwnd() ? window : ::GetAncestor(window, GA_ROOT),
                     &shown);
-    const std::string file = std::string("cover_call_") + (language == 0 ? "en" : "zh_CN") + "_" +
-                             std::to_string(getpid()) + ".png";
+    const std::string file =
+        std::string("cover_call_") + (language == 0 ? "en" : "zh_CN") + "_" + std::to_string(getpid()) + ".png";
     EXPECT_TRUE(Shot(shown).SavePng(testing::TempDir() + file));
     if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) Shot(shown).SavePng(std::string(kept) + "/" + file);
   }

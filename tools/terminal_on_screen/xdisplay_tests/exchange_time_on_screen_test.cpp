@@ -104,7 +104,8 @@ class ExchangeTimeOnScreenTest : private NewYorkZone,
       CExtTimeDlg* clock = CExtTimeDlg::Find();
       text = clock != nullptr ? Narrow(clock->GetText()) : std::string();
       return SecondOfDay(text) >= 0;
-    })) << "the clock shows \"" << text << "\"";
+    })) << "the clock shows \""
+        << text << "\"";
     return text;
   }
 
@@ -147,14 +148,18 @@ TEST_P(ExchangeTimeOnScreenTest, TheClockTickerDataAndTheKLineChartReadTheExchan
     const auto trade = [&] {
       StepUntilTraded(kSymbol);
       price = Grouped(walk_->Find(kSymbol)->last);
-      ASSERT_TRUE(WaitWithTimersDue([&] { return std::vector<HWND>{ticker}; }, [&] {
-        return Read<bool>([&] {
-          CListCtrl& grid = ticks->GetGrid();
-          if (grid.GetItemCount() == 0 || Narrow(grid.GetItemText(0, kPriceColumn)) != price) return false;
-          stamp = Narrow(grid.GetItemText(0, kTimeColumn));
-          return true;
-        });
-      })) << "Ticker Data shows no trade at " << price;
+      ASSERT_TRUE(WaitWithTimersDue([&] { return std::vector<HWND>{ticker}; },
+                                    [&] {
+                                      return Read<bool>([&] {
+                                        CListCtrl& grid = ticks->GetGrid();
+                                        if (grid.GetItemCount() == 0 ||
+                                            Narrow(grid.GetItemText(0, kPriceColumn)) != price)
+                                          return false;
+                                        stamp = Narrow(grid.GetItemText(0, kTimeColumn));
+                                        return true;
+                                      });
+                                    }))
+          << "Ticker Data shows no trade at " << price;
       EXPECT_TRUE(Near(SecondOfDay(stamp), ExchangeSecondNow()))
           << "Ticker Data's time " << stamp << ", Hong Kong's " << TimeOfDay(ExchangeSecondNow());
       EXPECT_TRUE(Near(SecondOfDay(stamp), SecondOfDay(ClockText()))) << "Ticker Data's time " << stamp;
@@ -177,9 +182,10 @@ TEST_P(ExchangeTimeOnScreenTest, TheClockTickerDataAndTheKLineChartReadTheExchan
       return Narrow(view->GetModuleSymbol(&cycle)) == kSymbol && cycle == 1;
     }));
     // The broker's bars, which the chart draws on its timer.
-    ASSERT_TRUE(WaitWithTimersDue([&] { return std::vector<HWND>{chart}; }, [&] {
-      return ShownPixels(chart, kRisingCandle) > 50 && ShownPixels(chart, kFallingCandle) > 50;
-    })) << "the chart draws no candles";
+    ASSERT_TRUE(WaitWithTimersDue(
+        [&] { return std::vector<HWND>{chart}; },
+        [&] { return ShownPixels(chart, kRisingCandle) > 50 && ShownPixels(chart, kFallingCandle) > 50; }))
+        << "the chart draws no candles";
     ASSERT_NO_FATAL_FAILURE(trade());
 
     // The chart's last bar, whose K-data the pop-up shows with the mouse over it: the

@@ -161,7 +161,9 @@ class FirstSessionOnScreenTest : public TorviAppTest {
 
   // --- What the person does, on their own thread.
   template <typename T>
-  T Read(const std::function<T()>& read) { return ui_->Read<T>(read); }
+  T Read(const std::function<T()>& read) {
+    return ui_->Read<T>(read);
+  }
 
   // Waits until `holds`, asked on the UI thread, is true.
   bool WaitFor(const std::function<bool()>& holds) {
@@ -188,7 +190,8 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     EXPECT_TRUE(WaitFor([&] {
       found = testsupport::ShownWindowCaptioned(caption);
       return found != nullptr;
-    })) << win32::Utf16ToUtf8(caption) << " never showed";
+    })) << win32::Utf16ToUtf8(caption)
+        << " never showed";
     return found;
   }
 
@@ -326,7 +329,9 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     return title;
   }
 
-  void ClickRibbon(UINT id) { ClickRibbonElement(*ui_, screen(), *Read<CMainFrame*>([&] { return Frame(); }), id); }
+  void ClickRibbon(UINT id) {
+    ClickRibbonElement(*ui_, screen(), *Read<CMainFrame*>([&] { return Frame(); }), id);
+  }
 
   // The centre of the control on the screen.
   POINT ControlCentre(HWND dialog, int id) {
@@ -345,7 +350,8 @@ class FirstSessionOnScreenTest : public TorviAppTest {
   // shows `shown` (the text itself when empty).
   void TypeInto(HWND dialog, int id, const std::string& text, const std::string& shown = {}) {
     ClickControl(dialog, id);
-    ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == ::GetDlgItem(dialog, id); })) << "the edit " << id << " took the keyboard";
+    ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == ::GetDlgItem(dialog, id); }))
+        << "the edit " << id << " took the keyboard";
     screen().PressKey("End");
     const int held = Read<int>([&] { return ::GetWindowTextLengthW(::GetDlgItem(dialog, id)); });
     for (int i = 0; i < held; ++i) screen().PressKey("BackSpace");
@@ -354,7 +360,8 @@ class FirstSessionOnScreenTest : public TorviAppTest {
       WCHAR typed[128] = {};
       ::GetDlgItemTextW(dialog, id, typed, 128);
       return WithoutSeparators(win32::Utf16ToUtf8(typed)) == (shown.empty() ? text : shown);
-    })) << "typed into " << id;
+    })) << "typed into "
+        << id;
   }
   // Clicks the unfilled list's cell of the order with `button`.
   void ClickCell(const std::string& order_no, int column, unsigned button = 1) {
@@ -430,19 +437,22 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     EXPECT_TRUE(SeenOnScreen(Read<HWND>([&] { return ::GetAncestor(pane, GA_ROOT); }), "frame"));
     TypeInto(pane, kSymbolEdit, kFuture);
     screen().PressKey("Return");
-    EXPECT_TRUE(WaitFor([&] { return OrderPane()->GetSymbolText() == CString(u"HSIF4") && OrderPane()->GetTickSize() > 0; }))
-        << "the pane took the symbol";
+    EXPECT_TRUE(WaitFor([&] {
+      return OrderPane()->GetSymbolText() == CString(u"HSIF4") && OrderPane()->GetTickSize() > 0;
+    })) << "the pane took the symbol";
     TypeInto(pane, IAdvOrderPane::kPriceEdit, std::to_string(kPrice));
     TypeInto(pane, IAdvOrderPane::kQtyEdit, "2");
     if (Read<bool>([&] { return ::IsDlgButtonChecked(pane, kConfirmCheck) != BST_CHECKED; })) {
       ClickControl(pane, kConfirmCheck);
       EXPECT_TRUE(WaitFor([&] { return ::IsDlgButtonChecked(pane, kConfirmCheck) == BST_CHECKED; }));
     }
-    const std::size_t before = Read<std::size_t>([&] { return static_cast<std::size_t>(Unfilled()->GetGrid().GetItemCount()); });
+    const std::size_t before =
+        Read<std::size_t>([&] { return static_cast<std::size_t>(Unfilled()->GetGrid().GetItemCount()); });
     ClickControl(pane, kBuyButton);
     HWND confirm = NextModal();
     if (confirm == nullptr) return {};
-    EXPECT_TRUE(Read<bool>([&] { return dynamic_cast<COrderConfirmDlg*>(CWnd::FromHandlePermanent(confirm)) != nullptr; }));
+    EXPECT_TRUE(
+        Read<bool>([&] { return dynamic_cast<COrderConfirmDlg*>(CWnd::FromHandlePermanent(confirm)) != nullptr; }));
     EXPECT_TRUE(WaitFor([&] {
       auto* dialog = dynamic_cast<COrderConfirmDlg*>(CWnd::FromHandlePermanent(confirm));
       return dialog != nullptr && !dialog->GetRowValueText(kMarginRow).IsEmpty();
@@ -476,7 +486,8 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     ClickControl(tab, CTodayOrderView::kAmendButton);
     HWND amendment = NextModal();
     ASSERT_NE(nullptr, amendment) << what;
-    EXPECT_TRUE(Read<bool>([&] { return dynamic_cast<COrderAmendmentDlg*>(CWnd::FromHandlePermanent(amendment)) != nullptr; }));
+    EXPECT_TRUE(
+        Read<bool>([&] { return dynamic_cast<COrderAmendmentDlg*>(CWnd::FromHandlePermanent(amendment)) != nullptr; }));
     ASSERT_TRUE(SeenOnScreen(amendment, what));
     EXPECT_EQ("ORDER AMENDMENT", TitleOnDesktop(amendment));
     TypeInto(amendment, kAmendPriceEdit, std::to_string(price));
@@ -486,15 +497,18 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     ASSERT_TRUE(WaitFor([&] {
       shown_price = Cell(order, CListPanelUpView::kPriceColumn) == std::to_string(price);
       return shown_price || dialogs_.size() > seen_;
-    })) << what << ": the row shows " << Read<std::string>([&] { return Cell(order, CListPanelUpView::kPriceColumn); });
+    })) << what
+        << ": the row shows " << Read<std::string>([&] { return Cell(order, CListPanelUpView::kPriceColumn); });
     if (!shown_price) {
       HWND confirm = NextModal();
-      ASSERT_TRUE(Read<bool>([&] { return dynamic_cast<CAmendConfirm*>(CWnd::FromHandlePermanent(confirm)) != nullptr; }));
+      ASSERT_TRUE(
+          Read<bool>([&] { return dynamic_cast<CAmendConfirm*>(CWnd::FromHandlePermanent(confirm)) != nullptr; }));
       ASSERT_TRUE(SeenOnScreen(confirm, what + "_confirmation"));
       EXPECT_EQ("AMENDMENT CONFIRMATION", TitleOnDesktop(confirm));
       ClickControl(confirm, kAmendConfirmButton);
       EXPECT_TRUE(WaitFor([&] { return Cell(order, CListPanelUpView::kPriceColumn) == std::to_string(price); }))
-          << what << ": the row shows " << Read<std::string>([&] { return Cell(order, CListPanelUpView::kPriceColumn); });
+          << what << ": the row shows "
+          << Read<std::string>([&] { return Cell(order, CListPanelUpView::kPriceColumn); });
     }
     EXPECT_TRUE(Gone(amendment));
   }

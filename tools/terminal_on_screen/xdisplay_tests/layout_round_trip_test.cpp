@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -127,7 +127,8 @@ class LayoutRoundTripTest : public TerminalOnScreenTest {
     ASSERT_TRUE(screen_.Capture(0, 0, screen_.width(), screen_.height()).SavePng(path));
     std::printf("%s: %s\n", name.c_str(), path.c_str());
     if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-      EXPECT_TRUE(screen_.Capture(0, 0, screen_.width(), screen_.height()).SavePng(std::string(kept) + "/" + name + ".png"));
+      EXPECT_TRUE(
+          screen_.Capture(0, 0, screen_.width(), screen_.height()).SavePng(std::string(kept) + "/" + name + ".png"));
     }
   }
 
@@ -187,9 +188,9 @@ TEST_F(LayoutRoundTripTest, ALayoutOfEveryRibbonPaneComesBackAsItWasSavedThrough
   EXPECT_EQ(screen_.MappedWindows().size(), windows) << "a window shows that was not there (an account list?)";
   CRect after;
   Frame()->GetWindowRect(&after);
-  EXPECT_TRUE(::EqualRect(&after, &main_window)) << "the main window keeps its place and size: " << after.Width()
-                                                << "x" << after.Height() << " for " << main_window.Width() << "x"
-                                                << main_window.Height();
+  EXPECT_TRUE(::EqualRect(&after, &main_window))
+      << "the main window keeps its place and size: " << after.Width() << "x" << after.Height() << " for "
+      << main_window.Width() << "x" << main_window.Height();
   // On the screen each pane's caption bar is where it was, as it was.
   const std::map<UINT, kit_testing::XScreenImage> loaded_bars = CaptionBars(saved);
   for (const auto& [id, bar] : bars) {
@@ -242,8 +243,7 @@ TEST_F(LayoutRoundTripTest, ALayoutFileThatCannotBeReadWhenItIsAppliedIsLeftAsIt
   }
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], u"Layout文件损坏或与当前程序版本不兼容,无法加载.");
-  EXPECT_EQ(testsupport::ReadTextFile(file), saved.substr(0, saved.size() / 2))
-      << "the file was written over";
+  EXPECT_EQ(testsupport::ReadTextFile(file), saved.substr(0, saved.size() / 2)) << "the file was written over";
 
   // Gone altogether: the box names the file and why.
   testsupport::WriteTextFile(file, saved);
@@ -359,8 +359,8 @@ TEST_P(MdiLayoutTest, TheMaximisedMainWindowKeepsTheScreenWhileALayoutLoads) {
   });
   LoadAndWait(file, ShownPanes(*Frame()));
   for (const CRect& place : taken) {
-    EXPECT_TRUE(::EqualRect(&place, &main_window)) << "the main window took " << place.Width() << "x"
-                                                   << place.Height() << " at " << place.left << "," << place.top;
+    EXPECT_TRUE(::EqualRect(&place, &main_window)) << "the main window took " << place.Width() << "x" << place.Height()
+                                                   << " at " << place.left << "," << place.top;
   }
   const std::vector<kit_testing::XShownWindow> mapped = screen_.MappedWindows();
   EXPECT_TRUE(std::any_of(mapped.begin(), mapped.end(), [&](const kit_testing::XShownWindow& shown) {
@@ -387,9 +387,9 @@ TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterA
   std::vector<CWnd*> children;
   for (CDockablePane* pane : Frame()->GetVisiblePanesWithCharts()) children.push_back(pane->GetParent());
   ASSERT_GE(children.size(), 3u);
-  ASSERT_TRUE(std::all_of(children.begin(), children.end(),
-                          [](CWnd* child) { return (child->GetStyle() & WS_CHILD) != 0; }))
-      << "the panes are MDI windows";
+  ASSERT_TRUE(std::all_of(children.begin(), children.end(), [](CWnd* child) {
+    return (child->GetStyle() & WS_CHILD) != 0;
+  })) << "the panes are MDI windows";
   // Overlapping, each caption bar partly under the next window's.
   int step = 0;
   for (CWnd* child : children) {
@@ -463,7 +463,8 @@ TEST_P(MdiLayoutTest, ANewKLineWindowOpensInsideTheMDIClientArea) {
   ::GetClientRect(Frame()->m_hWndMDIClient, &client);
   ASSERT_LT(client.Width(), 1050) << "the main window is not smaller than a K-line chart";
   std::set<HWND> seen;
-  for (const CDockablePane* pane : Frame()->GetPanesOfClass(KChartM::GetKChartPane())) seen.insert(pane->GetParent()->GetSafeHwnd());
+  for (const CDockablePane* pane : Frame()->GetPanesOfClass(KChartM::GetKChartPane()))
+    seen.insert(pane->GetParent()->GetSafeHwnd());
   for (int opened = 0; opened < 6; ++opened) {
     ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, 30546, 0);
     win32::PumpUntilIdleForTesting();

@@ -64,8 +64,8 @@ TEST_P(OptionChainNamesOnScreenTest, TheChainsTabAndTheWindowsMenuNameTheClassIn
       ::SendMessageW(dates, CB_GETLBTEXT, static_cast<WPARAM>(picked), reinterpret_cast<LPARAM>(text));
       date = win32::Utf16ToUtf8(text);
       return !date.empty() && FirstTabLabel(pane) == Name() + " " + date;
-    })) << "the tab reads \"" << Read<std::string>([&] { return FirstTabLabel(pane); }) << "\", not \"" << Name()
-        << " " << date << "\"";
+    })) << "the tab reads \""
+        << Read<std::string>([&] { return FirstTabLabel(pane); }) << "\", not \"" << Name() << " " << date << "\"";
     SavePicture(Root(pane), "tab");
 
     ClickRibbon(ID_WINDOWS_BUTTON);

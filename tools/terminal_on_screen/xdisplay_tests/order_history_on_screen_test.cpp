@@ -95,8 +95,7 @@ class OrderHistoryOnScreenTest : public TerminalOnScreenTest {
   void SetBrokerDay(COrderHistoryView& view, int days) {
     const CTime noon(view.GetTo().GetYear(), view.GetTo().GetMonth(), view.GetTo().GetDay(), 12, 0, 0);
     const CTime day = noon + CTimeSpan(days, 0, 0, 0);
-    broker_.server().RunControlLine("clock " + std::string(CStringA(day.Format(u"%Y%m%d")).GetString()) +
-                                    "120000000");
+    broker_.server().RunControlLine("clock " + std::string(CStringA(day.Format(u"%Y%m%d")).GetString()) + "120000000");
   }
   void SavePicture(COrderHistoryView& view, const std::string& name) {
     CRect shown;

@@ -85,7 +85,8 @@ TEST_F(PaneOverQuoteBoardTest, ThePanesPixelsStayWhileTheBoardsPricesArrive) {
     EXPECT_TRUE(screen_.WaitUntil([&] {
       win32::PumpUntilIdleForTesting();
       return screen_.Pixel(middle.x, middle.y) == ScreenColourOf(RGB(255, 255, 255));
-    })) << "edit " << id << " is not painted";
+    })) << "edit "
+        << id << " is not painted";
   }
 
   // The person clicks the board beside the pane: the board comes forward over it.

@@ -110,7 +110,8 @@ void ClickRibbonElement(UiCalls& ui, XScreenForTesting& screen, CMainFrame& fram
       ::ClientToScreen(ribbon.GetSafeHwnd(), &at);
       return true;
     });
-  })) << "the ribbon shows " << id;
+  })) << "the ribbon shows "
+      << id;
   screen.Click(at.x, at.y);
   screen.Sync();
 }
@@ -237,7 +238,7 @@ bool PersonAtTheTerminalTest::WaitFor(const std::function<bool()>& holds) {
 }
 
 bool PersonAtTheTerminalTest::WaitWithTimersDue(const std::function<std::vector<HWND>()>& timed,
-                                                 const std::function<bool()>& holds) {
+                                                const std::function<bool()>& holds) {
   return screen().WaitUntil([&] {
     Read<bool>([&] {
       for (HWND window : timed()) win32::MakeTimersDueForTesting(window);
@@ -268,8 +269,7 @@ std::set<CDockablePane*> PersonAtTheTerminalTest::VisiblePanes() {
 
 void PersonAtTheTerminalTest::ExpectWholeOnTheScreen(HWND window, const std::string& what) {
   const RECT place = WindowRect(window);
-  EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= screen().width() &&
-              place.bottom <= screen().height())
+  EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= screen().width() && place.bottom <= screen().height())
       << what << " at " << place.left << "," << place.top << "-" << place.right << "," << place.bottom
       << " runs off the " << screen().width() << "x" << screen().height() << " screen";
 }
@@ -347,7 +347,8 @@ void PersonAtTheTerminalTest::ChooseFromMenu(const std::function<bool(UINT, cons
     menu = menus_.back();
     HWND shown = ::FindWindowW(u"#32768", nullptr);
     return shown != nullptr && ::IsWindowVisible(shown);
-  })) << "no menu for " << what;
+  })) << "no menu for "
+      << what;
   menus_seen_ = Read<std::size_t>([&] { return menus_.size(); });
   ASSERT_TRUE(Mapped(Read<HWND>([] { return ::FindWindowW(u"#32768", nullptr); }))) << "the menu is not on the screen";
   ChooseMenuLine(*ui_, screen(), menu, matches, what);
@@ -372,7 +373,8 @@ void PersonAtTheTerminalTest::TypeInto(HWND dialog, int id, const std::string& t
     ::GetWindowTextW(edit, typed, 63);
     held_now = win32::Utf16ToUtf8(typed);
     return held_now == (shown.empty() ? text : shown);
-  })) << "typed into " << id << ", which holds \"" << held_now << "\"";
+  })) << "typed into "
+      << id << ", which holds \"" << held_now << "\"";
 }
 
 HWND PersonAtTheTerminalTest::ChooseFirstExpiry(CDockablePane* pane, const std::string& symbol_class) {
@@ -425,8 +427,8 @@ void PersonAtTheTerminalTest::InsertSymbolThroughMenu(HWND list, UINT command, c
   });
   EXPECT_FALSE(title.empty());
   XShownWindow listed;
-  ASSERT_TRUE(screen().WaitForWindow([&](const XShownWindow& w) { return w.x == shown.left && w.y == shown.top; },
-                                     &listed));
+  ASSERT_TRUE(
+      screen().WaitForWindow([&](const XShownWindow& w) { return w.x == shown.left && w.y == shown.top; }, &listed));
   EXPECT_TRUE(screen().WaitUntil([&] { return screen().TextProperty(listed.id, "_NET_WM_NAME") == title; }))
       << "listed as \"" << screen().TextProperty(listed.id, "_NET_WM_NAME") << "\"";
   TypeInto(box, kInsertSymbolEdit, symbol);

@@ -96,7 +96,8 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
     EXPECT_TRUE(WaitFor([&] {
       pane = dynamic_cast<Pane*>(Frame()->FindPaneByID(id));
       return pane != nullptr && ::IsWindowVisible(::GetAncestor(pane->GetSafeHwnd(), GA_ROOT));
-    })) << "no pane " << id;
+    })) << "no pane "
+        << id;
     if (pane != nullptr) {
       EXPECT_TRUE(Mapped(Root(pane))) << "pane " << id << " is not on the screen";
       ExpectWholeOnTheScreen(Root(pane), "pane " + std::to_string(id));
@@ -116,7 +117,8 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
         if (before.count(pane) == 0 && dynamic_cast<Pane*>(pane) != nullptr) opened = dynamic_cast<Pane*>(pane);
       }
       return opened != nullptr;
-    })) << what << " opened no pane";
+    })) << what
+        << " opened no pane";
     if (opened != nullptr) {
       EXPECT_TRUE(Mapped(Root(opened))) << what << " is not on the screen";
       ExpectWholeOnTheScreen(Root(opened), what);
@@ -159,7 +161,8 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
         }
       }
       return false;
-    })) << "no " << what;
+    })) << "no "
+        << what;
     if (found != nullptr) {
       EXPECT_TRUE(Mapped(found)) << what << " is not on the screen";
     }

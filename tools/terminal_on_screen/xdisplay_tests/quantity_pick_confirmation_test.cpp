@@ -80,12 +80,15 @@ class QuantityPickConfirmationTest : public PersonAtTheTerminalTest, public ::te
     return row < 0 ? std::string("-") : Narrow(Unfilled()->GetGrid().GetItemText(row, column));
   }
   CListPopup* QuantityPicks() {
-    auto* trait = dynamic_cast<CGridColumnTraitQtyCell*>(Unfilled()->GetGrid().GetColumnTrait(CListPanelUpView::kQtyColumn));
+    auto* trait =
+        dynamic_cast<CGridColumnTraitQtyCell*>(Unfilled()->GetGrid().GetColumnTrait(CListPanelUpView::kQtyColumn));
     return trait != nullptr ? trait->GetPopup() : nullptr;
   }
 
   // --- What the person does, on their own thread.
-  void ClickControl(HWND dialog, int id) { ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(dialog, id); }))); }
+  void ClickControl(HWND dialog, int id) {
+    ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(dialog, id); })));
+  }
 
   // Preference > Options, its Display page, "Default Check Check Confirm" Yes, Apply&Close.
   void AskForConfirmations() {
@@ -110,7 +113,8 @@ class QuantityPickConfirmationTest : public PersonAtTheTerminalTest, public ::te
     SavePicture(sheet, "display_page");
     ClickControl(sheet, COptionPropertySheet::kApplyCloseButton);
     ASSERT_TRUE(WaitFor([&] { return !::IsWindow(sheet); })) << "Apply&Close";
-    EXPECT_FALSE(Read<bool>([] { return CConfigData::GetInstance()->IsCheckConfirm(); })) << "the stored choice confirms";
+    EXPECT_FALSE(Read<bool>([] { return CConfigData::GetInstance()->IsCheckConfirm(); }))
+        << "the stored choice confirms";
   }
 
   // 2 lots of the future bought from the advanced order pane, its confirmation answered;

@@ -356,7 +356,8 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
       }
       const XScreenImage image = Shot(rect);
       return !image.pixels.empty() && image.Count(image.pixels.front()) != static_cast<int>(image.pixels.size());
-    })) << what << " is not on top on the screen at " << rect.left << "," << rect.top;
+    })) << what
+        << " is not on top on the screen at " << rect.left << "," << rect.top;
   }
 
   // The window, still on top after the person's work in it, written as a picture.
@@ -382,14 +383,16 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
     return timed;
   }
   bool Shows(HWND window, const std::string& text) {
-    return WaitWithTimersDue([&] { return RefreshedOnATimer(window); }, [&] {
-      return Read<bool>([&] {
-        std::vector<std::string> texts;
-        AddShownTexts(window, texts);
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
-      });
-    });
+    return WaitWithTimersDue([&] { return RefreshedOnATimer(window); },
+                             [&] {
+                               return Read<bool>([&] {
+                                 std::vector<std::string> texts;
+                                 AddShownTexts(window, texts);
+                                 return std::any_of(texts.begin(), texts.end(), [&](const std::string& shown) {
+                                   return shown.find(text) != std::string::npos;
+                                 });
+                               });
+                             });
   }
   void ExpectShows(HWND window, const std::string& text, const std::string& what) {
     EXPECT_TRUE(Shows(window, text)) << what << " does not show \"" << text << "\": " << Joined(ShownTexts(window));
@@ -413,21 +416,25 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
   // The window's bid and ask price cells painted on the screen, as the broker's depth fills
   // them (the controls may hold rows the screen does not show yet).
   void ExpectPriceCellsOnTheScreen(HWND window, const std::string& what) {
-    EXPECT_TRUE(screen().WaitUntil([&] { return ShownPixels(window, kBidCell) > 200 && ShownPixels(window, kAskCell) > 200; }))
-        << what << " shows no bid and ask cells on the screen: " << ShownPixels(window, kBidCell) << " / "
+    EXPECT_TRUE(screen().WaitUntil([&] {
+      return ShownPixels(window, kBidCell) > 200 && ShownPixels(window, kAskCell) > 200;
+    })) << what
+        << " shows no bid and ask cells on the screen: " << ShownPixels(window, kBidCell) << " / "
         << ShownPixels(window, kAskCell);
   }
 
   // The lists of the window show each cell's text whole.
   void ExpectWholeCells(HWND window, const std::string& what) {
     std::vector<std::string> cut;
-    EXPECT_TRUE(WaitWithTimersDue([&] { return RefreshedOnATimer(window); }, [&] {
-      return Read<bool>([&] {
-        cut.clear();
-        AddCutCells(window, cut);
-        return cut.empty();
-      });
-    })) << what << " cuts its cells: " << Joined(cut);
+    EXPECT_TRUE(WaitWithTimersDue([&] { return RefreshedOnATimer(window); },
+                                  [&] {
+                                    return Read<bool>([&] {
+                                      cut.clear();
+                                      AddCutCells(window, cut);
+                                      return cut.empty();
+                                    });
+                                  }))
+        << what << " cuts its cells: " << Joined(cut);
   }
 
   // The close box of the window's caption, clicked; the window goes.
@@ -440,7 +447,9 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(window) || !::IsWindowVisible(window); }))
         << what << " stayed after its close box";
   }
-  void ClickControl(HWND dialog, int id) { ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(dialog, id); }))); }
+  void ClickControl(HWND dialog, int id) {
+    ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(dialog, id); })));
+  }
   // The modal window that opened after those seen, of any class.
   HWND NextModalWindow(const std::string& what) {
     HWND found = nullptr;
@@ -453,7 +462,8 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
         }
       }
       return false;
-    })) << "no " << what;
+    })) << "no "
+        << what;
     return found;
   }
   // A modal dialog the step opened, on the screen, written as a picture and closed with its
@@ -666,7 +676,8 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
     EXPECT_TRUE(WaitFor([&] {
       const std::string figure = CellText(balances, 0, 2);
       return figure != "0.00" && std::regex_match(figure, std::regex(R"(\d{1,3}(,\d{3})*\.\d\d)"));
-    })) << "the buying power: " << Read<std::string>([&] { return CellText(balances, 0, 2); });
+    })) << "the buying power: "
+        << Read<std::string>([&] { return CellText(balances, 0, 2); });
     ExpectShows(Root(pane), Account().handling_ae, step.what);
     Picture(Root(pane), "preview_margin");
   }
@@ -681,8 +692,8 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
     // The broker's quote: the bid and ask with their thousands grouped, the last price as
     // the board writes a price without its zero shown.
     ExpectRow(list,
-              {kSymbol, SymbolName(kSymbol), std::to_string(Quote().bid_qty), Grouped(Quote().bid), Grouped(Quote().ask),
-               std::to_string(Quote().ask_qty), Whole(Quote().last)},
+              {kSymbol, SymbolName(kSymbol), std::to_string(Quote().bid_qty), Grouped(Quote().bid),
+               Grouped(Quote().ask), std::to_string(Quote().ask_qty), Whole(Quote().last)},
               step.what);
     // The board fits its columns to the prices at its next refit, about a second after they
     // came, and the picture shows them whole.
@@ -699,7 +710,8 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
     for (const testbroker::SeedSymbol& call : broker_.seed().symbols) {
       if (call.symbol_class != "HSIO" || call.call_put != "C") continue;
       for (const testbroker::SeedSymbol& put : broker_.seed().symbols) {
-        if (put.symbol_class != "HSIO" || put.call_put != "P" || put.expiry != call.expiry || put.strike != call.strike) {
+        if (put.symbol_class != "HSIO" || put.call_put != "P" || put.expiry != call.expiry ||
+            put.strike != call.strike) {
           continue;
         }
         const testbroker::Quote& c = *walk_->Find(call.code);
@@ -709,8 +721,10 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
     }
     const HWND chain = Root(pane);
     EXPECT_TRUE(WaitFor([&] {
-      return std::any_of(rows.begin(), rows.end(), [&](const std::vector<std::string>& cells) { return HasRow(chain, cells); });
-    })) << "the chain shows none of the broker's strikes: " << Joined(ShownTexts(chain));
+      return std::any_of(rows.begin(), rows.end(),
+                         [&](const std::vector<std::string>& cells) { return HasRow(chain, cells); });
+    })) << "the chain shows none of the broker's strikes: "
+        << Joined(ShownTexts(chain));
     Picture(Root(pane), "options_price");
   }
   void FiveLevelDepth(const WalkStep& step) {
@@ -746,10 +760,11 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
       testbroker::AnswerElement message("ANSWERS", "SYMBOL_EXCHANGEMESSAGE");
       message.Set("Action", 1).Set("TimeStamp", "20261218093015").Set("TotalItem", 1);
       message.AddChild("ROW").Set("RefNo", push).Set("LineText", line);
-      broker_.server().Push(testbroker::BrokerPort::kDataFeed, testbroker::PushTarget::Login(testsupport::kSecondTrader),
-                            message);
-      shown = screen().WaitUntil([&] { return Read<bool>([&] { return Joined(ShownTextsOn(root)).find(line) != std::string::npos; }); },
-                                 std::chrono::seconds(2));
+      broker_.server().Push(testbroker::BrokerPort::kDataFeed,
+                            testbroker::PushTarget::Login(testsupport::kSecondTrader), message);
+      shown = screen().WaitUntil(
+          [&] { return Read<bool>([&] { return Joined(ShownTextsOn(root)).find(line) != std::string::npos; }); },
+          std::chrono::seconds(2));
     }
     EXPECT_TRUE(shown) << Joined(ShownTexts(root));
     EXPECT_TRUE(Shows(root, "09:30:15  " + line)) << Joined(ShownTexts(root));
@@ -845,7 +860,7 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
   // or a new one.
   void DefaultLayout(const WalkStep& step) {
     Open(step);
-    const torvi::LayoutPreset preset = step.line == kFuturesView  ? torvi::LayoutPreset::kFutures
+    const torvi::LayoutPreset preset = step.line == kFuturesView   ? torvi::LayoutPreset::kFutures
                                        : step.line == kOptionsView ? torvi::LayoutPreset::kOptions
                                                                    : torvi::LayoutPreset::kGlobal;
     const torvi::PresetPlaces places = Read<torvi::PresetPlaces>([&] {
@@ -870,12 +885,13 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
           if (shown == place) frame = pane->GetParent()->GetSafeHwnd();
         }
         return frame != nullptr;
-      })) << step.what << ": no " << pane_class->m_lpszClassName << " at " << place.left << "," << place.top;
+      })) << step.what
+          << ": no " << pane_class->m_lpszClassName << " at " << place.left << "," << place.top;
       if (frame != nullptr) EXPECT_TRUE(Mapped(frame)) << pane_class->m_lpszClassName << " is not on the screen";
     }
-    const std::string name = preset == torvi::LayoutPreset::kFutures  ? "futures_view"
+    const std::string name = preset == torvi::LayoutPreset::kFutures   ? "futures_view"
                              : preset == torvi::LayoutPreset::kOptions ? "options_view"
-                                                                         : "global_view";
+                                                                       : "global_view";
     SavePicture(RECT{0, 0, screen().width(), screen().height()}, name);
   }
   void WindowsMenu(const WalkStep& step) {
@@ -1002,7 +1018,8 @@ TEST_F(RibbonEntriesTest, EveryEntryTheRibbonShowsIsWalkedOrNamedWithWhyNot) {
     EXPECT_TRUE(walked.count(id) == 1 || excused.count(id) == 1)
         << "the ribbon shows " << id << " (" << Narrow(LanguageText(id)) << "), which the walk neither opens nor names";
   }
-  for (UINT id : walked) EXPECT_EQ(shown.count(id), 1u) << "the walk opens " << id << ", which the ribbon does not show";
+  for (UINT id : walked)
+    EXPECT_EQ(shown.count(id), 1u) << "the walk opens " << id << ", which the ribbon does not show";
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }

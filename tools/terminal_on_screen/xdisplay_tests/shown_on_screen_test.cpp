@@ -86,7 +86,9 @@ class ShownOnScreenTest : public PersonAtTheTerminalTest, public ::testing::With
   }
 
   // --- What the person does, on their own thread.
-  void ClickControl(HWND dialog, int id) { ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(dialog, id); }))); }
+  void ClickControl(HWND dialog, int id) {
+    ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(dialog, id); })));
+  }
   // Away from the ribbon, over the frame's empty bottom strip.
   void MouseAway() {
     screen().MoveTo(screen().width() / 2, screen().height() - 3);
@@ -120,8 +122,8 @@ TEST_P(ShownOnScreenTest, TheInsertSymbolBoxTakesTheTypedSymbolAndEnterAtOnce) {
   RunSession([&] {
     auto* board = PaneOf<CDockablePane>(Read<UINT>([&] {
       for (CDockablePane* pane : Frame()->GetVisiblePanesWithCharts()) {
-        if (FindChildOfClass(pane->GetSafeHwnd(), u"SysListView32") != nullptr &&
-            pane->GetDlgCtrlID() >= 41600 && pane->GetDlgCtrlID() <= 41699) {
+        if (FindChildOfClass(pane->GetSafeHwnd(), u"SysListView32") != nullptr && pane->GetDlgCtrlID() >= 41600 &&
+            pane->GetDlgCtrlID() <= 41699) {
           return static_cast<UINT>(pane->GetDlgCtrlID());
         }
       }

@@ -65,7 +65,9 @@ class UnenteredPriceTest : public PersonAtTheTerminalTest, public ::testing::Wit
   }
 
   // --- What the person does, on their own thread.
-  void ClickControl(HWND dialog, int id) { ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(dialog, id); }))); }
+  void ClickControl(HWND dialog, int id) {
+    ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(dialog, id); })));
+  }
 
   // The person's desktop frames and activates the windows, as the box takes the keyboard.
   kit_testing::WindowManagerForTesting desktop_;
@@ -84,10 +86,11 @@ TEST_P(UnenteredPriceTest, ATypedSymbolsZeroPriceIsRefusedUntilThePersonTypesOne
     })) << "the pane took the symbol";
     ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == price; })) << "Enter moved on to the price";
     EXPECT_EQ("0", Read<std::string>([&] {
-      CString text;
-      CWnd::FromHandle(price)->GetWindowText(text);
-      return Narrow(text);
-    })) << "the symbol gives no price";
+                CString text;
+                CWnd::FromHandle(price)->GetWindowText(text);
+                return Narrow(text);
+              }))
+        << "the symbol gives no price";
     EXPECT_TRUE(Read<bool>([&] { return ::IsDlgButtonChecked(pane, kConfirmCheck) != BST_CHECKED; }))
         << "a fresh profile's preference sends without asking";
 
@@ -108,10 +111,11 @@ TEST_P(UnenteredPriceTest, ATypedSymbolsZeroPriceIsRefusedUntilThePersonTypesOne
     const std::string refusal = Read<std::string>([] { return Narrow(LanguageText(kPriceNotEnteredText)); });
     ASSERT_FALSE(refusal.empty());
     EXPECT_EQ(refusal, Read<std::string>([&] {
-      return DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(box)) != nullptr
-                 ? Narrow(CString(boxes_.back().c_str()))
-                 : std::string("(not the pane's box)");
-    })) << "the box says why";
+                return DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(box)) != nullptr
+                           ? Narrow(CString(boxes_.back().c_str()))
+                           : std::string("(not the pane's box)");
+              }))
+        << "the box says why";
     SavePicture(box, "refusal");
     ClickControl(box, kUnenteredBoxOk);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(box) || !::IsWindowVisible(box); })) << "OK closed the box";
@@ -125,7 +129,8 @@ TEST_P(UnenteredPriceTest, ATypedSymbolsZeroPriceIsRefusedUntilThePersonTypesOne
     EXPECT_TRUE(WaitFor([&] {
       rows = UnfilledRows();
       return rows.size() == 1 && rows.front() == queued;
-    })) << "the unfilled list holds " << rows.size() << " rows";
+    })) << "the unfilled list holds "
+        << rows.size() << " rows";
     EXPECT_EQ(Read<std::size_t>([&] { return dialogs_.size(); }), seen + 1) << "a box after the typed price";
   });
 }

@@ -22,13 +22,26 @@ struct NumberField {
 
 // The number fields in row order, each with its value when the seed's row has none.
 constexpr NumberField kNumberFields[] = {
-    {"AccountNature", 1},        {"AccountControl", 0},      {"Status", 1},
-    {"ServiceType", 1},          {"FIFO", 0},                {"TradeLotLimit", 0},
-    {"MonthLimitType", 0},       {"StrategyType", 0},        {"BullBearType", 0},
-    {"PriceDepthType", 0},       {"AllInOneMarginRights", 0}, {"AllInOneMargin", 0},
-    {"PingPongType", 0},         {"MMOrderType", 0},         {"PingPong_2Type", 0},
-    {"EOS_MarginType", 0},       {"AutoReverseType", 0},     {"AutoRearrangeCoverCallType", 0},
-    {"KVNasCoverCallType", 0},   {"ClientFeeType", 0},
+    {"AccountNature", 1},
+    {"AccountControl", 0},
+    {"Status", 1},
+    {"ServiceType", 1},
+    {"FIFO", 0},
+    {"TradeLotLimit", 0},
+    {"MonthLimitType", 0},
+    {"StrategyType", 0},
+    {"BullBearType", 0},
+    {"PriceDepthType", 0},
+    {"AllInOneMarginRights", 0},
+    {"AllInOneMargin", 0},
+    {"PingPongType", 0},
+    {"MMOrderType", 0},
+    {"PingPong_2Type", 0},
+    {"EOS_MarginType", 0},
+    {"AutoReverseType", 0},
+    {"AutoRearrangeCoverCallType", 0},
+    {"KVNasCoverCallType", 0},
+    {"ClientFeeType", 0},
 };
 
 void AccountInformationList(TradeRequest& request) {

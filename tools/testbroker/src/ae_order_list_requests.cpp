@@ -2,9 +2,9 @@
 // filled, trigger orders aside; market-making ones marked as such) and the fills, one row
 // each, of every account the AE or an AE it leads handles and of every order they entered,
 // and their trigger orders (waiting, inactive, cancelled or rejected) with the fields of their
-// trigger type, each narrowed by the owner code the terminal sends for its four owner boxes. Only the signed-on AE's own code is answered; while the
-// switch holds the order lists, the answers are made when asked and sent on release. And
-// the users an AE leads: the AE itself and the AEs whose leader it is.
+// trigger type, each narrowed by the owner code the terminal sends for its four owner boxes. Only the signed-on AE's
+// own code is answered; while the switch holds the order lists, the answers are made when asked and sent on release.
+// And the users an AE leads: the AE itself and the AEs whose leader it is.
 #include <cstddef>
 #include <cstdlib>
 #include <string>
@@ -29,10 +29,9 @@ struct OwnerBoxes {
 };
 
 constexpr OwnerBoxes kOwnerCodes[] = {
-    {true, true, false, false},  {true, false, false, false}, {false, true, false, false},
-    {false, false, true, false}, {false, false, false, true}, {true, false, true, false},
-    {true, false, false, true},  {false, true, true, false},  {false, true, false, true},
-    {false, false, true, true},  {true, false, true, true},   {true, true, true, false},
+    {true, true, false, false},  {true, false, false, false}, {false, true, false, false}, {false, false, true, false},
+    {false, false, false, true}, {true, false, true, false},  {true, false, false, true},  {false, true, true, false},
+    {false, true, false, true},  {false, false, true, true},  {true, false, true, true},   {true, true, true, false},
     {true, true, false, true},   {false, true, true, true},   {true, true, true, true},
 };
 
@@ -144,8 +143,9 @@ void AeOrderList(TradeRequest& request, bool (*wanted)(const Order&), AeRows row
 }
 
 void AeOrdersListUnfill(TradeRequest& request) {
-  AeOrderList(request, [](const Order& order) { return !IsTriggerOrder(order) && order.status != ORDER_FILLED; },
-              AeRows::kOrder);
+  AeOrderList(
+      request, [](const Order& order) { return !IsTriggerOrder(order) && order.status != ORDER_FILLED; },
+      AeRows::kOrder);
 }
 
 void AeOrdersListFill(TradeRequest& request) {
@@ -153,12 +153,14 @@ void AeOrdersListFill(TradeRequest& request) {
     request.session.ReplyError(request.message, error);
     return;
   }
-  AeOrderList(request, [](const Order& order) { return order.filled_qty > 0; }, AeRows::kFill);
+  AeOrderList(
+      request, [](const Order& order) { return order.filled_qty > 0; }, AeRows::kFill);
 }
 
 void AeTriggerOrdersList(TradeRequest& request) {
-  AeOrderList(request, [](const Order& order) { return IsTriggerOrder(order) && order.status != ORDER_FILLED; },
-              AeRows::kTrigger);
+  AeOrderList(
+      request, [](const Order& order) { return IsTriggerOrder(order) && order.status != ORDER_FILLED; },
+      AeRows::kTrigger);
 }
 
 void LeaderAssociatedUserIdList(TradeRequest& request) {

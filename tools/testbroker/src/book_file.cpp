@@ -73,9 +73,8 @@ const Fields<OrderEntryFields> kEntryFields = {
 };
 
 const Fields<OrderFill> kFillFields = {
-    {"TradeNo", &OrderFill::trade_no}, {"DealNo", &OrderFill::deal_no},
-    {"ExchangeSeq", &OrderFill::exchange_seq}, {"Price", &OrderFill::price},
-    {"Qty", &OrderFill::qty}, {"Time", &OrderFill::time},
+    {"TradeNo", &OrderFill::trade_no},     {"DealNo", &OrderFill::deal_no}, {"ExchangeSeq", &OrderFill::exchange_seq},
+    {"Price", &OrderFill::price},          {"Qty", &OrderFill::qty},        {"Time", &OrderFill::time},
     {"ClearDate", &OrderFill::clear_date},
 };
 
@@ -106,14 +105,13 @@ const Fields<AmendmentRecord> kAmendmentFields = {
 };
 
 const Fields<Position> kPositionFields = {
-    {"LongQty", &Position::long_qty}, {"ShortQty", &Position::short_qty}, {"LongSum", &Position::long_sum},
-    {"ShortSum", &Position::short_sum}, {"PrevNet", &Position::prev_net}, {"PrevSum", &Position::prev_sum},
+    {"LongQty", &Position::long_qty},   {"ShortQty", &Position::short_qty}, {"LongSum", &Position::long_sum},
+    {"ShortSum", &Position::short_sum}, {"PrevNet", &Position::prev_net},   {"PrevSum", &Position::prev_sum},
 };
 
 const Fields<PositionLot> kLotFields = {
-    {"OrderNo", &PositionLot::order_no}, {"TradeNo", &PositionLot::trade_no},
-    {"TradeDate", &PositionLot::trade_date}, {"BuySell", &PositionLot::buy_sell},
-    {"Qty", &PositionLot::qty}, {"Price", &PositionLot::price},
+    {"OrderNo", &PositionLot::order_no}, {"TradeNo", &PositionLot::trade_no}, {"TradeDate", &PositionLot::trade_date},
+    {"BuySell", &PositionLot::buy_sell}, {"Qty", &PositionLot::qty},          {"Price", &PositionLot::price},
 };
 
 const Fields<CreditHold> kCreditHoldFields = {
@@ -355,8 +353,7 @@ std::string BookText(const KeptBook& book) {
 bool ReadBookText(const std::string& text, KeptBook* book, std::string* error) {
   CMarkup xml;
   KeptBook read;
-  if (!xml.SetDoc(text) || !xml.FindElem("BOOK") ||
-      !ReadInt(xml.GetAttrib("NextOrder"), &read.model.next_order) ||
+  if (!xml.SetDoc(text) || !xml.FindElem("BOOK") || !ReadInt(xml.GetAttrib("NextOrder"), &read.model.next_order) ||
       !ReadInt(xml.GetAttrib("NextTrade"), &read.model.next_trade)) {
     *error = "not a book";
     return false;

@@ -34,7 +34,9 @@ std::string StampText(const std::tm& parts) {
 bool ClockFields(const std::string& clock_text, std::tm* parts) {
   const bool digits = std::all_of(clock_text.begin(), clock_text.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digits || (clock_text.size() != 14 && clock_text.size() != 17)) return false;
-  const auto field = [&clock_text](std::size_t at, std::size_t width) { return std::stoi(clock_text.substr(at, width)); };
+  const auto field = [&clock_text](std::size_t at, std::size_t width) {
+    return std::stoi(clock_text.substr(at, width));
+  };
   *parts = std::tm{};
   parts->tm_year = field(0, 4) - 1900;
   parts->tm_mon = field(4, 2) - 1;
@@ -95,11 +97,13 @@ bool IsClockText(const std::string& text) {
 }
 
 std::int64_t BrokerNow(const std::string& clock_text) {
-  return NamedMoment(clock_text, [](std::tm* parts) { return std::mktime(parts); }, 0);
+  return NamedMoment(
+      clock_text, [](std::tm* parts) { return std::mktime(parts); }, 0);
 }
 
 std::int64_t MarketNow(const std::string& clock_text) {
-  return NamedMoment(clock_text, [](std::tm* parts) { return timegm(parts); }, kExchangeZoneSeconds);
+  return NamedMoment(
+      clock_text, [](std::tm* parts) { return timegm(parts); }, kExchangeZoneSeconds);
 }
 
 }  // namespace testbroker

@@ -14,8 +14,7 @@ namespace {
 bool ParsePrice(const std::string& text, double* price) {
   const char* end = text.data() + text.size();
   const auto result = std::from_chars(text.data(), end, *price);
-  return !text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(*price) &&
-         *price > 0;
+  return !text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(*price) && *price > 0;
 }
 
 std::string Numbered(const char* prefix, int number) {
@@ -134,8 +133,7 @@ void OpenLot(Position& position, PositionLot lot) {
   if (lot.qty > 0) position.lots.push_back(std::move(lot));
 }
 
-int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
-                             std::vector<OrderEvent>* events) {
+int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no, std::vector<OrderEvent>* events) {
   if (!accounts_.count(request.account)) return ORDER_ERR_NOT_ALLOWED;
   const Quote* quote = prices_.Find(request.symbol);
   if (!quote) return ORDER_ERR_UNKNOWN_SYMBOL;
@@ -299,8 +297,7 @@ void BrokerModel::SetHoldAmendments(bool hold, std::vector<OrderEvent>* released
   }
 }
 
-int BrokerModel::CancelOrder(const std::string& order_no, const std::string& account,
-                             std::vector<OrderEvent>* events) {
+int BrokerModel::CancelOrder(const std::string& order_no, const std::string& account, std::vector<OrderEvent>* events) {
   int error = ORDER_OK;
   Order* order = WorkingOrder(order_no, account, &error);
   if (!order) return error;
@@ -450,8 +447,7 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events, const doub
   const int left = order.qty - order.filled_qty;
   const int qty = order.fill_part > 0 && order.fill_part < left ? order.fill_part : left;
   const double price = at_price != nullptr ? *at_price : quote->last;
-  order.average_fill_price =
-      (order.average_fill_price * order.filled_qty + price * qty) / (order.filled_qty + qty);
+  order.average_fill_price = (order.average_fill_price * order.filled_qty + price * qty) / (order.filled_qty + qty);
   order.filled_qty += qty;
   ++order.fill_count;
   // A part fill leaves a held amendment pending.

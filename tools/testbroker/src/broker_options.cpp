@@ -146,10 +146,8 @@ struct OptionEntry {
 
 const std::vector<OptionEntry>& Entries() {
   static const std::vector<OptionEntry> entries = {
-      {"trade-port", "TLS port of the trade server (default 17001; 0: any)",
-       Port(&BrokerOptions::trade_port)},
-      {"data-feed-port", "port of the data-feed server (default 17002; 0: any)",
-       Port(&BrokerOptions::data_feed_port)},
+      {"trade-port", "TLS port of the trade server (default 17001; 0: any)", Port(&BrokerOptions::trade_port)},
+      {"data-feed-port", "port of the data-feed server (default 17002; 0: any)", Port(&BrokerOptions::data_feed_port)},
       {"market-data-port", "port of the K-line and report server (default 17003; 0: any)",
        Port(&BrokerOptions::market_data_port)},
       {"download-port", "HTTPS port of the client package download (default 17004; 0: any)",
@@ -161,10 +159,8 @@ const std::vector<OptionEntry>& Entries() {
        Text(&BrokerOptions::download_certificate_file)},
       {"download-key", "PEM private key of the download port (default: the trade port's)",
        Text(&BrokerOptions::download_key_file)},
-      {"price-rate", "random-walk steps per second (default 2; 0: none)",
-       NonNegative(&BrokerOptions::price_rate)},
-      {"random-seed", "seed of the price walk (default 20240131)",
-       NonNegative(&BrokerOptions::random_seed)},
+      {"price-rate", "random-walk steps per second (default 2; 0: none)", NonNegative(&BrokerOptions::price_rate)},
+      {"random-seed", "seed of the price walk (default 20240131)", NonNegative(&BrokerOptions::random_seed)},
       {"log-level", "0 logs every message, 1 warnings, 2 errors (default 0)",
        [](const std::string& text, BrokerOptions* options) {
          int level = 0;
@@ -172,12 +168,10 @@ const std::vector<OptionEntry>& Entries() {
          options->log_level = level;
          return true;
        }},
-      {"drop-after", "drop every connection after this many seconds",
-       NonNegative(&BrokerOptions::drop_after_seconds)},
+      {"drop-after", "drop every connection after this many seconds", NonNegative(&BrokerOptions::drop_after_seconds)},
       {"reply-delay-ms", "delay every reply and push by this many milliseconds",
        NonNegative(&BrokerOptions::reply_delay_ms)},
-      {"reject-logon", "refuse every logon with this error number",
-       NonNegative(&BrokerOptions::reject_logon_error)},
+      {"reject-logon", "refuse every logon with this error number", NonNegative(&BrokerOptions::reject_logon_error)},
       {"malformed-frame-after", "send a malformed frame in place of the N-th reply",
        NonNegative(&BrokerOptions::malformed_frame_after)},
       {"upgrade-signing-key", "PEM Ed25519 key that signs the upgrade manifests (default: unsigned)",
@@ -201,24 +195,22 @@ const std::vector<OptionEntry>& Entries() {
        NonNegative(&BrokerOptions::drop_data_feed_after_seconds)},
       {"refuse-trade-connections", "1: close new trade connections at once (default 0)",
        Switch(&BrokerOptions::refuse_trade_connections)},
-      {"hold-amendments", "1: leave accepted amendments pending (default 0)",
-       Switch(&BrokerOptions::hold_amendments)},
+      {"hold-amendments", "1: leave accepted amendments pending (default 0)", Switch(&BrokerOptions::hold_amendments)},
       {"push-rates-on-registration", "1: answer a rate registration with the currency's rate at once (default 0)",
        Switch(&BrokerOptions::push_rates_on_registration)},
       {"symbols-fault", "none, truncated-file or failed-transfer",
        Choice(&BrokerOptions::symbols_fault, kSymbolsFaults)},
       {"clock-error", "1: answer the \"Clock\" query with an error (default 0)", Switch(&BrokerOptions::clock_error)},
-      {"clock", "answer the \"Clock\" query with this text (YYYYMMDDhhmmssmmm, the exchange's time, UTC+8) "
+      {"clock",
+       "answer the \"Clock\" query with this text (YYYYMMDDhhmmssmmm, the exchange's time, UTC+8) "
        "instead of the real clock's; a moment is also the K-line history's clock",
        ClockText(&BrokerOptions::clock_text)},
-      {"control-file", "take the lines appended to this file as control commands",
-       Text(&BrokerOptions::control_file)},
+      {"control-file", "take the lines appended to this file as control commands", Text(&BrokerOptions::control_file)},
       {"upgrade-chunk-bytes", "the largest chunk of an item over 102400 bytes (default 65536)",
        Positive(&BrokerOptions::upgrade_chunk_bytes)},
       {"upgrade-batch-log", "make the upgrade's batch files and program scripts that log their runs to this file",
        Text(&BrokerOptions::upgrade_batch_log)},
-      {"state-folder",
-       "keep the devices registered and the book in this folder, for the next broker (default: none)",
+      {"state-folder", "keep the devices registered and the book in this folder, for the next broker (default: none)",
        Text(&BrokerOptions::state_folder)},
       {"log-file", "write the log to this file instead of the standard error (errors go to both)",
        Text(&BrokerOptions::log_file)},
@@ -228,8 +220,7 @@ const std::vector<OptionEntry>& Entries() {
 
 }  // namespace
 
-bool ParseBrokerOptions(const std::vector<std::string>& arguments, BrokerOptions* options,
-                        std::string* error) {
+bool ParseBrokerOptions(const std::vector<std::string>& arguments, BrokerOptions* options, std::string* error) {
   for (const std::string& argument : arguments) {
     if (argument == "--help") {
       *error = BrokerUsage();

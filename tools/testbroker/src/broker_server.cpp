@@ -1,5 +1,7 @@
 #include "testbroker/broker_server.h"
 
+#include <algorithm>
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -7,8 +9,6 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/make_shared.hpp>
-#include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -46,14 +46,13 @@ const std::string kMalformedFrame("\x07MALFORMED-FRAME\x02", 17);
 
 bool IsXmlOption(korvane_common::PacketOption option) {
   return option == korvane_common::PACKET_OPTION_UNCOMPRESSED ||
-         option == korvane_common::PACKET_OPTION_XML_LOGON_TYPE_2 ||
-         option == korvane_common::PACKET_OPTION_XML;
+         option == korvane_common::PACKET_OPTION_XML_LOGON_TYPE_2 || option == korvane_common::PACKET_OPTION_XML;
 }
 
 std::string Frame(korvane_common::PacketOption option, const std::string& message) {
   auto packet = boost::make_shared<common::MessageBuffer>();
-  if (!korvane::net::PacketCodec::EncodePacket(message.data(), static_cast<std::uint32_t>(message.size()),
-                                               option, packet)) {
+  if (!korvane::net::PacketCodec::EncodePacket(message.data(), static_cast<std::uint32_t>(message.size()), option,
+                                               packet)) {
     return std::string();
   }
   return std::string(packet->data.get(), packet->size);
@@ -91,11 +90,7 @@ class Connection : public ConnectionBase,
                    public std::enable_shared_from_this<Connection<Stream, Session>> {
  public:
   Connection(ServerCore core, Stream stream, std::string peer)
-      : core_(core),
-        stream_(std::move(stream)),
-        peer_(std::move(peer)),
-        drop_timer_(core.io),
-        delay_timer_(core.io) {}
+      : core_(core), stream_(std::move(stream)), peer_(std::move(peer)), drop_timer_(core.io), delay_timer_(core.io) {}
 
   void Start() {
     ArmDropTimer();
@@ -150,7 +145,8 @@ class Connection : public ConnectionBase,
 
   void SendStreamCut(unsigned char option, const std::vector<std::string>& payloads, std::size_t bytes) override {
     std::string stream;
-    for (const std::string& payload : payloads) stream += Frame(static_cast<korvane_common::PacketOption>(option), payload);
+    for (const std::string& payload : payloads)
+      stream += Frame(static_cast<korvane_common::PacketOption>(option), payload);
     LOG(INFO) << peer_ << " a stream of " << stream.size() << " bytes is cut after " << std::min(bytes, stream.size());
     Queue(stream.substr(0, bytes));
     Close();
@@ -343,8 +339,8 @@ tcp::acceptor Bind(boost::asio::io_context& io, std::uint16_t port, const char* 
   if (!error) acceptor.bind(endpoint, error);
   if (!error) acceptor.listen(boost::asio::socket_base::max_listen_connections, error);
   if (error) {
-    throw std::runtime_error(std::string("cannot listen on the ") + what + " port " + std::to_string(port) +
-                             ": " + error.message());
+    throw std::runtime_error(std::string("cannot listen on the ") + what + " port " + std::to_string(port) + ": " +
+                             error.message());
   }
   return acceptor;
 }
@@ -552,8 +548,8 @@ class BrokerServer::Impl final : public ConnectionControl {
   // The updater is handed the data-feed address: a connection whose first byte opens a
   // compressor frame is an upgrade one. Both kinds of client speak first.
   void SortDataFeedConnection(tcp::socket socket) {
-    auto sorting = std::make_shared<SortingConnection>(
-        io_, std::move(socket), DropAfterSeconds(options_, BrokerPort::kDataFeed));
+    auto sorting =
+        std::make_shared<SortingConnection>(io_, std::move(socket), DropAfterSeconds(options_, BrokerPort::kDataFeed));
     Keep(sorting);
     sorting->Sort([this](tcp::socket sorted, bool upgrade) {
       if (stopping_) return;
@@ -585,8 +581,8 @@ class BrokerServer::Impl final : public ConnectionControl {
 
   void ArmPriceTimer() {
     if (options_.price_rate <= 0) return;
-    price_timer_.expires_after(std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / options_.price_rate)));
+    price_timer_.expires_after(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / options_.price_rate)));
     price_timer_.async_wait([this](const boost::system::error_code& error) {
       if (error || stopping_) return;
       context_.StepPrices();

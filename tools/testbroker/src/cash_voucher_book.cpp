@@ -11,8 +11,8 @@ SeedCashVoucher* CashVoucherBook::Find(const std::string& voucher_no) {
   return nullptr;
 }
 
-SeedCashVoucher& CashVoucherBook::Create(const std::string& account, const std::string& account_type,
-                                         int voucher_type, double amount, const std::string& input_user) {
+SeedCashVoucher& CashVoucherBook::Create(const std::string& account, const std::string& account_type, int voucher_type,
+                                         double amount, const std::string& input_user) {
   SeedCashVoucher voucher;
   voucher.voucher_no = "CV" + std::to_string(next_no_++);
   voucher.account = account;

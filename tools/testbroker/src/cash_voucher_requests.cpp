@@ -193,9 +193,9 @@ void DecideVoucher(TradeRequest& request, bool fund_transfer) {
     return;
   }
   const int status = request.message.GetInt("VoucherStatus");
-  const bool known = fund_transfer ? (status == kFundTransferApproved || status == kRejected)
-                                   : (status == kApproved || status == kRejected || status == kWithdrawn ||
-                                      status == kCancelled);
+  const bool known = fund_transfer
+                         ? (status == kFundTransferApproved || status == kRejected)
+                         : (status == kApproved || status == kRejected || status == kWithdrawn || status == kCancelled);
   if (!known || !Decides(voucher->status, status)) {
     request.session.ReplyError(request.message, kVoucherNotPending);
     return;
@@ -231,9 +231,9 @@ void CreateRequestedVoucher(TradeRequest& request) {
     request.session.ReplyError(request.message, ORDER_ERR_BAD_VALUE);
     return;
   }
-  SeedCashVoucher& voucher =
-      request.context.cash_vouchers().Create(account, request.message.Get("AccountType"),
-                                             request.message.GetInt("VoucherType"), amount, request.message.Get("RequestBy"));
+  SeedCashVoucher& voucher = request.context.cash_vouchers().Create(account, request.message.Get("AccountType"),
+                                                                    request.message.GetInt("VoucherType"), amount,
+                                                                    request.message.Get("RequestBy"));
   voucher.to_account_type = request.message.Get("ToAccountType");
   if (!request.message.Get("Currency").empty()) voucher.currency = request.message.Get("Currency");
   voucher.source = request.message.GetInt("VoucherSrc", 1);

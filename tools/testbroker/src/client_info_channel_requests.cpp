@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "control_command_kit.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/seed_data.h"
 #include "testbroker/trade_session.h"
-#include "control_command_kit.h"
 #include "trade_request_kit.h"
 
 namespace testbroker {
@@ -38,8 +38,7 @@ bool HasChannel(const std::vector<LoginChannel>& channels, int service_type) {
 
 // The push to every session registered for the account's pushes of that name, as an ANSWERS
 // element: the terminal takes these two pushes in no other.
-void PushToAccount(BrokerContext& context, const char* name, const std::string& account, int service_type,
-                   int action) {
+void PushToAccount(BrokerContext& context, const char* name, const std::string& account, int service_type, int action) {
   AnswerElement push("ANSWERS", name);
   push.Set("AccountID", account).Set("EServiceType", service_type).Set("Action", action);
   for (TradeSession* session : context.trade_sessions()) {

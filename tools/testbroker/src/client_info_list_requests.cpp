@@ -61,7 +61,8 @@ constexpr Client kClients[] = {
 };
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -94,11 +95,21 @@ void ContactList(TradeRequest& request) {
   };
   const Contact contacts[] = {
       {1,
-       {{"Attendee", account->name}, {"Address", "1 Harbour Road, Wan Chai"}, {"HomeNo", "25250001"},
-        {"MobileNo", "91230001"}, {"BusinessNo", "21110001"}, {"Email", mail}, {"FaxNo", "21110002"}}},
+       {{"Attendee", account->name},
+        {"Address", "1 Harbour Road, Wan Chai"},
+        {"HomeNo", "25250001"},
+        {"MobileNo", "91230001"},
+        {"BusinessNo", "21110001"},
+        {"Email", mail},
+        {"FaxNo", "21110002"}}},
       {2,
-       {{"Attendee", account->chinese_name}, {"Address", "2 Peak Road"}, {"HomeNo", "25250002"},
-        {"MobileNo", "91230002"}, {"BusinessNo", ""}, {"Email", "office." + mail}, {"FaxNo", ""}}},
+       {{"Attendee", account->chinese_name},
+        {"Address", "2 Peak Road"},
+        {"HomeNo", "25250002"},
+        {"MobileNo", "91230002"},
+        {"BusinessNo", ""},
+        {"Email", "office." + mail},
+        {"FaxNo", ""}}},
   };
   for (const Contact& contact : contacts) {
     AnswerElement& row = answer.AddChild();
@@ -160,7 +171,8 @@ void BankList(TradeRequest& request) {
 
 int FailCount(const SeedAccount& account, int service_type) {
   const auto found = account.login_fail_counts.find(service_type);
-  return found != account.login_fail_counts.end() ? found->second : (service_type == kChannels[0].service_type ? kSeedFailCount : 0);
+  return found != account.login_fail_counts.end() ? found->second
+                                                  : (service_type == kChannels[0].service_type ? kSeedFailCount : 0);
 }
 
 void LoginChannelList(TradeRequest& request) {
@@ -195,8 +207,9 @@ void ResetUserLogonFailCount(TradeRequest& request) {
   }
   const int type = request.message.GetInt("Type", -1);
   const std::vector<SeedAccount::LoginChannel> channels = LoginChannelsOf(*account);
-  const bool known = std::any_of(channels.begin(), channels.end(),
-                                 [type](const SeedAccount::LoginChannel& channel) { return channel.service_type == type; });
+  const bool known = std::any_of(channels.begin(), channels.end(), [type](const SeedAccount::LoginChannel& channel) {
+    return channel.service_type == type;
+  });
   if (known) account->login_fail_counts[type] = 0;
   AnswerElement answer = Single(request);
   answer.Set("Result", known ? 1 : 0);

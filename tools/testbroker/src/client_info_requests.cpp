@@ -67,7 +67,9 @@ void ClientValuesList(TradeRequest& request) {
   const bool stock_options = request.message.GetInt("MarginAccountType") == 1;
   const auto add = [&](AnswerElement& answer, const ValueCurrency& currency) {
     AnswerElement& row = answer.AddChild();
-    row.Set("AccountID", account->id).Set("AccountType", stock_options ? "EO" : "FIO").Set("Currency", currency.currency);
+    row.Set("AccountID", account->id)
+        .Set("AccountType", stock_options ? "EO" : "FIO")
+        .Set("Currency", currency.currency);
     // The value the type does not ask for is left out, which reads as none.
     if (value_type == 1) row.Set("CreditLimit", ClientValue(*account, currency.margin_account_type, kCreditAction));
     if (value_type == 2) row.Set("MaxMarginLimit", ClientValue(*account, currency.margin_account_type, kMarginAction));
@@ -88,8 +90,8 @@ void ClientStatusUpdate(TradeRequest& request) {
   if (!account) return;
   const int type = request.message.GetInt("MarginAccountType", -1);
   const int action = request.message.GetInt("Action", -1);
-  const bool known = type >= 0 && type <= 4 &&
-                     (action == kCreditAction || action == kMarginAction || action == kTotalMarginAction);
+  const bool known =
+      type >= 0 && type <= 4 && (action == kCreditAction || action == kMarginAction || action == kTotalMarginAction);
   if (!known) {
     request.session.ReplyError(request.message, ERR_MALFORMED_REQUEST);
     return;
@@ -118,7 +120,11 @@ void TradeRoutingClassList(TradeRequest& request) { ClassList(request, "RoutingC
 void MarginClassList(TradeRequest& request) {
   AnswerElement answer = List(request, 2);
   for (const char* id : {"STD", "HIGH"}) {
-    answer.AddChild().Set("Exchange", request.message.Get("Exchange")).Set("MarginClassID", id).Set("DayMarginPercent", 100.0).Set("NightMarginPercent", 120.0);
+    answer.AddChild()
+        .Set("Exchange", request.message.Get("Exchange"))
+        .Set("MarginClassID", id)
+        .Set("DayMarginPercent", 100.0)
+        .Set("NightMarginPercent", 120.0);
   }
   Answer(request, answer);
 }

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "control_command_kit.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/seed_data.h"
 #include "testbroker/trade_session.h"
-#include "control_command_kit.h"
 #include "trade_request_kit.h"
 
 namespace testbroker {
@@ -110,8 +110,8 @@ struct ClientField {
   bool wide;
 };
 constexpr ClientField kClientFields[] = {
-    {0, "ClientName", true},  {1, "ResidentID", false}, {2, "PassportID", false}, {3, "BRNumber", false},
-    {4, "Gender", false},     {5, "Nationality", true}, {6, "Birthday", false},   {7, "ClientChineseName", true},
+    {0, "ClientName", true}, {1, "ResidentID", false}, {2, "PassportID", false}, {3, "BRNumber", false},
+    {4, "Gender", false},    {5, "Nationality", true}, {6, "Birthday", false},   {7, "ClientChineseName", true},
 };
 
 void AccountAssociatedClientUpdate(TradeRequest& request) {

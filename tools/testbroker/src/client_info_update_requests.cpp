@@ -37,17 +37,31 @@ struct UpdateField {
 
 // The texts besides the names and the AE, and the numbers, each with its bit.
 constexpr UpdateField kInfoTextFields[] = {
-    {4, "Comment"},         {8, "MarginClassID"},      {9, "CommissionClassID"},
-    {14, "ShortKey"},       {15, "PositionClassID"},   {19, "SymbolClassAllowID"},
+    {4, "Comment"},
+    {8, "MarginClassID"},
+    {9, "CommissionClassID"},
+    {14, "ShortKey"},
+    {15, "PositionClassID"},
+    {19, "SymbolClassAllowID"},
     {21, "TradeRoutingClass", "RoutingClassID"},
 };
 constexpr UpdateField kInfoNumberFields[] = {
-    {2, "AccountNature"},         {5, "AccountControl"},   {6, "Status"},
-    {7, "FIFO"},                  {16, "BullBear", "BullBearType"}, {17, "PriceDepthType"},
-    {18, "MonthLimitType"},       {22, "AllInOneMarginRights"}, {23, "AllInOneMargin"},
-    {24, "PingPong", "PingPongType"}, {25, "MMOrder", "MMOrderType"}, {26, "PingPong_2Type"},
-    {27, "AutoReverse", "AutoReverseType"}, {28, "AutoRearrange", "AutoRearrangeCoverCallType"},
-    {29, "TOPasCoverCall", "KVNasCoverCallType"}, {30, "Enable"},
+    {2, "AccountNature"},
+    {5, "AccountControl"},
+    {6, "Status"},
+    {7, "FIFO"},
+    {16, "BullBear", "BullBearType"},
+    {17, "PriceDepthType"},
+    {18, "MonthLimitType"},
+    {22, "AllInOneMarginRights"},
+    {23, "AllInOneMargin"},
+    {24, "PingPong", "PingPongType"},
+    {25, "MMOrder", "MMOrderType"},
+    {26, "PingPong_2Type"},
+    {27, "AutoReverse", "AutoReverseType"},
+    {28, "AutoRearrange", "AutoRearrangeCoverCallType"},
+    {29, "TOPasCoverCall", "KVNasCoverCallType"},
+    {30, "Enable"},
 };
 // The fields that are every market's: the account's own, not one market's row.
 constexpr int kAccountWideInfoBits[] = {2, 6, 7};

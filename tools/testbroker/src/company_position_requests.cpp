@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "testbroker/broker_context.h"
 #include "testbroker/broker_clock.h"
+#include "testbroker/broker_context.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"
 

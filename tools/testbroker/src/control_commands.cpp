@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "control_command_kit.h"
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/element_reader.h"
-#include "control_command_kit.h"
 
 namespace testbroker {
 
@@ -197,9 +197,9 @@ std::string CreditCheck(ControlRequest& request) {
   std::vector<SeedCreditRule>& rules = request.context.seed().credit_rules;
   const std::string first = TakeWord(&request.arguments);
   if (first == "off" && Trimmed(request.arguments).empty()) {
-    rules.erase(std::remove_if(rules.begin(), rules.end(),
-                               [&](const SeedCreditRule& rule) { return rule.account == account; }),
-                rules.end());
+    rules.erase(
+        std::remove_if(rules.begin(), rules.end(), [&](const SeedCreditRule& rule) { return rule.account == account; }),
+        rules.end());
     return request.name + ": orders of " + account + " pass the credit check";
   }
   int min_qty = 0;
@@ -268,8 +268,7 @@ constexpr CommandEntry kCommands[] = {
     {"refuse-feed-connections", "on|off",
      "close new data-feed (upgrade ones too) and market-data connections as soon as they are accepted",
      &RefuseFeedConnections},
-    {"hold-amendments", "on|off", "leave accepted amendments pending (Amending); off applies them",
-     &HoldAmendments},
+    {"hold-amendments", "on|off", "leave accepted amendments pending (Amending); off applies them", &HoldAmendments},
     {"symbols-fault", "none|truncated-file|failed-transfer",
      "break the symbol list that LOAD_ALL_SYMBOLS_LIST sends: cut symbols.dat short or its archive",
      &SymbolsFaultCommand},
@@ -317,8 +316,7 @@ constexpr CommandEntry kCommands[] = {
      "answer the master order lists (SUPER_TRIGGER_ORDERS_LIST, SUPER_ORDERS_LISTUNFILL,\n"
      "        SUPER_ORDERS_LISTFILL) with pages of no rows, TableTotalItem counting every match",
      &EmptySuperPages},
-    {"reject-next-order", "<reason>", "book the next new order and reject it at once for the reason",
-     &RejectNextOrder},
+    {"reject-next-order", "<reason>", "book the next new order and reject it at once for the reason", &RejectNextOrder},
     {"fail-next-amendment", "<number>",
      "accept the next amendment, then push its failure with that error number, the order unchanged",
      &FailNextAmendment},
@@ -328,8 +326,8 @@ constexpr CommandEntry kCommands[] = {
      "push MARKETMAKING_STATISTICS_PUSH of the pair to the sessions registered for it, count times,\n"
      "        one every interval, TotalSecond growing by the interval (at least 1) from the first",
      &MarketMakingStatisticsStream},
-    {"fill-next-order-in-parts", "<n>",
-     "the next new order fills at most n at each moment it crosses the market", &FillNextOrderInParts},
+    {"fill-next-order-in-parts", "<n>", "the next new order fills at most n at each moment it crosses the market",
+     &FillNextOrderInParts},
     {"add-symbol", "<code> <symbol>",
      "list a copy of the symbol under the new code (one the terminal's symbol database lacks)", &AddSymbol},
     {"book-orders", "<account> <symbol> buy|sell <price> <qty> <count>",
@@ -337,8 +335,7 @@ constexpr CommandEntry kCommands[] = {
      "        one entry time, and push them (a price that crosses the market fills them)",
      &BookOrders},
     {"push-ignored-order", "<order-no>",
-     "push the order as it stands with FillType 10 to the sessions registered for its account",
-     &PushIgnoredOrder},
+     "push the order as it stands with FillType 10 to the sessions registered for its account", &PushIgnoredOrder},
     {"fail-next-voucher-decision", "<number>",
      "refuse the next cash voucher decision (CLIENT_VOUCHER_REQUESTHANDLE, HANDLEFUND_TRANSFER_HANDLE)\n"
      "        with that error number, the voucher unchanged",
@@ -347,11 +344,10 @@ constexpr CommandEntry kCommands[] = {
      "answer the cash voucher decisions without their voucher number, the voucher changed all the same",
      &VoucherHandleWithoutNumber},
     {"create-voucher", "<account> <FIO|EO|GFIO> <voucher-type> <amount>",
-     "make a pending cash voucher of the account and push it (VOUCHER_PUSH, CLIENT_VOUCHER_PUSH)",
-     &CreateVoucher},
+     "make a pending cash voucher of the account and push it (VOUCHER_PUSH, CLIENT_VOUCHER_PUSH)", &CreateVoucher},
     {"margin-call-report", "", "list the accounts filed into the margin call report", &MarginCallReport},
-    {"push-rates-on-registration", "on|off",
-     "answer a FOREX_RATE_PUSH registration with the currency's rate at once", &PushRatesOnRegistration},
+    {"push-rates-on-registration", "on|off", "answer a FOREX_RATE_PUSH registration with the currency's rate at once",
+     &PushRatesOnRegistration},
     {"withhold-rate", "<currency>|off", "never answer a FOREX_RATE_PUSH registration of the currency at once",
      &WithholdRate},
     {"open-position", "<account> <symbol> B|S <qty> <price> <YYYY-MM-DD>",

@@ -7,8 +7,8 @@
 #include "base/logging.h"
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
-#include "testbroker/reply_document.h"
 #include "testbroker/option_statistics.h"
+#include "testbroker/reply_document.h"
 #include "testbroker/session_output.h"
 #include "testbroker/session_verification.h"
 #include "testbroker/ticker_pushes.h"
@@ -222,7 +222,9 @@ AnswerElement QueryPrice(DataFeedRequest& request) {
   const Quote* quote = request.context.model().prices().Find(request.message.Get("Symbol"));
   if (!quote) return UnknownSymbol(request);
   AnswerElement answer("ANSWER", request.message.step);
-  answer.Set("Symbol", quote->symbol).Set("LastPrice", quote->last).Set("AskPremium", quote->ask)
+  answer.Set("Symbol", quote->symbol)
+      .Set("LastPrice", quote->last)
+      .Set("AskPremium", quote->ask)
       .Set("BidPremium", quote->bid);
   return answer;
 }
@@ -250,8 +252,7 @@ AnswerElement QuoteTick(DataFeedRequest& request) {
   AnswerElement answer("ANSWER", request.message.step);
   answer.Set("Symbol", request.message.Get("Symbol"));
   if (quote && quote->trades > 0) {
-    answer.AddChild().Set("EventTime", TimeOfDayText()).Set("Price", quote->last)
-        .Set("Volume", quote->last_qty);
+    answer.AddChild().Set("EventTime", TimeOfDayText()).Set("Price", quote->last).Set("Volume", quote->last_qty);
   }
   return answer;
 }
@@ -313,7 +314,8 @@ void DataFeedSession::OnDocument(const std::string& xml) {
   IncomingMessage message;
   if (!ParseIncomingMessage(xml, &message)) {
     LOG(WARNING) << peer_ << " sent a document that is not a request";
-    Reply(kApiReply, message, ErrorElement("", ERR_MALFORMED_REQUEST, ErrorDescription(context_, ERR_MALFORMED_REQUEST)));
+    Reply(kApiReply, message,
+          ErrorElement("", ERR_MALFORMED_REQUEST, ErrorDescription(context_, ERR_MALFORMED_REQUEST)));
     return;
   }
   if (verification_.state() == SessionVerification::State::kRefused) return;
@@ -330,7 +332,8 @@ void DataFeedSession::OnDocument(const std::string& xml) {
   } else if (message.type == "DFReq") {
     OnRegistration(message);
   } else {
-    Reply(kApiReply, message, ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST)));
+    Reply(kApiReply, message,
+          ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST)));
   }
 }
 
@@ -342,7 +345,8 @@ void DataFeedSession::OnRequest(const IncomingMessage& message) {
     return;
   }
   LOG(WARNING) << peer_ << " unknown request " << message.step;
-  Reply(kApiReply, message, ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST)));
+  Reply(kApiReply, message,
+        ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST)));
 }
 
 void DataFeedSession::OnRegistration(const IncomingMessage& message) {
@@ -424,9 +428,8 @@ void DataFeedSession::SendPush(const AnswerElement& push) {
 void DataFeedSession::Reply(const char* type, const IncomingMessage& message, const AnswerElement& answer) {
   // The hold-answers switch holds the answers of the price requests it names too.
   if (std::string_view(type) == kApiReply && context_.faults().held_answer_steps.count(message.step) != 0) {
-    context_.held_answers().Hold(this, [this, type, message, answer] {
-      Send(ReplyDocument(type, message.session, message.reference, answer));
-    });
+    context_.held_answers().Hold(
+        this, [this, type, message, answer] { Send(ReplyDocument(type, message.session, message.reference, answer)); });
     return;
   }
   Send(ReplyDocument(type, message.session, message.reference, answer));

@@ -28,8 +28,8 @@ constexpr double kBankAvailable = 88000.0;
 std::string HistoryTime() {
   const std::string digits = TimeStampText();
   if (digits.size() < 14) return digits;
-  return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2) + " " + digits.substr(8, 2) +
-         ":" + digits.substr(10, 2) + ":" + digits.substr(12, 2);
+  return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2) + " " + digits.substr(8, 2) + ":" +
+         digits.substr(10, 2) + ":" + digits.substr(12, 2);
 }
 
 // The seed accounts of the session's user.

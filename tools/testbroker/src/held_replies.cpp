@@ -22,8 +22,9 @@ void HeldReplies::Release() {
 }
 
 void HeldReplies::Forget(const void* session) {
-  held_.erase(std::remove_if(held_.begin(), held_.end(), [session](const Held& reply) { return reply.session == session; }),
-              held_.end());
+  held_.erase(
+      std::remove_if(held_.begin(), held_.end(), [session](const Held& reply) { return reply.session == session; }),
+      held_.end());
 }
 
 }  // namespace testbroker

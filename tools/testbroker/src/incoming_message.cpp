@@ -34,8 +34,7 @@ int IncomingMessage::GetInt(const std::string& name, int fallback) const {
 bool ParseIncomingMessage(const std::string& xml, IncomingMessage* message) {
   *message = IncomingMessage();
   CMarkup document;
-  if (!document.SetDoc(xml) || !document.FindElem("TASK") || !document.IntoElem() ||
-      !document.FindElem("MESSAGE")) {
+  if (!document.SetDoc(xml) || !document.FindElem("TASK") || !document.IntoElem() || !document.FindElem("MESSAGE")) {
     return false;
   }
   message->type = document.GetAttrib("Type");

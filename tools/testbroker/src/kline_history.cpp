@@ -154,9 +154,8 @@ class History {
   // last one closing at the day's close.
   std::vector<KLineBar> Minutes(const DayPath& day) const {
     const std::int64_t open_time = SessionOpen(day.date);
-    const int count =
-        day.date == today_ ? std::min<int>(kSessionMinutes, static_cast<int>((now_ - open_time) / 60) + 1)
-                           : kSessionMinutes;
+    const int count = day.date == today_ ? std::min<int>(kSessionMinutes, static_cast<int>((now_ - open_time) / 60) + 1)
+                                         : kSessionMinutes;
     const double step = day.open * kDayVolatility / std::sqrt(static_cast<double>(kSessionMinutes));
     const std::vector<double> path = Path(day, count, step);
     const double activity = Activity(DaysOf(day.date));
@@ -193,7 +192,8 @@ class History {
 
   // How many times an ordinary day's volume the day trades: more the further it moves.
   double Activity(std::int64_t days) const {
-    return (0.6 + 0.8 * Unit(draws_.Bits(days, kDayVolume), 0)) * (1 + 0.5 * std::fabs(draws_.Normal(days, kDayReturn)));
+    return (0.6 + 0.8 * Unit(draws_.Bits(days, kDayVolume), 0)) *
+           (1 + 0.5 * std::fabs(draws_.Normal(days, kDayReturn)));
   }
 
   double OnTick(double price) const { return std::max(std::round(price / quote_.tick) * quote_.tick, 2 * quote_.tick); }
@@ -255,9 +255,7 @@ int KLinePeriodMinutes(int k_type) {
   return 0;
 }
 
-bool IsServedKLineType(int k_type) {
-  return TakesDateRange(k_type) || IsTodayType(k_type);
-}
+bool IsServedKLineType(int k_type) { return TakesDateRange(k_type) || IsTodayType(k_type); }
 
 std::vector<std::uint32_t> TradingDays(std::uint32_t first, std::uint32_t last) {
   std::vector<std::uint32_t> dates;

@@ -40,10 +40,10 @@ void KLineSession::OnMessage(const IncomingMessage& message) {
   if (verification_.state() == SessionVerification::State::kRefused) return;
   if (verification_.Handle(message)) return;
   LOG(WARNING) << peer_ << " " << message.type << " on the K-line session";
-  SendDocument(output_, peer_,
-               ReplyDocument(kApiReply, message.session, message.reference,
-                             ErrorElement(message.step, ERR_UNKNOWN_REQUEST,
-                                          ErrorDescription(context_, ERR_UNKNOWN_REQUEST))));
+  SendDocument(
+      output_, peer_,
+      ReplyDocument(kApiReply, message.session, message.reference,
+                    ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST))));
 }
 
 void KLineSession::OnStream(unsigned char option, const std::string& payload) {

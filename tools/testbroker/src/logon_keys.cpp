@@ -28,8 +28,7 @@ using Context = std::unique_ptr<EVP_PKEY_CTX, ContextFree>;
 
 std::string Base64(const unsigned char* bytes, std::size_t length) {
   std::string text(4 * ((length + 2) / 3) + 1, '\0');
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes,
-                                      static_cast<int>(length));
+  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes, static_cast<int>(length));
   text.resize(written);
   return text;
 }
@@ -147,9 +146,7 @@ std::string EncryptForPublicKeyText(const std::string& public_key_text, const st
   return Base64(out.data(), length);
 }
 
-bool IsPublicKeyText(const std::string& public_key_text) {
-  return ImportPublicKeyText(public_key_text) != nullptr;
-}
+bool IsPublicKeyText(const std::string& public_key_text) { return ImportPublicKeyText(public_key_text) != nullptr; }
 
 std::string RandomHex(int byte_count) {
   std::vector<unsigned char> bytes(static_cast<std::size_t>(byte_count));

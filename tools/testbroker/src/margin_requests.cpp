@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "control_command_kit.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/trade_session.h"
-#include "control_command_kit.h"
 #include "trade_request_kit.h"
 
 namespace testbroker {
@@ -60,9 +60,9 @@ void ClientMarginValuesList(TradeRequest& request) {
 void AnswerUntradedCurrency(TradeRequest& request, int margin_type) {
   AnswerElement answer = Single(request);
   answer.Set("MarginAccountType", margin_type);
-  for (const char* figure : {"ClientMargin", "OpenBal", "MarginPercent", "MaintainPercent", "Levy", "ExchangeFee",
-                             "Commission", "PL", "FPL", "MaxMargin", "CashIO", "CreditLimit", "TransactionAmount",
-                             "EqtHKD_MaxMargin", "PossibleWithdrawAmount"}) {
+  for (const char* figure :
+       {"ClientMargin", "OpenBal", "MarginPercent", "MaintainPercent", "Levy", "ExchangeFee", "Commission", "PL", "FPL",
+        "MaxMargin", "CashIO", "CreditLimit", "TransactionAmount", "EqtHKD_MaxMargin", "PossibleWithdrawAmount"}) {
     answer.Set(figure, 0.0);
   }
   answer.Set("Period", 1);
@@ -74,8 +74,8 @@ void ClientMarginQueryValue(TradeRequest& request) {
   if (!account) return;
   const std::string currency = request.message.Get("Currency");
   const int margin_type = request.message.GetInt("MarginAccountType");
-  const bool traded = currency.empty() ||
-                      std::find(account->currencies.begin(), account->currencies.end(), currency) != account->currencies.end();
+  const bool traded = currency.empty() || std::find(account->currencies.begin(), account->currencies.end(), currency) !=
+                                              account->currencies.end();
   if (!traded) {
     const std::vector<std::string> hong_kong = {"HKD", "USD", "CNY"};
     if (request.message.Get("Exchange") == "HKF" &&

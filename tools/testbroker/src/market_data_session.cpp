@@ -23,9 +23,10 @@ void MarketDataSession::OnDocument(const std::string& xml) {
   IncomingMessage message;
   if (!ParseIncomingMessage(xml, &message)) {
     LOG(WARNING) << peer_ << " sent a document that is not a request";
-    SendDocument(output_, peer_,
-                 ReplyDocument(kApiReply, "", "",
-                               ErrorElement("", ERR_MALFORMED_REQUEST, ErrorDescription(context_, ERR_MALFORMED_REQUEST))));
+    SendDocument(
+        output_, peer_,
+        ReplyDocument(kApiReply, "", "",
+                      ErrorElement("", ERR_MALFORMED_REQUEST, ErrorDescription(context_, ERR_MALFORMED_REQUEST))));
     return;
   }
   if (!kline_ && !report_) {

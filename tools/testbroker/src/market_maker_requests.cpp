@@ -38,7 +38,10 @@ constexpr StrategyEntry kStrategies[] = {
 void PriceFeedListAll(TradeRequest& request) {
   AnswerElement answer = List(request, std::size(kFeeds), "ANSWER");
   for (const FeedEntry& feed : kFeeds) {
-    answer.AddChild("R").Set("Src_ID", feed.src_id).Set("MM_Feed_ID", feed.feed_id).Set("Description", feed.description);
+    answer.AddChild("R")
+        .Set("Src_ID", feed.src_id)
+        .Set("MM_Feed_ID", feed.feed_id)
+        .Set("Description", feed.description);
   }
   Answer(request, answer);
 }

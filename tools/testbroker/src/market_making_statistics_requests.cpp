@@ -34,7 +34,9 @@ std::vector<const SeedAttributeRow*> AllOf(const std::vector<SeedAttributeRow>& 
   return rows;
 }
 
-void AutoReverseList(TradeRequest& request) { AnswerRows(request, AllOf(request.context.seed().auto_reverse_settings)); }
+void AutoReverseList(TradeRequest& request) {
+  AnswerRows(request, AllOf(request.context.seed().auto_reverse_settings));
+}
 
 // The message names no account: a setting is known by its exchange and symbol, the account
 // when a request carries one. A key no setting has adds one for the account logged on to.
@@ -71,13 +73,16 @@ void AutoReverseUpdate(TradeRequest& request) {
   Answer(request, answer);
 }
 
-void ExchangeRequestList(TradeRequest& request) { AnswerRows(request, AllOf(request.context.seed().mm_exchange_requests)); }
+void ExchangeRequestList(TradeRequest& request) {
+  AnswerRows(request, AllOf(request.context.seed().mm_exchange_requests));
+}
 
 // "YYYY-MM-DD" as the eight digits an OrderDate begins with; empty for another text.
 std::string DayDigits(const std::string& date) {
   if (date.size() != 10 || date[4] != '-' || date[7] != '-') return {};
   std::string digits = date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2);
-  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ? digits : std::string();
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ? digits
+                                                                                                : std::string();
 }
 
 // The entries of the days from OrderDateFrom to OrderDateTo, of the AccountID and Symbol when
@@ -126,8 +131,10 @@ std::string MarketMakingStatisticsStream(ControlRequest& request) {
   const int interval_ms = std::atoi(interval_text.c_str());
   const int count = std::atoi(count_text.c_str());
   const int first = first_text.empty() ? 0 : std::atoi(first_text.c_str());
-  if (account.empty() || symbol.empty() || interval_ms <= 0 || count <= 0 || first < 0 || !Trimmed(request.arguments).empty()) {
-    return Error(request, "expected an account, a symbol, an interval in milliseconds, a count and a first TotalSecond");
+  if (account.empty() || symbol.empty() || interval_ms <= 0 || count <= 0 || first < 0 ||
+      !Trimmed(request.arguments).empty()) {
+    return Error(request,
+                 "expected an account, a symbol, an interval in milliseconds, a count and a first TotalSecond");
   }
   // TotalSecond grows by the interval, at least a second a push.
   const int step = std::max(1, interval_ms / 1000);

@@ -102,8 +102,13 @@ void TriggerOrderCreate(TradeRequest& request) {
   if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"), CreditWarning::kNewOrder)) {
     return;
   }
-  NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
-                 message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy"), true};
+  NewOrder order{message.Get("AccountID"),
+                 message.Get("Symbol"),
+                 message.GetInt("BuySell"),
+                 message.GetInt("Qty"),
+                 message.Get("Price"),
+                 message.Get("RequestBy"),
+                 true};
   order.terms = TriggerTermsOf(message);
   order.entry = EntryFieldsOf(message);
   std::string order_no;
@@ -156,9 +161,13 @@ void MarketMakingCreate(TradeRequest& request) {
   const IncomingMessage& message = request.message;
   if (!OwnAccount(request, message.Get("AccountID"))) return;
   const bool bids = message.GetInt("BidQty") > 0;
-  NewOrder order{message.Get("AccountID"), message.Get("Symbol"), bids ? SIDE_BUY : SIDE_SELL,
-                 message.GetInt(bids ? "BidQty" : "AskQty"), message.Get(bids ? "BidPrice" : "AskPrice"),
-                 message.Get("RequestBy"), true};
+  NewOrder order{message.Get("AccountID"),
+                 message.Get("Symbol"),
+                 bids ? SIDE_BUY : SIDE_SELL,
+                 message.GetInt(bids ? "BidQty" : "AskQty"),
+                 message.Get(bids ? "BidPrice" : "AskPrice"),
+                 message.Get("RequestBy"),
+                 true};
   order.terms = MarketMakingTermsOf(message);
   // The strategy the order belongs to, 0 for none; the pushes and working lists report it.
   order.terms["StrategyID"] = std::to_string(message.GetInt("StrategyID"));
@@ -208,7 +217,7 @@ void TradeCreate(TradeRequest& request) {
   const IncomingMessage& message = request.message;
   if (!OwnAccount(request, message.Get("AccountID"))) return;
   NewOrder trade{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
-                 message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
+                 message.GetInt("Qty"),    message.Get("Price"),  message.Get("RequestBy")};
   trade.entry = EntryFieldsOf(message);
   std::string order_no;
   std::vector<OrderEvent> events;
@@ -231,14 +240,10 @@ void OrderAbortAmend(TradeRequest& request) {
 }
 
 constexpr RequestHandlerEntry kOrderEntryRequests[] = {
-    {"CLIENT_ORDER_PREVIEWCREATE", &OrderPreviewCreate},
-    {"TRIGGER_ORDER_REQUESTCREATE", &TriggerOrderCreate},
-    {"TRIGGER_ORDER_REQUESTAMEND", &TriggerOrderAmend},
-    {"TRIGGER_ORDER_REQUESTCANCEL", &TriggerOrderCancel},
-    {"MARKET_MAKING_REQUESTCREATE", &MarketMakingCreate},
-    {"MARKET_MAKING_REQUESTAMEND", &MarketMakingAmend},
-    {"MARKET_MAKING_REQUESTCANCEL", &MarketMakingCancel},
-    {"CLIENT_TRADE_REQUESTCREATE", &TradeCreate},
+    {"CLIENT_ORDER_PREVIEWCREATE", &OrderPreviewCreate},  {"TRIGGER_ORDER_REQUESTCREATE", &TriggerOrderCreate},
+    {"TRIGGER_ORDER_REQUESTAMEND", &TriggerOrderAmend},   {"TRIGGER_ORDER_REQUESTCANCEL", &TriggerOrderCancel},
+    {"MARKET_MAKING_REQUESTCREATE", &MarketMakingCreate}, {"MARKET_MAKING_REQUESTAMEND", &MarketMakingAmend},
+    {"MARKET_MAKING_REQUESTCANCEL", &MarketMakingCancel}, {"CLIENT_TRADE_REQUESTCREATE", &TradeCreate},
     {"CLIENT_ORDER_ABORTAMEND", &OrderAbortAmend},
 };
 

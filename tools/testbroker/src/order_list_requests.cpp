@@ -42,7 +42,6 @@ ListedSymbolTerms ListedSymbolTermsOf(const SeedData& seed, const Order& order) 
   return terms;
 }
 
-
 // The account's orders that `wanted` picks, on the exchange the request names.
 template <class Wanted>
 std::vector<const Order*> Pick(TradeRequest& request, const SeedAccount& account, Wanted wanted) {
@@ -172,8 +171,8 @@ void OrderFillRequestAck(TradeRequest& request) {
   std::string ack_by = request.message.Get("AckRequestBy");
   if (ack_by.empty()) ack_by = request.message.Get("RequestBy");
   std::vector<OrderEvent> events;
-  const bool answered = AnswerAcknowledgement(
-      request, [&](const std::string& account, const std::string& order_no, int state) {
+  const bool answered =
+      AnswerAcknowledgement(request, [&](const std::string& account, const std::string& order_no, int state) {
         return request.context.model().AcknowledgeFilled(order_no, account, state, ack_by, &events);
       });
   if (answered) request.context.PublishOrderEvents(events);
@@ -287,7 +286,9 @@ void OrderListHistory(TradeRequest& request) {
   const std::string to = DigitsOf(message.Get("DateTo"));
   const std::string exchange = message.Get("Exchange");
   const std::string account_id = message.Get("AccountID");
-  const auto within = [&](const std::string& day) { return (from.empty() || day >= from) && (to.empty() || day <= to); };
+  const auto within = [&](const std::string& day) {
+    return (from.empty() || day >= from) && (to.empty() || day <= to);
+  };
   const auto asked = [&](const std::string& account, const std::string& order_exchange) {
     return (exchange.empty() || order_exchange == exchange) && (account_id.empty() || account == account_id) &&
            OwnsOrHandles(request, account);
@@ -321,12 +322,9 @@ void OrderListHistory(TradeRequest& request) {
 }
 
 constexpr RequestHandlerEntry kOrderLists[] = {
-    {"CLIENT_ORDERS_LISTUNFILL", &OrdersListUnfill},
-    {"CLIENT_ORDERS_LISTFILL", &OrdersListFill},
-    {"CLIENT_TRIGGER_ORDERS_LIST", &TriggerOrdersList},
-    {"SIMPLE_ORDER_DETAIL_LIST", &SimpleOrderDetailList},
-    {"CLIENT_ORDERUNFILL_REQUESTACK", &OrderUnfillRequestAck},
-    {"CLIENT_ORDER_LISTHISTORY", &OrderListHistory},
+    {"CLIENT_ORDERS_LISTUNFILL", &OrdersListUnfill},           {"CLIENT_ORDERS_LISTFILL", &OrdersListFill},
+    {"CLIENT_TRIGGER_ORDERS_LIST", &TriggerOrdersList},        {"SIMPLE_ORDER_DETAIL_LIST", &SimpleOrderDetailList},
+    {"CLIENT_ORDERUNFILL_REQUESTACK", &OrderUnfillRequestAck}, {"CLIENT_ORDER_LISTHISTORY", &OrderListHistory},
     {"CLIENT_ORDERFILL_REQUESTACK", &OrderFillRequestAck},
 };
 
@@ -341,8 +339,8 @@ bool FilledAtSeveralPrices(const Order& order) {
 
 // "YYYYMMDD" of the broker clock's day less `days`.
 std::string DayBefore(TradeRequest& request, int days) {
-  const std::time_t moment = static_cast<std::time_t>(BrokerNow(request.context.faults().clock_text)) -
-                             static_cast<std::time_t>(days) * 86400;
+  const std::time_t moment =
+      static_cast<std::time_t>(BrokerNow(request.context.faults().clock_text)) - static_cast<std::time_t>(days) * 86400;
   std::tm parts{};
   localtime_r(&moment, &parts);
   char text[16] = {};

@@ -69,7 +69,8 @@ std::string EmptySuperPages(ControlRequest& request) {
   bool on = false;
   if (!ReadSwitch(request, &on)) return Error(request, "expected on or off");
   request.context.faults().empty_super_pages = on;
-  return request.name + (on ? ": the master order list pages come without rows" : ": the master order list pages hold their rows");
+  return request.name +
+         (on ? ": the master order list pages come without rows" : ": the master order list pages hold their rows");
 }
 
 std::string RejectNextOrder(ControlRequest& request) {

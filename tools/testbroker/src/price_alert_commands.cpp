@@ -1,8 +1,8 @@
 // The price alerts' one-shot answer, as a control command.
 #include <string>
 
-#include "testbroker/broker_context.h"
 #include "control_command_kit.h"
+#include "testbroker/broker_context.h"
 
 namespace testbroker {
 

@@ -107,8 +107,7 @@ void AccountSearchList(TradeRequest& request) {
 void ShortKeySearchAccountList(TradeRequest& request) {
   const std::string key = request.message.Get("ShortKey");
   AnswerAccountPage(request, [&](const SeedAccount& account) {
-    return !key.empty() && account.id.size() >= key.size() &&
-           ContainsAnyCase(account.id.substr(0, key.size()), key);
+    return !key.empty() && account.id.size() >= key.size() && ContainsAnyCase(account.id.substr(0, key.size()), key);
   });
 }
 

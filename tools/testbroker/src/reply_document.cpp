@@ -53,13 +53,9 @@ AnswerElement& AnswerElement::Set(const std::string& name, const char* value) {
   return Set(name, std::string(value ? value : ""));
 }
 
-AnswerElement& AnswerElement::Set(const std::string& name, int value) {
-  return Set(name, std::to_string(value));
-}
+AnswerElement& AnswerElement::Set(const std::string& name, int value) { return Set(name, std::to_string(value)); }
 
-AnswerElement& AnswerElement::Set(const std::string& name, double value) {
-  return Set(name, FormatNumber(value));
-}
+AnswerElement& AnswerElement::Set(const std::string& name, double value) { return Set(name, FormatNumber(value)); }
 
 AnswerElement& AnswerElement::AddChild(const std::string& tag) {
   children_.emplace_back(tag, std::string());
@@ -78,16 +74,15 @@ std::string AnswerElement::Get(const std::string& name) const {
   return std::string();
 }
 
-std::string ReplyDocument(const std::string& type, const std::string& session,
-                          const std::string& reference, const AnswerElement& answer) {
+std::string ReplyDocument(const std::string& type, const std::string& session, const std::string& reference,
+                          const AnswerElement& answer) {
   CMarkup xml = Envelope(type, session, reference);
   xml.IntoElem();
   Write(answer, xml);
   return xml.GetDoc();
 }
 
-std::string BareReplyDocument(const std::string& type, const std::string& session,
-                              const std::string& reference) {
+std::string BareReplyDocument(const std::string& type, const std::string& session, const std::string& reference) {
   return Envelope(type, session, reference).GetDoc();
 }
 
@@ -97,9 +92,7 @@ AnswerElement ErrorElement(const std::string& api, int error_number, const std::
   return error;
 }
 
-std::string Gbk(const std::string& utf8) {
-  return win32::WideToMultiByte(win32::Utf8ToUtf16(utf8), kGbkCodePage);
-}
+std::string Gbk(const std::string& utf8) { return win32::WideToMultiByte(win32::Utf8ToUtf16(utf8), kGbkCodePage); }
 
 std::string Utf8FromGbk(const std::string& gbk) {
   return win32::Utf16ToUtf8(win32::MultiByteToWide(gbk, kGbkCodePage));

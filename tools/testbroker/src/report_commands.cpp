@@ -1,9 +1,9 @@
 // The report server's control command: when a print was made.
 #include <string>
 
+#include "control_command_kit.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/report_desk.h"
-#include "control_command_kit.h"
 
 namespace testbroker {
 

@@ -22,8 +22,8 @@ std::string OrderNumber(int number) {
 
 // A PDF that says what it is: its report, number and parameters, in a file of `size` bytes.
 std::string PdfBytes(const ReportDefinition& report, const ReportOrder& order) {
-  std::string pdf = "%PDF-1.4\n% " + report.name + "\n% ReportNo " + order.report_no + "\n% Parameters " +
-                    order.param_values + "\n";
+  std::string pdf =
+      "%PDF-1.4\n% " + report.name + "\n% ReportNo " + order.report_no + "\n% Parameters " + order.param_values + "\n";
   const std::string trailer = "%%EOF\n";
   for (int line = 0; pdf.size() + trailer.size() < report.pdf_size; ++line) {
     pdf += "% " + report.name + " line " + std::to_string(line) + "\n";
@@ -157,7 +157,9 @@ void ReportDesk::Push(const std::string& push, const AnswerElement& element) {
 
 AnswerElement ReportDesk::TaskPush(const ReportTask& task) const {
   AnswerElement push("ANSWER", kTaskPush);
-  push.Set("TimeStamp", TimeStampText()).Set("TaskID", task.id).Set("TaskName", task.name)
+  push.Set("TimeStamp", TimeStampText())
+      .Set("TaskID", task.id)
+      .Set("TaskName", task.name)
       .Set("CreatedBy", task.created_by);
   return push;
 }

@@ -66,7 +66,10 @@ AnswerElement ClassList(ReportRequest& request) {
 AnswerElement ReportList(ReportRequest& request) {
   AnswerElement list = List(request);
   for (const ReportDefinition& report : request.desk.reports()) {
-    AddRow(list).Set("ReportID", report.id).Set("ReportClassID", report.class_id).Set("ReportName", report.name)
+    AddRow(list)
+        .Set("ReportID", report.id)
+        .Set("ReportClassID", report.class_id)
+        .Set("ReportName", report.name)
         .Set("Parameters", report.parameters);
   }
   return list;
@@ -75,8 +78,12 @@ AnswerElement ReportList(ReportRequest& request) {
 AnswerElement SettingsList(ReportRequest& request) {
   AnswerElement list = List(request);
   for (const ReportSetting& setting : request.desk.settings()) {
-    AddRow(list).Set("ParamID", setting.id).Set("ParamName", setting.name).Set("ParamDesc", setting.description)
-        .Set("IsCombo", setting.kind).Set("ValuesList", setting.values)
+    AddRow(list)
+        .Set("ParamID", setting.id)
+        .Set("ParamName", setting.name)
+        .Set("ParamDesc", setting.description)
+        .Set("IsCombo", setting.kind)
+        .Set("ValuesList", setting.values)
         .Set("DefaultValue", setting.default_value);
   }
   return list;
@@ -89,10 +96,16 @@ AnswerElement OrdersList(ReportRequest& request) {
   AnswerElement list = List(request);
   for (const auto& [number, order] : request.desk.orders()) {
     if ((report_id && order.report_id != report_id) || (status && order.status != status)) continue;
-    AddRow(list).Set("ReportNo", order.report_no).Set("ReportID", order.report_id).Set("Status", order.status)
-        .Set("CreatedBy", order.created_by).Set("CreatedDateTime", order.created)
-        .Set("RequestDateTime", order.requested).Set("ParamValues", order.param_values)
-        .Set("ReportPDFFileName", order.file_name).Set("PrintReportID", order.print_id);
+    AddRow(list)
+        .Set("ReportNo", order.report_no)
+        .Set("ReportID", order.report_id)
+        .Set("Status", order.status)
+        .Set("CreatedBy", order.created_by)
+        .Set("CreatedDateTime", order.created)
+        .Set("RequestDateTime", order.requested)
+        .Set("ParamValues", order.param_values)
+        .Set("ReportPDFFileName", order.file_name)
+        .Set("PrintReportID", order.print_id);
   }
   return list;
 }
@@ -112,7 +125,9 @@ AnswerElement ArchiveRequest(ReportRequest& request) {
   const ReportDefinition* report = request.desk.FindReport(request.message.GetInt("ReportID"));
   if (!report) return Error(request, REPORT_ERR_UNKNOWN_REPORT);
   request.desk.Archive(report->id, request.message.Get("ArchiveDate"));
-  return Answer(request).Set("ReportID", report->id).Set("ArchiveDate", request.message.Get("ArchiveDate"))
+  return Answer(request)
+      .Set("ReportID", report->id)
+      .Set("ArchiveDate", request.message.Get("ArchiveDate"))
       .Set("Result", 1);
 }
 
@@ -162,7 +177,8 @@ AnswerElement TaskList(ReportRequest& request) {
 
 AnswerElement TaskInsert(ReportRequest& request) {
   const IncomingMessage& message = request.message;
-  const int id = request.desk.AddTask(message.Get("TaskName"), message.GetInt("TaskDateTime"), message.Get("CreatedBy"));
+  const int id =
+      request.desk.AddTask(message.Get("TaskName"), message.GetInt("TaskDateTime"), message.Get("CreatedBy"));
   request.desk.Push("REPORT_TASK_PUSH", request.desk.TaskPush(request.desk.tasks()[id]));
   return Answer(request).Set("TaskID", id).Set("Result", 1);
 }
@@ -223,10 +239,14 @@ AnswerElement GenerateList(ReportRequest& request) {
     if (id && id != key.first) continue;
     const ReportDefinition* report = request.desk.FindReport(task.report_id);
     const ReportClass* report_class = report ? request.desk.FindClass(report->class_id) : nullptr;
-    AddRow(list).Set("ReportID", task.report_id).Set("ReportName", report ? report->name : "")
+    AddRow(list)
+        .Set("ReportID", task.report_id)
+        .Set("ReportName", report ? report->name : "")
         .Set("ReportClassID", report ? report->class_id : 0)
-        .Set("ReportClassName", report_class ? report_class->name : "").Set("CreatedBy", task.created_by)
-        .Set("RequestDateTime", task.requested).Set("ParamValues", request.desk.ParamValues(task.report_id, task.params));
+        .Set("ReportClassName", report_class ? report_class->name : "")
+        .Set("CreatedBy", task.created_by)
+        .Set("RequestDateTime", task.requested)
+        .Set("ParamValues", request.desk.ParamValues(task.report_id, task.params));
   }
   return list;
 }
@@ -243,8 +263,11 @@ AnswerElement GenerateInsert(ReportRequest& request) {
   task->requested = TimeStampText();
   task->params = ParamsOf(request.message);
   PushTaskChange(request, task->task_id);
-  return Answer(request).Set("TaskID", task->task_id).Set("ReportID", task->report_id)
-      .Set("CreatedBy", task->created_by).Set("Result", 1);
+  return Answer(request)
+      .Set("TaskID", task->task_id)
+      .Set("ReportID", task->report_id)
+      .Set("CreatedBy", task->created_by)
+      .Set("Result", 1);
 }
 
 AnswerElement GenerateUpdate(ReportRequest& request) {
@@ -331,7 +354,8 @@ void ReportSession::OnMessage(const IncomingMessage& message) {
     return;
   }
   LOG(WARNING) << peer_ << " unknown report request " << message.type << " " << message.step;
-  Reply(kApiReply, message, ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST)));
+  Reply(kApiReply, message,
+        ErrorElement(message.step, ERR_UNKNOWN_REQUEST, ErrorDescription(context_, ERR_UNKNOWN_REQUEST)));
 }
 
 void ReportSession::Push(const AnswerElement& push) {

@@ -184,9 +184,8 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
   ForEach(xml, "CLASSES", "CLASS", [&](CMarkup& element) {
     ElementReader read(element, error);
     seed->classes.push_back({read.Text("Code", true), read.Text("Exchange", true), read.Int("Type", 1),
-                             read.Int("ContractSize", 1), read.Int("DecInPremium", 0),
-                             read.Text("Currency", true), read.Names("EName", "CName", "TName"),
-                             read.Text("Stock") == "1"});
+                             read.Int("ContractSize", 1), read.Int("DecInPremium", 0), read.Text("Currency", true),
+                             read.Names("EName", "CName", "TName"), read.Text("Stock") == "1"});
     seed->classes.back().ats_code = read.Text("ATSCode");
     seed->classes.back().settles_into = read.Text("SettlesInto");
   });
@@ -224,8 +223,7 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     ElementReader read(element, error);
     seed->exchange_states.push_back({read.Text("ATSCode", true), read.Int("State", 0)});
   });
-  ForEach(xml, "ACCOUNTS", "ACCOUNT",
-          [&](CMarkup& element) { seed->accounts.push_back(ReadAccount(element, error)); });
+  ForEach(xml, "ACCOUNTS", "ACCOUNT", [&](CMarkup& element) { seed->accounts.push_back(ReadAccount(element, error)); });
   ForEach(xml, "USERS", "USER", [&](CMarkup& element) { seed->users.push_back(ReadUser(element, error)); });
   ForEach(xml, "TITLES", "TITLE", [&](CMarkup& element) {
     ElementReader read(element, error);
@@ -257,8 +255,7 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
   if (xml.FindElem("SETTINGS")) {
     ElementReader read(xml, error);
     seed->settings = {read.Text("MaintainMarginPercent"), read.Text("MaintainMarginPercent_EO"),
-                      read.Text("MaintainMarginPercent_GFIO"), read.Text("ForceUpgrade"),
-                      read.Text("ForceVersion")};
+                      read.Text("MaintainMarginPercent_GFIO"), read.Text("ForceUpgrade"), read.Text("ForceVersion")};
   }
   ForEach(xml, "ORDERCOLORS", "COLOR", [&](CMarkup& element) {
     ElementReader read(element, error);
@@ -266,8 +263,8 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
   });
   ForEach(xml, "CREDITRULES", "RULE", [&](CMarkup& element) {
     ElementReader read(element, error);
-    seed->credit_rules.push_back({read.Text("AccountID", true), read.Int("MinQty", 0), read.Int("Error", 0),
-                                  read.Text("Reason")});
+    seed->credit_rules.push_back(
+        {read.Text("AccountID", true), read.Int("MinQty", 0), read.Int("Error", 0), read.Text("Reason")});
   });
   xml.ResetMainPos();
   if (xml.FindElem("MARGINRATES")) {
@@ -277,7 +274,8 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
   }
   ForEach(xml, "MARGINRATES", "RATE", [&](CMarkup& element) {
     ElementReader read(element, error);
-    seed->margin_rates.push_back({read.Text("Class", true), read.Real("ClientMargin", 0), read.Real("MarginPercent", 0)});
+    seed->margin_rates.push_back(
+        {read.Text("Class", true), read.Real("ClientMargin", 0), read.Real("MarginPercent", 0)});
   });
   ForEach(xml, "STOCKHOLDINGS", "HOLDING", [&](CMarkup& element) {
     ElementReader read(element, error);
@@ -585,8 +583,6 @@ std::string Sha256Hex(const std::string& text) {
   return LowerHex(digest, length);
 }
 
-std::string StoredPasswordHash(const std::string& salt, const std::string& digest) {
-  return Sha256Hex(salt + digest);
-}
+std::string StoredPasswordHash(const std::string& salt, const std::string& digest) { return Sha256Hex(salt + digest); }
 
 }  // namespace testbroker

@@ -44,8 +44,8 @@ std::string Reply(ReplyCode code) {
 
 // Waits until `queue` holds an entry and takes it; false when none comes in time.
 template <class Entry>
-bool Take(std::mutex& lock, std::condition_variable& changed, std::deque<Entry>& queue,
-          std::chrono::milliseconds limit, Entry* entry) {
+bool Take(std::mutex& lock, std::condition_variable& changed, std::deque<Entry>& queue, std::chrono::milliseconds limit,
+          Entry* entry) {
   std::unique_lock<std::mutex> hold(lock);
   if (!changed.wait_for(hold, limit, [&] { return !queue.empty(); })) return false;
   *entry = std::move(queue.front());
@@ -218,22 +218,21 @@ class Socks5Proxy::Impl::Tunnel : public std::enable_shared_from_this<Tunnel> {
 
   void Relay(tcp::socket& from, tcp::socket& to, std::vector<char>& buffer) {
     buffer.resize(65536);
-    from.async_read_some(
-        boost::asio::buffer(buffer),
-        [self = shared_from_this(), &from, &to, &buffer](const boost::system::error_code& error, std::size_t bytes) {
-          if (error) {
-            self->CloseBoth();
-            return;
-          }
-          boost::asio::async_write(to, boost::asio::buffer(buffer.data(), bytes),
-                                   [self, &from, &to, &buffer](const boost::system::error_code& error, std::size_t) {
-                                     if (error) {
-                                       self->CloseBoth();
-                                       return;
-                                     }
-                                     self->Relay(from, to, buffer);
-                                   });
-        });
+    from.async_read_some(boost::asio::buffer(buffer), [self = shared_from_this(), &from, &to, &buffer](
+                                                          const boost::system::error_code& error, std::size_t bytes) {
+      if (error) {
+        self->CloseBoth();
+        return;
+      }
+      boost::asio::async_write(to, boost::asio::buffer(buffer.data(), bytes),
+                               [self, &from, &to, &buffer](const boost::system::error_code& error, std::size_t) {
+                                 if (error) {
+                                   self->CloseBoth();
+                                   return;
+                                 }
+                                 self->Relay(from, to, buffer);
+                               });
+    });
   }
 
   Impl& proxy_;

@@ -1,8 +1,8 @@
 // The split requests of the trade port: the splits asked of one fill of an order, a
 // client's request to split a fill among other accounts (kept waiting for the handling AE),
 // the AE's list of the splits waiting for it, its approval or rejection of one and the
-// history of those it handled. Every change of a split is pushed as a CREDIT_ORDER_PUSH of fill type 5 to the sessions of the
-// account's handling AE.
+// history of those it handled. Every change of a split is pushed as a CREDIT_ORDER_PUSH of fill type 5 to the sessions
+// of the account's handling AE.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -204,7 +204,8 @@ void AnswerSplits(TradeRequest& request, const std::vector<FoundSplit>& found) {
 
 void AeSplitList(TradeRequest& request) {
   const int wanted = request.message.GetInt("SplitStatus", kSplitWaiting);
-  AnswerSplits(request, SplitsOfAe(request, [wanted](const SplitArrangement& split) { return split.status == wanted; }));
+  AnswerSplits(request,
+               SplitsOfAe(request, [wanted](const SplitArrangement& split) { return split.status == wanted; }));
 }
 
 // "YYYY-MM-DD" as the first eight digits of a time stamp ("YYYYMMDD"); empty for another text.
@@ -260,10 +261,8 @@ void SplitRequestHandle(TradeRequest& request) {
 }
 
 constexpr RequestHandlerEntry kSplitRequests[] = {
-    {"CLIENT_ORDERFILL_SPLIT_LIST", &FillSplitList},
-    {"CLIENT_ORDERFILL_REQUESTSPLIT", &FillRequestSplit},
-    {"AE_ORDERFILL_SPLIT_LIST", &AeSplitList},
-    {"SPLIT_ORDER_REQUESTHANDLE", &SplitRequestHandle},
+    {"CLIENT_ORDERFILL_SPLIT_LIST", &FillSplitList}, {"CLIENT_ORDERFILL_REQUESTSPLIT", &FillRequestSplit},
+    {"AE_ORDERFILL_SPLIT_LIST", &AeSplitList},       {"SPLIT_ORDER_REQUESTHANDLE", &SplitRequestHandle},
     {"SPLIT_ORDER_HISTROY_LIST", &SplitHistoryList},
 };
 

@@ -23,9 +23,12 @@ enum class SuperList { kTrigger, kUnfilled, kFilled };
 
 bool InList(SuperList list, const Order& order) {
   switch (list) {
-    case SuperList::kTrigger: return IsTriggerOrder(order) && order.status != ORDER_FILLED;
-    case SuperList::kUnfilled: return !IsTriggerOrder(order) && order.status != ORDER_FILLED;
-    default: return order.filled_qty > 0;
+    case SuperList::kTrigger:
+      return IsTriggerOrder(order) && order.status != ORDER_FILLED;
+    case SuperList::kUnfilled:
+      return !IsTriggerOrder(order) && order.status != ORDER_FILLED;
+    default:
+      return order.filled_qty > 0;
   }
 }
 
@@ -43,8 +46,8 @@ struct SuperFilter {
 };
 
 SuperFilter FilterOf(const IncomingMessage& message) {
-  return {message.Get("AccountID"), message.Get("Symbol"),   message.Get("HandlingAE"),
-          message.Get("RequestBy"), message.Get("From"),     message.Get("Others"),
+  return {message.Get("AccountID"), message.Get("Symbol"),      message.Get("HandlingAE"),
+          message.Get("RequestBy"), message.Get("From"),        message.Get("Others"),
           message.Get("Exchange"),  message.Get("SymbolClass"), message.Get("AccountType")};
 }
 
@@ -65,9 +68,8 @@ bool Passes(const SuperFilter& filter, const SeedData& seed, const SeedAccount& 
     const SeedSymbol* symbol = seed.FindSymbol(order.symbol);
     if (symbol == nullptr || !SameLogin(filter.symbol_class, symbol->symbol_class)) return false;
   }
-  if (!filter.account_type.empty() &&
-      std::find(account.account_types.begin(), account.account_types.end(), filter.account_type) ==
-          account.account_types.end()) {
+  if (!filter.account_type.empty() && std::find(account.account_types.begin(), account.account_types.end(),
+                                                filter.account_type) == account.account_types.end()) {
     return false;
   }
   return true;

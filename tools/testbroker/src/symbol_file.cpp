@@ -53,8 +53,8 @@ void PutRecord(std::string& bytes, std::size_t at, const SeedSymbol& symbol, con
 
 // One stored (uncompressed) entry: its local header with the data, and its central
 // directory record appended to `central`.
-std::string LocalEntry(const std::string& name, const std::string& content, std::int32_t offset,
-                       bool executable, std::string* central_part) {
+std::string LocalEntry(const std::string& name, const std::string& content, std::int32_t offset, bool executable,
+                       std::string* central_part) {
   const auto crc = static_cast<std::uint32_t>(
       crc32(0L, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())));
   const auto size = static_cast<std::int32_t>(content.size());
@@ -112,8 +112,8 @@ std::string BuildZip(const std::vector<std::pair<std::string, std::string>>& ent
   std::string central_part;
   for (const auto& [name, content] : entries) {
     const bool executable = std::find(executables.begin(), executables.end(), name) != executables.end();
-    const std::string local_entry = LocalEntry(name, content, static_cast<std::int32_t>(local_part.size()),
-                                               executable, &central_part);
+    const std::string local_entry =
+        LocalEntry(name, content, static_cast<std::int32_t>(local_part.size()), executable, &central_part);
     local_part += local_entry;
   }
   std::string end(22, '\0');

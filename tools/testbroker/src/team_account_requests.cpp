@@ -21,7 +21,8 @@ namespace {
 // Whether the account's handling AE is this user, by AE code or logon.
 bool HandledBy(const SeedAccount& account, const SeedUser& user) {
   if (account.handling_ae.empty()) return false;
-  return SameLogin(account.handling_ae, user.logon_id) || (!user.ae_id.empty() && SameLogin(account.handling_ae, user.ae_id));
+  return SameLogin(account.handling_ae, user.logon_id) ||
+         (!user.ae_id.empty() && SameLogin(account.handling_ae, user.ae_id));
 }
 
 bool HandledByTeam(const SeedData& seed, const SeedAccount& account, const SeedTeam& team) {
@@ -36,7 +37,9 @@ void AnswerAccounts(TradeRequest& request, const std::vector<const SeedAccount*>
   for (std::size_t at = page.first; at < page.last; ++at) {
     const SeedAccount& account = *accounts[at];
     AnswerElement& row = page.answer.AddChild();
-    row.Set("AccountID", account.id).Set("AccountName", Gbk(account.name)).Set("AccountTypeFlag", account.entitlements & 3);
+    row.Set("AccountID", account.id)
+        .Set("AccountName", Gbk(account.name))
+        .Set("AccountTypeFlag", account.entitlements & 3);
     if (with_ae) row.Set("HandlingAE", account.handling_ae);
   }
   Answer(request, page.answer);

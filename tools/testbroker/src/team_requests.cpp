@@ -4,9 +4,9 @@
 // TEAM_LIST_UPDATE changes the one field its flag names (1 the leader, who becomes a member,
 // 2 the name, 4 the description), TEAM_LIST_DELETE dissolves one, TEAM_MEMBERS_INSERT and
 // TEAM_MEMBERS_DELETE add and remove a member (the leader stays), TEAM_MULTIMEMBERS_INSERT
-// adds its listed users with a Result each (upper-cased IDs, 0 for a user it cannot add), and USER_MULTITEAM_LIST answers a row for each team of each
-// user of the broker's own (or of the one UserID names), a user of no team with empty team
-// fields when all are asked. The changes need rights 3 and 6.
+// adds its listed users with a Result each (upper-cased IDs, 0 for a user it cannot add), and USER_MULTITEAM_LIST
+// answers a row for each team of each user of the broker's own (or of the one UserID names), a user of no team with
+// empty team fields when all are asked. The changes need rights 3 and 6.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -75,8 +75,10 @@ void TeamListInsert(TradeRequest& request) {
   if (name.empty() || (!leader_id.empty() && !leader)) return Refuse(request);
   const std::string id = NextTeamId(seed);
   const std::string desc = Utf8FromGbk(request.message.Get("Desc"));
-  if (leader) seed.teams.push_back({id, name, desc, leader->logon_id, {leader->logon_id}});
-  else seed.teams.push_back({id, name, desc, std::string(), {}});
+  if (leader)
+    seed.teams.push_back({id, name, desc, leader->logon_id, {leader->logon_id}});
+  else
+    seed.teams.push_back({id, name, desc, std::string(), {}});
   AnswerResult(request, id);
 }
 

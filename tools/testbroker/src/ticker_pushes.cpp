@@ -25,7 +25,11 @@ AnswerElement TickerListPush(const std::string& name, const Quote& quote) {
       .Set("TotalItem", static_cast<int>(std::size(kTickerDealSources)));
   int side = 1;
   for (const char* source : kTickerDealSources) {
-    push.AddChild().Set("RefNo", quote.trades).Set("BuySell", side).Set("DealQty", quote.last_qty).Set("DealSrc", source);
+    push.AddChild()
+        .Set("RefNo", quote.trades)
+        .Set("BuySell", side)
+        .Set("DealQty", quote.last_qty)
+        .Set("DealSrc", source);
     ++side;
   }
   return push;

@@ -77,8 +77,7 @@ struct LogonSteps {
   // The refusal of a logon step; a refusal for a locked account, or for the wrong password
   // that locks it, says how many wrong passwords lock it, which the terminal shows.
   static void Refuse(TradeSession& session, const IncomingMessage& message, int error_number) {
-    AnswerElement refusal =
-        ErrorElement(message.step, error_number, ErrorDescription(session.context(), error_number));
+    AnswerElement refusal = ErrorElement(message.step, error_number, ErrorDescription(session.context(), error_number));
     if (error_number == ERR_ACCOUNT_LOCKED || error_number == ERR_PASSWORD_NOW_LOCKED) {
       refusal.Set("MaxFailCount", session.user_->max_fail_count);
     }
@@ -100,8 +99,7 @@ struct LogonSteps {
     ++user.fail_count;
     if (user.fail_count < user.max_fail_count) return ERR_PASSWORD;
     user.locked = true;
-    LOG(WARNING) << session.peer() << " " << user.logon_id << " locked after "
-                 << user.fail_count << " wrong passwords";
+    LOG(WARNING) << session.peer() << " " << user.logon_id << " locked after " << user.fail_count << " wrong passwords";
     return ERR_PASSWORD_NOW_LOCKED;
   }
 
@@ -136,10 +134,9 @@ struct LogonSteps {
       Refuse(session, message, error);
       return;
     }
-    const bool known_person = message.Get("PATTERN") == Sha256Hex(UpperText(digest) + logon_id) &&
-                              message.Get("IDNo") == user.IdDigits() &&
-                              message.Get("MobileCountryCode") == user.mobile_country_code &&
-                              message.Get("MobileNo") == user.mobile_number;
+    const bool known_person =
+        message.Get("PATTERN") == Sha256Hex(UpperText(digest) + logon_id) && message.Get("IDNo") == user.IdDigits() &&
+        message.Get("MobileCountryCode") == user.mobile_country_code && message.Get("MobileNo") == user.mobile_number;
     AnswerElement answer("ANSWER", message.step);
     answer.Set("Result", known_person ? 1 : 0);
     if (known_person) {
@@ -163,8 +160,7 @@ struct LogonSteps {
     SeedUser& user = *session.user_;
     AnswerElement answer = VerificationAnswer(session, message);
     const std::string client_key = message.Get("ClientKey");
-    if (message.Get("SMSCode") != user.sms_code || message.Get("UUID").empty() ||
-        !IsPublicKeyText(client_key)) {
+    if (message.Get("SMSCode") != user.sms_code || message.Get("UUID").empty() || !IsPublicKeyText(client_key)) {
       // The user may type the code again.
       answer.Set("Result", 0);
       session.Reply(message, answer);
@@ -244,7 +240,7 @@ struct LogonSteps {
     if (const int forced = session.context().faults().next_force_pin_result.exchange(-1); forced >= 0) {
       answer.Set("Result", forced);
     } else if (!SameLogin(Utf8FromGbk(message.Get("LogonID")), user.logon_id) || !session.one_time_key_ ||
-        !session.one_time_key_->Decrypt(message.Get("PIN"), &digest)) {
+               !session.one_time_key_->Decrypt(message.Get("PIN"), &digest)) {
       answer.Set("Result", 0);
     } else if (StoredPasswordHash(user.salt, digest) == user.password_hash) {
       answer.Set("Result", 8);

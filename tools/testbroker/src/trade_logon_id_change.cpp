@@ -10,12 +10,12 @@
 #include <string>
 
 #include "base/logging.h"
+#include "control_command_kit.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/fault_switches.h"
 #include "testbroker/seed_data.h"
 #include "testbroker/trade_requests.h"
 #include "testbroker/trade_session.h"
-#include "control_command_kit.h"
 
 namespace testbroker {
 

@@ -65,8 +65,8 @@ AnswerElement MarginPushHead(const char* name, const AccountBook& book,
   // Type 2 answers in the currency registered, the futures USD part's empty one included.
   push.Set("MarginAccountType", type.empty() ? std::string("0") : type)
       .Set("Currency", currency.empty() && type != "2" ? book.seed.currency : currency)
-      .Set("Exchange", AttributeOf(registration, "Exchange").empty() ? std::string("HKF")
-                                                                      : AttributeOf(registration, "Exchange"));
+      .Set("Exchange",
+           AttributeOf(registration, "Exchange").empty() ? std::string("HKF") : AttributeOf(registration, "Exchange"));
   return push;
 }
 
@@ -88,12 +88,12 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
   // is the order's status.
   const bool amendment_result =
       event.kind == OrderEvent::kAmendmentFailed || (event.kind == OrderEvent::kAmended && what != 0);
-  const int fill_type = fill                                    ? FILL_TYPE_FILL
-                        : amendment_result                      ? FILL_TYPE_AMENDMENT
-                        : event.kind == OrderEvent::kRejected  ? FILL_TYPE_REJECTION
+  const int fill_type = fill                                      ? FILL_TYPE_FILL
+                        : amendment_result                        ? FILL_TYPE_AMENDMENT
+                        : event.kind == OrderEvent::kRejected     ? FILL_TYPE_REJECTION
                         : event.kind == OrderEvent::kAcknowledged ? FILL_TYPE_FILL_ACK
-                        : event.kind == OrderEvent::kIgnorable ? FILL_TYPE_IGNORED
-                                                               : FILL_TYPE_ORDER;
+                        : event.kind == OrderEvent::kIgnorable    ? FILL_TYPE_IGNORED
+                                                                  : FILL_TYPE_ORDER;
   push.Set("RefNo", order.amend_seq)
       .Set("Action", action)
       .Set("BroadcastSymbol", order.account)
@@ -197,7 +197,8 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
   return push;
 }
 
-bool HoldsPositionsOf(BrokerContext& context, const AccountBook& book, const IncomingMessage::Attributes& registration) {
+bool HoldsPositionsOf(BrokerContext& context, const AccountBook& book,
+                      const IncomingMessage::Attributes& registration) {
   for (const auto& [code, position] : book.positions) {
     if (InRegistration(context, code, registration)) return true;
   }
@@ -212,9 +213,9 @@ bool ForexRatePushElement(const IncomingMessage::Attributes& registration, Answe
     const char* exchange;
     const char* currency;
     double rate;
-  } kRates[] = {{"HKF", "HKD", 1.0},   {"HKF", "USD", 7.8},   {"HKF", "CNY", 1.08}, {"HKF", "EUR", 8.5},
-                {"NHK", "USD", 1.0},   {"NHK", "HKD", 0.128}, {"NHK", "JPY", 0.0067}, {"NHK", "CNY", 0.138},
-                {"NHK", "EUR", 1.09}};
+  } kRates[] = {{"HKF", "HKD", 1.0},    {"HKF", "USD", 7.8},   {"HKF", "CNY", 1.08},
+                {"HKF", "EUR", 8.5},    {"NHK", "USD", 1.0},   {"NHK", "HKD", 0.128},
+                {"NHK", "JPY", 0.0067}, {"NHK", "CNY", 0.138}, {"NHK", "EUR", 1.09}};
   std::string exchange;
   std::string currency;
   for (const auto& [name, value] : registration) {

@@ -14,8 +14,8 @@
 #include "testbroker/broker_context.h"
 #include "testbroker/symbol_file.h"
 #include "testbroker/symbol_terms.h"
-#include "trade_request_kit.h"
 #include "testbroker/trade_session.h"
+#include "trade_request_kit.h"
 
 namespace testbroker {
 
@@ -168,7 +168,8 @@ void UserOrdersShowHideUpdate(TradeRequest& request) {
   AnswerElement answer = Single(request);
   answer.Set("UserID", request.message.Get("UserID")).Set("OrderNo", order_no).Set("Result", 1);
   Answer(request, answer);
-  for (TradeSession* session : request.context.trade_sessions()) session->DeliverOrderDisplayChoice(login, order_no, status);
+  for (TradeSession* session : request.context.trade_sessions())
+    session->DeliverOrderDisplayChoice(login, order_no, status);
 }
 
 void ExchangeMarketList(TradeRequest& request) {
@@ -308,7 +309,7 @@ void OrderCreate(TradeRequest& request) {
     return;
   }
   NewOrder order{message.Get("AccountID"), message.Get("Symbol"), message.GetInt("BuySell"),
-                 message.GetInt("Qty"), message.Get("Price"), message.Get("RequestBy")};
+                 message.GetInt("Qty"),    message.Get("Price"),  message.Get("RequestBy")};
   order.entry = EntryFieldsOf(message);
   TakeNewOrderSwitches(request.context, &order);
   const SeedCreditRule* credit_hold = CreditHoldRule(request, message.Get("AccountID"), message.GetInt("Qty"));
@@ -334,8 +335,8 @@ void OrderAmend(TradeRequest& request) {
   if (!ActsOnAccount(request, request.message.Get("AccountID"))) return;
   if (FailAmendmentIfSwitched(request)) return;
   const IncomingMessage& message = request.message;
-  OrderAmendment amendment{message.Get("OrderNo"), message.Get("AccountID"), message.GetInt("Status"),
-                           message.GetInt("ToQty"), message.Get("ToPrice"), message.GetInt("ToStatus")};
+  OrderAmendment amendment{message.Get("OrderNo"),  message.Get("AccountID"), message.GetInt("Status"),
+                           message.GetInt("ToQty"), message.Get("ToPrice"),   message.GetInt("ToStatus")};
   const bool changes_qty = amendment.what == 1 || amendment.what == 3;
   if (changes_qty &&
       RefusedByCreditCheck(request, amendment.account, amendment.to_qty, CreditWarning::kClientAmendment)) {
@@ -366,11 +367,12 @@ void OrderCancel(TradeRequest& request) {
     return;
   }
   AnswerElement answer = Single(request);
-  answer.Set("OrderNo", order_no).Set("AmendSeqNo", request.context.model().FindOrder(order_no)->amend_seq)
+  answer.Set("OrderNo", order_no)
+      .Set("AmendSeqNo", request.context.model().FindOrder(order_no)->amend_seq)
       .Set("RetStatus", 1);
   Answer(request, answer);
-  LogAudit(request.context, request.session, "ORDER", "Cancel Order", request.context.model().FindOrder(order_no)->account,
-           order_no, "");
+  LogAudit(request.context, request.session, "ORDER", "Cancel Order",
+           request.context.model().FindOrder(order_no)->account, order_no, "");
   request.context.PublishOrderEvents(events);
 }
 
@@ -404,9 +406,7 @@ RequestHandler FindRequestHandlerIn(std::span<const RequestHandlerEntry> table, 
   return nullptr;
 }
 
-void Answer(TradeRequest& request, const AnswerElement& answer) {
-  request.session.Reply(request.message, answer);
-}
+void Answer(TradeRequest& request, const AnswerElement& answer) { request.session.Reply(request.message, answer); }
 
 void AnswerResult(TradeRequest& request, int result) {
   AnswerElement answer = Single(request);

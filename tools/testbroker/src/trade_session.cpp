@@ -49,8 +49,7 @@ void TradeSession::OnDocument(const std::string& xml) {
   } else if (message.type == "APIReq" && state_ == State::kLoggedOn) {
     OnRequest(message);
     context_.KeepBook();
-  } else if (message.type == "APIReq" && state_ != State::kAwaitingLogonRequest &&
-             state_ != State::kLoggedOff) {
+  } else if (message.type == "APIReq" && state_ != State::kAwaitingLogonRequest && state_ != State::kLoggedOff) {
     OnLogonStep(message);
   } else if (message.type == "DFReq" && state_ == State::kLoggedOn) {
     OnPushRegistration(message);
@@ -107,9 +106,7 @@ void TradeSession::OnPushRegistration(const IncomingMessage& message) {
     if (attribute.first != "Action") key.push_back(attribute);
   }
   const bool subscribe = message.Get("Action") != "0";
-  std::erase_if(registrations_, [&](const Registration& held) {
-    return held.name == message.step && held.key == key;
-  });
+  std::erase_if(registrations_, [&](const Registration& held) { return held.name == message.step && held.key == key; });
   if (subscribe) registrations_.push_back({message.step, key});
   // A confirmation the terminal's push dispatch passes by: only ANSWER and ANSWERS elements
   // carry pushes, and a confirmation is none.
@@ -119,7 +116,8 @@ void TradeSession::OnPushRegistration(const IncomingMessage& message) {
   // A new subscriber of margin values hears the account's figures at once, as from the
   // server, rather than only after its next fill.
   const AccountBook* book = context_.model().FindAccount(account);
-  if (subscribe && book && message.step == "CLIENT_MARGINVALUES_PUSH") SendPush(MarginValuesPushElement(context_, *book, key));
+  if (subscribe && book && message.step == "CLIENT_MARGINVALUES_PUSH")
+    SendPush(MarginValuesPushElement(context_, *book, key));
   // So does a subscriber of positions, when the account holds any of its kind (lots carried
   // over from the previous day).
   if (subscribe && book && message.step == "CLIENT_MARGINPOSITION_PUSH" && HoldsPositionsOf(context_, *book, key)) {
@@ -200,12 +198,10 @@ void TradeSession::Send(const std::string& xml) {
   output_.SendXml(xml);
 }
 
-void TradeSession::SendPush(const AnswerElement& push) {
-  Send(ReplyDocument(kPushReply, session_code_, "0", push));
-}
+void TradeSession::SendPush(const AnswerElement& push) { Send(ReplyDocument(kPushReply, session_code_, "0", push)); }
 
-std::vector<const TradeSession::Registration*> TradeSession::RegistrationsFor(
-    const std::string& name, const std::string& account) const {
+std::vector<const TradeSession::Registration*> TradeSession::RegistrationsFor(const std::string& name,
+                                                                              const std::string& account) const {
   std::vector<const Registration*> found;
   if (state_ != State::kLoggedOn) return found;
   for (const Registration& registration : registrations_) {

@@ -9,8 +9,6 @@ void LogReceived(const std::string& peer, const std::string& xml) {
   LOG(INFO) << peer << " <- " << RedactXmlForLog(xml);
 }
 
-void LogSent(const std::string& peer, const std::string& xml) {
-  LOG(INFO) << peer << " -> " << RedactXmlForLog(xml);
-}
+void LogSent(const std::string& peer, const std::string& xml) { LOG(INFO) << peer << " -> " << RedactXmlForLog(xml); }
 
 }  // namespace testbroker

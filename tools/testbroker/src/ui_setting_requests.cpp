@@ -4,9 +4,9 @@
 // Kept in memory for the broker's life.
 #include <string>
 
+#include "control_command_kit.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/trade_session.h"
-#include "control_command_kit.h"
 #include "trade_request_kit.h"
 
 namespace testbroker {

@@ -28,8 +28,8 @@ struct FileItem {
 // the restart runs are in the program folder "Bin", beside its library. "PreUpgrade.bat"
 // runs from the download folder and is never installed.
 constexpr FileItem kFiles[] = {
-    {"Bin\\Torvi.exe", 300000},   {"Bin\\torviapi.dll", 102401}, {"CommonRes\\logo.png", 102400},
-    {"Media\\alert.wav", 5000},   {"Config\\empty.cfg", 0},      {"PreUpgrade.bat", 120},
+    {"Bin\\Torvi.exe", 300000},    {"Bin\\torviapi.dll", 102401}, {"CommonRes\\logo.png", 102400},
+    {"Media\\alert.wav", 5000},    {"Config\\empty.cfg", 0},      {"PreUpgrade.bat", 120},
     {"Bin\\UpgradeAfter.bat", 96},
 };
 
@@ -38,8 +38,9 @@ constexpr char kProgramFolder[] = "Bin\\";
 // What the bad-names fault adds: names that leave the installation, and spellings of the
 // updater's own program, which it must never replace.
 constexpr const char* kBadNames[] = {
-    "..\\Escaped.dll",      "C:\\Windows\\Escaped.dll", "\\Escaped.dll",          "Bin/TorviUpdater.exe",
-    "bin\\TORVIUPDATER.EXE", "Bin\\TorviUpdater.exe.",   "Bin\\.\\TorviUpdater.exe", "Bin\\\\TorviUpdater.exe",
+    "..\\Escaped.dll",          "C:\\Windows\\Escaped.dll", "\\Escaped.dll",
+    "Bin/TorviUpdater.exe",     "bin\\TORVIUPDATER.EXE",    "Bin\\TorviUpdater.exe.",
+    "Bin\\.\\TorviUpdater.exe", "Bin\\\\TorviUpdater.exe",
 };
 
 // What the new-updater switch adds to the file list.
@@ -161,8 +162,8 @@ UpgradeCatalogue::UpgradeCatalogue(const BrokerOptions& options) {
   if (options.upgrade_fault == UpgradeFault::kBadNames) {
     for (const char* name : kBadNames) files_.push_back({name, kUpgradeVersion, Content(seed, name, 64)});
   }
-  packages_.push_back({"TorviPackage-" + std::string(kUpgradeVersion) + ".zip", kUpgradeVersion,
-                       BuildZip(package_entries)});
+  packages_.push_back(
+      {"TorviPackage-" + std::string(kUpgradeVersion) + ".zip", kUpgradeVersion, BuildZip(package_entries)});
 
   if (!options.upgrade_signing_key.empty()) {
     const bool spoil = options.upgrade_fault == UpgradeFault::kBadSignature;
@@ -181,7 +182,8 @@ void UpgradeCatalogue::AddManifest(std::vector<UpgradeItem>* items, const std::s
   const std::string manifest = UpgradeManifestText(*items);
   std::string signature = SignUpgradeText(key_file, manifest);
   if (spoil_signature) signature[0] ^= 0x01;
-  items->insert(items->begin(), {{kManifestName, kUpgradeVersion, manifest}, {kSignatureName, kUpgradeVersion, signature}});
+  items->insert(items->begin(),
+                {{kManifestName, kUpgradeVersion, manifest}, {kSignatureName, kUpgradeVersion, signature}});
 }
 
 const UpgradeItem* UpgradeCatalogue::FindFile(const std::string& name) const { return Find(files_, name); }

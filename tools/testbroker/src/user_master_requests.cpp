@@ -93,8 +93,8 @@ void UserMasterUpdate(TradeRequest& request) {
     request.session.ReplyError(request.message, ORDER_ERR_BAD_VALUE);
     return;
   }
-  const bool administrator = own && UserHasRight(seed, *own, kUserMasterRight) &&
-                             UserHasRight(seed, *own, kAdministrationRight);
+  const bool administrator =
+      own && UserHasRight(seed, *own, kUserMasterRight) && UserHasRight(seed, *own, kAdministrationRight);
   const bool own_password = own == user && flags == kPasswordBit;
   if (!administrator && !own_password) {
     request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
@@ -108,8 +108,7 @@ void UserMasterUpdate(TradeRequest& request) {
   const std::string password = message.Get("NewPassword");
   const int status = message.GetInt("Status", -1);
   const bool readable = (!(flags & kTitleBit) || seed.FindTitle(title) != nullptr) &&
-                        (!(flags & kUserNameBit) || !name.empty()) &&
-                        (!(flags & kPasswordBit) || !password.empty()) &&
+                        (!(flags & kUserNameBit) || !name.empty()) && (!(flags & kPasswordBit) || !password.empty()) &&
                         (!(flags & kCreditLimitBit) || Number(message.Get("CreditLimit"), &credit)) &&
                         (!(flags & kCashLimitBit) || Number(message.Get("CashLimit"), &cash)) &&
                         (!(flags & kLotLimitBit) || Number(message.Get("LotLimit"), &lot)) &&

@@ -32,7 +32,8 @@ void PhoneInPinIsNull(TradeRequest& request) {
 void PhoneInPinVerify(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
-  const bool passed = !account->phone_in_pin_md5.empty() && request.message.Get("PhoneInPin") == account->phone_in_pin_md5;
+  const bool passed =
+      !account->phone_in_pin_md5.empty() && request.message.Get("PhoneInPin") == account->phone_in_pin_md5;
   AnswerResult(request, "AccountID", account->id, passed ? 1 : 0);
 }
 

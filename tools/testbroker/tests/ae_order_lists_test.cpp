@@ -16,14 +16,14 @@
 #include "testbroker/broker_model.h"
 #include "testbroker/trade_pushes.h"
 #include "testsupport/push_log_for_testing.h"
-#include "torviapi/broadcast_type_ids.h"
-#include "torviapi/trade_push_records.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/seed_orders_for_testing.h"
+#include "torviapi/broadcast_type_ids.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/client_account_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
+#include "torviapi/trade_push_records.h"
 
 namespace testbroker_test {
 namespace {
@@ -65,8 +65,8 @@ class AeOrderListsTest : public BrokerTest {
   }
 
   // The order number of a new buy order of 2 (or `qty`), or empty.
-  std::string Create(TradeClientForTesting& client, const std::string& account, const std::string& request_by,
-                     int from, double price, int qty = 2) {
+  std::string Create(TradeClientForTesting& client, const std::string& account, const std::string& request_by, int from,
+                     double price, int qty = 2) {
     return testsupport::PlaceOrder(client, {account, symbol_, request_by, from, static_cast<int>(price), qty});
   }
 
@@ -302,7 +302,8 @@ TEST_F(AeOrderListsTest, AnAeCancelsAndAmendsTheOrdersOfAnAccountItOnlyHandlesAn
     PutText(request.AccountID, account);
     ReplyView reply;
     EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_requestcancel(&request), &reply));
-    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : "ret " + reply.answer.Get("RetStatus");
+    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo")
+                                         : "ret " + reply.answer.Get("RetStatus");
   };
   ClientOrderRequestAmendField amend;
   PutText(amend.OrderNo, amended);
@@ -449,20 +450,13 @@ TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnAndItsLedAesCodesOrdersOfTheirAccoun
     bool heard;
   };
   const Case cases[] = {
-      {ae, "AE01", order("A1", "TRADER01"), true},
-      {ae, "ae01", order("A1", "TRADER01"), true},
-      {ae, "AE02", order("A1", "TRADER01"), false},
-      {ae, "AE01", order("Z9", "SOMEONE"), false},
-      {ae, "AE01", order("Z9", "AE01"), true},
-      {ae, "AE01", order("Z9", "ae01"), true},
-      {ae, "AE02", order("K1", "TRADER03"), true},
-      {ae, "ae02", order("A9", "AE02"), true},
-      {ae, "AE01", order("K1", "TRADER03"), false},
-      {led, "AE02", order("K1", "TRADER03"), true},
-      {led, "AE01", order("A1", "TRADER01"), false},
-      {led, "AE01", order("K1", "TRADER03"), false},
-      {trader, "AE01", order("A1", "TRADER01"), false},
-      {trader, "", order("A1", "TRADER01"), false},
+      {ae, "AE01", order("A1", "TRADER01"), true},      {ae, "ae01", order("A1", "TRADER01"), true},
+      {ae, "AE02", order("A1", "TRADER01"), false},     {ae, "AE01", order("Z9", "SOMEONE"), false},
+      {ae, "AE01", order("Z9", "AE01"), true},          {ae, "AE01", order("Z9", "ae01"), true},
+      {ae, "AE02", order("K1", "TRADER03"), true},      {ae, "ae02", order("A9", "AE02"), true},
+      {ae, "AE01", order("K1", "TRADER03"), false},     {led, "AE02", order("K1", "TRADER03"), true},
+      {led, "AE01", order("A1", "TRADER01"), false},    {led, "AE01", order("K1", "TRADER03"), false},
+      {trader, "AE01", order("A1", "TRADER01"), false}, {trader, "", order("A1", "TRADER01"), false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.heard, testbroker::AeOrderPushWanted(local, *c.user, c.code, c.order))
@@ -503,13 +497,13 @@ TEST_F(AeOrderListsTest, AClientsOrderOfTheDayAndItsFillsAreAnsweredToItsHandlin
   EXPECT_EQ("2", column(handled_detail, "FillQty"));
 
   const std::string unknown = "error " + std::to_string(testbroker::ORDER_ERR_UNKNOWN_ORDER);
-  std::unique_ptr<TradeClientForTesting> client = broker_.Connect(testsupport::kLedAeClient,
-                                                                  testsupport::kLedAeClientPassword);
+  std::unique_ptr<TradeClientForTesting> client =
+      broker_.Connect(testsupport::kLedAeClient, testsupport::kLedAeClientPassword);
   ASSERT_TRUE(client->LogOn("K1"));
   EXPECT_EQ(unknown, column(fills(*client), "FillQty")) << "trader03 holds K1 alone";
   EXPECT_EQ(unknown, column(detail(*client), "AccountID"));
-  std::unique_ptr<TradeClientForTesting> other_ae = broker_.Connect(testsupport::kLedAeUser,
-                                                                    testsupport::kLedAePassword);
+  std::unique_ptr<TradeClientForTesting> other_ae =
+      broker_.Connect(testsupport::kLedAeUser, testsupport::kLedAePassword);
   ASSERT_TRUE(other_ae->LogOn("K1"));
   EXPECT_EQ(unknown, column(fills(*other_ae), "FillQty")) << "AE02 handles K1 alone";
   EXPECT_EQ(unknown, column(detail(*other_ae), "AccountID"));

@@ -109,7 +109,7 @@ TEST_F(BalancePushesTest, AHongKongCurrencyTheAccountDoesNotTradeHasZeroFigures)
     const char* exchange;
     int margin_type;
     const char* open_balance;  // or the refusal
-  } cases[] = {{"HKD", "HKF", 0, "250000"}, {"CNY", "HKF", 3, "0"},         {"CNY", "HKF", 4, "0"},
+  } cases[] = {{"HKD", "HKF", 0, "250000"}, {"CNY", "HKF", 3, "0"},          {"CNY", "HKF", 4, "0"},
                {"USD", "HKF", 2, "0"},      {"JPY", "HKF", 0, "error 8003"}, {"CNY", "NHK", 2, "error 8003"}};
   for (const Case& c : cases) {
     ClientMarginQueryValueField request;

@@ -13,13 +13,13 @@
 #include "broker_fixture_for_testing.h"
 #include "testbroker/book_file.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/base_push_respond.h"
 #include "torviapi/push_callback.h"
-#include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
-#include "torviapi/requests/trigger_split_requests.h"
 #include "torviapi/requests/symbol_setting_requests.h"
+#include "torviapi/requests/trigger_split_requests.h"
 
 namespace testbroker_test {
 namespace {
@@ -201,7 +201,8 @@ TEST_F(BookFileTest, AnOrderPushedWhileItsAnswerIsHeldOutlivesAKillOfTheBroker) 
   const double close = seed().FindSymbol(kBookSymbol)->close;
   for (int order = 1; order <= 3; ++order) ASSERT_FALSE(Create(1, 1, close - 100 * order).empty());
   int visitor = 0;
-  broadcast_.RegClientOrderPush("A1", &visitor, [](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {});
+  broadcast_.RegClientOrderPush("A1", &visitor,
+                                [](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {});
   ReplyView registered;
   std::size_t cursor = 0;
   ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &registered, &cursor));

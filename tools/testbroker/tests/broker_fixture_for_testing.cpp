@@ -29,8 +29,7 @@ std::unique_ptr<TradeClientForTesting> BrokerTest::LogOn(const std::string& logi
   return client;
 }
 
-std::unique_ptr<DataFeedClientForTesting> BrokerTest::ConnectFeed(TradeClientForTesting& trader,
-                                                                  std::size_t* cursor) {
+std::unique_ptr<DataFeedClientForTesting> BrokerTest::ConnectFeed(TradeClientForTesting& trader, std::size_t* cursor) {
   std::string session_code;
   if (!trader.WaitForSessionCode(&session_code)) return nullptr;
   auto feed = std::make_unique<DataFeedClientForTesting>(data_feed_port(), session_code);

@@ -26,10 +26,10 @@ namespace testbroker_test {
 using testsupport::DataFeedClientForTesting;
 using testsupport::EventLog;
 using testsupport::FeedEvent;
-using testsupport::kAdministrationPassword;
-using testsupport::kAdministrationUser;
 using testsupport::kAccountLoginPassword;
 using testsupport::kAccountLoginUser;
+using testsupport::kAdministrationPassword;
+using testsupport::kAdministrationUser;
 using testsupport::kAeId;
 using testsupport::kAePassword;
 using testsupport::kAeUser;
@@ -72,8 +72,7 @@ class BrokerTest : public ::testing::Test {
                                                const std::string& account,
                                                testbroker::BrokerOptions options = testbroker::BrokerOptions());
   // trader01, logged on to account A1.
-  std::unique_ptr<TradeClientForTesting> LogOnTrader(
-      testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
+  std::unique_ptr<TradeClientForTesting> LogOnTrader(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
     return LogOn(kTrader, kTraderPassword, "A1", options);
   }
   // A data-feed client connected with the session code of `trader`'s logon, `*cursor` past

@@ -12,15 +12,30 @@ using testbroker::ParseBrokerOptions;
 TEST(BrokerOptionsTest, EverySwitchSetsItsField) {
   BrokerOptions options;
   std::string error;
-  ASSERT_TRUE(ParseBrokerOptions({"--trade-port=9001", "--data-feed-port=0", "--seed=/tmp/seed.xml",
-                                  "--cert=/c.pem", "--key=/k.pem", "--price-rate=12.5", "--random-seed=7",
-                                  "--log-level=2", "--drop-after=1.5", "--reply-delay-ms=40",
-                                  "--reject-logon=9906", "--malformed-frame-after=3", "--drop-data-feed-after=0.25",
-                                  "--refuse-trade-connections=1", "--hold-amendments=1", "--push-rates-on-registration=1",
+  ASSERT_TRUE(ParseBrokerOptions({"--trade-port=9001",
+                                  "--data-feed-port=0",
+                                  "--seed=/tmp/seed.xml",
+                                  "--cert=/c.pem",
+                                  "--key=/k.pem",
+                                  "--price-rate=12.5",
+                                  "--random-seed=7",
+                                  "--log-level=2",
+                                  "--drop-after=1.5",
+                                  "--reply-delay-ms=40",
+                                  "--reject-logon=9906",
+                                  "--malformed-frame-after=3",
+                                  "--drop-data-feed-after=0.25",
+                                  "--refuse-trade-connections=1",
+                                  "--hold-amendments=1",
+                                  "--push-rates-on-registration=1",
                                   "--control-file=/tmp/ctl",
-                                  "--upgrade-chunk-bytes=100000", "--upgrade-batch-log=/tmp/batches.log",
-                                  "--symbols-fault=failed-transfer", "--clock-error=1", "--clock=20240131235959000",
-                                  "--state-folder=/tmp/state", "--log-file=/tmp/broker.log"},
+                                  "--upgrade-chunk-bytes=100000",
+                                  "--upgrade-batch-log=/tmp/batches.log",
+                                  "--symbols-fault=failed-transfer",
+                                  "--clock-error=1",
+                                  "--clock=20240131235959000",
+                                  "--state-folder=/tmp/state",
+                                  "--log-file=/tmp/broker.log"},
                                  &options, &error))
       << error;
   EXPECT_EQ(9001, options.trade_port);

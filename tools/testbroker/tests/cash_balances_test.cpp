@@ -24,7 +24,8 @@ class CashBalancesTest : public ClientTest {
     ASSERT_TRUE(client_);
     // A pending deposit and withdrawal of the futures market, and a deposit of the stock
     // options one.
-    for (const char* line : {"create-voucher A1 FIO 1 500", "create-voucher A1 FIO 2 300", "create-voucher A1 EO 11 50"}) {
+    for (const char* line :
+         {"create-voucher A1 FIO 1 500", "create-voucher A1 FIO 2 300", "create-voucher A1 EO 11 50"}) {
       ASSERT_EQ(server().RunControlLine(line).rfind("create-voucher: CV", 0), 0u) << line;
     }
   }

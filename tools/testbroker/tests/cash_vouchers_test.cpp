@@ -9,8 +9,8 @@
 #include "testbroker/broker_server.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
-#include "torviapi/requests/voucher_credit_requests.h"
 #include "torviapi/requests/client_account_requests.h"
+#include "torviapi/requests/voucher_credit_requests.h"
 
 namespace testbroker_test {
 namespace {

@@ -91,7 +91,8 @@ TEST_F(ClientInfoListsTest, AnAccountsListsAreMadeFromTheAccount) {
 
 TEST_F(ClientInfoListsTest, TheDirectoriesNameBanksChannelsClassesAndClients) {
   tagBANK_LIST bank_list;
-  EXPECT_EQ("Harbour Bank Peak Bank Victoria Bank", ListedValues(Wait(client_->api()->Req_bank_list(&bank_list)), "BankName"));
+  EXPECT_EQ("Harbour Bank Peak Bank Victoria Bank",
+            ListedValues(Wait(client_->api()->Req_bank_list(&bank_list)), "BankName"));
   const ReplyView types = Wait(client_->api()->Req_service_type_list());
   EXPECT_EQ("ANSWER", types.answer.tag()) << "the one form the terminal's parser takes";
   EXPECT_EQ("1 2 3 4", ListedValues(types, "ServiceType"));

@@ -45,9 +45,8 @@ TEST(ControlLineReaderTest, AStreamGivesItsLinesInOrderAndItsLastLineWithoutAnEn
 TEST(ControlLineReaderTest, StopsAtOnceOnAStreamThatStaysSilent) {
   int pipe_ends[2];
   ASSERT_EQ(0, pipe(pipe_ends));
-  auto reader = ControlLineReader::ReadStream(pipe_ends[0], [](const std::string& line) {
-    ADD_FAILURE() << "no line was written: " << line;
-  });
+  auto reader = ControlLineReader::ReadStream(
+      pipe_ends[0], [](const std::string& line) { ADD_FAILURE() << "no line was written: " << line; });
   // Destruction returns without a line end or the end of the stream.
   reader.reset();
   close(pipe_ends[0]);
@@ -67,8 +66,8 @@ TEST_F(ControlCommandsTest, TheControlFileRunsOnlyTheLinesAppendedWhileTheBroker
   Append(control, "push-trade trader01 <ANSWER API=\"SYSTEM_STATUS_PUSH\" ");
   Append(control, "StatusType=\"1\" SystemStatus=\"11\"/>\n");
   SessionEvent status;
-  ASSERT_TRUE(client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kSystemStatus; },
-                                       &status));
+  ASSERT_TRUE(
+      client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kSystemStatus; }, &status));
   EXPECT_EQ(11, Value(status.system_status->SystemStatus));
   EXPECT_TRUE(log_.WaitForText("control file: push-trade: SYSTEM_STATUS_PUSH sent to 1 session")) << log_.Text();
   EXPECT_EQ(std::string::npos, log_.Text().find("unknown-before-start"));
@@ -107,10 +106,9 @@ TEST_F(ControlCommandsTest, HelpAndTheUsageListEveryCommand) {
   StartBroker();
   const std::string help = server().RunControlLine("help");
   const std::string usage = testbroker::BrokerUsage();
-  for (const char* command :
-       {"push-trade", "push-feed", "refuse-trade-connections", "hold-amendments", "force-pin-answer",
-        "rename-next-verification", "exchange-status", "drop-data-feed", "drop-market-data",
-        "refuse-feed-connections", "help"}) {
+  for (const char* command : {"push-trade", "push-feed", "refuse-trade-connections", "hold-amendments",
+                              "force-pin-answer", "rename-next-verification", "exchange-status", "drop-data-feed",
+                              "drop-market-data", "refuse-feed-connections", "help"}) {
     SCOPED_TRACE(command);
     EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + command)) << help;
     EXPECT_NE(std::string::npos, usage.find(std::string("\n  ") + command)) << usage;

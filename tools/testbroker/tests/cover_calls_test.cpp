@@ -67,7 +67,8 @@ class CoverCallsTest : public ClientTest {
     PutText(request.RequestBy, kTrader);
     return ResultOrError(Wait(client_->api()->Req_client_covercall_requestcancel(&request)));
   }
-  std::string Create(const std::string& order_no, const std::string& trade_no, const std::string& symbol, int quantity) {
+  std::string Create(const std::string& order_no, const std::string& trade_no, const std::string& symbol,
+                     int quantity) {
     tagCLIENT_COVERCALL_REQUESTCREATE request;
     PutText(request.AccountID, "S1");
     PutText(request.OrderNo, order_no);

@@ -65,7 +65,8 @@ class DataFeedTest : public BrokerTest {
 
 std::size_t CountPushes(DataFeedClientForTesting& feed, unsigned char type) {
   std::size_t count = 0;
-  for (const FeedEvent& event : feed.events().Snapshot()) count += event.kind == FeedEvent::kPush && event.push_type == type;
+  for (const FeedEvent& event : feed.events().Snapshot())
+    count += event.kind == FeedEvent::kPush && event.push_type == type;
   return count;
 }
 
@@ -238,12 +239,12 @@ TEST_F(DataFeedTest, LongDepthLevelsCarryTheirOrderSizeBucketsWithinTheirDemand)
     int demand, orders, combo, small, small_orders, small_combo, middle, middle_orders, middle_combo;
   };
   const auto side_of = [](const tagSYMBOL_LONGPRICEDEPTH_RSP::_ItemDataStream& item) {
-    return item.IsBid ? Side{item.BidDemand, item.BidOrderCount, item.BidComboDemand, item.Bid5LotDemand,
-                             item.Bid5LotOrderCount, item.BidCombo5LotDemand, item.Bid50LotDemand,
-                             item.Bid50LotOrderCount, item.BidCombo50LotDemand}
-                      : Side{item.AskDemand, item.AskOrderCount, item.AskComboDemand, item.Ask5LotDemand,
-                             item.Ask5LotOrderCount, item.AskCombo5LotDemand, item.Ask50LotDemand,
-                             item.Ask50LotOrderCount, item.AskCombo50LotDemand};
+    return item.IsBid ? Side{item.BidDemand,      item.BidOrderCount,      item.BidComboDemand,
+                             item.Bid5LotDemand,  item.Bid5LotOrderCount,  item.BidCombo5LotDemand,
+                             item.Bid50LotDemand, item.Bid50LotOrderCount, item.BidCombo50LotDemand}
+                      : Side{item.AskDemand,      item.AskOrderCount,      item.AskComboDemand,
+                             item.Ask5LotDemand,  item.Ask5LotOrderCount,  item.AskCombo5LotDemand,
+                             item.Ask50LotDemand, item.Ask50LotOrderCount, item.AskCombo50LotDemand};
   };
   for (int row = 0; row < Value(push->Count); ++row) {
     SCOPED_TRACE(row);
@@ -285,8 +286,7 @@ TEST_F(DataFeedTest, PriceRecordStampsGrowWithEveryRecordOfTheSymbolAndAcrossARe
       {BT_SYMBOL_PRICEINFO_BIDASK, &StampOf<tagSYMBOL_PRICEINFO_BIDASK_RSP>,
        &CTorviDFApi::register_symbol_priceinfo_bidask},
       {BT_SYMBOL_PRICEDEPTH, &StampOf<tagSYMBOL_PRICEDEPTH_RSP>, &CTorviDFApi::register_symbol_pricedepth},
-      {BT_SYMBOL_LONGPRICEDEPTH, &StampOf<tagSYMBOL_LONGPRICEDEPTH_RSP>,
-       &CTorviDFApi::register_symbol_longpricedepth},
+      {BT_SYMBOL_LONGPRICEDEPTH, &StampOf<tagSYMBOL_LONGPRICEDEPTH_RSP>, &CTorviDFApi::register_symbol_longpricedepth},
   };
   const char* symbols[] = {kSymbol};
   std::int64_t last = 0;

@@ -23,15 +23,14 @@ std::string Shown(const std::string& text) {
   return win32::Utf16ToUtf8(std::u16string_view(shown.GetString(), static_cast<std::size_t>(shown.GetLength())));
 }
 
-::testing::AssertionResult ShowsBetween(const std::string& text, const std::string& before,
-                                        const std::string& after) {
+::testing::AssertionResult ShowsBetween(const std::string& text, const std::string& before, const std::string& after) {
   const bool digits =
       text.size() == 14 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digits) return ::testing::AssertionFailure() << "\"" << text << "\" is not YYYYMMDDhhmmss";
   const std::string shown = Shown(text);
   if (shown < before || shown > after) {
-    return ::testing::AssertionFailure() << "\"" << text << "\" shows as " << shown << ", not from " << before
-                                         << " to " << after;
+    return ::testing::AssertionFailure() << "\"" << text << "\" shows as " << shown << ", not from " << before << " to "
+                                         << after;
   }
   return ::testing::AssertionSuccess() << "\"" << text << "\" shows as " << shown;
 }

@@ -17,8 +17,7 @@ std::string ShownNow();
 std::string Shown(const std::string& text);
 // Whether `text` is the digit form, and shows a moment from `before` to `after` (both
 // ShownNow texts, which order as the moments do).
-::testing::AssertionResult ShowsBetween(const std::string& text, const std::string& before,
-                                        const std::string& after);
+::testing::AssertionResult ShowsBetween(const std::string& text, const std::string& before, const std::string& after);
 
 }  // namespace testbroker_test
 

@@ -77,8 +77,7 @@ TEST_F(DeviceFileTest, ADeviceFileThatCannotBeReadStopsTheBrokerAndStaysAsItWas)
   } kCases[] = {
       {"not XML", "<DEVICES><DEVICE LogonID=\"trader02\"", "is not a device list"},
       {"another list", "<USERS/>", "is not a device list"},
-      {"a device without its key",
-       "<DEVICES><DEVICE LogonID=\"trader02\" RegistrationID=\"R\" UUID=\"U\"/></DEVICES>",
+      {"a device without its key", "<DEVICES><DEVICE LogonID=\"trader02\" RegistrationID=\"R\" UUID=\"U\"/></DEVICES>",
        "a device of trader02 lacks its registration ID, UUID or key"},
   };
   for (const auto& input : kCases) {
@@ -90,8 +89,9 @@ TEST_F(DeviceFileTest, ADeviceFileThatCannotBeReadStopsTheBrokerAndStaysAsItWas)
     EXPECT_EQ(input.text, ReadTextFile(DeviceFile()));
   }
   // A device of a login the seed no longer holds is passed over.
-  WriteTextFile(DeviceFile(), "<DEVICES><DEVICE LogonID=\"gone01\" RegistrationID=\"R\" UUID=\"U\" PublicKey=\"K\"/>"
-                              "</DEVICES>");
+  WriteTextFile(DeviceFile(),
+                "<DEVICES><DEVICE LogonID=\"gone01\" RegistrationID=\"R\" UUID=\"U\" PublicKey=\"K\"/>"
+                "</DEVICES>");
   EXPECT_NO_THROW(testbroker::BrokerServer(seed(), OwnServerOptions(kept_)));
 }
 

@@ -25,8 +25,8 @@ using testbroker::DownloadFault;
 class DownloadListenerTest : public BrokerTest {
  protected:
   DownloadListenerTest()
-      : key_file_(testsupport::WriteSigningKeyFile(environment_.folder().Native("upgrade-signing-key.pem"),
-                                                   key_.get())) {}
+      : key_file_(
+            testsupport::WriteSigningKeyFile(environment_.folder().Native("upgrade-signing-key.pem"), key_.get())) {}
 
   void Start(DownloadFault fault, bool signed_upgrades = true) {
     testbroker::BrokerOptions options;
@@ -41,8 +41,7 @@ class DownloadListenerTest : public BrokerTest {
     const std::string target = environment_.folder().Native("fetched");
     std::remove(target.c_str());
     const std::u16string url = win32::Utf8ToUtf16("https://" + host + ":" + broker_.download_port() + path);
-    const HRESULT result =
-        URLDownloadToFileW(nullptr, url.c_str(), win32::ToWindowsPath(target).c_str(), 0, nullptr);
+    const HRESULT result = URLDownloadToFileW(nullptr, url.c_str(), win32::ToWindowsPath(target).c_str(), 0, nullptr);
     *bytes = result == S_OK ? testsupport::ReadTextFile(target) : std::string();
     return result;
   }
@@ -97,9 +96,9 @@ TEST_F(DownloadListenerTest, ThePackageComesWithASignedManifestListingItAndItsCl
 }
 
 TEST_F(DownloadListenerTest, EachFaultSpoilsThePartItNames) {
-  for (const DownloadFault fault : {DownloadFault::kMissingFile, DownloadFault::kCutDownload,
-                                    DownloadFault::kPackageDiffers, DownloadFault::kBadSignature,
-                                    DownloadFault::kNoProgram, DownloadFault::kProgramDiffers}) {
+  for (const DownloadFault fault :
+       {DownloadFault::kMissingFile, DownloadFault::kCutDownload, DownloadFault::kPackageDiffers,
+        DownloadFault::kBadSignature, DownloadFault::kNoProgram, DownloadFault::kProgramDiffers}) {
     SCOPED_TRACE(static_cast<int>(fault));
     Start(fault);
     std::string package, manifest_text, signature;

@@ -232,7 +232,8 @@ TEST_F(FaultsTest, RefusedFeedConnectionsAreClosedAtOnceUntilSwitchedBack) {
     EXPECT_TRUE(raw.WaitForClose());
   }
   ExpectTradeSessionUndisturbed(*trader);
-  EXPECT_EQ("refuse-feed-connections: feed connections accepted", server().RunControlLine("refuse-feed-connections off"));
+  EXPECT_EQ("refuse-feed-connections: feed connections accepted",
+            server().RunControlLine("refuse-feed-connections off"));
   std::size_t cursor = 0;
   EXPECT_TRUE(ConnectFeed(*trader, &cursor));
 }

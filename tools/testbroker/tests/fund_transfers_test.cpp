@@ -130,8 +130,10 @@ TEST_F(FundTransfersTest, SharesMoveBetweenTheCollateralAccountsAsTheServerAllow
     int quantity;
     const char* result;
     const char* reason;
-  } refusals[] = {{"B1C", 1101, "2", "可转股数不足"}, {"B1C", 0, "2", "可转股数不足"},
-                  {"B1", 10, "3", "转入户口无效"},    {"", 10, "3", "转入户口无效"}};
+  } refusals[] = {{"B1C", 1101, "2", "可转股数不足"},
+                  {"B1C", 0, "2", "可转股数不足"},
+                  {"B1", 10, "3", "转入户口无效"},
+                  {"", 10, "3", "转入户口无效"}};
   for (const Case& c : refusals) {
     const ReplyView refused = Transfer("B1", c.to, "TCH", c.quantity);
     EXPECT_EQ(c.result, refused.answer.Get("Result")) << c.to << " " << c.quantity;

@@ -92,8 +92,8 @@ TEST_F(InstrumentVouchersTest, CreatedVouchersAreListedWithTheWiresTypes) {
 TEST_F(InstrumentVouchersTest, DecisionsTakePendingVouchersArePushedAndMakeTheHistory) {
   broadcast_.RegInstrumentVoucherPush(&broadcast_,
                                       [](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {});
-  broadcast_.RegClientInstrumentVoucherPush(
-      "AB01", &broadcast_, [](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {});
+  broadcast_.RegClientInstrumentVoucherPush("AB01", &broadcast_,
+                                            [](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {});
   std::size_t cursor = 0;
   ReplyView push;
   ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "INSTRUMENTVOUCHER_PUSH", &push, &cursor));

@@ -67,7 +67,8 @@ constexpr struct {
 
 int WeekdaysBetween(std::uint32_t first, std::uint32_t last) {
   int count = 0;
-  for (std::time_t day = Noon(first); DateOf(LocalParts(day)) <= last; day += 86400) count += IsWeekday(LocalParts(day));
+  for (std::time_t day = Noon(first); DateOf(LocalParts(day)) <= last; day += 86400)
+    count += IsWeekday(LocalParts(day));
   return count;
 }
 
@@ -378,12 +379,18 @@ TEST_F(KLineTest, DatesThatNameNoDayGetTheHeaderAlone) {
     std::uint32_t to;
     int bars;
   } kCases[] = {
-      {RVK_KLINE_DAY, 20241300, 20241301, 0},  {RVK_KLINE_DAY, 20240100, 20240131, 0},
-      {RVK_KLINE_DAY, 20240101, 20240132, 0},  {RVK_KLINE_DAY, 20230229, 20230301, 0},
-      {RVK_KLINE_DAY, 20240230, 20240301, 0},  {RVK_KLINE_DAY, 0, 20240301, 0},
-      {RVK_KLINE_DAY, 20240101, 4294967295u, 0}, {1, 20241300, 20241300, 0},
-      {1, 20240229, 20240230, 0},              {RVK_KLINE_DAY, 20240229, 20240229, 1},
-      {1, 20240229, 20240229, 420},            {RVK_KLINE_DAY, 20240301, 20240229, 0},
+      {RVK_KLINE_DAY, 20241300, 20241301, 0},
+      {RVK_KLINE_DAY, 20240100, 20240131, 0},
+      {RVK_KLINE_DAY, 20240101, 20240132, 0},
+      {RVK_KLINE_DAY, 20230229, 20230301, 0},
+      {RVK_KLINE_DAY, 20240230, 20240301, 0},
+      {RVK_KLINE_DAY, 0, 20240301, 0},
+      {RVK_KLINE_DAY, 20240101, 4294967295u, 0},
+      {1, 20241300, 20241300, 0},
+      {1, 20240229, 20240230, 0},
+      {RVK_KLINE_DAY, 20240229, 20240229, 1},
+      {1, 20240229, 20240229, 420},
+      {RVK_KLINE_DAY, 20240301, 20240229, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " " + std::to_string(c.from) + "-" + std::to_string(c.to));

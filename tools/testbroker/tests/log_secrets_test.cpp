@@ -32,12 +32,8 @@ TEST_F(LogSecretsTest, RegistrationAndLogonLeaveNoSecretInTheLog) {
   EXPECT_NE(std::string::npos, log.find("MobileNo=\"******\""));
   EXPECT_EQ(std::string::npos, log.find("IDNo=\"" + user.IdDigits() + "\"")) << "the ID digits";
   const std::string secrets[] = {
-      kTraderPassword,
-      korvane::net::DigestPassword(kTraderPassword),
-      user.sms_code,
-      user.mobile_number,
-      StoredCredential(kTrader, "RegistrationID"),
-      StoredCredential(kTrader, "TorviKey"),
+      kTraderPassword,        korvane::net::DigestPassword(kTraderPassword), user.sms_code,
+      user.mobile_number,     StoredCredential(kTrader, "RegistrationID"),   StoredCredential(kTrader, "TorviKey"),
       logged_on.session_code,
   };
   for (const std::string& secret : secrets) {

@@ -9,8 +9,8 @@
 #include "korvane/crypt_decrypt.h"
 #include "korvane/net_errors.h"
 #include "testsupport/record_text_for_testing.h"
-#include "torviapi/requests/sso_pin_requests.h"
 #include "torviapi/packed_fields_for_testing.h"
+#include "torviapi/requests/sso_pin_requests.h"
 
 namespace testbroker_test {
 namespace {
@@ -43,7 +43,7 @@ TEST_F(LogonTest, AWrongSmsCodeIsRefusedAndMayBeTypedAgain) {
   StartBroker();
   const testbroker::SeedUser& user = *seed().FindUser(kTrader);
   TradeClientForTesting client(trade_port(), SignOn::Registration(kTrader, kTraderPassword, user.IdDigits(),
-                                                      user.mobile_country_code, user.mobile_number));
+                                                                  user.mobile_country_code, user.mobile_number));
   SessionEvent sms_step;
   ASSERT_TRUE(client.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &sms_step));
   client.session().HandleSMS(sms_step.text.c_str(), "000000");
@@ -130,7 +130,7 @@ TEST_F(LogonTest, ARegistrationForAnUnknownLoginIsRefusedAsAnUnknownLogin) {
   StartBroker();
   const testbroker::SeedUser& user = *seed().FindUser(kTrader);
   TradeClientForTesting client(trade_port(), SignOn::Registration("nobody07", kTraderPassword, user.IdDigits(),
-                                                      user.mobile_country_code, user.mobile_number));
+                                                                  user.mobile_country_code, user.mobile_number));
   SessionEvent refused;
   ASSERT_TRUE(client.WaitForRefusal(&refused));
   EXPECT_EQ(net::ERR_AUTHENTICATION_LOGON_CODE, refused.code) << refused.text;
@@ -223,8 +223,7 @@ TEST_F(LogonTest, LatinAndChineseLoginsRegisterTheirDevicesAndSignOn) {
     SCOPED_TRACE(login.account);
     SessionEvent registered;
     ASSERT_TRUE(broker_.RegisterBySms(login.login, login.password, &registered));
-    EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\""))
-        << "the pattern over the login's bytes matched";
+    EXPECT_NE(std::string::npos, registered.text.find("Result=\"1\"")) << "the pattern over the login's bytes matched";
     // The broker named the login as the terminal holds it, so its credentials are found again.
     EXPECT_EQ(seed().FindUser(login.login)->client_code, StoredCredential(login.login, "ClientCode"));
     std::unique_ptr<TradeClientForTesting> client = Connect(login.login, login.password);

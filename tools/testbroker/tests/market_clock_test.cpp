@@ -66,9 +66,7 @@ std::string Text(const char (&field)[N]) {
 }
 
 // The opening of the session, 09:00 in Hong Kong, of the exchange's day of `moment`.
-std::time_t SessionOpening(std::time_t moment) {
-  return moment - (moment + 8 * 3600) % 86400 + 9 * 3600;
-}
+std::time_t SessionOpening(std::time_t moment) { return moment - (moment + 8 * 3600) % 86400 + 9 * 3600; }
 
 // How many of a session's one-minute bars, 09:00 to 16:00 in Hong Kong on Monday to Friday,
 // have begun by `moment`.
@@ -132,8 +130,7 @@ TEST_P(MarketClockTest, TheClockAnswerATradeAndATickKeepTheExchangesTimeAndTheBo
   EXPECT_TRUE(NamesASecondBetween(trade, &ExchangeDigits, before, after)) << "the trade's stamp";
   const std::string tick_digits = tick.substr(0, 2) + tick.substr(3, 2) + tick.substr(6, 2);
   EXPECT_TRUE(NamesASecondBetween(tick_digits, &ExchangeDigits, before, after, 6)) << "the tick's time " << tick;
-  EXPECT_TRUE(NamesASecondBetween(Text(logon.logon->LogonTime), &LocalDigits, before, after))
-      << "the logon time";
+  EXPECT_TRUE(NamesASecondBetween(Text(logon.logon->LogonTime), &LocalDigits, before, after)) << "the logon time";
 }
 
 // The clock a test sets names the exchange's time: late in its evening the trade date is
@@ -200,8 +197,8 @@ TEST_P(MarketClockTest, TheClockTextNamesTheExchangesTimeForTheMarketAndTheLocal
   }
   // The hour New York's clocks skip is one of the exchange's.
   EXPECT_EQ(1710009000, testbroker::MarketNow("20240310023000"));
-  for (const char* text : {"", "1899", "20240231120000000", "20241301000000000", "20240131250000000",
-                           "2024013111253", "2024-01-31 11:25", "abcdefghijklmnopq"}) {
+  for (const char* text : {"", "1899", "20240231120000000", "20241301000000000", "20240131250000000", "2024013111253",
+                           "2024-01-31 11:25", "abcdefghijklmnopq"}) {
     SCOPED_TRACE(text);
     const std::int64_t before = std::time(nullptr);
     const std::int64_t book = testbroker::BrokerNow(text);
@@ -214,9 +211,8 @@ TEST_P(MarketClockTest, TheClockTextNamesTheExchangesTimeForTheMarketAndTheLocal
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, MarketClockTest, ::testing::ValuesIn(kZones), [](const auto& info) {
-  return std::string(info.param).substr(0, 3);
-});
+INSTANTIATE_TEST_SUITE_P(Zones, MarketClockTest, ::testing::ValuesIn(kZones),
+                         [](const auto& info) { return std::string(info.param).substr(0, 3); });
 
 }  // namespace
 }  // namespace testbroker_test

@@ -5,8 +5,7 @@ namespace testbroker_test {
 KLineClient::KLineClient(const std::string& port, const std::string& session_code)
     : api_(CTorviKLineApi::CreateObject()) {
   api_->RegisterTorviSpi(this);
-  session_ = std::make_unique<korvane::net::TcpClientSession>(&configuration_, this,
-                                                              korvane_common::PACKET_OPTION_XML);
+  session_ = std::make_unique<korvane::net::TcpClientSession>(&configuration_, this, korvane_common::PACKET_OPTION_XML);
   session_->Bind("127.0.0.1", port.c_str());
   session_->Connect(session_code);
 }
@@ -28,8 +27,8 @@ void KLineClient::HandleReadStream(const char* data, unsigned int length, korvan
 ReportClient::ReportClient(const std::string& port, const std::string& session_code)
     : api_(CTorviReportApi::CreateTorviApi()) {
   api_->RegisterTorviSpi(this);
-  session_ = std::make_unique<korvane::net::TcpClientSession>(&configuration_, this,
-                                                              korvane_common::PACKET_OPTION_REPORT);
+  session_ =
+      std::make_unique<korvane::net::TcpClientSession>(&configuration_, this, korvane_common::PACKET_OPTION_REPORT);
   session_->Bind("127.0.0.1", port.c_str());
   session_->Connect(session_code);
 }

@@ -48,9 +48,7 @@ class KLineClient final : public korvane::net::TcpClientSession::Delegate, publi
   void HandleReadStream(const char* data, unsigned int length, korvane_common::PacketOption option) override;
   void HandleError(korvane::net::Error) override {}
   void HandleDisconnect() override { events_.Add({StreamEvent::kDisconnect, {}}); }
-  bool HackMessageOption(korvane_common::PacketOption, korvane_common::PacketOption*) const override {
-    return false;
-  }
+  bool HackMessageOption(korvane_common::PacketOption, korvane_common::PacketOption*) const override { return false; }
   bool EnableSessionVerify() const override { return true; }
 
   // CTorviKLineSpi:

@@ -13,10 +13,10 @@ TEST(MarketDataOptionsTest, ThePortTheKeyAndEachFaultChoiceReachTheirFields) {
   BrokerOptions options;
   std::string error;
   EXPECT_EQ(17003, options.market_data_port);
-  ASSERT_TRUE(ParseBrokerOptions({"--market-data-port=0", "--upgrade-signing-key=/keys/sign.pem",
-                                  "--kline-fault=partial-bar", "--report-fault=parent-in-name",
-                                  "--upgrade-fault=interleaved-chunks", "--upgrade-drop-after-bytes=70000"},
-                                 &options, &error))
+  ASSERT_TRUE(ParseBrokerOptions(
+      {"--market-data-port=0", "--upgrade-signing-key=/keys/sign.pem", "--kline-fault=partial-bar",
+       "--report-fault=parent-in-name", "--upgrade-fault=interleaved-chunks", "--upgrade-drop-after-bytes=70000"},
+      &options, &error))
       << error;
   EXPECT_EQ(0, options.market_data_port);
   EXPECT_EQ("/keys/sign.pem", options.upgrade_signing_key);

@@ -20,8 +20,7 @@ class MarketMakerRequestsTest : public BrokerTest {
     client_ = LogOn(kSecondTrader, kSecondTraderPassword, "B1");
     ASSERT_TRUE(client_);
   }
-  tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_FIELD Preview(const char* symbol, const char* leg1 = "",
-                                                      const char* leg2 = "") {
+  tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_FIELD Preview(const char* symbol, const char* leg1 = "", const char* leg2 = "") {
     tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_FIELD request;
     testsupport::PutText(request.AccountID, "B1");
     testsupport::PutText(request.Symbol, symbol);

@@ -12,8 +12,8 @@ namespace testbroker_test {
 namespace {
 
 using testbroker::BrokerModel;
-using testbroker::SeedData;
 using testbroker::OrderEvent;
+using testbroker::SeedData;
 
 SeedData LoadSeed() {
   SeedData seed;

@@ -645,9 +645,9 @@ TEST_F(OrderHistoryListTest, APastOrdersRecordsAreAnsweredForTheHistory) {
     const char* sides;
   };
   const Case cases[] = {
-      {"H0000003", "5", "17190.5", "1"},        // filled at several prices: their average
-      {"H0000002", "6", "17150", "2"},          // part filled
-      {"H0000006", "1500", "17100", "1"},       // a quote whose ask never traded
+      {"H0000003", "5", "17190.5", "1"},           // filled at several prices: their average
+      {"H0000002", "6", "17150", "2"},             // part filled
+      {"H0000006", "1500", "17100", "1"},          // a quote whose ask never traded
       {"H0000007", "10 5", "17100 17110", "1 2"},  // both sides of a quote
   };
   for (const Case& c : cases) {
@@ -670,9 +670,10 @@ TEST_F(OrderHistoryListTest, APastOrdersRecordsAreAnsweredForTheHistory) {
   EXPECT_EQ("H0000003", ListedValues(fill, "OrderNo"));
 
   const std::string unknown = "error " + std::to_string(testbroker::ORDER_ERR_UNKNOWN_ORDER);
-  for (const auto& [order_no, history, why] : {std::tuple<const char*, int, const char*>{"H0000003", 0, "not of the day"},
-                                               {"H0000004", 1, "B1 is another user's account"},
-                                               {"H9999999", 1, "no such order"}}) {
+  for (const auto& [order_no, history, why] :
+       {std::tuple<const char*, int, const char*>{"H0000003", 0, "not of the day"},
+        {"H0000004", 1, "B1 is another user's account"},
+        {"H9999999", 1, "no such order"}}) {
     EXPECT_EQ(
         unknown,
         ListedValues(PastRecords(*client_, &CTorviApi::Req_client_order_listexecutions, order_no, history), "SeqNo"))

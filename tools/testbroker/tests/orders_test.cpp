@@ -201,12 +201,9 @@ TEST(FillCashTest, StocksAndOptionsArePaidForAndFuturesMoveNoCash) {
     int buy_sell;
     bool paid;
     int market;  // a margin account type of the market whose HKD cash moves
-  } kCases[] = {{"HSIF4", testbroker::SIDE_BUY, false, 0},
-                {"HSIF4", testbroker::SIDE_SELL, false, 0},
-                {"HSI17000CF", testbroker::SIDE_BUY, true, 0},
-                {"HSI17000CF", testbroker::SIDE_SELL, true, 0},
-                {"TCH300C4", testbroker::SIDE_BUY, true, 1},
-                {"00700", testbroker::SIDE_BUY, true, 2}};
+  } kCases[] = {{"HSIF4", testbroker::SIDE_BUY, false, 0},     {"HSIF4", testbroker::SIDE_SELL, false, 0},
+                {"HSI17000CF", testbroker::SIDE_BUY, true, 0}, {"HSI17000CF", testbroker::SIDE_SELL, true, 0},
+                {"TCH300C4", testbroker::SIDE_BUY, true, 1},   {"00700", testbroker::SIDE_BUY, true, 2}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.symbol) + (c.buy_sell == testbroker::SIDE_BUY ? " bought" : " sold"));
     testbroker::BrokerModel model(seed, 1, false);
@@ -244,9 +241,7 @@ TEST_F(OrdersTest, BadOrdersAreRefusedWithTheirErrorNumbers) {
   } kCases[] = {
       {"B1", 1, 1, "17000", "8003"},  // another user's account
       {"A1", 3, 1, "17000", "8102"},  // no such side
-      {"A1", 1, 0, "17000", "8102"},
-      {"A1", 1, 1, "-5", "8102"},
-      {"A1", 1, 1, "cheap", "8102"},
+      {"A1", 1, 0, "17000", "8102"}, {"A1", 1, 1, "-5", "8102"}, {"A1", 1, 1, "cheap", "8102"},
   };
   for (const auto& order : kCases) {
     SCOPED_TRACE(std::string(order.account) + " " + order.price);

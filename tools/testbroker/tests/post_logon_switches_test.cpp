@@ -10,10 +10,10 @@
 #include "testbroker/symbol_file.h"
 #include "testsupport/push_log_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
+#include "torviapi/broadcast_type_ids.h"
 #include "torviapi/requests/reference_list_requests.h"
 #include "torviapi/requests/symbol_setting_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"
-#include "torviapi/broadcast_type_ids.h"
 #include "torviapi/trade_push_records.h"
 
 namespace testbroker_test {
@@ -145,8 +145,8 @@ TEST_F(PostLogonSwitchesTest, TheSymbolListIsCutShortOrBrokenOff) {
     stale.DateTime = -1;
     trader->api()->Req_load_all_symbols_list(&stale);
     SessionEvent announced;
-    ASSERT_TRUE(trader->events().WaitFor(
-        [&](const SessionEvent& e) { return e.kind == SessionEvent::kSymbolList; }, &announced, &from));
+    ASSERT_TRUE(trader->events().WaitFor([&](const SessionEvent& e) { return e.kind == SessionEvent::kSymbolList; },
+                                         &announced, &from));
     EXPECT_EQ(c.announced, announced.text);
     const std::size_t whole = testbroker::kSymbolsHeaderSize + seed().symbols.size() * testbroker::kSymbolRecordSize;
     const bool exists = std::filesystem::exists("symbols.dat");

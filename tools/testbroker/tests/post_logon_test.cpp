@@ -87,20 +87,74 @@ TEST_F(PostLogonTest, AnswersEveryRequestOfTheLoaderInTheFormItsParserExpects) {
     const char* tag;
     std::function<int()> send;
   } kRequests[] = {
-      {"ACCOUNT_DETAILS_LIST", "ANSWERS", [&] { tagACCOUNT_DETAILS_LIST r; PutText(r.AccountID, "A1"); return api.Req_account_details_list(&r); }},
+      {"ACCOUNT_DETAILS_LIST", "ANSWERS",
+       [&] {
+         tagACCOUNT_DETAILS_LIST r;
+         PutText(r.AccountID, "A1");
+         return api.Req_account_details_list(&r);
+       }},
       {"SYMBOL_CLASS_ALLOW_LIST", "ANSWERS", [&] { return api.QuerySymbolClassAllowList(); }},
-      {"LOAD_ALL_SYMBOLS_LIST", "ANSWER", [&] { load_all_symbols_list_field r; r.DateTime = -1; return api.Req_load_all_symbols_list(&r); }},
-      {"ACCOUNT_CURRENCY_LIST", "ANSWER", [&] { account_currency_list_field r; PutText(r.AccountID, "A1"); return api.Req_account_currency_list(&r); }},
-      {"CLIENT_NOTICE_LIST", "ANSWER", [&] { client_notice_list_field r; return api.Req_client_notice_list(&r); }},
-      {"USER_ORDERS_SHOWHIDE_LIST", "ANSWERS", [&] { _user_orders_showhide_list_t r; PutText(r.UserID, kTrader); return api.Req_user_orders_showhide_list(&r); }},
-      {"EXCHANGE_MARKET_LIST", "ANSWER", [&] { ExchangeMarketListField r; return api.QueryExchangeMarketList(&r); }},
-      {"EXCHANGE_SYMBOLUNDERLYING_LIST", "ANSWERS", [&] { EXCHANGE_SYMBOLUNDERLYING_LIST r; PutText(r.Exchange, "HKF"); return api.Req_exchange_symbolunderlying_list(&r); }},
-      {"ERROR_CODE_LIST", "ANSWERS", [&] { tagERROR_CODE_LIST r; return api.Req_error_code_list(&r); }},
+      {"LOAD_ALL_SYMBOLS_LIST", "ANSWER",
+       [&] {
+         load_all_symbols_list_field r;
+         r.DateTime = -1;
+         return api.Req_load_all_symbols_list(&r);
+       }},
+      {"ACCOUNT_CURRENCY_LIST", "ANSWER",
+       [&] {
+         account_currency_list_field r;
+         PutText(r.AccountID, "A1");
+         return api.Req_account_currency_list(&r);
+       }},
+      {"CLIENT_NOTICE_LIST", "ANSWER",
+       [&] {
+         client_notice_list_field r;
+         return api.Req_client_notice_list(&r);
+       }},
+      {"USER_ORDERS_SHOWHIDE_LIST", "ANSWERS",
+       [&] {
+         _user_orders_showhide_list_t r;
+         PutText(r.UserID, kTrader);
+         return api.Req_user_orders_showhide_list(&r);
+       }},
+      {"EXCHANGE_MARKET_LIST", "ANSWER",
+       [&] {
+         ExchangeMarketListField r;
+         return api.QueryExchangeMarketList(&r);
+       }},
+      {"EXCHANGE_SYMBOLUNDERLYING_LIST", "ANSWERS",
+       [&] {
+         EXCHANGE_SYMBOLUNDERLYING_LIST r;
+         PutText(r.Exchange, "HKF");
+         return api.Req_exchange_symbolunderlying_list(&r);
+       }},
+      {"ERROR_CODE_LIST", "ANSWERS",
+       [&] {
+         tagERROR_CODE_LIST r;
+         return api.Req_error_code_list(&r);
+       }},
       {"SYSTEM_GENERAL_SETTINGS_LIST", "ANSWER", [&] { return api.Req_system_general_settings_list(); }},
-      {"OTHERS_ORDER_COLOR_LIST", "ANSWERS", [&] { tagOTHERS_ORDER_COLOR_LIST r; return api.Req_others_order_color_list(&r); }},
-      {"EXCHANGE_SYMBOLCLASS_LIST", "ANSWERS", [&] { tagEXCHANGE_SYMBOLCLASS_LIST r; return api.Req_exchange_symbolclass_list(&r); }},
-      {"SYMBOLCLASS_PHYSICALSETTLE_LISTALL", "ANSWERS", [&] { tagSYMBOLCLASS_PHYSICALSETTLE_LISTALL r; return api.Req_symbolclass_physicalsettle_listall(&r); }},
-      {"SYSTEM_SETTING_REQUESTQUERY", "ANSWER", [&] { tagSYSTEM_SETTING_REQUESTQUERY r; PutText(r.QueryName, "Clock"); return api.Req_system_setting_requestquery(&r); }},
+      {"OTHERS_ORDER_COLOR_LIST", "ANSWERS",
+       [&] {
+         tagOTHERS_ORDER_COLOR_LIST r;
+         return api.Req_others_order_color_list(&r);
+       }},
+      {"EXCHANGE_SYMBOLCLASS_LIST", "ANSWERS",
+       [&] {
+         tagEXCHANGE_SYMBOLCLASS_LIST r;
+         return api.Req_exchange_symbolclass_list(&r);
+       }},
+      {"SYMBOLCLASS_PHYSICALSETTLE_LISTALL", "ANSWERS",
+       [&] {
+         tagSYMBOLCLASS_PHYSICALSETTLE_LISTALL r;
+         return api.Req_symbolclass_physicalsettle_listall(&r);
+       }},
+      {"SYSTEM_SETTING_REQUESTQUERY", "ANSWER",
+       [&] {
+         tagSYSTEM_SETTING_REQUESTQUERY r;
+         PutText(r.QueryName, "Clock");
+         return api.Req_system_setting_requestquery(&r);
+       }},
   };
   std::vector<int> references;
   for (const auto& request : kRequests) references.push_back(request.send());
@@ -152,8 +206,8 @@ TEST_F(PostLogonTest, SendsTheSymbolFileAheadOfItsReplyOnlyWhenTheVersionDiffers
 
   // The reply's parser unpacked the archive for the loader and told the callback interface.
   SessionEvent announced;
-  ASSERT_TRUE(client->events().WaitFor(
-      [](const SessionEvent& e) { return e.kind == SessionEvent::kSymbolList; }, &announced));
+  ASSERT_TRUE(
+      client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kSymbolList; }, &announced));
   EXPECT_EQ(seed().symbol_version, announced.code);
   EXPECT_EQ("", announced.text) << "the archive unpacked whole";
   EXPECT_FALSE(std::filesystem::exists("symbols.zip"));
@@ -277,7 +331,8 @@ TEST_F(PostLogonTest, EachListsChineseNamesStandInTheFieldsTheTerminalReadsForTh
   const auto* markets = ReplyOf<ExchangeMarketListRsp>(market_handle);
   ASSERT_TRUE(markets);
   ASSERT_EQ(static_cast<int>(seed().exchanges.size()), Value(markets->TotalItem));
-  rows.push_back({"market", names_of(seed().exchanges[0].names),
+  rows.push_back({"market",
+                  names_of(seed().exchanges[0].names),
                   {WIDE_TEXT(markets->Items[0].GBDesc), WIDE_TEXT(markets->Items[0].CDesc)}});
 
   const auto class_handle = Answered(CAPI_exchange_symbolclass_list_field::CreateInstance());
@@ -367,7 +422,8 @@ TEST_F(PostLogonTest, AnAeAskingTheAccountListsOfItsOwnCodeIsAnsweredAndAnotherA
     EXPECT_TRUE(ae->WaitForReply(ae->api()->Req_account_details_list(&request), &reply));
     if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
     std::string rows = reply.answer.Get("TotalItem") + ":";
-    for (const auto& row : reply.answer.children()) rows += " " + row.Get("AccountID") + " " + row.Get("AccountTypeFlag");
+    for (const auto& row : reply.answer.children())
+      rows += " " + row.Get("AccountID") + " " + row.Get("AccountTypeFlag");
     return rows;
   };
   const auto currencies = [&](const char* id) {

@@ -101,8 +101,8 @@ TEST(QuoteBoardSeedTest, SymbolsCarryDottedCodesTheAuctionFlagAndTheirTicksAPoin
     char auction_flag;
     int ticks_per_point;
   } kCases[] = {
-      {"HSIF4", "1.1.1", '0', 1},      {"HSIG4", "1.1.2", '0', 1},   {"HSIF4-G4", "1.1.6", '0', 1},
-      {"MHIJ4", "1.3.4", '1', 1},      {"TCH300C4", "1.5.1", '0', 100}, {"CME\\NQ\\2403", "2.1.1", '0', 4},
+      {"HSIF4", "1.1.1", '0', 1},          {"HSIG4", "1.1.2", '0', 1},      {"HSIF4-G4", "1.1.6", '0', 1},
+      {"MHIJ4", "1.3.4", '1', 1},          {"TCH300C4", "1.5.1", '0', 100}, {"CME\\NQ\\2403", "2.1.1", '0', 4},
       {"CBX\\FB\\2403", "2.3.1", '0', 32}, {"00700", "2.2.5", '0', 20},
   };
   for (const auto& expected : kCases) {

@@ -23,8 +23,7 @@ void BoundReads(tcp::socket& socket) {
 
 }  // namespace
 
-RawConnection::RawConnection(const std::string& port, bool tls)
-    : tls_context_(boost::asio::ssl::context::tls_client) {
+RawConnection::RawConnection(const std::string& port, bool tls) : tls_context_(boost::asio::ssl::context::tls_client) {
   boost::system::error_code error;
   const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"),
                                static_cast<unsigned short>(std::stoi(port)));

@@ -11,8 +11,8 @@
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/account_maintenance_requests.h"
 #include "torviapi/requests/account_setting_requests.h"
-#include "torviapi/requests/client_account_requests.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
+#include "torviapi/requests/client_account_requests.h"
 #include "torviapi/requests/reference_list_requests.h"
 #include "torviapi/requests/symbol_setting_requests.h"
 #include "torviapi/requests/team_user_requests.h"
@@ -52,8 +52,7 @@ TEST_F(ReferenceListsTest, AccountSearchesAnswerPagesOfTheUsersMatchingAccounts)
   const auto page_of = [&](int request_id) {
     ReplyView reply;
     EXPECT_TRUE(client->WaitForReply(request_id, &reply));
-    return Page{ListedValues(reply, "AccountID"), reply.answer.Get("StartItem"),
-                reply.answer.Get("TableTotalItem")};
+    return Page{ListedValues(reply, "AccountID"), reply.answer.Get("StartItem"), reply.answer.Get("TableTotalItem")};
   };
   const auto search = [&](const char* ae, const char* text, int start, int total) {
     tagACCOUNT_SEARCH_LIST request;

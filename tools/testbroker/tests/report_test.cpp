@@ -75,7 +75,8 @@ class ReportTest : public MarketDataTest {
 
   std::size_t CountPushes(ReportClient& client, unsigned char type) {
     std::size_t count = 0;
-    for (const FeedEvent& event : client.events().Snapshot()) count += event.kind == FeedEvent::kPush && event.push_type == type;
+    for (const FeedEvent& event : client.events().Snapshot())
+      count += event.kind == FeedEvent::kPush && event.push_type == type;
     return count;
   }
 
@@ -247,7 +248,8 @@ TEST_F(ReportTest, DateTimesAreTheDigitFormOfWhenTheyHappened) {
   generate.Params = params;
   ASSERT_TRUE(report_->Reply<generate_report_task_insert_rsp>(api.api_request_generate_report_task_insert(&generate)));
   generate_report_task_list_field list_field{inserted->TaskID};
-  auto generated = report_->Reply<generate_report_task_list_rsp>(api.api_request_generate_report_task_list(&list_field));
+  auto generated =
+      report_->Reply<generate_report_task_list_rsp>(api.api_request_generate_report_task_list(&list_field));
   auto orders = Orders(*report_, 0, 0);
   const std::string after = ShownNow();
 
@@ -537,7 +539,8 @@ TEST_F(ReportTest, DownloadFaultsReachTheTerminalAsItReadsThem) {
 
 TEST_F(ReportTest, AnArchiveDropsTheReportsPrintsMadeBeforeItsDay) {
   StartReports();
-  EXPECT_EQ("report-made: R0001 was made at 20240130235959", server().RunControlLine("report-made R0001 20240130235959"));
+  EXPECT_EQ("report-made: R0001 was made at 20240130235959",
+            server().RunControlLine("report-made R0001 20240130235959"));
   EXPECT_EQ(0u, server().RunControlLine("report-made R0009 20240130235959").find("error: report-made: no print R0009"));
   EXPECT_EQ(0u, server().RunControlLine("report-made R0002 2024").find("error: report-made: expected"));
   PdfRequest(*report_, 101);

@@ -31,12 +31,12 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
     bool locked;
     bool first_logon;
     bool force_pin_change = false;
-  } kLogins[] = {{"trader01", "Trader#2024", false, false}, {"trader02", "Second#2024", false, false},
-                 {"locked01", "Locked#2024", true, false},  {"müller01", "Muller#2024", false, false},
-                 {"王小明", "Wang#2024", false, false},      {"first01", "First#2024", false, true},
+  } kLogins[] = {{"trader01", "Trader#2024", false, false},      {"trader02", "Second#2024", false, false},
+                 {"locked01", "Locked#2024", true, false},       {"müller01", "Muller#2024", false, false},
+                 {"王小明", "Wang#2024", false, false},          {"first01", "First#2024", false, true},
                  {"force01", "Second#2024", false, false, true}, {"ae01", "Dealer#2024", false, false},
-                 {"partner02", "Second#2024", false, false}, {"ae02", "Dealer#2024", false, false},
-                 {"trader03", "Third#2024", false, false},  {"L1", "Second#2024", false, false},
+                 {"partner02", "Second#2024", false, false},     {"ae02", "Dealer#2024", false, false},
+                 {"trader03", "Third#2024", false, false},       {"L1", "Second#2024", false, false},
                  {"admin01", "Second#2024", false, false}};
   ASSERT_EQ(std::size(kLogins), seed.users.size());
   for (const auto& login : kLogins) {
@@ -75,7 +75,8 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
   EXPECT_FALSE(seed.Handles(*seed.FindUser("trader01"), "A1")) << "held, not handled";
   EXPECT_EQ("765", seed.FindUser("trader02")->IdDigits()) << "what a registration proves";
   // Only the second user of B1 is another broker's.
-  for (const auto& user : seed.users) EXPECT_EQ(user.logon_id == "partner02" ? "1002" : "", user.broker_id) << user.logon_id;
+  for (const auto& user : seed.users)
+    EXPECT_EQ(user.logon_id == "partner02" ? "1002" : "", user.broker_id) << user.logon_id;
   EXPECT_EQ("1002", seed.BrokerIdOf("partner02"));
   EXPECT_EQ("", seed.BrokerIdOf("nobody"));
   // Every account but the new one trades in a currency of its own; their lists differ.
@@ -208,8 +209,10 @@ TEST(SeedDataTest, AUserIsFoundByItsLoginInEitherLetterCase) {
     const char* asked;
     const char* found;
   } kCases[] = {
-      {"trader02", "trader02"}, {"TRADER02", "trader02"}, {"Trader02", "trader02"}, {"AE01", "ae01"},
-      {"MüLLER01", "müller01"}, {"王小明", "王小明"},     {"MÜLLER01", nullptr},    {"TRADER0", nullptr},
+      {"trader02", "trader02"}, {"TRADER02", "trader02"},
+      {"Trader02", "trader02"}, {"AE01", "ae01"},
+      {"MüLLER01", "müller01"}, {"王小明", "王小明"},
+      {"MÜLLER01", nullptr},    {"TRADER0", nullptr},
       {"TRADER02 ", nullptr},   {"", nullptr},
   };
   for (const auto& probe : kCases) {

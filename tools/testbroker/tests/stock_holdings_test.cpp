@@ -65,8 +65,8 @@ TEST_F(StockHoldingsTest, CoversDrawOnTheSharesNotYetCoveredAndAreRefusedAboveTh
   struct Case {
     int quantity;
     const char* answer;
-  } cases[] = {{1600, "error 8401"}, {0, "error 8401"}, {-5, "error 8401"}, {1000, "result 1"}, {501, "error 8401"},
-               {500, "result 1"}};
+  } cases[] = {{1600, "error 8401"}, {0, "error 8401"},   {-5, "error 8401"},
+               {1000, "result 1"},   {501, "error 8401"}, {500, "result 1"}};
   for (const Case& c : cases) EXPECT_EQ(c.answer, Cover("TCH300C4", c.quantity)) << c.quantity;
   EXPECT_EQ("0", Available("TCH320C4"));
   EXPECT_EQ("TCH 2000/2000 XYZ 300/0", Holdings());

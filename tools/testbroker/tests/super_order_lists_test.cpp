@@ -69,8 +69,8 @@ class SuperOrderListsTest : public BrokerTest {
     close_ = static_cast<int>(future->close);
   }
 
-  std::string Place(TradeClientForTesting& client, const std::string& account, const std::string& request_by,
-                    int from, int price) {
+  std::string Place(TradeClientForTesting& client, const std::string& account, const std::string& request_by, int from,
+                    int price) {
     return testsupport::PlaceOrder(client, {account, symbol_, request_by, from, price, 2});
   }
 
@@ -213,8 +213,12 @@ TEST_F(SuperOrderListsTest, PagesFollowStartItemAndTotalItemAndTheSwitchesAnswer
     std::vector<std::string> rows;
   };
   const Case cases[] = {
-      {0, 2, {orders[0], orders[1]}}, {2, 2, {orders[2], orders[3]}}, {4, 2, {orders[4]}},
-      {5, 2, {}},                     {9, 2, {}},                     {0, 0, orders},
+      {0, 2, {orders[0], orders[1]}},
+      {2, 2, {orders[2], orders[3]}},
+      {4, 2, {orders[4]}},
+      {5, 2, {}},
+      {9, 2, {}},
+      {0, 0, orders},
   };
   for (const Case& c : cases) {
     const ReplyView page = Ask(Kind::kTrigger, {}, c.start, c.total);

@@ -191,8 +191,8 @@ TEST_F(SwitchboardTest, EveryKindOfTradePushReachesTheTerminalWithTheCallersAttr
   EXPECT_EQ(1, server().Push(BrokerPort::kTrade, PushTarget::Login(kTrader),
                              Element(R"(<ANSWER API="SYSTEM_STATUS_PUSH" StatusType="1" SystemStatus="11"/>)")));
   SessionEvent status;
-  ASSERT_TRUE(client_->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kSystemStatus; },
-                                        &status));
+  ASSERT_TRUE(
+      client_->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kSystemStatus; }, &status));
   EXPECT_EQ(1, Value(status.system_status->StatusType));
   EXPECT_EQ(11, Value(status.system_status->SystemStatus));
 }

@@ -35,10 +35,9 @@ TEST_F(SymbolFileTest, TheTerminalsReceiverGetsEveryFileWhole) {
     std::size_t chunk;
     std::size_t packets;
   } kCases[] = {
-      {1, 16384, 1},
-      {1024, 16384, 1},     // the largest one-packet file
-      {1025, 16384, 2},     // a first and a last packet
-      {40000, 16384, 3},    // a middle packet too
+      {1, 16384, 1},     {1024, 16384, 1},  // the largest one-packet file
+      {1025, 16384, 2},                     // a first and a last packet
+      {40000, 16384, 3},                    // a middle packet too
       {5000, 1000, 5},
   };
   CTorviApi* api = CTorviApi::CreateTorviApi();

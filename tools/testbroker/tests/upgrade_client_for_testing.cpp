@@ -66,7 +66,8 @@ std::string UpgradeClient::PackageBody(const UpgradeRecord& record, int held) {
 
 std::vector<UpgradeRecord> UpgradeClient::Records(const UpgradeEvent& list) {
   std::vector<UpgradeRecord> records;
-  for (std::size_t at = 0; at + testbroker::kUpgradeRecordSize <= list.body.size(); at += testbroker::kUpgradeRecordSize) {
+  for (std::size_t at = 0; at + testbroker::kUpgradeRecordSize <= list.body.size();
+       at += testbroker::kUpgradeRecordSize) {
     records.push_back({GetText(list.body, at, 255), GetText(list.body, at + 255, 24), GetInt(list.body, at + 279)});
   }
   return records;
@@ -96,7 +97,8 @@ void UpgradeClient::OnSend(const char* buffer, unsigned int, int tag, int) {
 void UpgradeClient::OnDecompressPacket(const char* data, unsigned int length) {
   const std::string packet(data, length);
   if (packet.size() < testbroker::kUpgradeReplyHeader) return;
-  events_.Add({UpgradeEvent::kPacket, GetInt(packet, 0), GetInt(packet, 8), packet.substr(testbroker::kUpgradeReplyHeader)});
+  events_.Add(
+      {UpgradeEvent::kPacket, GetInt(packet, 0), GetInt(packet, 8), packet.substr(testbroker::kUpgradeReplyHeader)});
 }
 
 }  // namespace testbroker_test

@@ -78,8 +78,8 @@ class UpgradeTest : public MarketDataTest {
   std::vector<UpgradeRecord> SignedList(UpgradeClient& client, int type, const std::string& text) {
     const UpgradeEvent list = Ask(client, type, UpgradeClient::VersionBody(text));
     const std::vector<UpgradeRecord> records = UpgradeClient::Records(list);
-    const bool signed_first =
-        records.size() >= 2 && records[0].name == testbroker::kManifestName && records[1].name == testbroker::kSignatureName;
+    const bool signed_first = records.size() >= 2 && records[0].name == testbroker::kManifestName &&
+                              records[1].name == testbroker::kSignatureName;
     EXPECT_TRUE(signed_first);
     EXPECT_EQ(list.count * testbroker::kUpgradeRecordSize, list.body.size());
     if (!signed_first || list.count * testbroker::kUpgradeRecordSize != list.body.size()) return {};
@@ -230,8 +230,8 @@ TEST_F(UpgradeTest, PackageModeListsTheMainPackageLastAndResumesFromTheBytesHeld
     EXPECT_EQ(static_cast<std::size_t>(record.size), fetched[record.name].size()) << record.name;
   }
   UpgradeManifest read;
-  ASSERT_TRUE(VerifyUpgradeManifest(fetched[testbroker::kManifestName], fetched[testbroker::kSignatureName], trust_,
-                                    &read));
+  ASSERT_TRUE(
+      VerifyUpgradeManifest(fetched[testbroker::kManifestName], fetched[testbroker::kSignatureName], trust_, &read));
   ASSERT_EQ(records.size() - 2, read.files.size());
   EXPECT_EQ(main.name, read.files.back().name);
   EXPECT_EQ(Sha256Text(fetched[main.name]), read.files.back().sha256);
@@ -264,7 +264,8 @@ TEST_F(UpgradeTest, EveryFaultSwitchActs) {
   };
   const auto fetch_one = [](UpgradeClient& client, const std::string& name) {
     std::size_t from = client.events().size();
-    EXPECT_TRUE(client.Request(testbroker::UPGRADE_FILE_DATA, UpgradeClient::FileBody(name, testbroker::kUpgradeVersion)));
+    EXPECT_TRUE(
+        client.Request(testbroker::UPGRADE_FILE_DATA, UpgradeClient::FileBody(name, testbroker::kUpgradeVersion)));
     std::vector<UpgradeChunk> chunks;
     UpgradeEvent packet;
     while (client.NextPacket(&packet, &from)) {
@@ -286,7 +287,8 @@ TEST_F(UpgradeTest, EveryFaultSwitchActs) {
   } kFaults[] = {
       {"no upgrade", UpgradeFault::kNoUpgrade,
        [&](UpgradeClient& client) {
-         EXPECT_EQ(0, testbroker::GetInt(Ask(client, testbroker::UPGRADE_QUERY, UpgradeClient::VersionBody("1.0")).body, 0));
+         EXPECT_EQ(
+             0, testbroker::GetInt(Ask(client, testbroker::UPGRADE_QUERY, UpgradeClient::VersionBody("1.0")).body, 0));
        }},
       {"a downgrade", UpgradeFault::kDowngrade,
        [&](UpgradeClient& client) {

@@ -14,8 +14,7 @@ int FakeTradeApi::Req_test(int payload) {
     std::lock_guard<std::mutex> hold(mutex_);
     calling_threads_.push_back(std::this_thread::get_id());
   }
-  if (transport_)
-    transport_(reference, payload);
+  if (transport_) transport_(reference, payload);
   return reference;
 }
 
@@ -26,9 +25,12 @@ std::vector<std::thread::id> FakeTradeApi::calling_threads() {
 
 ContextDelegateForTesting::ContextDelegateForTesting() {
   const TorviProcessThread::ID started[] = {
-      TorviProcessThread::UI,        TorviProcessThread::CORE,
-      TorviProcessThread::API,       TorviProcessThread::DATA_FEED,
-      TorviProcessThread::DATA_FEED_TICKER, TorviProcessThread::REQUEST,
+      TorviProcessThread::UI,
+      TorviProcessThread::CORE,
+      TorviProcessThread::API,
+      TorviProcessThread::DATA_FEED,
+      TorviProcessThread::DATA_FEED_TICKER,
+      TorviProcessThread::REQUEST,
   };
   for (TorviProcessThread::ID id : started) {
     threads_.push_back(std::make_unique<TorviProcessThread>(id));
@@ -42,8 +44,7 @@ ContextDelegateForTesting::ContextDelegateForTesting() {
     known.Wait();
   }
   for (TorviProcessThread::ID id : {TorviProcessThread::API, TorviProcessThread::DATA_FEED,
-                                    TorviProcessThread::DATA_FEED_TICKER,
-                                    TorviProcessThread::REQUEST}) {
+                                    TorviProcessThread::DATA_FEED_TICKER, TorviProcessThread::REQUEST}) {
     queues_[id] = std::make_unique<CTaskManage>(id);
   }
 }
@@ -56,22 +57,16 @@ ContextDelegateForTesting::~ContextDelegateForTesting() {
 void ContextDelegateForTesting::StopThreads() {
   // Workers stop from REQUEST down, as at shutdown; the UI stand-in last, since workers
   // wait on it. The queues outlive every run posted for them.
-  for (auto thread = threads_.rbegin(); thread != threads_.rend(); ++thread)
-    (*thread)->Stop();
+  for (auto thread = threads_.rbegin(); thread != threads_.rend(); ++thread) (*thread)->Stop();
   threads_.clear();
-  for (auto& queue : queues_)
-    queue.reset();
+  for (auto& queue : queues_) queue.reset();
 }
 
-CTaskManage& ContextDelegateForTesting::queue(TorviProcessThread::ID id) {
-  return *queues_[id];
-}
+CTaskManage& ContextDelegateForTesting::queue(TorviProcessThread::ID id) { return *queues_[id]; }
 
 void ContextDelegateForTesting::Flush(TorviProcessThread::ID id) {
-  base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL,
-                           base::WaitableEvent::InitialState::NOT_SIGNALED);
-  if (TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([&done] { done.Signal(); })))
-    done.Wait();
+  base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED);
+  if (TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([&done] { done.Signal(); }))) done.Wait();
 }
 
 void ContextDelegateForTesting::FlushRoad(const std::function<void()>& serve) {
@@ -102,8 +97,7 @@ scoped_refptr<base::SingleThreadTaskRunner> ContextDelegateForTesting::main_thre
 }
 
 void ContextDelegateForTesting::PostTaskToMainThread(const tracked_objects::Location& location,
-                                               const base::Callback<void()>& task,
-                                               base::TimeDelta delay) {
+                                                     const base::Callback<void()>& task, base::TimeDelta delay) {
   if (scoped_refptr<base::SingleThreadTaskRunner> runner = main_thread_runner()) {
     runner->PostDelayedTask(location, task, delay);
     return;
@@ -112,19 +106,18 @@ void ContextDelegateForTesting::PostTaskToMainThread(const tracked_objects::Loca
 }
 
 void ContextDelegateForTesting::PostTaskToMainThread(const tracked_objects::Location& location,
-                                               const base::Callback<void()>& task) {
+                                                     const base::Callback<void()>& task) {
   PostTaskToMainThread(location, task, base::TimeDelta());
 }
 
 void ContextDelegateForTesting::PostTaskToContextThread(const tracked_objects::Location& location,
-                                                  const base::Callback<void()>& task,
-                                                  base::TimeDelta delay) {
+                                                        const base::Callback<void()>& task, base::TimeDelta delay) {
   ++context_thread_posts_;
   TorviProcessThread::PostDelayedTask(TorviProcessThread::CORE, location, task, delay);
 }
 
 void ContextDelegateForTesting::PostTaskToContextThread(const tracked_objects::Location& location,
-                                                  const base::Callback<void()>& task) {
+                                                        const base::Callback<void()>& task) {
   ++context_thread_posts_;
   TorviProcessThread::PostTask(TorviProcessThread::CORE, location, task);
 }
@@ -138,24 +131,19 @@ void ContextDelegateForTesting::ContainApiError(const std::function<void()>& del
   }
 }
 
-void ContextDelegateForTesting::DoAPIRequest(boost::shared_ptr<CAPITrait> handle,
-                                       boost::function<void()>* function) {
+void ContextDelegateForTesting::DoAPIRequest(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) {
   ContainApiError([&] {
-    if (handle->TaskRequest() < 0)
-      handle->Notify(function);
+    if (handle->TaskRequest() < 0) handle->Notify(function);
   });
 }
 
-void ContextDelegateForTesting::DoAPIRespond(boost::shared_ptr<CAPITrait> handle,
-                                       boost::function<void()>* function) {
+void ContextDelegateForTesting::DoAPIRespond(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) {
   ContainApiError([&] { handle->Notify(function); });
 }
 
 void ContextDelegateForTesting::RunOnMainThreadAndWait(const boost::function<void()>& function) {
-  base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL,
-                           base::WaitableEvent::InitialState::NOT_SIGNALED);
-  if (!TorviProcessThread::PostTask(TorviProcessThread::UI, FROM_HERE,
-                                    MakeClosure([&function, &done] {
+  base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED);
+  if (!TorviProcessThread::PostTask(TorviProcessThread::UI, FROM_HERE, MakeClosure([&function, &done] {
                                       function();
                                       done.Signal();
                                     }))) {
@@ -165,26 +153,22 @@ void ContextDelegateForTesting::RunOnMainThreadAndWait(const boost::function<voi
 }
 
 void ContextDelegateForTesting::InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>&,
-                                                 boost::function<void()> function) {
+                                                       boost::function<void()> function) {
   RunOnMainThreadAndWait(function);
 }
 
-void ContextDelegateForTesting::InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait>,
-                                                 boost::function<void()> function) {
+void ContextDelegateForTesting::InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait>, boost::function<void()> function) {
   RunOnMainThreadAndWait(function);
 }
 
-void ContextDelegateForTesting::InvokeFuncOnContextThread(
-    const boost::shared_ptr<BasePushRespond>& record,
-    boost::function<void()> function) {
-  TorviProcessThread::PostTask(TorviProcessThread::CORE, FROM_HERE,
-                               MakeClosure([record, function] { function(); }));
+void ContextDelegateForTesting::InvokeFuncOnContextThread(const boost::shared_ptr<BasePushRespond>& record,
+                                                          boost::function<void()> function) {
+  TorviProcessThread::PostTask(TorviProcessThread::CORE, FROM_HERE, MakeClosure([record, function] { function(); }));
 }
 
 void ContextDelegateForTesting::DoReregisterPush() {
   ++reregistrations_;
-  if (broadcast_manager_)
-    broadcast_manager_->DoReregisterDF();
+  if (broadcast_manager_) broadcast_manager_->DoReregisterDF();
 }
 
 void ContextDelegateForTesting::InvokeTaskOnRequestThread(boost::shared_ptr<CTask> task) {

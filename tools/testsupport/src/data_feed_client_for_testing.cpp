@@ -5,8 +5,7 @@ namespace testsupport {
 DataFeedClientForTesting::DataFeedClientForTesting(const std::string& port, const std::string& session_code)
     : api_(CTorviDFApi::CreateTorviApi()) {
   api_->RegisterTorviSpi(this);
-  session_ = std::make_unique<korvane::net::TcpClientSession>(&configuration_, this,
-                                                              korvane_common::PACKET_OPTION_XML);
+  session_ = std::make_unique<korvane::net::TcpClientSession>(&configuration_, this, korvane_common::PACKET_OPTION_XML);
   session_->Bind("127.0.0.1", port.c_str());
   session_->Connect(session_code);
 }
@@ -63,8 +62,8 @@ bool WaitForFeedReply(EventLog<FeedEvent>& events, int reference, FeedEvent* eve
 }
 
 bool WaitForFeedPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from) {
-  return events.WaitFor(
-      [type](const FeedEvent& e) { return e.kind == FeedEvent::kPush && e.push_type == type; }, event, from);
+  return events.WaitFor([type](const FeedEvent& e) { return e.kind == FeedEvent::kPush && e.push_type == type; }, event,
+                        from);
 }
 
 }  // namespace testsupport

@@ -74,7 +74,8 @@ int LogCaptureForTesting::CountBrokerRequests(const std::string& api, const std:
 int LogCaptureForTesting::CountBrokerAccepted(const std::string& port) const {
   const std::string text = Text();
   const std::regex accepted(port + "#[0-9]+ [^ ]+ accepted");
-  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), accepted), std::sregex_iterator()));
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(text.begin(), text.end(), accepted), std::sregex_iterator()));
 }
 
 }  // namespace testsupport

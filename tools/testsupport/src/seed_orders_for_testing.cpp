@@ -39,9 +39,8 @@ std::string Place(TradeClientForTesting& client, const OrderToPlace& order, Requ
 
 std::string PlaceOrder(TradeClientForTesting& client, const OrderToPlace& order) {
   tagCLIENT_ORDER_REQUESTCREATE request;
-  return Place(client, order, request, [&client](tagCLIENT_ORDER_REQUESTCREATE* r) {
-    return client.api()->Req_client_order_requestcreate(r);
-  });
+  return Place(client, order, request,
+               [&client](tagCLIENT_ORDER_REQUESTCREATE* r) { return client.api()->Req_client_order_requestcreate(r); });
 }
 
 std::string PlaceTriggerOrder(TradeClientForTesting& client, const OrderToPlace& order) {

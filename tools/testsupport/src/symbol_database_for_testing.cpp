@@ -1,6 +1,6 @@
+#include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/shipped_seed_for_testing.h"
-#include "testsupport/symbol_database_for_testing.h"
 
 #include <gtest/gtest.h>
 

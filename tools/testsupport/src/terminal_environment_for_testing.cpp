@@ -51,8 +51,8 @@ TerminalEnvironmentForTesting::TerminalEnvironmentForTesting() {
   // standard library reads TEMP too, when TMPDIR and TMP are unset, so TMPDIR keeps the test
   // support's own folders (the broker's certificates, made once a process) where they were.
   std::filesystem::create_directories(temp_folder());
-  const std::pair<const char*, std::string> variables[] = {
-      {"TMPDIR", std::filesystem::temp_directory_path().string()}, {"TEMP", temp_folder()}};
+  const std::pair<const char*, std::string> variables[] = {{"TMPDIR", std::filesystem::temp_directory_path().string()},
+                                                           {"TEMP", temp_folder()}};
   for (const auto& [name, value] : variables) {
     const char* previous = std::getenv(name);
     previous_variables_.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);

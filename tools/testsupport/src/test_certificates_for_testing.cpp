@@ -41,8 +41,8 @@ void CertificateFree::operator()(X509* certificate) const { X509_free(certificat
 
 Key MakeKey() { return Key(EVP_EC_gen("P-256")); }
 
-Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer,
-                            EVP_PKEY* issuer_key, const char* names) {
+Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuer_key,
+                            const char* names) {
   static std::atomic<long> serial{1};
   Certificate certificate(X509_new());
   X509* raw = certificate.get();
@@ -52,8 +52,7 @@ Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer
   X509_gmtime_adj(X509_getm_notAfter(raw), 24 * 3600);
   X509_set_pubkey(raw, key);
   X509_NAME* name = X509_get_subject_name(raw);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>(common_name), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common_name), -1, -1, 0);
   X509_set_issuer_name(raw, issuer ? X509_get_subject_name(issuer) : name);
   X509* signer = issuer ? issuer : raw;
   if (!issuer) {

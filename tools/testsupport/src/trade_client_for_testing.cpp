@@ -29,15 +29,14 @@ TradeClientForTesting::TradeClientForTesting(const std::string& port, const Sign
   configuration_.SetFileVersion("5.1.0");
   configuration_.SetBuildNumber("77");
   if (!sign_on.socks5_port.empty()) {
-    configuration_.SetProxyService(korvane::net::SessionConfiguration::PROXY_SOCKS5, "127.0.0.1",
-                                   sign_on.socks5_port, "", "");
+    configuration_.SetProxyService(korvane::net::SessionConfiguration::PROXY_SOCKS5, "127.0.0.1", sign_on.socks5_port,
+                                   "", "");
   }
   api_->RegisterTorviSpi(this);
   session_ = std::make_unique<AuthenticationClientSession>(&configuration_, this);
   const std::string login = TerminalLogin(sign_on.login);
-  session_->Bind("127.0.0.1", port.c_str(), login.c_str(), sign_on.password.c_str(),
-                 sign_on.registration, sign_on.id_number.c_str(), sign_on.mobile_country_code.c_str(),
-                 sign_on.mobile_number.c_str());
+  session_->Bind("127.0.0.1", port.c_str(), login.c_str(), sign_on.password.c_str(), sign_on.registration,
+                 sign_on.id_number.c_str(), sign_on.mobile_country_code.c_str(), sign_on.mobile_number.c_str());
   session_->Connect();
 }
 
@@ -47,14 +46,12 @@ TradeClientForTesting::~TradeClientForTesting() {
 }
 
 bool TradeClientForTesting::WaitForLogon(int code, SessionEvent* event) {
-  return events_.WaitFor(
-      [code](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == code; }, event,
-      &logon_cursor_);
+  return events_.WaitFor([code](const SessionEvent& e) { return e.kind == SessionEvent::kLogon && e.code == code; },
+                         event, &logon_cursor_);
 }
 
 bool TradeClientForTesting::WaitForAnyLogon(SessionEvent* event) {
-  return events_.WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kLogon; }, event,
-                         &logon_cursor_);
+  return events_.WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kLogon; }, event, &logon_cursor_);
 }
 
 bool TradeClientForTesting::LogOn(const std::string& account) {
@@ -99,18 +96,17 @@ bool TradeClientForTesting::WaitForReply(int reference, ReplyView* reply) {
 }
 
 bool TradeClientForTesting::WaitForDocument(const std::string& type, const std::string& api, ReplyView* reply,
-                                  std::size_t* from) {
+                                            std::size_t* from) {
   SessionEvent found;
   auto match = [&](const SessionEvent& event) {
     ReplyView view;
-    return event.kind == SessionEvent::kXml && ParseReply(event.text, &view) && view.type == type &&
-           view.api() == api;
+    return event.kind == SessionEvent::kXml && ParseReply(event.text, &view) && view.type == type && view.api() == api;
   };
   return events_.WaitFor(match, &found, from) && ParseReply(found.text, reply);
 }
 
 void TradeClientForTesting::HandleLogon(korvane::net::Error code, const std::string& session_code,
-                              const std::string& xml) {
+                                        const std::string& xml) {
   // The log records the session's report before the API's record of it.
   SessionEvent event;
   event.kind = SessionEvent::kLogon;

@@ -103,7 +103,8 @@ void ErrorOnly(const Handle& handle, bool report) {
 // The number a service type's text starts with; 0 without leading digits.
 int ServiceTypeNumber(const ServiceTypeListRsp::_ItemDataStream& item) {
   int value = 0;
-  for (std::size_t i = 0; i < sizeof(item.ServiceType) && item.ServiceType[i] >= '0' && item.ServiceType[i] <= '9'; ++i) {
+  for (std::size_t i = 0; i < sizeof(item.ServiceType) && item.ServiceType[i] >= '0' && item.ServiceType[i] <= '9';
+       ++i) {
     value = value * 10 + (item.ServiceType[i] - '0');
   }
   return value;
@@ -140,8 +141,8 @@ void CAccountDocument::API_account_login_channel_RSP(const Handle& handle, long 
 }
 
 void CAccountDocument::API_account_type_list_RSP(const Handle& handle, long context, Closure* closure) {
-  ListToDelegate<CAPI_account_type_listField, tagACCOUNT_TYPE_LIST_RSP>(
-      handle, closure, &m_pClientInfoDeleg, context, &ClientInfoViewDeleg::HandleAccountTypeList);
+  ListToDelegate<CAPI_account_type_listField, tagACCOUNT_TYPE_LIST_RSP>(handle, closure, &m_pClientInfoDeleg, context,
+                                                                        &ClientInfoViewDeleg::HandleAccountTypeList);
 }
 
 void CAccountDocument::API_associated_client_list_RSP(const Handle& handle, long context, Closure* closure) {
@@ -170,13 +171,13 @@ void CAccountDocument::API_contact_list_RSP(const Handle& handle, long context, 
 }
 
 void CAccountDocument::API_handling_ae_list_RSP(const Handle& handle, long context, Closure* closure) {
-  ListToDelegate<CAPI_handling_ae_listField, tagHANDLING_AE_LIST_RSP>(
-      handle, closure, &m_pClientInfoDeleg, context, &ClientInfoViewDeleg::HandleHandlingAEList);
+  ListToDelegate<CAPI_handling_ae_listField, tagHANDLING_AE_LIST_RSP>(handle, closure, &m_pClientInfoDeleg, context,
+                                                                      &ClientInfoViewDeleg::HandleHandlingAEList);
 }
 
 void CAccountDocument::API_marginclass_list_RSP(const Handle& handle, long context, Closure* closure) {
-  ListToDelegate<CAPI_marginclass_listField, tagMARGINCLASS_LIST_RSP>(
-      handle, closure, &m_pClientInfoDeleg, context, &ClientInfoViewDeleg::HandleMarginclassList);
+  ListToDelegate<CAPI_marginclass_listField, tagMARGINCLASS_LIST_RSP>(handle, closure, &m_pClientInfoDeleg, context,
+                                                                      &ClientInfoViewDeleg::HandleMarginclassList);
 }
 
 void CAccountDocument::API_system_setting_requestquery_RSP(const Handle& handle, long, Closure* closure) {
@@ -234,8 +235,8 @@ void CAccountDocument::API_account_associated_client_insert_RSP(const Handle& ha
   }
   const auto* reply = ReplyOf<tagACCOUNT_ASSOCIATED_CLIENT_INSERT_RSP>(handle);
   if (reply == nullptr || delegate == nullptr || closure == nullptr) return;
-  *closure = boost::bind(&ClientInfoViewDeleg::HandleAccountAssociatedClientInsert, delegate, reply->Reference,
-                         reply->Result);
+  *closure =
+      boost::bind(&ClientInfoViewDeleg::HandleAccountAssociatedClientInsert, delegate, reply->Reference, reply->Result);
   WhileViewStays(closure, &m_pClientInfoDeleg, delegate);
 }
 

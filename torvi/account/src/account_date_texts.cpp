@@ -127,8 +127,8 @@ COleDateTime ParseDateTimeDigits(const WCHAR* digits) {
   // without the text; anything else takes the conversion's own road and its failures.
   if (digits != nullptr && !DateNumberIsZero(digits)) {
     const DateParts p = ReadDateParts(digits);
-    if (p.year >= 100 && p.year <= 9999 && p.month >= 1 && p.month <= 12 && p.day >= 1 && p.day <= 31 &&
-        p.hour >= 0 && p.hour <= 23 && p.minute >= 0 && p.minute <= 59 && p.second >= 0 && p.second <= 59) {
+    if (p.year >= 100 && p.year <= 9999 && p.month >= 1 && p.month <= 12 && p.day >= 1 && p.day <= 31 && p.hour >= 0 &&
+        p.hour <= 23 && p.minute >= 0 && p.minute <= 59 && p.second >= 0 && p.second <= 59) {
       COleDateTime date;
       if (date.SetDateTime(p.year, p.month, p.day, p.hour, p.minute, p.second) == 0) return date;
     }

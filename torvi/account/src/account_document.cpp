@@ -234,7 +234,8 @@ void CAccountDocument::SetActiveTabView(int tab) {
   if (tab != kOpenPositionTab) return;
   OrderStore::StructMarginCut cut;
   if (!CCommData::GetInstance()->GetMarginCut(cut) || cut.AccountID != GetCurAccountID()) return;
-  if (IPositionMainView* positions = GetPosMainView()) positions->OnMarginCut(cut.Value1, cut.Value2, cut.Value3, cut.Text);
+  if (IPositionMainView* positions = GetPosMainView())
+    positions->OnMarginCut(cut.Value1, cut.Value2, cut.Value3, cut.Text);
 }
 
 void CAccountDocument::LoadState(CSettingsStore* store) {

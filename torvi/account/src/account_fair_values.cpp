@@ -9,8 +9,8 @@
 #include "account/account_number_texts.h"
 #include "account_document_fair_values.h"
 #include "account_record_text.h"
-#include "common_api/module_exports.h"
 #include "common_api/broadcast_manage2.h"
+#include "common_api/module_exports.h"
 #include "torviapi/packed_fields.h"
 
 using boost::placeholders::_1;

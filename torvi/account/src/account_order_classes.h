@@ -26,9 +26,8 @@ inline constexpr int kListsOfState[] = {
 };
 
 inline constexpr int ListsOf(int state) {
-  return state >= 0 && state < static_cast<int>(sizeof(kListsOfState) / sizeof(kListsOfState[0]))
-             ? kListsOfState[state]
-             : 0;
+  return state >= 0 && state < static_cast<int>(sizeof(kListsOfState) / sizeof(kListsOfState[0])) ? kListsOfState[state]
+                                                                                                  : 0;
 }
 
 inline constexpr bool IsInList(int state, int list) { return (ListsOf(state) & (1 << list)) != 0; }

@@ -205,8 +205,8 @@ void CAccountDocument::AddPushedOrder(const tagCLIENT_ORDER_PUSH_RSP& push, std:
     } else if (inserted || !both_hk) {
       if (inserted) {
         CCommData::GetInstance()->GetSymbolDetailFinal(
-            this, TextOf(row->GetRecord().Symbol),
-            boost::bind(&CAccountDocument::SetSymdetailForOrder, this, row, _1), true);
+            this, TextOf(row->GetRecord().Symbol), boost::bind(&CAccountDocument::SetSymdetailForOrder, this, row, _1),
+            true);
       }
       (this->*append)(row);
       refresh[list] = true;
@@ -288,6 +288,7 @@ bool CAccountDocument::SetSymdetailForHistoryOrder(OrderRow row, void* detail) {
 }
 
 bool CAccountDocument::SetAccountNameForOrder(OrderRow row, void* detail) {
-  if (row && detail != nullptr) row->SetAccountName(static_cast<const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream*>(detail));
+  if (row && detail != nullptr)
+    row->SetAccountName(static_cast<const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream*>(detail));
   return true;
 }

@@ -33,7 +33,9 @@ constexpr int kMarginCutTab = 1;
 
 }  // namespace
 
-std::vector<CView*> CAccountDocument::Views() const { return std::vector<CView*>(m_viewList.begin(), m_viewList.end()); }
+std::vector<CView*> CAccountDocument::Views() const {
+  return std::vector<CView*>(m_viewList.begin(), m_viewList.end());
+}
 
 void CAccountDocument::InitRegAndReq() {
   m_vecKeptPushes.clear();
@@ -196,5 +198,6 @@ void CAccountDocument::ApplyStrategyType() {
 void CAccountDocument::HandleUserLogonFailCountRSP(const Handle& handle, Closure on_success, Closure* closure) {
   if (!account::IsHandle<CAPI_reset_userlogon_failcountField>(handle)) return;
   account::ThrowIfError(handle);
-  if (account::ReplyOf<tagRESET_USERLOGON_FAILCOUNT_RSP>(handle) != nullptr && closure != nullptr) *closure = on_success;
+  if (account::ReplyOf<tagRESET_USERLOGON_FAILCOUNT_RSP>(handle) != nullptr && closure != nullptr)
+    *closure = on_success;
 }

@@ -27,7 +27,8 @@ CString Wide(const WCHAR (&field)[N]) {
 template <std::size_t N>
 int LeadingNumber(const char (&field)[N], std::size_t width) {
   int value = 0;
-  for (std::size_t i = 0; i < width && i < N && field[i] >= '0' && field[i] <= '9'; ++i) value = value * 10 + (field[i] - '0');
+  for (std::size_t i = 0; i < width && i < N && field[i] >= '0' && field[i] <= '9'; ++i)
+    value = value * 10 + (field[i] - '0');
   return value;
 }
 
@@ -213,8 +214,7 @@ void ParseAccountLoginChannelList(const tagACCOUNT_LOGIN_CHANNEL_LIST_RSP* reply
 
 void ParseMarginClassList(const tagMARGINCLASS_LIST_RSP* reply, CApiDataMarginclass& rows) {
   ForEachItem(reply, rows, [](const auto& item) {
-    return MarginClassRow{Narrow(item.MarginClassID), Percent(item.DayMarginPercent),
-                          Percent(item.NightMarginPercent)};
+    return MarginClassRow{Narrow(item.MarginClassID), Percent(item.DayMarginPercent), Percent(item.NightMarginPercent)};
   });
 }
 

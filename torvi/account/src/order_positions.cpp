@@ -31,7 +31,8 @@ void COrderPositions::Finish() {
 }
 
 int COrderPositions::Find(const std::string& order_no) const {
-  const auto found = std::lower_bound(entries_.begin(), entries_.end(), order_no,
-                                      [](const Entry& entry, const std::string& number) { return entry.first < number; });
+  const auto found =
+      std::lower_bound(entries_.begin(), entries_.end(), order_no,
+                       [](const Entry& entry, const std::string& number) { return entry.first < number; });
   return found != entries_.end() && found->first == order_no ? found->second : -1;
 }

@@ -15,8 +15,8 @@
 #include "account_windows_test_support.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "win32/owned_post.h"
 #include "testsupport/ink_for_testing.h"
+#include "win32/owned_post.h"
 #include "win32/ui_test_hooks.h"
 
 namespace {
@@ -253,8 +253,8 @@ TEST_F(AccountAEMainFrameTest, ClearingClosesTheLaterTabsSkipsTheirNoticesAndEmp
 }
 
 TEST_F(AccountAEMainFrameTest, ThePhoneInCheckAppliesToRealAccountsOnly) {
-  const std::pair<const char*, bool> cases[] = {{"", false},     {"new", false}, {"NEW 1", false},
-                                                {"New12", false}, {"N123", true}, {"A1", true}, {"NE", true}};
+  const std::pair<const char*, bool> cases[] = {{"", false},    {"new", false}, {"NEW 1", false}, {"New12", false},
+                                                {"N123", true}, {"A1", true},   {"NE", true}};
   for (const auto& [account, enabled] : cases) {
     EXPECT_EQ(CAccountAEMainFrame::IsPhoneInAccount(account), enabled) << account;
   }

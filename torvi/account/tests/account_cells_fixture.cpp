@@ -55,8 +55,7 @@ void CellsTest::Build(CGridListCtrlEx& grid, int columns, int width, const std::
   }
 }
 
-LRESULT CellsTest::RunDraw(const std::function<void(LRESULT*)>& draw, int nRow, int nCol, DWORD stage,
-                           UINT itemState) {
+LRESULT CellsTest::RunDraw(const std::function<void(LRESULT*)>& draw, int nRow, int nCol, DWORD stage, UINT itemState) {
   draw_ = NMLVCUSTOMDRAW{};
   draw_.nmcd.hdr.hwndFrom = grid_.m_hWnd;
   draw_.nmcd.hdr.code = NM_CUSTOMDRAW;
@@ -103,8 +102,7 @@ std::vector<CellsTest::Paint> CellsTest::Paints() const {
       colour = call.substr(11, 7);
     } else if (call.rfind("ExtTextOut(", 0) == 0 && call.find("ETO_OPAQUE") != std::string::npos) {
       CRect rect;
-      std::sscanf(call.c_str() + call.find('[') + 1, "%d,%d,%d,%d", &rect.left, &rect.top, &rect.right,
-                  &rect.bottom);
+      std::sscanf(call.c_str() + call.find('[') + 1, "%d,%d,%d,%d", &rect.left, &rect.top, &rect.right, &rect.bottom);
       paints.push_back({colour, rect});
     }
   }

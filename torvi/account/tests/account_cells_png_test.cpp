@@ -64,7 +64,8 @@ TEST_F(CellsPngTest, StatusResetAndFailCountCellsWithTheOptionPopupOpen) {
     auto* status = new CGridColumnTraitActiveCell;
     grid_.InsertColumnTrait(2, u"", LVCFMT_CENTER, 120, 2, status);
     grid_.InsertColumnTrait(3, u"", LVCFMT_CENTER, 80, 3, new CGridColumnTraitReSetCell);
-    grid_.InsertColumnTrait(4, u"", LVCFMT_CENTER, 80, 4, CGridColumnTraitFailCountCell::CreateInstance(nullptr, nullptr));
+    grid_.InsertColumnTrait(4, u"", LVCFMT_CENTER, 80, 4,
+                            CGridColumnTraitFailCountCell::CreateInstance(nullptr, nullptr));
     const char16_t* states[] = {u"Active", u"OFF", u"ALL OFF", u"Work"};
     const DWORD data[] = {1, 2, 7, 0};
     for (int row = 0; row < 5; ++row) {
@@ -112,16 +113,18 @@ TEST_F(CellsPngTest, TheMarginValueSheetWithAFoldedColumn) {
       grid_.InsertItem(row, u"");
       grid_.SetItemText(row, 1, row == 0 ? CString(u"") : CString(language.rows[row % 4]));
       for (int col = 2; col <= 4; ++col) {
-        grid_.SetItemText(row, col, row == 0 ? CString(markets[col - 2]) : CString((std::to_string(row * 1000) + ".25").c_str()));
+        grid_.SetItemText(row, col,
+                          row == 0 ? CString(markets[col - 2]) : CString((std::to_string(row * 1000) + ".25").c_str()));
       }
     }
     win32::PumpUntilIdleForTesting();
     EXPECT_GT(Write(host_.m_hWnd, std::string("margin_sheet_") + language.name, CellInHost(3, 2)), 0);
-    EXPECT_EQ(Write(host_.m_hWnd, std::string("margin_sheet_folded_") + language.name, [&] {
-                CRect cell = CellInHost(3, 4);
-                cell.DeflateRect(3, 3);
-                return cell;
-              }()),
+    EXPECT_EQ(Write(host_.m_hWnd, std::string("margin_sheet_folded_") + language.name,
+                    [&] {
+                      CRect cell = CellInHost(3, 4);
+                      cell.DeflateRect(3, 3);
+                      return cell;
+                    }()),
               0)
         << "the folded column shows no text";
     ASSERT_NE(folded, nullptr);
@@ -136,17 +139,15 @@ TEST_F(CellsPngTest, MarketPriceAndProfitAndLossCells) {
     ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(0, 0, 680, 200), &host_, kGridId));
     grid_.InsertHiddenLabelColumn();
     grid_.InsertColumnTrait(1, u"", LVCFMT_LEFT, 160, 1, CGridColumnTraitText::CreateInstance());
-    grid_.InsertColumnTrait(
-        2, u"", LVCFMT_CENTER, 120, 2,
-        CreateMarketCellTrait(
-            [](int row, int column, double* value) {
-              *value = column == -1 ? (row % 2 == 0 ? 2 : 1) : 98.25 + row;
-              return row % 3;
-            },
-            nullptr, nullptr, nullptr));
-    grid_.InsertColumnTrait(3, u"", LVCFMT_RIGHT, 120, 3, new CGridColumnTraitPositionPLCell([](int row, int, double*) {
-                              return row % 2;
-                            }));
+    grid_.InsertColumnTrait(2, u"", LVCFMT_CENTER, 120, 2,
+                            CreateMarketCellTrait(
+                                [](int row, int column, double* value) {
+                                  *value = column == -1 ? (row % 2 == 0 ? 2 : 1) : 98.25 + row;
+                                  return row % 3;
+                                },
+                                nullptr, nullptr, nullptr));
+    grid_.InsertColumnTrait(3, u"", LVCFMT_RIGHT, 120, 3,
+                            new CGridColumnTraitPositionPLCell([](int row, int, double*) { return row % 2; }));
     for (int row = 0; row < 4; ++row) {
       grid_.InsertItem(row, u"");
       grid_.SetItemText(row, 1, language.rows[row]);

@@ -4,9 +4,9 @@
 // the pane keeps its caption and its saved state. Also the library's entry points.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -244,7 +244,8 @@ TEST_F(AccountPaneTest, ALanguageChangeRelabelsEveryTabAndTheHiddenOneStaysHidde
   account_testing::UseLanguage(1);
   pane_.SetLang(1);
   View()->SetLang(1);
-  EXPECT_EQ((std::vector<std::u16string>{u"今日訂單", u"未平倉合約", u"現金結餘", u"備兌認購", u"股票持倉"}), ShownTabs());
+  EXPECT_EQ((std::vector<std::u16string>{u"今日訂單", u"未平倉合約", u"現金結餘", u"備兌認購", u"股票持倉"}),
+            ShownTabs());
   EXPECT_FALSE(View()->GetTabControl().IsTabVisible(2));
   CString hidden;
   View()->GetTabControl().GetTabLabel(2, hidden);
@@ -374,8 +375,8 @@ TEST_F(AccountPaneTest, ASaveWritesTheVisibilityUnderTheBarsKeyAndNoPlacementWhi
 TEST_F(AccountPaneTest, ScreenshotsInEnglishAndTraditionalChinese) {
   account_windows_testing::PaneLog log;
   ScopedAccountFramePanesForTesting panes([&log] {
-    return std::make_unique<account_windows_testing::StandInPanes>(std::shared_ptr<account_windows_testing::PaneLog>(
-        std::shared_ptr<void>(), &log));
+    return std::make_unique<account_windows_testing::StandInPanes>(
+        std::shared_ptr<account_windows_testing::PaneLog>(std::shared_ptr<void>(), &log));
   });
   CacheAccount("B1", 3);
   Open();
@@ -390,7 +391,8 @@ TEST_F(AccountPaneTest, ScreenshotsInEnglishAndTraditionalChinese) {
     ASSERT_TRUE(win32::RenderWindowToPngForTesting(host_->GetSafeHwnd(), path));
     std::printf("%s\n", path.c_str());
   }
-  EXPECT_EQ((std::vector<std::u16string>{u"今日訂單", u"未平倉合約", u"現金結餘", u"備兌認購", u"股票持倉"}), ShownTabs());
+  EXPECT_EQ((std::vector<std::u16string>{u"今日訂單", u"未平倉合約", u"現金結餘", u"備兌認購", u"股票持倉"}),
+            ShownTabs());
 }
 
 TEST(AccountExportsTest, TemplatesAndTheMasterAreKeptAsTheProgramExpects) {

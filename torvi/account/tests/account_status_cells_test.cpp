@@ -57,8 +57,16 @@ TEST_F(StatusCellsTest, StatusChipsTakeTheirRowsColoursAndLeaveAllBitsRowsToTheL
     std::optional<std::string> fill;
   };
   const Case cases[] = {
-      {0, 1, "#ffd700"}, {0, 2, "#808080"}, {0, 0, "#ff0000"}, {1, 1, "#ffd700"}, {1, 2, "#ff0000"},
-      {2, 2, "#ff0000"}, {2, 7, "#ff0000"}, {2, 8, "#ff0000"}, {2, 1, "#ffd700"}, {3, 1, kNoFill},
+      {0, 1, "#ffd700"},
+      {0, 2, "#808080"},
+      {0, 0, "#ff0000"},
+      {1, 1, "#ffd700"},
+      {1, 2, "#ff0000"},
+      {2, 2, "#ff0000"},
+      {2, 7, "#ff0000"},
+      {2, 8, "#ff0000"},
+      {2, 1, "#ffd700"},
+      {3, 1, kNoFill},
       {0, kLeftToList, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -114,9 +122,8 @@ TEST_F(StatusCellsTest, TheOtherCellsFillFrameAndSkipAsTheirKindSays) {
   // The password button's frame goes under its text.
   FillOf(reset, 1, 3, 0);
   const std::vector<std::string> calls = Calls();
-  const auto text = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
-    return call.rfind("DrawText(", 0) == 0;
-  });
+  const auto text =
+      std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.rfind("DrawText(", 0) == 0; });
   ASSERT_NE(text, calls.end());
   EXPECT_EQ(Paints().size(), 9u) << "the fill and the frames' eight edges";
   EXPECT_EQ(std::count_if(text, calls.end(), [](const std::string& call) { return call.rfind("ExtTextOut", 0) == 0; }),

@@ -31,7 +31,8 @@ namespace {
 class RequestThreadHeld {
  public:
   RequestThreadHeld() {
-    ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(boost::make_shared<Gate>(released_.get_future().share(), running_));
+    ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(
+        boost::make_shared<Gate>(released_.get_future().share(), running_));
     EXPECT_TRUE(testsupport::PumpUntil([this] { return running_->load(); }));
   }
   ~RequestThreadHeld() { released_.set_value(); }
@@ -91,12 +92,19 @@ class AccountSwitchTest : public ::testing::Test {
 TEST_F(AccountSwitchTest, TheOwnersAreTheDocumentTheOrderOperatorThePositionsThePaneAndTheViews) {
   std::vector<void*> visitors;
   document().GetVistors(visitors);
-  const std::vector<void*> expected = {&document(),       document().GetStockHoldingModel(),
-                                       GetOrderOperator(),        &positions_->owner,
+  const std::vector<void*> expected = {&document(),
+                                       document().GetStockHoldingModel(),
+                                       GetOrderOperator(),
+                                       &positions_->owner,
                                        &host_.frame().pane.owner,
-                                       host_.today,       host_.trigger,          host_.working,
-                                       host_.filled,      host_.market_maker,     positions_,
-                                       &owners_->owner,   plain_};
+                                       host_.today,
+                                       host_.trigger,
+                                       host_.working,
+                                       host_.filled,
+                                       host_.market_maker,
+                                       positions_,
+                                       &owners_->owner,
+                                       plain_};
   // The cash balance tab's command and its requester come last.
   std::vector<void*> with_vouchers = expected;
   with_vouchers.push_back(document().GetClientCashVoucherCmd());

@@ -78,8 +78,8 @@ LRESULT TodayView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       // What is still queued is taken as if it had come, so that its records are freed.
       MSG queued;
       if (!take_queued_on_destroy) return BaseView::WindowProc(message, wParam, lParam);
-      for (const UINT posted : {WM_ORDER_FILLED_INFO, WM_ORDER_TRIGGER_INFO, WM_ORDER_REJECTED_INFO, WM_ORDER_ERROR_INFO,
-                                WM_ORDER_MARKET_MAKER_INFO, WM_ORDER_HISTORY_ITEM}) {
+      for (const UINT posted : {WM_ORDER_FILLED_INFO, WM_ORDER_TRIGGER_INFO, WM_ORDER_REJECTED_INFO,
+                                WM_ORDER_ERROR_INFO, WM_ORDER_MARKET_MAKER_INFO, WM_ORDER_HISTORY_ITEM}) {
         while (::PeekMessageW(&queued, m_hWnd, posted, posted, PM_REMOVE)) {
           WindowProc(queued.message, queued.wParam, queued.lParam);
         }

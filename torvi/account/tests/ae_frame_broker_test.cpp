@@ -28,10 +28,10 @@
 #include "win32/dialog_message.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
-#include "win32/window.h"
 #include "win32/modal_responder.h"
 #include "win32/owned_post.h"
 #include "win32/ui_test_hooks.h"
+#include "win32/window.h"
 
 namespace {
 
@@ -192,8 +192,8 @@ TEST_F(AeFrameBrokerTest, AMarginCutNoticeOfTheTypedAccountBringsItsPositionPage
   TypeAccount(u"12000001");
   auto active_kind = [&] {
     CAccountDocument* document = DocumentOf(0);
-    auto* view = document != nullptr ? DYNAMIC_DOWNCAST(CAccountView, document->GetView(RUNTIME_CLASS(CAccountView)))
-                                     : nullptr;
+    auto* view =
+        document != nullptr ? DYNAMIC_DOWNCAST(CAccountView, document->GetView(RUNTIME_CLASS(CAccountView))) : nullptr;
     return view != nullptr ? view->GetTabKind(view->GetTabControl().GetActiveTab()) : -1;
   };
   ASSERT_TRUE(testsupport::PumpUntil([&] { return active_kind() == kPositionTabPage; })) << active_kind();

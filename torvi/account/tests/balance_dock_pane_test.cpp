@@ -20,10 +20,10 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "document_fixture.h"
+#include "drawn_texts.h"
 #include "mfc/frame_wnd_ex.h"
 #include "position_fakes.h"
 #include "testsupport/ink_for_testing.h"
-#include "drawn_texts.h"
 #include "win32/code_page.h"
 #include "win32/recording_dc.h"
 #include "win32/ui_test_hooks.h"
@@ -48,8 +48,8 @@ class BalanceDockPaneTest : public DocumentTest {
     EXPECT_TRUE(frame_->Create(nullptr, u"Host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 640)));
     frame_->ShowWindow(SW_SHOW);
     app_.m_pMainWnd = frame_;
-    EXPECT_TRUE(pane_.Create(u"ACCOUNT BALANCE", frame_, CRect(0, 0, 640, 560), TRUE, 1010,
-                             WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    EXPECT_TRUE(
+        pane_.Create(u"ACCOUNT BALANCE", frame_, CRect(0, 0, 640, 560), TRUE, 1010, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
     pane_.MoveWindow(0, 0, 640, 560);
     Pump();
   }
@@ -69,7 +69,10 @@ class BalanceDockPaneTest : public DocumentTest {
     return rect;
   }
   void Paint() { win32::RenderWindowToImageForTesting(pane_.GetGrid().GetSafeHwnd()); }
-  void Click(POINT point) { win32::ClickForTesting(pane_.GetGrid().GetSafeHwnd(), point); Pump(); }
+  void Click(POINT point) {
+    win32::ClickForTesting(pane_.GetGrid().GetSafeHwnd(), point);
+    Pump();
+  }
   void ClickCell(int row, int col) { Click(Cell(row, col).CenterPoint()); }
   bool UpdatePending() {
     RECT rect{};
@@ -269,7 +272,6 @@ TEST_F(BalanceDockPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   }
   UseLanguage(0);
 }
-
 
 // A person folds and opens each market column before the day's figures arrive, in English
 // and traditional Chinese, at the usual and a large font size: every text is then drawn whole,

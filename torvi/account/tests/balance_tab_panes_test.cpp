@@ -13,14 +13,14 @@
 #include "account/balances/account_delta_tab_pane.h"
 #include "account/balances/delta_task_pane.h"
 #include "account/balances/global_futures_task_pane.h"
+#include "balance_fixture.h"
 #include "common_api/comm_data.h"
 #include "common_api/currency_store.h"
 #include "common_api/logon_account.h"
-#include "balance_fixture.h"
 #include "document_fixture.h"
-#include "testsupport/ink_for_testing.h"
 #include "mfc/frame_wnd.h"
 #include "module/account_strings.h"
+#include "testsupport/ink_for_testing.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/ui_test_hooks.h"
 
@@ -236,7 +236,8 @@ TEST_F(BalanceTabPanesTest, PicturesOfTheBalanceAndDeltaPanesInEnglishAndSimplif
   for (const auto& currency : kCurrencies) {
     CurrencyStore::CurrencyItem item{};
     std::strcpy(item.Currency, currency.code);
-    std::char_traits<char16_t>::copy(item.EDesc, currency.english, std::char_traits<char16_t>::length(currency.english));
+    std::char_traits<char16_t>::copy(item.EDesc, currency.english,
+                                     std::char_traits<char16_t>::length(currency.english));
     std::char_traits<char16_t>::copy(item.GBDesc, currency.simplified,
                                      std::char_traits<char16_t>::length(currency.simplified));
     std::char_traits<char16_t>::copy(item.CDesc, currency.traditional,
@@ -313,11 +314,9 @@ TEST_F(DeltaTaskPaneTest, EachPushReplacesTheRowsOfItsTypeAndTypeMinusOneOnlyApp
     std::vector<const char16_t*> classes;
     Rows rows;
   } cases[] = {
-      {0, {u"HSI", u"HHI"}, {u"HSI", u"HHI"}},
-      {2, {u"MHI"}, {u"HSI", u"HHI", u"MHI"}},
+      {0, {u"HSI", u"HHI"}, {u"HSI", u"HHI"}},   {2, {u"MHI"}, {u"HSI", u"HHI", u"MHI"}},
       {0, {u"MCH"}, {u"MHI", u"MCH"}},  // the replaced type moves after the other
-      {-1, {u"XXX"}, {u"MHI", u"MCH", u"XXX"}},
-      {-1, {u"YYY"}, {u"MHI", u"MCH", u"XXX", u"YYY"}},
+      {-1, {u"XXX"}, {u"MHI", u"MCH", u"XXX"}},  {-1, {u"YYY"}, {u"MHI", u"MCH", u"XXX", u"YYY"}},
       {3, {}, {u"MHI", u"MCH", u"XXX", u"YYY"}},  // an empty push changes nothing
   };
   for (const Case& c : cases) {

@@ -129,8 +129,8 @@ TEST_F(BalanceTaskCellsTest, TheProductFeatureGivesSixHKCashBalanceRowsTheirText
     int row;
     double value;
     COLORREF colour;
-  } cases[] = {{2, 12.5, kGreen}, {2, -3, kRed}, {2, 0, kDefaultColour}, {4, 1, kRed},
-               {4, -1, kDefaultColour}, {1, -1, kRed}, {3, -1, kRed}, {3, 0, kDefaultColour},
+  } cases[] = {{2, 12.5, kGreen},       {2, -3, kRed},          {2, 0, kDefaultColour}, {4, 1, kRed},
+               {4, -1, kDefaultColour}, {1, -1, kRed},          {3, -1, kRed},          {3, 0, kDefaultColour},
                {0, -1, kDefaultColour}, {6, -1, kDefaultColour}};
   for (const Case& c : cases) {
     int colour = 0;

@@ -18,11 +18,11 @@
 #include <boost/make_shared.hpp>
 
 #include "account/balances/global_futures_task_pane.h"
+#include "balance_fixture.h"
 #include "base/virtual_time_for_testing.h"
 #include "cash_voucher_fixture.h"
 #include "common_api/account_balance_collection.h"
 #include "common_api/comm_data.h"
-#include "balance_fixture.h"
 #include "document_fixture.h"
 #include "mfc/frame_wnd.h"
 #include "torviapi/trade_push_records.h"
@@ -99,7 +99,8 @@ TEST_F(BalanceTaskPaneTest, EachMarketKindHasItsRowsAndItsTotalHeading) {
     int kind;
     int rows[5];
     const char16_t* total;
-  } cases[] = {{0, {6, 5, 2, 2, 5}, u"TOTAL(HKD)"}, {1, {5, 4, 2, 2, 5}, u"TOTAL(HKD)"}, {2, {5, 4, 2, 2, 5}, u"TOTAL(USD)"}};
+  } cases[] = {
+      {0, {6, 5, 2, 2, 5}, u"TOTAL(HKD)"}, {1, {5, 4, 2, 2, 5}, u"TOTAL(HKD)"}, {2, {5, 4, 2, 2, 5}, u"TOTAL(USD)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     CGlobalFuturesTaskPane& pane = Open(c.kind);
@@ -222,7 +223,8 @@ TEST_F(BalanceTaskPaneTest, TheColumnsAreFittedAgainOnlyWhenTheirTextsChangeLeng
     EXPECT_EQ(step.text, Text(0, 0, 3));
     if (step.fitted) EXPECT_NE(width, pane.GetGrid(0).GetColumnWidth(3));
     if (!step.fitted) EXPECT_EQ(width, pane.GetGrid(0).GetColumnWidth(3));
-    for (int grid = 1; grid < 4; ++grid) EXPECT_EQ(pane.GetGrid(0).GetColumnWidth(3), pane.GetGrid(grid).GetColumnWidth(3));
+    for (int grid = 1; grid < 4; ++grid)
+      EXPECT_EQ(pane.GetGrid(0).GetColumnWidth(3), pane.GetGrid(grid).GetColumnWidth(3));
   }
   EXPECT_EQ(narrow, pane.GetGrid(0).GetColumnWidth(3)) << "back to the width of the short figures";
   const int fits = pane.GetFitCountForTesting();
@@ -242,11 +244,13 @@ TEST_F(BalanceTaskPaneTest, ADeliveryOfTheSameCurrenciesRepaintsOnlyTheCellsWhos
     for (int row = 0; row < pane.RowCount(grid); ++row) {
       for (int col = 1; col < kColumns; ++col) before[grid].push_back(Text(grid, row, col));
     }
-    for (int col = 0; col < pane.GetGrid(grid).GetColumnCount(); ++col) traits.push_back(pane.GetGrid(grid).GetColumnTrait(col));
+    for (int col = 0; col < pane.GetGrid(grid).GetColumnCount(); ++col)
+      traits.push_back(pane.GetGrid(grid).GetColumnTrait(col));
     ::ValidateRect(pane.GetGrid(grid).GetSafeHwnd(), nullptr);
   }
   win32::MessageSpyForTesting spy(pane.GetSafeHwnd(), true);
-  spy.KeepOnly({LVM_DELETECOLUMN, LVM_INSERTCOLUMNW, LVM_SETITEMCOUNT, LVM_DELETEITEM, LVM_DELETEALLITEMS, LVM_INSERTITEMW});
+  spy.KeepOnly(
+      {LVM_DELETECOLUMN, LVM_INSERTCOLUMNW, LVM_SETITEMCOUNT, LVM_DELETEITEM, LVM_DELETEALLITEMS, LVM_INSERTITEMW});
   const int fits = pane.GetFitCountForTesting();
 
   // SGD's open balance and profit/loss change, to figures of the same lengths.
@@ -288,13 +292,15 @@ TEST_F(BalanceTaskPaneTest, ADeliveryOfTheSameCurrenciesRepaintsOnlyTheCellsWhos
   EXPECT_EQ(traits, traits_after) << "the same columns";
   EXPECT_GE(changed, 4) << "open balance, profit/loss and net asset value of SGD and the totals";
   EXPECT_EQ(changed, pane.GetChangedCellCountForTesting());
-  EXPECT_FALSE(::GetUpdateRect(pane.GetGrid(4).GetSafeHwnd(), nullptr, FALSE)) << "the account information is unchanged";
+  EXPECT_FALSE(::GetUpdateRect(pane.GetGrid(4).GetSafeHwnd(), nullptr, FALSE))
+      << "the account information is unchanged";
 
   // The same collection again repaints nothing.
   for (int grid = 0; grid < 5; ++grid) ::ValidateRect(pane.GetGrid(grid).GetSafeHwnd(), nullptr);
   DeliverUnpainted(BalanceCollectionOf(1, {{"HKD", 10, 0, 0}, {"SGD", 300, 6, 0}}));
   EXPECT_EQ(0, pane.GetChangedCellCountForTesting());
-  for (int grid = 0; grid < 5; ++grid) EXPECT_FALSE(::GetUpdateRect(pane.GetGrid(grid).GetSafeHwnd(), nullptr, FALSE)) << grid;
+  for (int grid = 0; grid < 5; ++grid)
+    EXPECT_FALSE(::GetUpdateRect(pane.GetGrid(grid).GetSafeHwnd(), nullptr, FALSE)) << grid;
 }
 
 // Currencies that join or leave: each step's columns follow the collection's currencies, in
@@ -318,7 +324,8 @@ TEST_F(BalanceTaskPaneTest, ACurrencyThatJoinsOrLeavesInsertsOrDeletesOnlyItsCol
   for (const auto& step : kSteps) {
     SCOPED_TRACE(step.step);
     std::vector<Figures> figures;
-    for (std::size_t k = 0; k < step.currencies.size(); ++k) figures.push_back({step.currencies[k], 100.0 * (k + 1), 0, 0});
+    for (std::size_t k = 0; k < step.currencies.size(); ++k)
+      figures.push_back({step.currencies[k], 100.0 * (k + 1), 0, 0});
     Deliver(BalanceCollectionOf(2, figures));
     std::map<std::u16string, std::vector<CGridColumnTrait*>> now;
     for (int grid = 0; grid < 4; ++grid) {
@@ -370,7 +377,8 @@ TEST_F(BalanceTaskPaneTest, PushesTheRefreshThreadAndTheUIThreadRunTogetherAndTh
   pane.ReqAccountBalance(u"A1");
   std::atomic<bool> done{false};
   std::thread pusher([&pane, &done] {
-    for (int i = 0; i < 200; ++i) pane.HandleGFutureResult(BalanceCollectionOf(0, {{"HKD", 1.0 + i, 0, 0}, {"USD", 2, 0, 0}}));
+    for (int i = 0; i < 200; ++i)
+      pane.HandleGFutureResult(BalanceCollectionOf(0, {{"HKD", 1.0 + i, 0, 0}, {"USD", 2, 0, 0}}));
     done = true;
   });
   while (!done) {

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +65,8 @@ Book BookOf(const CAccountDocument::OrderVector& rows) {
 Book BookOf(const Handle& handle) {
   Book book;
   const auto* reply = handle ? dynamic_cast<const tagCLIENT_ORDER_LISTHISTORY_RSP*>(handle->m_pAPIStruct) : nullptr;
-  for (int i = 0; reply != nullptr && i < reply->TotalItem; ++i) book[TextOf(reply->Items[i].OrderNo)] = StateOf(reply->Items[i]);
+  for (int i = 0; reply != nullptr && i < reply->TotalItem; ++i)
+    book[TextOf(reply->Items[i].OrderNo)] = StateOf(reply->Items[i]);
   return book;
 }
 
@@ -77,13 +78,26 @@ Strings Sorted(Strings numbers) {
 // The number fields of the account information row, each with the value the seed gives the
 // row of "GFIO" in these tests.
 const std::map<std::string, int> kInformationNumbers = {
-    {"AccountNature", 2},     {"AccountControl", 3},       {"Status", 4},
-    {"ServiceType", 5},       {"FIFO", 1},                 {"TradeLotLimit", 7},
-    {"MonthLimitType", 8},    {"StrategyType", 1},         {"BullBearType", 10},
-    {"PriceDepthType", 11},   {"AllInOneMarginRights", 12}, {"AllInOneMargin", 13},
-    {"PingPongType", 14},     {"MMOrderType", 15},         {"PingPong_2Type", 16},
-    {"EOS_MarginType", 17},   {"AutoReverseType", 18},     {"AutoRearrangeCoverCallType", 19},
-    {"KVNasCoverCallType", 20}, {"ClientFeeType", 21},
+    {"AccountNature", 2},
+    {"AccountControl", 3},
+    {"Status", 4},
+    {"ServiceType", 5},
+    {"FIFO", 1},
+    {"TradeLotLimit", 7},
+    {"MonthLimitType", 8},
+    {"StrategyType", 1},
+    {"BullBearType", 10},
+    {"PriceDepthType", 11},
+    {"AllInOneMarginRights", 12},
+    {"AllInOneMargin", 13},
+    {"PingPongType", 14},
+    {"MMOrderType", 15},
+    {"PingPong_2Type", 16},
+    {"EOS_MarginType", 17},
+    {"AutoReverseType", 18},
+    {"AutoRearrangeCoverCallType", 19},
+    {"KVNasCoverCallType", 20},
+    {"ClientFeeType", 21},
 };
 
 class BrokerRoundTripTest : public ::testing::Test {
@@ -225,9 +239,8 @@ class BrokerRoundTripTest : public ::testing::Test {
         [](tagCLIENT_ORDERS_LISTUNFILL& list) { testsupport::PutText(list.AccountID, "A1"); }));
   }
   Book BrokerFilled() {
-    return BookOf(
-        Ask<CAPI_client_orders_listfill_field>(
-            [](tagCLIENT_ORDERS_LISTFILL& list) { testsupport::PutText(list.AccountID, "A1"); }));
+    return BookOf(Ask<CAPI_client_orders_listfill_field>(
+        [](tagCLIENT_ORDERS_LISTFILL& list) { testsupport::PutText(list.AccountID, "A1"); }));
   }
 
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
@@ -293,7 +306,8 @@ TEST_F(BrokerRoundTripTest, PushesKeptBackWhileTheListsAreHeldApplyInOrderAndThe
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return Sorted(NumbersOf(document().GetUnFilledList())) == Sorted({early, parts, rejected, cancelled}) &&
            NumbersOf(document().GetFilledList()) == Strings{parts};
-  })) << "working " << testing::PrintToString(NumbersOf(document().GetUnFilledList())) << ", filled "
+  })) << "working "
+      << testing::PrintToString(NumbersOf(document().GetUnFilledList())) << ", filled "
       << testing::PrintToString(NumbersOf(document().GetFilledList())) << ", live "
       << testing::PrintToString(KeysOf(document().GetLiveOrderMap())) << "; early " << early << " parts " << parts
       << " rejected " << rejected << " cancelled " << cancelled;
@@ -319,8 +333,9 @@ TEST_F(BrokerRoundTripTest, AFilledListAnsweredWithAnErrorIsShownAndTakenOverAsE
   ASSERT_TRUE(testsupport::PumpUntil([&] { return NumbersOf(document().GetUnFilledList()) == Strings{resting}; }));
   EXPECT_TRUE(document().GetFilledList().empty()) << "the filled order is not listed: its list failed";
   const std::string later = Enter(1, 1, close_ - 200);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return Sorted(NumbersOf(document().GetUnFilledList())) == Sorted({resting, later}); }))
-      << "pushes go straight to the book";
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return Sorted(NumbersOf(document().GetUnFilledList())) == Sorted({resting, later});
+  })) << "pushes go straight to the book";
   EXPECT_EQ(0u, document().GetLiveOrderMap().count(filled));
 }
 
@@ -398,9 +413,8 @@ TEST_F(BrokerRoundTripTest, TheFilledListAcknowledgesAFillAndExportsTheBrokersFi
   const std::string order = Enter(1, 2, close_ * 2);
   ASSERT_FALSE(order.empty());
   broker_.server().StepPrices();
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return filled->GetGrid().GetItemCount() == 1 && filled->GetOrderItem(0)->GetRecord().Status == 8;
-  }));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return filled->GetGrid().GetItemCount() == 1 && filled->GetOrderItem(0)->GetRecord().Status == 8; }));
   EXPECT_EQ(2, CListPanelDownView::GetStatusValue(0, filled)) << "filled at two moments";
 
   filled->GetGrid().SetGridItemSelection({0});
@@ -418,7 +432,8 @@ TEST_F(BrokerRoundTripTest, TheFilledListAcknowledgesAFillAndExportsTheBrokersFi
   const std::string path = folder.path() + "/details.csv";
   {
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      if (request.kind == win32::ModalKind::kSaveFile) return win32::ModalReply::File(std::u16string(path.begin(), path.end()));
+      if (request.kind == win32::ModalKind::kSaveFile)
+        return win32::ModalReply::File(std::u16string(path.begin(), path.end()));
       const int details = static_cast<int>(CListPanelDownView::kFillOrderDetailsCommand);
       return win32::ModalReply::End(request.kind == win32::ModalKind::kPopupMenu ? details : 0);
     });
@@ -487,9 +502,8 @@ TEST_F(BrokerRoundTripTest, AfterTheBrokerIsKilledAndStartedAgainTheListsShowWha
   const Book fills = BrokerFilled();
   ASSERT_EQ((Book{{resting, "4 2 0"}, {cancelled, "5 1 0"}}), working);
   ASSERT_EQ((Book{{filled, "8 0 1"}}), fills);
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return BookOf(document().GetUnFilledList()) == working && BookOf(document().GetFilledList()) == fills;
-  }));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return BookOf(document().GetUnFilledList()) == working && BookOf(document().GetFilledList()) == fills; }));
 
   const int logons = Sent("E_ACCOUNT_LOGON");
   broker_.Restart();
@@ -502,7 +516,8 @@ TEST_F(BrokerRoundTripTest, AfterTheBrokerIsKilledAndStartedAgainTheListsShowWha
   ASSERT_TRUE(testsupport::PumpUntil([&] { return host_->today->init == 2; }));
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return BookOf(document().GetUnFilledList()) == working && BookOf(document().GetFilledList()) == fills;
-  })) << "working " << testing::PrintToString(BookOf(document().GetUnFilledList())) << ", filled "
+  })) << "working "
+      << testing::PrintToString(BookOf(document().GetUnFilledList())) << ", filled "
       << testing::PrintToString(BookOf(document().GetFilledList()));
   EXPECT_EQ("TB00000004", Enter(1, 1, close_ - 200)) << "numbered on from the kept book";
 }

@@ -19,9 +19,9 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/replies/client_password_voucher_replies.h"
+#include "win32/menu.h"
 #include "win32/modal_loop.h"
 #include "win32/modal_responder.h"
-#include "win32/menu.h"
 
 namespace account_testing {
 namespace {
@@ -169,8 +169,7 @@ TEST_F(CashBalanceBreakdownTest, WithHistoryTheRequestCarriesThePickersDaysToThe
   EXPECT_TRUE(view.GetFromPicker().IsWindowEnabled());
   view.RequestVoucherData();
   EXPECT_EQ(1, Sent({"<CLIENT_CASHVOUCHER_LIST", "AccountID=\"A1\"", "2026-12-08", "2026-12-15"}));
-  EXPECT_FALSE(view.GetDlgItem(CCashBalanceBreakdownView::kRequestButton)->IsWindowEnabled())
-      << "until the list comes";
+  EXPECT_FALSE(view.GetDlgItem(CCashBalanceBreakdownView::kRequestButton)->IsWindowEnabled()) << "until the list comes";
   view.SetVoucherList(boost::make_shared<CCashVoucherContain>(), false);
   EXPECT_TRUE(view.GetDlgItem(CCashBalanceBreakdownView::kRequestButton)->IsWindowEnabled());
   // A new account: no request.
@@ -188,7 +187,8 @@ TEST_F(CashBalanceBreakdownTest, APendingVoucherIsCancelledFromItsMenuAndTheAnsw
                      "Exchange=\"HKF\""}));
   view.SetClickedRowForTesting(0);  // V1, pending
   view.SendMessage(WM_COMMAND, CCashBalanceBreakdownView::kHandleCommand, 0);
-  EXPECT_EQ(1, Sent({"<CLIENT_VOUCHER_REQUESTHANDLE", "VoucherNo=\"V1\"", "VoucherStatus=\"4\"", "RequestBy=\"ae01\""}));
+  EXPECT_EQ(1,
+            Sent({"<CLIENT_VOUCHER_REQUESTHANDLE", "VoucherNo=\"V1\"", "VoucherStatus=\"4\"", "RequestBy=\"ae01\""}));
 
   for (const char* number : {"V1", ""}) {
     SCOPED_TRACE(number);
@@ -199,7 +199,8 @@ TEST_F(CashBalanceBreakdownTest, APendingVoucherIsCancelledFromItsMenuAndTheAnsw
     ASSERT_FALSE(closure.empty());
     std::u16string shown;
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr;
+           child = ::GetWindow(child, GW_HWNDNEXT)) {
         char16_t text[128] = {};
         ::GetWindowTextW(child, text, 128);
         shown += text;
@@ -207,7 +208,8 @@ TEST_F(CashBalanceBreakdownTest, APendingVoucherIsCancelledFromItsMenuAndTheAnsw
       return win32::ModalReply::End(IDOK);
     });
     closure();
-    EXPECT_NE(shown.find(number[0] != '\0' ? u"Successful." : u"Failure."), std::u16string::npos) << Utf8Of(CString(shown.c_str()));
+    EXPECT_NE(shown.find(number[0] != '\0' ? u"Successful." : u"Failure."), std::u16string::npos)
+        << Utf8Of(CString(shown.c_str()));
   }
 }
 

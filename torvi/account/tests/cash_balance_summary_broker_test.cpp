@@ -118,20 +118,20 @@ TEST_F(CashBalanceSummaryBrokerTest, CurrencyRowsShowTheirRatesIntoTheMarketsCur
   SignOnWithRates(testsupport::kTrader, testsupport::kTraderPassword, "A1");
   if (HasFatalFailure()) return;
   Open("A1");
-  EXPECT_TRUE(Shows({"HK Futures|HKD|1,000,000.00|1.0000", "HK Futures|USD|10,000.00|7.8000",
-                     "HK Futures|CNY|10,000.00|1.0800", "Stock Options|HKD|1,000,000.00|1.0000",
-                     "Stock Options|CNY|10,000.00|1.0800", "Global Futures|HKD|1,000,000.00|0.1280",
-                     "Global Futures|USD|10,000.00|1.0000", "Global Futures|CNY|10,000.00|0.1380",
-                     "Global Futures|EUR|10,000.00|1.0900"},
-                    [this] { return CurrencyRows(); }));
+  EXPECT_TRUE(
+      Shows({"HK Futures|HKD|1,000,000.00|1.0000", "HK Futures|USD|10,000.00|7.8000", "HK Futures|CNY|10,000.00|1.0800",
+             "Stock Options|HKD|1,000,000.00|1.0000", "Stock Options|CNY|10,000.00|1.0800",
+             "Global Futures|HKD|1,000,000.00|0.1280", "Global Futures|USD|10,000.00|1.0000",
+             "Global Futures|CNY|10,000.00|0.1380", "Global Futures|EUR|10,000.00|1.0900"},
+            [this] { return CurrencyRows(); }));
 }
 
 TEST_F(CashBalanceSummaryBrokerTest, MarketRowsSumTheirCurrenciesForTraderTwosAccount) {
   SignOnWithRates(testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1");
   if (HasFatalFailure()) return;
   Open("B1");
-  EXPECT_TRUE(Shows({"HK Futures|HKD|888,800.00|888,800.00|888,800.00",
-                     "Stock Options|HKD|810,800.00|810,800.00|810,800.00"}));
+  EXPECT_TRUE(
+      Shows({"HK Futures|HKD|888,800.00|888,800.00|888,800.00", "Stock Options|HKD|810,800.00|810,800.00|810,800.00"}));
 }
 
 }  // namespace

@@ -136,7 +136,9 @@ class CashBalanceSummaryTest : public DocumentTest {
     while (item != nullptr && index-- > 0) item = item->GetNextSibling();
     return item;
   }
-  std::u16string Text(CTreeListItem* item, int column) { return view_->GetTree().GetItemText(item, column).GetString(); }
+  std::u16string Text(CTreeListItem* item, int column) {
+    return view_->GetTree().GetItemText(item, column).GetString();
+  }
   void Select(CTreeListItem* item) {
     NMTREELIST notice{};
     notice.hdr.hwndFrom = view_->GetTree().GetSafeHwnd();
@@ -153,8 +155,8 @@ class CashBalanceSummaryTest : public DocumentTest {
 };
 
 const std::vector<Figures> kThreeMarkets = {
-    {"FIO", "HKD", 1234567.891, 0, 0}, {"FIO", "USD", 1000, 0, 0}, {"EO", "HKD", 5, -5, 0}, {"EO", "CNY", 10, 0, 0},
-    {"GFIO", "USD", 500, -500, 0},
+    {"FIO", "HKD", 1234567.891, 0, 0}, {"FIO", "USD", 1000, 0, 0},    {"EO", "HKD", 5, -5, 0},
+    {"EO", "CNY", 10, 0, 0},           {"GFIO", "USD", 500, -500, 0},
 };
 
 TEST_F(CashBalanceSummaryTest, EachMarketShowsItsSumsOverOneRowPerCurrency) {

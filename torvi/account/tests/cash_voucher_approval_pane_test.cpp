@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <unistd.h>
+#include <boost/make_shared.hpp>
 
 #include "account/cash_voucher/ae_cash_voucher_approval_pane.h"
 #include "account/cash_voucher/cash_voucher_account_details_dlg.h"
@@ -229,8 +229,8 @@ TEST_F(CashVoucherApprovalPaneTest, AConfirmedApprovalIsSentAndMarkedAndAnErrorB
   Closure closure;
   ThrownError([&] {
     pane_->GetCommandForTesting().OnRspVoucherHandle(
-        Failed<CAPI_cashvoucher_request>(8120), [this, marked] { pane_->GetCommandForTesting().RestoreVoucherStatus(marked); },
-        &closure);
+        Failed<CAPI_cashvoucher_request>(8120),
+        [this, marked] { pane_->GetCommandForTesting().RestoreVoucherStatus(marked); }, &closure);
   });
   ASSERT_TRUE(closure);
   closure();

@@ -97,7 +97,8 @@ class CashVoucherBrokerTest : public ::testing::Test {
 
   Strings Shown() {
     Strings numbers;
-    for (int row = 0; row < grid_mode_->GetItemCount(); ++row) numbers.push_back(Utf8Of(grid_mode_->GetItemAt(row)->GetVoucherNo()));
+    for (int row = 0; row < grid_mode_->GetItemCount(); ++row)
+      numbers.push_back(Utf8Of(grid_mode_->GetItemAt(row)->GetVoucherNo()));
     std::sort(numbers.begin(), numbers.end());
     return numbers;
   }
@@ -224,7 +225,8 @@ TEST_F(CashVoucherBrokerTest, ExportMarksAndResetsAreKeptByTheBroker) {
     bool done = false;
     int result = -1;
     handle->m_pVistor = &done;
-    handle->m_fnCallback = [&done, &result](const boost::shared_ptr<CAPITrait>& replied, boost::function<void()>* closure) {
+    handle->m_fnCallback = [&done, &result](const boost::shared_ptr<CAPITrait>& replied,
+                                            boost::function<void()>* closure) {
       const auto* reply = dynamic_cast<const _ReferenceNoType*>(replied->m_pAPIStruct);
       const int value = reply != nullptr ? 1 : 0;
       *closure = [&done, &result, value] {

@@ -23,8 +23,8 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/replies/system_user_replies.h"
-#include "ui/panes/pane_messages.h"
 #include "ui/grid/grid_task_process_strategy.h"
+#include "ui/panes/pane_messages.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_testing {
@@ -166,8 +166,8 @@ TEST_F(CashVoucherDetailsTest, AmountsAndTheirColoursByDirection) {
     const char* net;
     COLORREF colour;
   };
-  for (const Case& c : {Case{"V1", "1,000.00", "6,000.00", RGB(0, 64, 64)},
-                        Case{"V2", "-1,000.00", "4,000.00", RGB(174, 0, 0)}}) {
+  for (const Case& c :
+       {Case{"V1", "1,000.00", "6,000.00", RGB(0, 64, 64)}, Case{"V2", "-1,000.00", "4,000.00", RGB(174, 0, 0)}}) {
     const Data data = Open(c.voucher);
     AnswerAll(data);
     EXPECT_EQ(c.amount, Value(CCashVoucherAccountDetailsDlg::kAmountRow)) << c.voucher;

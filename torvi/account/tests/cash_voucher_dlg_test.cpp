@@ -93,7 +93,8 @@ TEST_F(CashVoucherDlgTest, AmountsAboveZeroGoOutAndAWithdrawalIsAlwaysWaitingOfT
   ::SendMessageW(Item(pane_, kStatusList), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
   Type(pane_, kAmountEdit, u"300");
   EXPECT_TRUE(Submit().empty());
-  EXPECT_EQ(1, Sent({"<CLIENT_VOUCHER_REQUESTCREATE", "Amount=\"300.00\"", "VoucherType=\"2\"", "VoucherStatus=\"1\""}));
+  EXPECT_EQ(1,
+            Sent({"<CLIENT_VOUCHER_REQUESTCREATE", "Amount=\"300.00\"", "VoucherType=\"2\"", "VoucherStatus=\"1\""}));
 }
 
 TEST_F(CashVoucherDlgTest, TheSpinStepsAHundredAboveZero) {
@@ -154,7 +155,8 @@ TEST_F(CashVoucherDlgTest, TheChecksStopAtTheFirstFaultAndSendNothing) {
     void (*fault)(CashVoucherDlgTest&);
     const char* message;
   } cases[] = {
-      {"account", [](CashVoucherDlgTest& t) { ::SetWindowTextW(t.Item(t.pane_, kAccountEdit), u""); }, "Account ID Error"},
+      {"account", [](CashVoucherDlgTest& t) { ::SetWindowTextW(t.Item(t.pane_, kAccountEdit), u""); },
+       "Account ID Error"},
       {"type", [](CashVoucherDlgTest& t) { ::SendMessageW(t.Item(t.pane_, kAccountTypeList), CB_SETCURSEL, -1, 0); },
        "Account Type Error"},
       {"amount", [](CashVoucherDlgTest& t) { t.Type(t.pane_, kAmountEdit, u"0"); }, "Amount Error"},

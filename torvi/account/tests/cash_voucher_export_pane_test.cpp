@@ -128,7 +128,8 @@ class CashVoucherExportPaneTest : public CashVoucherPaneTest {
     delegate_->Flush(TorviProcessThread::REQUEST);
     Strings found;
     for (const std::string& text : sent_.Texts()) {
-      if (std::all_of(parts.begin(), parts.end(), [&](const std::string& part) { return text.find(part) != std::string::npos; })) {
+      if (std::all_of(parts.begin(), parts.end(),
+                      [&](const std::string& part) { return text.find(part) != std::string::npos; })) {
         found.push_back(text);
       }
     }
@@ -183,7 +184,8 @@ TEST_F(CashVoucherExportPaneTest, ExportSendsTheShownMarksMarketByMarketAndShows
   EXPECT_NE(std::string::npos, exports[2].find("AccountType=\"\"")) << exports[2];
   // A refused export is reported and asks for nothing.
   Closure closure;
-  EXPECT_EQ(8310, ThrownError([&] { pane_->OnMarkExportReply(Failed<CAPI_client_cashvoucher_markexport>(8310), &closure); }));
+  EXPECT_EQ(8310,
+            ThrownError([&] { pane_->OnMarkExportReply(Failed<CAPI_client_cashvoucher_markexport>(8310), &closure); }));
   EXPECT_FALSE(closure);
   // A taken one asks for the list again, whose marks are shown as the server sends them.
   auto done = Replied<CAPI_client_cashvoucher_markexport>(new tag_CLIENT_CASHVOUCHER_MARKEXPORT_RSP);

@@ -42,8 +42,8 @@ void PutWide(void* field, std::size_t size, const std::u16string& text) {
 
 }  // namespace
 
-CashVoucherItem VoucherListItem(const char* no, const char* account, const char* type, int voucher_type,
-                                double amount, int status) {
+CashVoucherItem VoucherListItem(const char* no, const char* account, const char* type, int voucher_type, double amount,
+                                int status) {
   CashVoucherItem item;
   Put(item.VoucherNo, no);
   Put(item.AccountID, account);
@@ -137,7 +137,8 @@ void DestroyThreadWindows() {
 }
 
 void WriteCashVoucherPng(HWND window, const std::string& name) {
-  const std::string path = ::testing::TempDir() + "account_cash_voucher_" + name + "_" + std::to_string(getpid()) + ".png";
+  const std::string path =
+      ::testing::TempDir() + "account_cash_voucher_" + name + "_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
   if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {

@@ -26,8 +26,8 @@ namespace account_testing {
 
 // A list item: voucher `no` of account `account` ("AccountType" `type`), voucher type
 // `voucher_type`, `amount`, status `status`, entered by "ae01" on 2024-01-02 09:30:05.
-CashVoucherItem VoucherListItem(const char* no, const char* account, const char* type, int voucher_type,
-                                double amount, int status);
+CashVoucherItem VoucherListItem(const char* no, const char* account, const char* type, int voucher_type, double amount,
+                                int status);
 CCashVoucherItem::MarkListItem MarkListItem(const char* no, const char* type, int export_count, int mark);
 VoucherPushRsp VoucherPush(const char* no, const char* account, int voucher_type, double amount, int status);
 ClientVoucherPushRsp ClientVoucherPush(const char* no, const char* account, int voucher_type, double amount,

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <unistd.h>
+#include <boost/make_shared.hpp>
 
 #include "account/cash_voucher/ae_cash_voucher_history_pane.h"
 #include "account/cash_voucher/cash_voucher_mode.h"

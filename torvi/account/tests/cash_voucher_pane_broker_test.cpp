@@ -84,7 +84,8 @@ class CashVoucherPaneBrokerTest : public ::testing::Test {
   }
   std::vector<std::string> Listed() {
     std::vector<std::string> numbers;
-    for (int row = 0; row < list().GetItemCount(); ++row) numbers.push_back(Utf8Of(pane_->GetCashVoucherItem(row)->GetVoucherNo()));
+    for (int row = 0; row < list().GetItemCount(); ++row)
+      numbers.push_back(Utf8Of(pane_->GetCashVoucherItem(row)->GetVoucherNo()));
     std::sort(numbers.begin(), numbers.end());
     return numbers;
   }
@@ -154,7 +155,8 @@ TEST_F(CashVoucherPaneBrokerTest, TheHistoryListsTodaysApprovalWhoseCancelIsTake
   EXPECT_EQ("Approved", Utf8Of(history.GetItemText(0, 1)));
   {
     ScopedModalResponder responder([](const ModalRequest& request) {
-      if (request.kind == ModalKind::kPopupMenu) return ModalReply::End(CAeCashVoucherHistoryPane::kCancelVoucherCommand);
+      if (request.kind == ModalKind::kPopupMenu)
+        return ModalReply::End(CAeCashVoucherHistoryPane::kCancelVoucherCommand);
       return ModalReply::End(IDOK);
     });
     CRect cell;
@@ -219,7 +221,8 @@ TEST_F(CashVoucherPaneBrokerTest, TheExportTabsMarksAndResetsAreKeptByTheBroker)
     return -1;
   };
   const auto right_click = [&](const char* number, UINT command) {
-    ScopedModalResponder responder([command](const ModalRequest&) { return ModalReply::End(static_cast<INT_PTR>(command)); });
+    ScopedModalResponder responder(
+        [command](const ModalRequest&) { return ModalReply::End(static_cast<INT_PTR>(command)); });
     CRect cell;
     ASSERT_TRUE(marks.GetCellRect(row_of(number), 2, LVIR_BOUNDS, cell));
     win32::ClickForTesting(marks.GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);

@@ -27,11 +27,21 @@ TEST(CashVoucherDateTexts, FourteenDigitsInEveryForm) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "2024-01-02 09:30:05"},     {7, "2024-01-02 09:30:05"},     {1, "2024-01"},
-      {2, "2024-01-02"},              {3, "09:30:05"},                {4, "02-01-2024"},
-      {5, "01-02-2024"},              {6, " AM 09:30:05"},            {8, "2024-01-02  AM 09:30:05"},
-      {9, "02-01-2024 09:30:05"},     {10, "02-01-2024  AM 09:30:05"}, {11, "01-02-2024 09:30:05"},
-      {12, "01-02-2024  AM 09:30:05"}, {13, "2024-01-02 09:30"},       {14, "20240102093005"},
+      {0, "2024-01-02 09:30:05"},
+      {7, "2024-01-02 09:30:05"},
+      {1, "2024-01"},
+      {2, "2024-01-02"},
+      {3, "09:30:05"},
+      {4, "02-01-2024"},
+      {5, "01-02-2024"},
+      {6, " AM 09:30:05"},
+      {8, "2024-01-02  AM 09:30:05"},
+      {9, "02-01-2024 09:30:05"},
+      {10, "02-01-2024  AM 09:30:05"},
+      {11, "01-02-2024 09:30:05"},
+      {12, "01-02-2024  AM 09:30:05"},
+      {13, "2024-01-02 09:30"},
+      {14, "20240102093005"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, Shown(u"20240102093005", c.type)) << "type " << c.type;
 }
@@ -131,14 +141,15 @@ TEST_F(CashVoucherItemTest, TypesMarketsRequestersAndTexts) {
     int status;
     const char* text;
   };
-  for (const Status& s : {Status{1, "Pending"}, Status{12, "Pending"}, Status{2, "Approved"}, Status{3, "Rejected"},
-                          Status{4, "Cancelled"}, Status{5, "Cancelled"}, Status{6, "Completed"}, Status{10, ""},
-                          Status{0, ""}}) {
+  for (const Status& s :
+       {Status{1, "Pending"}, Status{12, "Pending"}, Status{2, "Approved"}, Status{3, "Rejected"},
+        Status{4, "Cancelled"}, Status{5, "Cancelled"}, Status{6, "Completed"}, Status{10, ""}, Status{0, ""}}) {
     EXPECT_EQ(s.text, Utf8Of(VoucherOf(VoucherListItem("V", "A1", "FIO", 1, 10, s.status))->GetStatusText()))
         << s.status;
   }
   // Only a deposit counts as money in.
-  for (int type : {2, 3, 11, 12}) EXPECT_EQ(-10.0, VoucherOf(VoucherListItem("V", "A1", "FIO", type, 10, 1))->GetSignedAmount());
+  for (int type : {2, 3, 11, 12})
+    EXPECT_EQ(-10.0, VoucherOf(VoucherListItem("V", "A1", "FIO", type, 10, 1))->GetSignedAmount());
   EXPECT_EQ(10.0, VoucherOf(VoucherListItem("V", "A1", "FIO", 1, 10, 1))->GetSignedAmount());
   EXPECT_EQ("10.00", Utf8Of(VoucherOf(VoucherListItem("V", "A1", "FIO", 11, 10, 1))->GetDepositText()));
   EXPECT_EQ("10.00", Utf8Of(VoucherOf(VoucherListItem("V", "A1", "FIO", 12, 10, 1))->GetWithdrawalText()));
@@ -248,10 +259,16 @@ TEST_F(CashVoucherItemTest, StatusColours) {
     COLORREF colour;
   };
   const Case cases[] = {
-      {1, RGB(0, 0, 0)},     {2, RGB(0, 0, 255)}, {12, RGB(0, 0, 255)}, {3, RGB(123, 123, 192)},
+      {1, RGB(0, 0, 0)},
+      {2, RGB(0, 0, 255)},
+      {12, RGB(0, 0, 255)},
+      {3, RGB(123, 123, 192)},
       // A cancelled voucher after a blue cell: the default, not the blue.
-      {4, kCashVoucherDefaultColour}, {5, kCashVoucherDefaultColour}, {6, kCashVoucherDefaultColour},
-      {10, kCashVoucherDefaultColour}, {11, kCashVoucherDefaultColour},
+      {4, kCashVoucherDefaultColour},
+      {5, kCashVoucherDefaultColour},
+      {6, kCashVoucherDefaultColour},
+      {10, kCashVoucherDefaultColour},
+      {11, kCashVoucherDefaultColour},
   };
   ColourHost host;
   for (const Case& c : cases) host.rows.push_back(VoucherOf(VoucherListItem("V", "A1", "FIO", 1, 10, c.status)));

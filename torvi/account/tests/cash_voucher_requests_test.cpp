@@ -65,7 +65,7 @@ class CashVoucherModeTest : public CashVoucherTest {
   }
 
   std::vector<CashVoucherItem> Mixed() {
-    return {VoucherListItem("F1", "A1", "FIO", 1, 100, 1),   VoucherListItem("E1", "A1", "EO", 1, 100, 1),
+    return {VoucherListItem("F1", "A1", "FIO", 1, 100, 1), VoucherListItem("E1", "A1", "EO", 1, 100, 1),
             VoucherListItem("G1", "A1", "GFIO", 2, 9000, 1), VoucherListItem("C1", "A1", "FIO", 2, 100, 4),
             VoucherListItem("X1", "A1", "XX", 1, 100, 1)};
   }
@@ -94,7 +94,8 @@ TEST_F(CashVoucherModeTest, RequestsCarryTheirFields) {
   mode_.RegisterClientVoucherPush("A1", true);
   mode_.RegisterClientVoucherPush("A1", false);
   EXPECT_EQ(1u, delegate_->broadcasts.CallsOf("RegVoucherPush").size());
-  EXPECT_EQ(std::vector<std::string>{"RegistClientVoucherPush A1"}, delegate_->broadcasts.CallsOf("RegistClientVoucherPush"));
+  EXPECT_EQ(std::vector<std::string>{"RegistClientVoucherPush A1"},
+            delegate_->broadcasts.CallsOf("RegistClientVoucherPush"));
   EXPECT_EQ(std::vector<std::string>{"UnRegistClientVoucherPush A1"},
             delegate_->broadcasts.CallsOf("UnRegistClientVoucherPush"));
 }
@@ -135,7 +136,8 @@ TEST_F(CashVoucherModeTest, TheCashLimitSwitchFiltersTheHistoryAndTheMarkList) {
   Delivered([&](Closure* c) { mode_.OnHistoryListReply(history, c); });
   EXPECT_EQ((std::vector<std::string>{"F1", "E1", "X1"}), VoucherNumbers(lists_[1]));
 
-  std::vector<CCashVoucherItem::MarkListItem> marks = {MarkListItem("M1", "FIO", 0, 0), MarkListItem("M2", "FIO", 2, 1)};
+  std::vector<CCashVoucherItem::MarkListItem> marks = {MarkListItem("M1", "FIO", 0, 0),
+                                                       MarkListItem("M2", "FIO", 2, 1)};
   marks[1].Amount = 6000;
   auto mark_list = Replied<CAPI_client_cashvoucher_marklist>(ListReply<tagCLIENT_CASHVOUCHER_MARKLIST_RSP>(marks));
   Delivered([&](Closure* c) { mode_.OnMarkListReply(mark_list, c); });
@@ -145,9 +147,12 @@ TEST_F(CashVoucherModeTest, TheCashLimitSwitchFiltersTheHistoryAndTheMarkList) {
 }
 
 TEST_F(CashVoucherModeTest, AnErrorAnswerIsReportedAndKeepsTheOwnersRows) {
-  EXPECT_EQ(8001, Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(Failed<CAPI_cashvoucher_list_field>(8001), c); }));
-  EXPECT_EQ(8002, Delivered([&](Closure* c) { mode_.OnHistoryListReply(Failed<CAPI_cashvoucher_history_list>(8002), c); }));
-  EXPECT_EQ(8003, Delivered([&](Closure* c) { mode_.OnMarkListReply(Failed<CAPI_client_cashvoucher_marklist>(8003), c); }));
+  EXPECT_EQ(8001,
+            Delivered([&](Closure* c) { mode_.OnCashVoucherListReply(Failed<CAPI_cashvoucher_list_field>(8001), c); }));
+  EXPECT_EQ(8002,
+            Delivered([&](Closure* c) { mode_.OnHistoryListReply(Failed<CAPI_cashvoucher_history_list>(8002), c); }));
+  EXPECT_EQ(8003,
+            Delivered([&](Closure* c) { mode_.OnMarkListReply(Failed<CAPI_client_cashvoucher_marklist>(8003), c); }));
   // A reply of another kind is no list either.
   auto other = Replied<CAPI_client_cashvoucher_marklist>(ListReply<tagCASHVOUCHER_HISTORY_LIST_RSP>(Mixed()));
   EXPECT_EQ(0, Delivered([&](Closure* c) { mode_.OnMarkListReply(other, c); }));
@@ -156,16 +161,23 @@ TEST_F(CashVoucherModeTest, AnErrorAnswerIsReportedAndKeepsTheOwnersRows) {
 }
 
 TEST_F(CashVoucherModeTest, AVoucherPushAboveTheCashLimitIsNeverDelivered) {
-  Delivered([&](Closure* c) { mode_.HandleVoucherPush(boost::make_shared<VoucherPushRsp>(VoucherPush("P1", "A1", 2, 5000.5, 1)), c); });
-  Delivered([&](Closure* c) { mode_.HandleVoucherPush(boost::make_shared<VoucherPushRsp>(VoucherPush("P2", "A1", 2, 10, 4)), c); });
+  Delivered([&](Closure* c) {
+    mode_.HandleVoucherPush(boost::make_shared<VoucherPushRsp>(VoucherPush("P1", "A1", 2, 5000.5, 1)), c);
+  });
+  Delivered([&](Closure* c) {
+    mode_.HandleVoucherPush(boost::make_shared<VoucherPushRsp>(VoucherPush("P2", "A1", 2, 10, 4)), c);
+  });
   Delivered([&](Closure* c) { mode_.HandleVoucherPush(nullptr, c); });
   EXPECT_TRUE(pushed_.empty());
-  Delivered([&](Closure* c) { mode_.HandleVoucherPush(boost::make_shared<VoucherPushRsp>(VoucherPush("P3", "A1", 2, 10, 1)), c); });
+  Delivered([&](Closure* c) {
+    mode_.HandleVoucherPush(boost::make_shared<VoucherPushRsp>(VoucherPush("P3", "A1", 2, 10, 1)), c);
+  });
   ASSERT_EQ(1u, pushed_.size());
   EXPECT_EQ("Alpha Ltd", Utf8Of(pushed_[0]->GetAccountName()));
   // The client's own push knows no cash limit.
   Delivered([&](Closure* c) {
-    mode_.HandleClientVoucherPush(boost::make_shared<ClientVoucherPushRsp>(ClientVoucherPush("P4", "A1", 2, 9000, 1)), c);
+    mode_.HandleClientVoucherPush(boost::make_shared<ClientVoucherPushRsp>(ClientVoucherPush("P4", "A1", 2, 9000, 1)),
+                                  c);
   });
   EXPECT_EQ(2u, pushed_.size());
   EXPECT_EQ(0, Sent({"<ACCOUNT_DETAILS_LIST"}));
@@ -271,7 +283,8 @@ TEST_F(CashVoucherCmdTest, AnErrorPutsTheRowBackToPendingOnce) {
   EXPECT_EQ(1, before->GetStatus());
   Closure closure;
   const Closure restore = [this, marked] { cmd_.RestoreVoucherStatus(marked); };
-  EXPECT_EQ(8120, ThrownError([&] { cmd_.OnRspVoucherHandle(Failed<CAPI_cashvoucher_request>(8120), restore, &closure); }));
+  EXPECT_EQ(8120,
+            ThrownError([&] { cmd_.OnRspVoucherHandle(Failed<CAPI_cashvoucher_request>(8120), restore, &closure); }));
   ASSERT_TRUE(closure);
   closure();
   EXPECT_EQ(1, Row(4)->GetStatus());
@@ -296,7 +309,9 @@ TEST_F(CashVoucherCmdTest, APushReplacesItsRowAndANewVoucherJoins) {
 
 class BreakdownSpy : public ICashBalanceBreakdownView {
  public:
-  void ChangeAccount(int type, const std::string& account) override { changes.push_back(std::to_string(type) + " " + account); }
+  void ChangeAccount(int type, const std::string& account) override {
+    changes.push_back(std::to_string(type) + " " + account);
+  }
   void OnCashVoucherUpdate(boost::shared_ptr<CCashVoucherItem> voucher) override { vouchers.push_back(voucher); }
   std::vector<std::string> changes;
   std::vector<Voucher> vouchers;

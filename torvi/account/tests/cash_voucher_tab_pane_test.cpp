@@ -47,8 +47,9 @@ class CashVoucherTabPaneTest : public CashVoucherPaneTest {
     CObject* made = RUNTIME_CLASS(CAECashVoucherTabDockPane)->CreateObject();
     pane_ = dynamic_cast<CAECashVoucherTabDockPane*>(made);
     EXPECT_NE(nullptr, pane_);
-    EXPECT_TRUE(pane_->Create(u"CASH VOUCHER", frame_, CRect(0, 0, 1200, 330), TRUE, 41900,
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
+    EXPECT_TRUE(
+        pane_->Create(u"CASH VOUCHER", frame_, CRect(0, 0, 1200, 330), TRUE, 41900,
+                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
     frame_->DockPane(pane_);
     frame_->RecalcLayout();
@@ -137,7 +138,7 @@ TEST_F(CashVoucherTabPaneTest, AReconnectionAsksForTheApprovalListAlone) {
     reply->Items[0] = MarkListItem("M1", "FIO", 0, 1);
     Closure closure;
     pane.GetExportPane()->GetVoucherModeForTesting().OnMarkListReply(Replied<CAPI_client_cashvoucher_marklist>(reply),
-                                                                    &closure);
+                                                                     &closure);
     closure();
   }
   SettleCashVoucherGrid();

@@ -9,31 +9,31 @@
 #include <string>
 #include <vector>
 
+#include "account/account_status_cells.h"
 #include "account/client_info/channel_detail_dlg.h"
 #include "account/client_info/client_info_view.h"
+#include "account/client_info/create_password_dlg.h"
+#include "account/client_info/email_config_dlg.h"
 #include "account/client_info/login_channel_cells.h"
 #include "account/client_info/password_batch_dlg.h"
 #include "account/client_info/send_password_email_dlg.h"
-#include "config_store/config_folder_for_testing.h"
-#include "testsupport/temp_folder_for_testing.h"
-#include "account/client_info/create_password_dlg.h"
-#include "account/client_info/email_config_dlg.h"
-#include "kit_testing/idle_steps.h"
-#include "win32/ui_test_hooks.h"
-#include "common_api/comm_data.h"
-#include "fund_transfer_fixture.h"
 #include "account/header_lists.h"
-#include "base/logging.h"
-#include "account/account_status_cells.h"
-#include "ui/grid/traits/grid_column_trait_multi_button.h"
-#include "win32/modal_responder.h"
 #include "account_test_support.h"
+#include "base/logging.h"
+#include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
+#include "config_store/config_folder_for_testing.h"
+#include "fund_transfer_fixture.h"
+#include "kit_testing/idle_steps.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "ui/grid/traits/grid_column_trait_multi_button.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
 
 namespace account_testing {
 namespace {
@@ -208,9 +208,8 @@ TEST_F(ClientInfoBrokerTest, AMarginLimitChangeReachesTheBrokerAndComesBackWithT
   const int asked = Sent("CLIENT_VALUES_LIST");
   // The second after the change.
   view_->SendMessage(WM_TIMER, V::kClientValuesTimer, 0);
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return Sent("CLIENT_VALUES_LIST") == asked + 2 && Value(view_->GetMarginLimits(), "USD") == 25000;
-  }));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return Sent("CLIENT_VALUES_LIST") == asked + 2 && Value(view_->GetMarginLimits(), "USD") == 25000; }));
   EXPECT_EQ(1500000, Value(view_->GetMarginLimits(), "HKD"));
   EXPECT_EQ(300000, Value(view_->GetMarginLimits(), "CNY"));
   EXPECT_EQ(2000000, Value(view_->GetMarginLimits(), "Total (HKD)"));
@@ -283,7 +282,8 @@ TEST_F(ClientInfoBrokerTest, TheAccountsLowerListsComeFromTheBrokerAndAFailCount
   EXPECT_EQ(1, Sent("RESET_USERLOGON_FAILCOUNT", "LogonCode=\"A1\""));
   view_->RequestLoginChannelList();
   ASSERT_TRUE(testsupport::PumpUntil([this] { return Sent("ACCOUNT_LOGIN_CHANNEL_LIST") == 2; }));
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetLastListTag(V::kLoginChannelListTag) > 0 && channels.GetItemCount() == 3; }));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return view_->GetLastListTag(V::kLoginChannelListTag) > 0 && channels.GetItemCount() == 3; }));
   EXPECT_EQ(CString(u"0"), channels.GetItemText(0, 8)) << "the broker kept the reset";
   EXPECT_EQ(0, Errors());
 }
@@ -377,9 +377,9 @@ TEST_F(ClientInfoBrokerTest, TheSmtpSettingsAreSavedThroughTheBroker) {
 
 // The SMTP settings saved in the e-mail pane are those a batch of new passwords is mailed
 // with. The print list kept from an earlier session holds B1's Windows channel; the AE puts
-// A1's, on whose row the ADD cell is, into the list in the create password dialog, opens the batch list from there and has the passwords mailed: A1's goes first, alone and
-// without the settings, and while its answer is held the AE sends the rest in the
-// background, with the saved server. The broker records both mails.
+// A1's, on whose row the ADD cell is, into the list in the create password dialog, opens the batch list from there and
+// has the passwords mailed: A1's goes first, alone and without the settings, and while its answer is held the AE sends
+// the rest in the background, with the saved server. The broker records both mails.
 TEST_F(ClientInfoBrokerTest, TheSavedSmtpSettingsMailABatchOfNewPasswords) {
   using P = CCreatePasswordDlg;
   using S = SendPasswordEmailDialog;
@@ -397,7 +397,8 @@ TEST_F(ClientInfoBrokerTest, TheSavedSmtpSettingsMailABatchOfNewPasswords) {
   ASSERT_TRUE(ShowTab());
   ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetServiceTypes().size() == 4; }));
   const auto press = [](CWnd& dialog, UINT id) {
-    dialog.PostMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
+    dialog.PostMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
   };
   const auto mails = [this] { return Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"); };
   kit_testing::IdleSteps steps;
@@ -411,12 +412,13 @@ TEST_F(ClientInfoBrokerTest, TheSavedSmtpSettingsMailABatchOfNewPasswords) {
     CWnd* window = CWnd::FromHandlePermanent(request.window);
     if (auto* dialog = dynamic_cast<P*>(window)) {
       create = dialog;
-      steps.ThenWhen([&] { return create->GetGrid().GetItemCount() == 4 && create->GetShownState(2) == kChannelGreyTick; },
-                     [&] {
-                       ClickCell(create->GetGrid(), 0, 3);
-                       for (const auto& [key, item] : create->GetPrintList()) keys.push_back(key);
-                       press(*create, P::kBatchPrintButton);
-                     });
+      steps.ThenWhen(
+          [&] { return create->GetGrid().GetItemCount() == 4 && create->GetShownState(2) == kChannelGreyTick; },
+          [&] {
+            ClickCell(create->GetGrid(), 0, 3);
+            for (const auto& [key, item] : create->GetPrintList()) keys.push_back(key);
+            press(*create, P::kBatchPrintButton);
+          });
       return win32::ModalReply::Drive();
     }
     if (auto* dialog = dynamic_cast<CPasswordBatch*>(window)) {
@@ -429,12 +431,13 @@ TEST_F(ClientInfoBrokerTest, TheSavedSmtpSettingsMailABatchOfNewPasswords) {
     }
     if (auto* dialog = dynamic_cast<S*>(window)) {
       sending = dialog->GetSafeHwnd();
-      steps.ThenWhen([&] { return mails() == 1; },
-                     [&, dialog] {
-                       queued.push_back(Utf8Of(dialog->GetList().GetItemText(0, 3)));
-                       queued.push_back(Utf8Of(dialog->GetList().GetItemText(1, 3)));
-                       press(*dialog, S::kBackgroundSendButton);
-                     })
+      steps
+          .ThenWhen([&] { return mails() == 1; },
+                    [&, dialog] {
+                      queued.push_back(Utf8Of(dialog->GetList().GetItemText(0, 3)));
+                      queued.push_back(Utf8Of(dialog->GetList().GetItemText(1, 3)));
+                      press(*dialog, S::kBackgroundSendButton);
+                    })
           .ThenWhen([&] { return mails() == 2; }, [&] { Command("hold-answers off"); })
           // The background answer closes the sending dialog.
           .ThenWhen([&] { return !::IsWindow(sending); },
@@ -535,7 +538,8 @@ TEST_F(ClientInfoBrokerTest, BankAccountsAndAssociatedClientsChangeThroughTheBro
 TEST_F(ClientInfoBrokerTest, APasswordResetClearsTheFailCountOnceTheBrokerAnswered) {
   ASSERT_TRUE(ShowTab());
   CGridHeaderList& channels = view_->GetHeaderList(V::kLoginChannelList);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return channels.GetItemCount() == 3 && channels.GetItemText(0, 8) != u"0"; }));
+  ASSERT_TRUE(
+      testsupport::PumpUntil([&] { return channels.GetItemCount() == 3 && channels.GetItemText(0, 8) != u"0"; }));
   view_->SendMessage(WM_ACCOUNT_PASSWORD_RESET, V::kLoginChannelList, MAKELPARAM(0, 4));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return channels.GetItemText(0, 8) == u"0"; }));
   EXPECT_EQ(1, Sent("RESET_USERLOGON_FAILCOUNT", "LogonCode=\"A1\""));
@@ -557,7 +561,8 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
   kit_testing::IdleSteps steps;
   P* shown = nullptr;
   const auto press = [](CWnd& dialog, UINT id) {
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
   };
   const auto type_account = [&shown](const char16_t* account) {
     HWND edit = ::GetDlgItem(shown->GetSafeHwnd(), P::kAccountEdit);
@@ -577,31 +582,48 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
   win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
     if (auto* dialog = dynamic_cast<P*>(CWnd::FromHandlePermanent(request.window))) {
       shown = dialog;
-      steps.ThenWhen([&] { return shown->GetGrid().GetItemCount() == 4 && listed("A1") > a1_lists && states() == std::vector<int>{2, 0, 2, 0}; },
-                     [&] {
-                       EXPECT_EQ(CString(u"Iphone"), shown->GetGrid().GetItemText(1, 2));
-                       type_account(u"AB02");
-                     })
-          .ThenWhen([&] { return listed("AB02") == 1 && states() == std::vector<int>{0, 0, 0, 0}; },
-                    [&] {
-                      // Focus leaves the account edit first, as the AE's tab or click away does.
-                      shown->GetGrid().SetFocus();
-                      win32::PumpUntilIdleForTesting();
-                      ClickCell(shown->GetGrid(), 1, 1);
-                      ClickCell(shown->GetGrid(), 3, 1);
-                      EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), states()) << "ticked";
-                      press(*shown, P::kAddChannelButton);
-                    })
-          .ThenWhen([&] { return boxes.size() == 1 && states() == std::vector<int>{0, 2, 0, 2}; },
-                    [&] { type_account(u"A1"); })
-          .ThenWhen([&] { return states() == std::vector<int>{2, 0, 2, 0}; },
-                    [&] { type_account(u"AB02"); })
+      steps
+          .ThenWhen(
+              [&] {
+                return shown->GetGrid().GetItemCount() == 4 && listed("A1") > a1_lists &&
+                       states() == std::vector<int>{2, 0, 2, 0};
+              },
+              [&] {
+                EXPECT_EQ(CString(u"Iphone"), shown->GetGrid().GetItemText(1, 2));
+                type_account(u"AB02");
+              })
+          .ThenWhen(
+              [&] {
+                return listed("AB02") == 1 && states() == std::vector<int>{0, 0, 0, 0};
+              },
+              [&] {
+                // Focus leaves the account edit first, as the AE's tab or click away does.
+                shown->GetGrid().SetFocus();
+                win32::PumpUntilIdleForTesting();
+                ClickCell(shown->GetGrid(), 1, 1);
+                ClickCell(shown->GetGrid(), 3, 1);
+                EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), states()) << "ticked";
+                press(*shown, P::kAddChannelButton);
+              })
+          .ThenWhen(
+              [&] {
+                return boxes.size() == 1 && states() == std::vector<int>{0, 2, 0, 2};
+              },
+              [&] { type_account(u"A1"); })
+          .ThenWhen(
+              [&] {
+                return states() == std::vector<int>{2, 0, 2, 0};
+              },
+              [&] { type_account(u"AB02"); })
           // The broker's record of AB02, asked again.
-          .ThenWhen([&] { return listed("AB02") == 2 && states() == std::vector<int>{0, 2, 0, 2}; },
-                    [&] {
-                      relisted = states();
-                      ::SendMessage(shown->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
-                    });
+          .ThenWhen(
+              [&] {
+                return listed("AB02") == 2 && states() == std::vector<int>{0, 2, 0, 2};
+              },
+              [&] {
+                relisted = states();
+                ::SendMessage(shown->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+              });
       return win32::ModalReply::Drive();
     }
     boxes.push_back(request.kind == win32::ModalKind::kMessageBox ? Utf8Of(CString(request.text.c_str()))
@@ -618,7 +640,6 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
   EXPECT_EQ((std::vector<int>{0, 2, 0, 2}), relisted) << "the broker's record";
   EXPECT_EQ(0, Errors());
 }
-
 
 // The AE opens the login channel details by their command (the tab shows its button only for
 // an account online), the switchboard signs A1's client on through the web channel, which the
@@ -646,21 +667,24 @@ TEST_F(ClientInfoBrokerTest, AChannelAPushTurnedOnlineIsKickedOffThroughTheDetai
   win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
     if (auto* dialog = dynamic_cast<D*>(CWnd::FromHandlePermanent(request.window))) {
       shown = dialog;
-      steps.ThenWhen([&] {
-             return shown->GetList().GetItemCount() == 2 && row_of(*shown, u"Web") >= 0 && registrations() > registered &&
-                    Sent("CLIENT_ONLINE_QUERY", "AccountID=\"A1\"") > queries;
-           },
-           [&] {
-             EXPECT_EQ(CString(u"OFFLINE"), shown->GetList().GetItemText(row_of(*shown, u"Web"), 3));
-             EXPECT_EQ("client-online: A1 channel 3 signed on", Command("client-online A1 3 on"));
-           })
+      steps
+          .ThenWhen(
+              [&] {
+                return shown->GetList().GetItemCount() == 2 && row_of(*shown, u"Web") >= 0 &&
+                       registrations() > registered && Sent("CLIENT_ONLINE_QUERY", "AccountID=\"A1\"") > queries;
+              },
+              [&] {
+                EXPECT_EQ(CString(u"OFFLINE"), shown->GetList().GetItemText(row_of(*shown, u"Web"), 3));
+                EXPECT_EQ("client-online: A1 channel 3 signed on", Command("client-online A1 3 on"));
+              })
           .ThenWhen([&] { return shown->GetList().GetItemText(row_of(*shown, u"Web"), 3) == u"ONLINE"; },
                     [&] {
                       for (int row = 0; row < shown->GetList().GetItemCount(); ++row) {
                         ticks_before_kick_off.push_back(shown->GetCheckState(row));
                       }
-                      shown->SendMessage(WM_COMMAND, MAKEWPARAM(D::kKickOffButton, BN_CLICKED),
-                                         reinterpret_cast<LPARAM>(::GetDlgItem(shown->GetSafeHwnd(), D::kKickOffButton)));
+                      shown->SendMessage(
+                          WM_COMMAND, MAKEWPARAM(D::kKickOffButton, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(::GetDlgItem(shown->GetSafeHwnd(), D::kKickOffButton)));
                     });
       return win32::ModalReply::Drive();
     }

@@ -9,12 +9,12 @@
 
 #include "account/client_info/client_info_sel.h"
 #include "account/client_info/comm_class_sel.h"
-#include "ui/grid/traits/grid_column_trait_qty_cell.h"
 #include "account/client_info_option_popups.h"
 #include "account/header_lists.h"
 #include "client_info_view_fixture.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/replies/system_user_replies.h"
+#include "ui/grid/traits/grid_column_trait_qty_cell.h"
 #include "win32/listview.h"
 #include "win32/modal_responder.h"
 #include "win32/window.h"
@@ -100,7 +100,8 @@ TEST_F(ClientInfoEditsTest, EachValueEditedInPlaceSendsItsFieldAndBit) {
     const int before = Updates("ACCOUNT_INFORMATION_UPDATE", {c.field, c.flag});
     view_->SetDlgItemText(c.control, c.text);
     Commit(c.control);
-    EXPECT_EQ(before + 1, Updates("ACCOUNT_INFORMATION_UPDATE", {"AccountID=\"A1\"", "AccountType=\"FIO\"", c.field, c.flag}));
+    EXPECT_EQ(before + 1,
+              Updates("ACCOUNT_INFORMATION_UPDATE", {"AccountID=\"A1\"", "AccountType=\"FIO\"", c.field, c.flag}));
     const auto* pending = Newest<client_info::InfoUpdate>();
     ASSERT_NE(nullptr, pending);
     EXPECT_EQ(c.bit, pending->bit);
@@ -284,9 +285,12 @@ TEST_F(ClientInfoEditsTest, ContactCellsSendTheirFieldAndFiveEmailsAtMost) {
     const char* field;
     int bit;
   } const kCases[] = {
-      {0, u"Bob Lee", "Attendee=\"Bob Lee\"", 0},     {1, u"3 Peak Road", "Address=\"3 Peak Road\"", 1},
-      {2, u"25250009", "HomeNo=\"25250009\"", 3},     {3, u"91239999", "MobileNo=\"91239999\"", 4},
-      {4, u"21119999", "BusinessNo=\"21119999\"", 5}, {6, u"2111000222223333444455", "FaxNo=\"2111000222223333444\"", 6},
+      {0, u"Bob Lee", "Attendee=\"Bob Lee\"", 0},
+      {1, u"3 Peak Road", "Address=\"3 Peak Road\"", 1},
+      {2, u"25250009", "HomeNo=\"25250009\"", 3},
+      {3, u"91239999", "MobileNo=\"91239999\"", 4},
+      {4, u"21119999", "BusinessNo=\"21119999\"", 5},
+      {6, u"2111000222223333444455", "FaxNo=\"2111000222223333444\"", 6},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.field);
@@ -341,7 +345,8 @@ TEST_F(ClientInfoEditsTest, ClientValuesSendTheShownClientsUpdate) {
   auto& birthday = *static_cast<CDateTimeStatic*>(view_->GetDlgItem(V::kClientBirthday));
   birthday.SetDate(u"19750620");
   Commit(V::kClientBirthday, 1975);
-  EXPECT_EQ(1, Updates("ACCOUNT_ASSOCIATED_CLINET_UPDATE", {"ClientID=\"C1\"", "Birthday=\"1975/06/20\"", "UpdateFlag=\"64\""}));
+  EXPECT_EQ(1, Updates("ACCOUNT_ASSOCIATED_CLINET_UPDATE",
+                       {"ClientID=\"C1\"", "Birthday=\"1975/06/20\"", "UpdateFlag=\"64\""}));
   EXPECT_EQ(CString(u"19750620"), Newest<client_info::AssociatedClientUpdate>()->text);
   CString age;
   age.Format(u"Year %d", view_->GetDisplayYear() - 1975);
@@ -362,11 +367,16 @@ TEST_F(ClientInfoEditsTest, TheAePickerOffersTheOtherAesAndSendsTheChosenOne) {
     if (picker == nullptr) return ModalReply::End(IDCANCEL);
     CGridTorviList& list = picker->GetList();
     offered.clear();
-    for (int row = 0; row < list.GetItemCount(); ++row) offered.emplace_back(list.GetItemText(row, 1), list.GetItemText(row, 2));
+    for (int row = 0; row < list.GetItemCount(); ++row)
+      offered.emplace_back(list.GetItemText(row, 1), list.GetItemText(row, 2));
     ok_enabled_at_start = ::IsWindowEnabled(::GetDlgItem(request.window, CClientInfoSel::kOk)) != FALSE;
     if (round++ == 0) return ModalReply::End(IDCANCEL);
     list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-    EXPECT_EQ(CString(u"ae03"), [&] { CString id; picker->GetDlgItemText(CClientInfoSel::kChosenId, id); return id; }());
+    EXPECT_EQ(CString(u"ae03"), [&] {
+      CString id;
+      picker->GetDlgItemText(CClientInfoSel::kChosenId, id);
+      return id;
+    }());
     ::SendMessageW(::GetDlgItem(request.window, CClientInfoSel::kOk), BM_CLICK, 0, 0);
     return ModalReply::Drive();
   });
@@ -458,7 +468,8 @@ class CommissionClassEditTest : public ClientInfoEditsTest {
       if (pop_up == nullptr) return ModalReply::End(IDCANCEL);
       CGridTorviList& list = pop_up->GetList();
       shown.clear();
-      for (int row = 0; row < list.GetItemCount(); ++row) shown.emplace_back(list.GetItemText(row, 1), list.GetItemText(row, 2));
+      for (int row = 0; row < list.GetItemCount(); ++row)
+        shown.emplace_back(list.GetItemText(row, 1), list.GetItemText(row, 2));
       for (const auto& [row, text] : picks) {
         list.SetItemText(row, 2, text);
         ::SendMessageW(request.window, WM_GRID_NOTIFY_COMBO_ENDED, static_cast<WPARAM>(row), 0);
@@ -496,7 +507,8 @@ TEST_F(CommissionClassEditTest, PickedClassesAreSentInRowOrderAndCancelSendsNoth
   const auto texts = sent_.Texts();
   std::vector<std::string> order;
   for (const std::string& text : texts) {
-    if (text.find("<ACCOUNT_COMMISSION_UPDATE") != std::string::npos) order.push_back(text.find("Channel=\"0\"") != std::string::npos ? "0" : "2");
+    if (text.find("<ACCOUNT_COMMISSION_UPDATE") != std::string::npos)
+      order.push_back(text.find("Channel=\"0\"") != std::string::npos ? "0" : "2");
   }
   EXPECT_EQ((std::vector<std::string>{"0", "2"}), order);
   const auto* pending = Newest<client_info::CommissionUpdate>();

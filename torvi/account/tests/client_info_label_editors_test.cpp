@@ -97,8 +97,7 @@ TEST_F(LabelEditorsTest, AClickOpensNothingWhileEditingIsNotAllowed) {
     bool editable;
     bool opens;
   };
-  const Case cases[] = {
-      {"switch off", 0, true, false}, {"value locked", 1, false, false}, {"both on", 1, true, true}};
+  const Case cases[] = {{"switch off", 0, true, false}, {"value locked", 1, false, false}, {"both on", 1, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CEditStatic edit;
@@ -313,11 +312,10 @@ TEST_F(LabelEditorsTest, PicturesOfTheOpenEditors) {
   ASSERT_TRUE(chineseName.Create(u"\u9673\u5927\u6587", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(20, 20, 220, 42),
                                  &host_, 1089));
   nationality.SetCountryField(true);
-  ASSERT_TRUE(nationality.Create(u"Hong Kong", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(20, 60, 220, 90), &host_,
-                                 1118));
+  ASSERT_TRUE(
+      nationality.Create(u"Hong Kong", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(20, 60, 220, 90), &host_, 1118));
   const auto picture = [&](HWND window, const std::string& name) {
-    const std::string path =
-        ::testing::TempDir() + "label_editors_" + name + "_" + std::to_string(getpid()) + ".png";
+    const std::string path = ::testing::TempDir() + "label_editors_" + name + "_" + std::to_string(getpid()) + ".png";
     EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, path));
     std::printf("%s: %s\n", name.c_str(), path.c_str());
     if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
@@ -354,8 +352,8 @@ TEST_F(LabelEditorsTest, TheCreditReasonsBoxHintsWhileEmptyAndTakesNoInput) {
   for (const Language& language : {Language{0, "en_US"}, Language{2, "zh_CN"}}) {
     SCOPED_TRACE(language.name);
     account_testing::UseLanguage(language.language);
-    HWND box = ::CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE,
-                                 20, 20, 400, 60, host_.m_hWnd, nullptr, nullptr, nullptr);
+    HWND box = ::CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 20, 20, 400, 60,
+                                 host_.m_hWnd, nullptr, nullptr, nullptr);
     ASSERT_NE(box, nullptr);
     CCreditReasonsEdit reasons;
     ASSERT_TRUE(reasons.SubclassWindow(box));
@@ -377,11 +375,12 @@ TEST_F(LabelEditorsTest, TheCreditReasonsBoxHintsWhileEmptyAndTakesNoInput) {
       return win32::RenderWindowToImageForTesting(box).PixelAt(2, 2);
     };
     EXPECT_EQ(face(), CCreditReasonsEdit::kHintFace);
-    const std::string path = ::testing::TempDir() + "credit_reasons_" + language.name + "_" +
-                             std::to_string(getpid()) + ".png";
+    const std::string path =
+        ::testing::TempDir() + "credit_reasons_" + language.name + "_" + std::to_string(getpid()) + ".png";
     EXPECT_TRUE(win32::RenderWindowToPngForTesting(box, path));
     if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(box, std::string(kept) + "/credit_reasons_" + language.name + ".png"));
+      EXPECT_TRUE(
+          win32::RenderWindowToPngForTesting(box, std::string(kept) + "/credit_reasons_" + language.name + ".png"));
     }
     EXPECT_GT(testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(box), client), 0);
 

@@ -8,12 +8,12 @@
 
 #include "account/client_info/client_limit_setting_dlg.h"
 #include "account/client_info_option_popups.h"
-#include "mfc/string_conversion.h"
 #include "client_info_view_fixture.h"
 #include "common_api/comm_data.h"
+#include "mfc/string_conversion.h"
 #include "testsupport/record_text_for_testing.h"
-#include "torviapi/packed_fields.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/packed_fields.h"
 #include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
 
@@ -84,20 +84,28 @@ TEST_F(ClientLimitTest, ALimitChangeSendsItsUpdatesPerMarket) {
     int mode;
     std::vector<std::vector<std::string>> updates;
   } const kCases[] = {
-      {"FIO", 2, 1,
+      {"FIO",
+       2,
+       1,
        {{"MarginAccountType=\"0\"", "Action=\"26\"", "LimitValue=\"1000"},
         {"MarginAccountType=\"0\"", "Action=\"13\"", "LimitValue=\"1"},
         {"MarginAccountType=\"3\"", "Action=\"13\"", "LimitValue=\"2"},
         {"MarginAccountType=\"2\"", "Action=\"13\"", "LimitValue=\"3"}}},
-      {"FIO", 4, 2,
+      {"FIO",
+       4,
+       2,
        {{"MarginAccountType=\"0\"", "Action=\"12\"", "LimitValue=\"1"},
         {"MarginAccountType=\"3\"", "Action=\"12\"", "LimitValue=\"2"},
         {"MarginAccountType=\"2\"", "Action=\"12\"", "LimitValue=\"3"}}},
-      {"EO", 2, 3,
+      {"EO",
+       2,
+       3,
        {{"MarginAccountType=\"1\"", "Action=\"26\"", "LimitValue=\"1000"},
         {"MarginAccountType=\"1\"", "Action=\"13\"", "LimitValue=\"1"},
         {"MarginAccountType=\"4\"", "Action=\"13\"", "LimitValue=\"2"}}},
-      {"EO", 4, 4,
+      {"EO",
+       4,
+       4,
        {{"MarginAccountType=\"1\"", "Action=\"12\"", "LimitValue=\"1"},
         {"MarginAccountType=\"4\"", "Action=\"12\"", "LimitValue=\"2"}}},
       {"GFIO", 2, -1, {}},
@@ -162,7 +170,8 @@ TEST_F(ClientLimitTest, AChangedLimitShowsAtOnceAndAnAnswerOfAnotherTagChangesNo
   ASSERT_EQ(1u, view_->GetPendingUpdates().size());
   CClientInfoView::Closure closure;
   const auto refused = Failed<CAPI_client_status_updateField>(8301);
-  EXPECT_EQ(8301, ThrownError([&] { V::OnClientStatusUpdateReply(view_->GetSelf(), refused, 1000, &closure); })) << "unknown tag";
+  EXPECT_EQ(8301, ThrownError([&] { V::OnClientStatusUpdateReply(view_->GetSelf(), refused, 1000, &closure); }))
+      << "unknown tag";
   Run(closure);
   EXPECT_EQ(CString(u"750,000.00"), Cell(V::kClientLimitList, 0, 4)) << "another tag changes nothing";
 }
@@ -200,7 +209,8 @@ TEST_F(ClientLimitTest, ARefusedOrFailedLimitRestoresTheOldText) {
       record->Result = c.result;
       reply = Replied<CAPI_client_status_updateField>(record);
     }
-    EXPECT_EQ(c.error ? 8301 : 0, ThrownError([&] { V::OnClientStatusUpdateReply(view_->GetSelf(), reply, tag, &closure); }));
+    EXPECT_EQ(c.error ? 8301 : 0,
+              ThrownError([&] { V::OnClientStatusUpdateReply(view_->GetSelf(), reply, tag, &closure); }));
     Run(closure);
     EXPECT_EQ(CString(c.shown), Cell(V::kClientLimitList, 0, 4));
     EXPECT_EQ(0u, view_->GetPendingUpdates().size());
@@ -262,8 +272,12 @@ TEST_F(ClientLimitTest, LimitAmountsAreReadWithoutSeparatorsAndAnEmptyBoxIsZero)
     const char16_t* text;
     bool number;
     double amount;
-  } const kCases[] = {{u"1,200,000", true, 1200000}, {u"", true, 0}, {u"  12.5 ", true, 12.5},
-                      {u"-3", true, -3},              {u"12a", false, 0}, {u".", false, 0},
+  } const kCases[] = {{u"1,200,000", true, 1200000},
+                      {u"", true, 0},
+                      {u"  12.5 ", true, 12.5},
+                      {u"-3", true, -3},
+                      {u"12a", false, 0},
+                      {u".", false, 0},
                       {u"1.2.3", false, 0}};
   for (const Case& c : kCases) {
     double amount = -1;
@@ -299,7 +313,8 @@ TEST_F(ClientLimitTest, APressOpensTheOtherStateUnlessAChangeIsOnItsWay) {
   view_->SetTradeExecMailState(true, 0);
   ColorSetButton& button = view_->GetStateButton(V::kTradeExecMailButton);
   const auto press = [&] {
-    view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kTradeExecMailButton, BN_CLICKED), reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
+    view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kTradeExecMailButton, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(button.GetSafeHwnd()));
     DocumentHost::Pump();
   };
   press();
@@ -347,8 +362,8 @@ TEST_F(ClientLimitTest, TheActiveStateRevertsWhenTheServerRefusesIt) {
     int result;
     int value;
     const char16_t* caption;
-  } const kCases[] = {{"bit 6 set", 1 << 6, 0, u"OFF"}, {"bit 6 missing", 1 << 5, 1, u"Active"},
-                      {"error", 0, 1, u"Active"}};
+  } const kCases[] = {
+      {"bit 6 set", 1 << 6, 0, u"OFF"}, {"bit 6 missing", 1 << 5, 1, u"Active"}, {"error", 0, 1, u"Active"}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     view_->ClearData();

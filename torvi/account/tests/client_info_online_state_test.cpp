@@ -47,7 +47,8 @@ TEST_F(ClientInfoViewTest, TheAccountIsOnlineWhileAChannelIsAsTheServerAnswers) 
                         Case{"A1", {}, u"ACCOUNT OFFLINE"}}) {
     AnswerOnline(*view_, c.account, c.actions);
     EXPECT_EQ(CString(c.label), Label(V::kOnlineLabel)) << c.account << " " << c.actions.size();
-    EXPECT_EQ(c.label[8] == u'O' && c.label[9] == u'N', view_->GetDlgItem(V::kDetailsButton)->IsWindowVisible() != FALSE)
+    EXPECT_EQ(c.label[8] == u'O' && c.label[9] == u'N',
+              view_->GetDlgItem(V::kDetailsButton)->IsWindowVisible() != FALSE)
         << "the details only while online";
   }
 }

@@ -35,7 +35,8 @@ class OptionPopupsTest : public CellsTest {
   }
   static std::vector<unsigned> Values(CClientInfoPopupBase& popup) {
     std::vector<unsigned> values;
-    for (int i = 0; i < popup.GetRowCount(); ++i) values.push_back(static_cast<unsigned>(popup.GetList().GetItemData(i)));
+    for (int i = 0; i < popup.GetRowCount(); ++i)
+      values.push_back(static_cast<unsigned>(popup.GetList().GetItemData(i)));
     return values;
   }
   void ClickRow(CClientInfoPopupBase& popup, int row) {

@@ -14,10 +14,10 @@
 #include "account/client_info/client_limit_setting_dlg.h"
 #include "account/client_info/comm_class_sel.h"
 #include "account/client_info/email_config_dlg.h"
-#include "common_api/comm_data.h"
-#include "account/client_info_records.h"
 #include "account/client_info_option_popups.h"
+#include "account/client_info_records.h"
 #include "client_info_view_fixture.h"
+#include "common_api/comm_data.h"
 #include "testsupport/ink_for_testing.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
@@ -62,7 +62,8 @@ TEST_F(ClientInfoViewTest, PicturesOfTheTabWithFuturesInformation) {
     view_->HandleAccountSettingList(&settings, -1);
     tag_ACCOUNT_NOTICESETTING_LIST_RSP notice_setting;
     view_->HandleAccountNoticeSettingList(&notice_setting, -1);
-    view_->HandleAssociatedClientList(MakeClients({{"A1-C1", "CHAN TAI MAN", "19800315"}, {"A1-C2", "CHAN SIU LING", ""}}), -1);
+    view_->HandleAssociatedClientList(
+        MakeClients({{"A1-C1", "CHAN TAI MAN", "19800315"}, {"A1-C2", "CHAN SIU LING", ""}}), -1);
     view_->HandleContactList(MakeContacts({"Chan Tai Man", "Chan Siu Ling"}), -1);
     view_->HandleAccountBankList(MakeBanks(3), -1);
     view_->HandleAccountLoginChannel(MakeChannels({{1, 2, 1}, {3, 0, 0}}), -1);

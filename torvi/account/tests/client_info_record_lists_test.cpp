@@ -10,8 +10,8 @@
 
 #include "account/account_status_cells.h"
 #include "account/client_info/commission_combo_cell.h"
-#include "mfc/string_conversion.h"
 #include "client_info_view_fixture.h"
+#include "mfc/string_conversion.h"
 #include "testsupport/record_text_for_testing.h"
 #include "win32/controls.h"
 #include "win32/image_loader.h"
@@ -71,8 +71,10 @@ TEST_F(ClientInfoListsTest, TheListsAreSetUpWithTheirColumnsHeadingsAndRows) {
   EXPECT_EQ(102, List(V::kAssociatedClientList).GetColumnWidth(3));
 
   // The contact rows' keys keep the server's spelling; column 1 the label.
-  const char16_t* const keys[] = {u"ATTEDNEE", u"ADDRESS", u"HOME TELEPHONE", u"MOBILE NO.", u"BUSINESS NO.", u"EMAIL", u"FaxNo"};
-  const char16_t* const labels[] = {u"ATTENDEE", u"ADDRESS", u"HOME TELEPHONE", u"MOBILE NO.", u"BUSINESS NO.", u"EMAIL", u"FAX NO."};
+  const char16_t* const keys[] = {u"ATTEDNEE",     u"ADDRESS", u"HOME TELEPHONE", u"MOBILE NO.",
+                                  u"BUSINESS NO.", u"EMAIL",   u"FaxNo"};
+  const char16_t* const labels[] = {u"ATTENDEE",     u"ADDRESS", u"HOME TELEPHONE", u"MOBILE NO.",
+                                    u"BUSINESS NO.", u"EMAIL",   u"FAX NO."};
   ASSERT_EQ(7, Rows(V::kContactList));
   for (int row = 0; row < 7; ++row) {
     EXPECT_EQ(CString(keys[row]), Text(V::kContactList, row, 0));
@@ -93,17 +95,31 @@ TEST_F(ClientInfoListsTest, ListRepliesAreTakenOnlyForTheTabsCodeAndEndInAnEntry
   const Case cases[] = {
       {"contacts of another code", [](V& v) { v.HandleContactList(MakeContacts({"Ann"}), 5); }, V::kContactCombo, 0},
       {"associated clients of another code",
-       [](V& v) { v.HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800101"}}), 3); }, V::kAssociatedClientList, 0},
-      {"no associated client", [](V& v) { v.HandleAssociatedClientList(MakeClients({}), -1); }, V::kAssociatedClientList, 0},
+       [](V& v) {
+         v.HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800101"}}), 3);
+       },
+       V::kAssociatedClientList, 0},
+      {"no associated client", [](V& v) { v.HandleAssociatedClientList(MakeClients({}), -1); },
+       V::kAssociatedClientList, 0},
       {"banks of another code", [](V& v) { v.HandleAccountBankList(MakeBanks(3), 2); }, V::kBankList, 0},
       {"no bank account", [](V& v) { v.HandleAccountBankList(MakeBanks(0), -1); }, V::kBankList, 1},
       {"three bank accounts", [](V& v) { v.HandleAccountBankList(MakeBanks(3), -1); }, V::kBankList, 4},
-      {"channels of another code", [](V& v) { v.HandleAccountLoginChannel(MakeChannels({{0, 2, 1}}), 4); },
+      {"channels of another code",
+       [](V& v) {
+         v.HandleAccountLoginChannel(MakeChannels({{0, 2, 1}}), 4);
+       },
        V::kLoginChannelList, 0},
       {"no channel", [](V& v) { v.HandleAccountLoginChannel(MakeChannels({}), -1); }, V::kLoginChannelList, 1},
-      {"two channels", [](V& v) { v.HandleAccountLoginChannel(MakeChannels({{0, 2, 1}, {2, 0, 0}}), -1); },
+      {"two channels",
+       [](V& v) {
+         v.HandleAccountLoginChannel(MakeChannels({{0, 2, 1}, {2, 0, 0}}), -1);
+       },
        V::kLoginChannelList, 3},
-      {"two contacts", [](V& v) { v.HandleContactList(MakeContacts({"Ann", "Bob"}), -1); }, V::kContactCombo, 2},
+      {"two contacts",
+       [](V& v) {
+         v.HandleContactList(MakeContacts({"Ann", "Bob"}), -1);
+       },
+       V::kContactCombo, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,7 +154,8 @@ TEST_F(ClientInfoListsTest, ListRepliesAreTakenOnlyForTheTabsCodeAndEndInAnEntry
   EXPECT_EQ(2, view_->GetShownServiceTypes()[1].first);
 
   view_->ClearData();
-  for (UINT list : {V::kBankList, V::kLoginChannelList, V::kAssociatedClientList}) EXPECT_EQ(0, List(list).GetItemCount());
+  for (UINT list : {V::kBankList, V::kLoginChannelList, V::kAssociatedClientList})
+    EXPECT_EQ(0, List(list).GetItemCount());
   EXPECT_EQ(0, view_->GetContactCombo().GetCount());
   EXPECT_EQ(CString(), Text(V::kContactList, 0, 2));
   EXPECT_EQ(nullptr, view_->GetLoginChannels());
@@ -150,8 +167,7 @@ TEST_F(ClientInfoListsTest, TheFirstAssociatedClientIsShownWithItsAge) {
   view_->HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}}), -1);
   CString expected;
   expected.Format(u"Year %d", utc_year - 1980);
-  EXPECT_EQ(expected, Label(V::kClientAge))
-      << "the UTC year before the clock's";
+  EXPECT_EQ(expected, Label(V::kClientAge)) << "the UTC year before the clock's";
   view_->HandleSystemSettingRequestQuery(Clock("20240102093000000"));
   view_->ClearData();
   view_->HandleAssociatedClientList(MakeClients({{"C1", "Ann", "19800315"}, {"C2", "Bob", ""}}), -1);
@@ -421,8 +437,8 @@ TEST_F(ClientInfoListsTest, EachContactBitKeepsOrPutsBackItsField) {
     CString ContactRow::*field;
     int row;
   } const cases[] = {
-      {0, &ContactRow::Attendee, 0}, {1, &ContactRow::Address, 1},    {2, &ContactRow::Email, 5},
-      {3, &ContactRow::HomeNo, 2},   {4, &ContactRow::MobileNo, 3},   {5, &ContactRow::BusinessNo, 4},
+      {0, &ContactRow::Attendee, 0}, {1, &ContactRow::Address, 1},  {2, &ContactRow::Email, 5},
+      {3, &ContactRow::HomeNo, 2},   {4, &ContactRow::MobileNo, 3}, {5, &ContactRow::BusinessNo, 4},
       {6, &ContactRow::FaxNo, 6},
   };
   view_->HandleContactList(MakeContacts({"Ann", "Bob"}), -1);
@@ -483,7 +499,8 @@ TEST_F(ClientInfoListsTest, EachAssociatedClientBitKeepsOrPutsBackItsField) {
       SCOPED_TRACE(testing::Message() << "bit " << c.bit << (accepted ? " accepted" : " refused"));
       ClientRow& stored = view_->GetAssociatedClients()->front();
       const CString before = stored.*c.field;
-      const CString list_before = c.list_column != 0 ? List(V::kAssociatedClientList).GetItemText(0, c.list_column) : CString();
+      const CString list_before =
+          c.list_column != 0 ? List(V::kAssociatedClientList).GetItemText(0, c.list_column) : CString();
       if (c.control != 0 && c.control != V::kClientBirthday) view_->SetDlgItemText(c.control, c.typed);
       pending.Add(++tag, client_info::AssociatedClientUpdate{c.bit, u"C1", c.typed});
       view_->HandleAccountAssociatedClientUpdate(tag, accepted ? 1 << c.bit : 0xff & ~(1 << c.bit));
@@ -497,7 +514,8 @@ TEST_F(ClientInfoListsTest, EachAssociatedClientBitKeepsOrPutsBackItsField) {
         EXPECT_EQ(expected, Label(c.control));
       }
       if (c.list_column != 0) {
-        EXPECT_EQ(accepted ? CString(c.typed) : list_before, List(V::kAssociatedClientList).GetItemText(0, c.list_column));
+        EXPECT_EQ(accepted ? CString(c.typed) : list_before,
+                  List(V::kAssociatedClientList).GetItemText(0, c.list_column));
       }
     }
   }

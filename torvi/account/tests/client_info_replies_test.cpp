@@ -167,8 +167,8 @@ struct UpdateCase {
 };
 
 template <class HandleClass, class Record>
-UpdateCase Update(const char* name, void (CAccountDocument::*reply)(const Handle&, long, Closure*), const char* operation,
-                  bool error_shown, void (*set)(Record&, int)) {
+UpdateCase Update(const char* name, void (CAccountDocument::*reply)(const Handle&, long, Closure*),
+                  const char* operation, bool error_shown, void (*set)(Record&, int)) {
   return {name,
           [set](int result) {
             auto* record = new Record;
@@ -176,8 +176,11 @@ UpdateCase Update(const char* name, void (CAccountDocument::*reply)(const Handle
             return Replied<HandleClass>(record);
           },
           [] { return Failed<HandleClass>(8003); },
-          [reply](CAccountDocument& document, const Handle& handle, Closure* closure) { (document.*reply)(handle, 5, closure); },
-          operation, error_shown};
+          [reply](CAccountDocument& document, const Handle& handle, Closure* closure) {
+            (document.*reply)(handle, 5, closure);
+          },
+          operation,
+          error_shown};
 }
 
 template <class Record>
@@ -239,14 +242,16 @@ TEST_F(ClientInfoReplyTest, TheAssociatedClientInsertTellsItsReplyByItsReference
   record->Reference = 41;
   record->Result = 1;
   Run([&](Closure* closure) {
-    document().API_account_associated_client_insert_RSP(Replied<CAPI_account_associated_client_insertField>(record), closure);
+    document().API_account_associated_client_insert_RSP(Replied<CAPI_account_associated_client_insertField>(record),
+                                                        closure);
   });
   EXPECT_EQ(8003, Run([&](Closure* closure) {
               document().API_account_associated_client_insert_RSP(
                   Failed<CAPI_account_associated_client_insertField>(8003, 42), closure);
             }));
-  EXPECT_EQ((Strings{"HandleAccountAssociatedClientInsert 41 result=1", "HandleAccountAssociatedClientInsert 42 result=0"}),
-            recorder_.calls);
+  EXPECT_EQ(
+      (Strings{"HandleAccountAssociatedClientInsert 41 result=1", "HandleAccountAssociatedClientInsert 42 result=0"}),
+      recorder_.calls);
 }
 
 TEST_F(ClientInfoReplyTest, TheNoticeAndSettingUpdatesShowErrorsOnlyWithTheTabAndTheFailCountResetAlways) {
@@ -297,7 +302,9 @@ TEST_F(ClientInfoReplyTest, ServiceTypesAddUpByTheirLeadingNumberAndReachTheCach
       std::char_traits<char16_t>::copy(reply->Items[i].EDesc, items[i].second,
                                        std::char_traits<char16_t>::length(items[i].second));
     }
-    Run([&](Closure* closure) { document().API_service_type_list(Replied<CAPI_service_type_list>(reply), 8, closure); });
+    Run([&](Closure* closure) {
+      document().API_service_type_list(Replied<CAPI_service_type_list>(reply), 8, closure);
+    });
   };
   answer({{"3", u"Web"}, {"3 web", u"Browser"}, {"x", u"None"}});
   answer({{"12", u"Kiosk"}});
@@ -311,7 +318,8 @@ TEST_F(ClientInfoReplyTest, ServiceTypesAddUpByTheirLeadingNumberAndReachTheCach
   EXPECT_EQ((Strings{"HandleServiceTypeList 8 types=2", "HandleServiceTypeList 8 types=3"}), recorder_.calls)
       << "a copy of the whole map each time";
   EXPECT_EQ(3u, recorder_.service_types.size());
-  EXPECT_EQ(CString(u"Browser"), CCommData::GetInstance()->GetServiceTypeText(static_cast<korvane_common::ServiceTypeType>(3), 0));
+  EXPECT_EQ(CString(u"Browser"),
+            CCommData::GetInstance()->GetServiceTypeText(static_cast<korvane_common::ServiceTypeType>(3), 0));
 }
 
 TEST_F(ClientInfoReplyTest, LoginChannelsAreNamedFromTheServiceTypes) {
@@ -345,13 +353,13 @@ TEST_F(ClientInfoReplyTest, AFailCountResetRunsItsFollowUpOnSuccess) {
   auto* record = new tagRESET_USERLOGON_FAILCOUNT_RSP;
   record->Result = 1;
   Run([&](Closure* closure) {
-    document().HandleUserLogonFailCountRSP(Replied<CAPI_reset_userlogon_failcountField>(record), [&] { ++followed; },
-                                           closure);
+    document().HandleUserLogonFailCountRSP(
+        Replied<CAPI_reset_userlogon_failcountField>(record), [&] { ++followed; }, closure);
   });
   EXPECT_EQ(1, followed);
   EXPECT_EQ(8003, Run([&](Closure* closure) {
-              document().HandleUserLogonFailCountRSP(Failed<CAPI_reset_userlogon_failcountField>(8003),
-                                                     [&] { ++followed; }, closure);
+              document().HandleUserLogonFailCountRSP(
+                  Failed<CAPI_reset_userlogon_failcountField>(8003), [&] { ++followed; }, closure);
             }));
   EXPECT_EQ(1, followed);
 }

@@ -43,7 +43,8 @@ TEST_F(ClientInfoViewTest, ColumnsTakeTheirShareOfTheListWidth) {
   }
   const auto type_widths = [this] {
     std::vector<int> widths;
-    for (int column = 1; column <= 4; ++column) widths.push_back(view_->GetList(V::kAccountTypeList).GetColumnWidth(column));
+    for (int column = 1; column <= 4; ++column)
+      widths.push_back(view_->GetList(V::kAccountTypeList).GetColumnWidth(column));
     return widths;
   };
   CRect types;
@@ -189,7 +190,8 @@ TEST_F(ClientInfoViewTest, TheLowerListsFollowTheWidthAndTheContactSelectorItsRi
       view_->ScreenToClient(&place);
       return place;
     };
-    for (CWnd* list : {static_cast<CWnd*>(&view_->GetList(V::kContactList)), static_cast<CWnd*>(&view_->GetList(V::kClientLimitList)),
+    for (CWnd* list : {static_cast<CWnd*>(&view_->GetList(V::kContactList)),
+                       static_cast<CWnd*>(&view_->GetList(V::kClientLimitList)),
                        static_cast<CWnd*>(&view_->GetHeaderList(V::kLoginChannelList)),
                        static_cast<CWnd*>(&view_->GetHeaderList(V::kAssociatedClientList))}) {
       EXPECT_EQ(laid - 5, right(*list).right) << list->GetDlgCtrlID();
@@ -327,14 +329,14 @@ TEST_F(ClientInfoViewTest, TheAccountControlNamesTheRightsAndActivity) {
 
 TEST_F(ClientInfoViewTest, AShownMarketAsksForItsClassListsOnItsExchange) {
   LoadMarkets({{.type = "FIO"}, {.type = "GFIO"}});
-  for (const char* list : {"<POSITION_CLASS_LIST", "<MARGINCLASS_LIST", "<SYMBOLCLASS_ALLOWID_LIST",
-                           "<TRADEROUTING_CLASS_LIST"}) {
+  for (const char* list :
+       {"<POSITION_CLASS_LIST", "<MARGINCLASS_LIST", "<SYMBOLCLASS_ALLOWID_LIST", "<TRADEROUTING_CLASS_LIST"}) {
     EXPECT_EQ(1, Sent({list, "Exchange=\"HKF\""})) << list;
     EXPECT_EQ(0, Sent({list, "Exchange=\"NHK\""})) << list;
   }
   view_->OnKindGFIO();
-  for (const char* list : {"<POSITION_CLASS_LIST", "<MARGINCLASS_LIST", "<SYMBOLCLASS_ALLOWID_LIST",
-                           "<TRADEROUTING_CLASS_LIST"}) {
+  for (const char* list :
+       {"<POSITION_CLASS_LIST", "<MARGINCLASS_LIST", "<SYMBOLCLASS_ALLOWID_LIST", "<TRADEROUTING_CLASS_LIST"}) {
     EXPECT_EQ(1, Sent({list, "Exchange=\"NHK\""})) << list;
   }
   const int before = Sent({"<POSITION_CLASS_LIST"});

@@ -21,9 +21,9 @@
 #include "instrument_voucher_fixture.h"
 #include "mfc/menu.h"
 #include "testsupport/main_window_for_testing.h"
-#include "torviapi/api_handles.h"
 #include "torvi_core/taskmanage.h"
 #include "torvi_core/torvi_process_thread.h"
+#include "torviapi/api_handles.h"
 #include "ui/widget_module.h"
 #include "win32/listview.h"
 #include "win32/ui_test_hooks.h"
@@ -97,8 +97,8 @@ class ClientInstrumentVoucherViewTest : public DocumentTest {
   int Push(const tag_instrumentvoucher_push_rsp& push) {
     tag_client_instrumentvoucher_push_rsp record;
     static_cast<InstrumentVoucherPushFields&>(record) = push;
-    const int reached = delegate_->broadcasts.Deliver("RegClientInstrumentVoucherPush", "A1",
-                                                      boost::make_shared<tag_client_instrumentvoucher_push_rsp>(record));
+    const int reached = delegate_->broadcasts.Deliver(
+        "RegClientInstrumentVoucherPush", "A1", boost::make_shared<tag_client_instrumentvoucher_push_rsp>(record));
     DocumentHost::Pump();
     SettleCashVoucherGrid();
     return reached;
@@ -148,8 +148,9 @@ TEST_F(ClientInstrumentVoucherViewTest, ThePickersTakeTheLastSevenDaysAndRequest
   EXPECT_EQ(0, Sent({"<CLIENT_INSTRUMENTVOUCHER_LIST"})) << "nothing before REQUEST";
   view_->GetFromPickerForTesting().SetTime(COleDateTime(2024, 3, 14, 0, 0, 0));
   view_->GetToPickerForTesting().SetTime(COleDateTime(2024, 3, 19, 0, 0, 0));
-  view_->SendMessage(WM_COMMAND, MAKEWPARAM(ClientInstrumentVoucherView::kRequestButton, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(view_->GetDlgItem(ClientInstrumentVoucherView::kRequestButton)->GetSafeHwnd()));
+  view_->SendMessage(
+      WM_COMMAND, MAKEWPARAM(ClientInstrumentVoucherView::kRequestButton, BN_CLICKED),
+      reinterpret_cast<LPARAM>(view_->GetDlgItem(ClientInstrumentVoucherView::kRequestButton)->GetSafeHwnd()));
   EXPECT_EQ(1, Sent({"<CLIENT_INSTRUMENTVOUCHER_LIST", "AccountID=\"A1\"", "DateFrom=\"2024-03-14\"",
                      "DateTo=\"2024-03-19\""}));
   EXPECT_EQ(std::vector<std::string>{"RegClientInstrumentVoucherPush A1"},

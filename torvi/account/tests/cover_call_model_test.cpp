@@ -13,8 +13,8 @@
 
 #include "account/positions/cover_call_model.h"
 #include "common_api/comm_data.h"
-#include "mfc/string_conversion.h"
 #include "document_fixture.h"
+#include "mfc/string_conversion.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/replies/covered_call_transfer_replies.h"
@@ -112,7 +112,8 @@ TEST_F(CoverCallModelTest, TheAnswerAndThePushOfTheAccountMakeTheRowsAndOthersAr
   EXPECT_EQ(1, Sent({"CLIENT_COVERCALL_QUERYVALUE", "AccountID=\"S1\""}));
   EXPECT_EQ(std::vector<std::string>{"RegCoverCallPush S1"}, Registrations("RegCoverCallPush"));
 
-  Answer(QueryReply("S1", {{"O1", "T1", "HKB", 500, 200}, {"O2", "T2", "HKB", 10, 700}, {"O3", "T3", "HKC", 12345, 0}}));
+  Answer(
+      QueryReply("S1", {{"O1", "T1", "HKB", 500, 200}, {"O2", "T2", "HKB", 10, 700}, {"O3", "T3", "HKC", 12345, 0}}));
   EXPECT_EQ(1, updates_);
   EXPECT_EQ(3, last_count_);
   EXPECT_EQ((Table{{u"O1", u"300", u"500", u"200", u"HKB", u"T1"},
@@ -164,7 +165,8 @@ TEST_F(CoverCallModelTest, TheCoverRequestsAreSentAsAskedAndASuccessReportsTheOr
       {"create",
        [this](boost::function<void()>* c) {
          model_.API_client_covercall_requestcreate_RSP(
-             Replied<CAPI_client_covercall_requestcreate_field>(new tagCLIENT_COVERCALL_REQUESTCREATE_RSP), c, u"O1", 3);
+             Replied<CAPI_client_covercall_requestcreate_field>(new tagCLIENT_COVERCALL_REQUESTCREATE_RSP), c, u"O1",
+             3);
        },
        "O1 3"},
       {"amend",
@@ -176,7 +178,8 @@ TEST_F(CoverCallModelTest, TheCoverRequestsAreSentAsAskedAndASuccessReportsTheOr
       {"cancel",
        [this](boost::function<void()>* c) {
          model_.API_client_covercall_requestcancel_RSP(
-             Replied<CAPI_client_covercall_requestcancel_field>(new tagCLIENT_COVERCALL_REQUESTCANCEL_RSP), c, u"O3", 5);
+             Replied<CAPI_client_covercall_requestcancel_field>(new tagCLIENT_COVERCALL_REQUESTCANCEL_RSP), c, u"O3",
+             5);
        },
        "O3 5"},
   };

@@ -9,8 +9,8 @@
 
 #include "account/positions/create_cover_box.h"
 #include "account_test_support.h"
-#include "holdings_broker_fixture.h"
 #include "common_api/comm_data.h"
+#include "holdings_broker_fixture.h"
 #include "kit_testing/idle_steps.h"
 #include "testsupport/ink_for_testing.h"
 #include "win32/dialog_message.h"

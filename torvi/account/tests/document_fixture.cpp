@@ -64,9 +64,15 @@ void DocumentTest::LoadLists(const std::vector<Record>& working, const std::vect
   account_testing::LoadLists(document(), working, filled, trigger);
 }
 
-void DocumentTest::AnswerTrigger(const std::vector<Record>& records) { account_testing::AnswerTrigger(document(), records); }
-void DocumentTest::AnswerFilled(const std::vector<Record>& records) { account_testing::AnswerFilled(document(), records); }
-void DocumentTest::AnswerWorking(const std::vector<Record>& records) { account_testing::AnswerWorking(document(), records); }
+void DocumentTest::AnswerTrigger(const std::vector<Record>& records) {
+  account_testing::AnswerTrigger(document(), records);
+}
+void DocumentTest::AnswerFilled(const std::vector<Record>& records) {
+  account_testing::AnswerFilled(document(), records);
+}
+void DocumentTest::AnswerWorking(const std::vector<Record>& records) {
+  account_testing::AnswerWorking(document(), records);
+}
 
 void DocumentTest::Deliver(tagCLIENT_ORDER_PUSH_RSP push) {
   auto record = boost::make_shared<tagCLIENT_ORDER_PUSH_RSP>(push);

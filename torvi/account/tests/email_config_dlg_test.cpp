@@ -8,9 +8,9 @@
 #include "account_test_support.h"
 #include "common_api/comm_data.h"
 #include "fund_transfer_fixture.h"
+#include "mfc/string_conversion.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/system_user_replies.h"
-#include "mfc/string_conversion.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
 
@@ -158,8 +158,8 @@ TEST_F(EmailConfigPaneTest, ARefusalOrAnErrorKeepsThePaneOpenAndTheOldSettings) 
   EXPECT_EQ(CString(u"old.hk"), Cache().server);
   CEmailConfigDlg::Closure closure;
   EXPECT_EQ(9001, ThrownError([&] {
-    pane_->API_email_config_update_RSP(Failed<CAPI_email_config_update_field>(9001), &closure);
-  }));
+              pane_->API_email_config_update_RSP(Failed<CAPI_email_config_update_field>(9001), &closure);
+            }));
   EXPECT_FALSE(closure);
   EXPECT_EQ("new.hk", Text(pane_, D::kSmtpEdit)) << "the input stays";
   Press(pane_, IDCANCEL);

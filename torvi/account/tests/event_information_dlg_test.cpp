@@ -3,10 +3,10 @@
 // title in the user's language, and the rows take the colours of the order's side.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "account/account_exports.h"
 #include "account/event_information_dlg.h"
@@ -251,8 +251,7 @@ TEST_F(EventInformationDlgTest, EachModeHasItsRowsTitleAndValues) {
     // Only the error pop-up is wider (by half); every pop-up closes round its buttons.
     CRect window;
     dialog->GetWindowRect(&window);
-    EXPECT_EQ(mode.expected == CEventInformationDlg::kErrorMode ? base.Width() * 3 / 2 : base.Width(),
-              window.Width());
+    EXPECT_EQ(mode.expected == CEventInformationDlg::kErrorMode ? base.Width() * 3 / 2 : base.Width(), window.Width());
     CRect ok;
     CRect client;
     dialog->GetDlgItem(kOk)->GetWindowRect(&ok);

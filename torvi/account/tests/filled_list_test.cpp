@@ -124,9 +124,11 @@ TEST_F(FilledListTest, TheColumnsTakeTheLanguageHeadingsAndHideTheAckColumn) {
     int column;
     const char16_t* heading;
     bool shown;
-  } cases[] = {{1, u"Order No.", true}, {2, u"Status", true},  {4, u"Name", false},  {12, u"F.Price", true},
-               {14, u"Fill Time", true}, {20, u"O.Qty", false}, {22, u"T+1", true}, {24, u"Order Time", false},
-               {27, u"Ack", false},     {28, u"Exchange Order NO.", true}};
+  } cases[] = {{1, u"Order No.", true},  {2, u"Status", true},
+               {4, u"Name", false},      {12, u"F.Price", true},
+               {14, u"Fill Time", true}, {20, u"O.Qty", false},
+               {22, u"T+1", true},       {24, u"Order Time", false},
+               {27, u"Ack", false},      {28, u"Exchange Order NO.", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
     EXPECT_EQ(CString(c.heading), grid.GetColumnHeading(c.column));
@@ -156,7 +158,8 @@ TEST_F(FilledListTest, TheAckButtonSendsOnlyTheWaitingFills) {
   view_->AckSelection();
   EXPECT_EQ(1, Acks("A1", 2));
   EXPECT_EQ(1, Sent({"<CLIENT_ORDERFILL_REQUESTACK "})) << "exactly one request";
-  EXPECT_EQ(1, Sent({"<CLIENT_ORDERFILL_REQUESTACK ", "AccountID=\"A1\"", "RequestBy=\"trader01\"", "Exchange=\"HKF\""}));
+  EXPECT_EQ(1,
+            Sent({"<CLIENT_ORDERFILL_REQUESTACK ", "AccountID=\"A1\"", "RequestBy=\"trader01\"", "Exchange=\"HKF\""}));
 }
 
 TEST_F(FilledListTest, TheAckPopupsChoicesSetTheFillsState) {
@@ -254,7 +257,8 @@ TEST_F(FilledListTest, AnEmptyListExportsTheHeaderAndAnUnwritableFileIsNamed) {
   path = folder.path() + "/no such folder/fills.csv";
   EXPECT_FALSE(view_->ExportFillOrders());
   ASSERT_EQ(1u, messages.size());
-  EXPECT_NE(std::u16string::npos, messages[0].find(u"could not be written")) << std::string(messages[0].begin(), messages[0].end());
+  EXPECT_NE(std::u16string::npos, messages[0].find(u"could not be written"))
+      << std::string(messages[0].begin(), messages[0].end());
   EXPECT_NE(std::u16string::npos, messages[0].find(u"fills.csv"));
 }
 
@@ -270,13 +274,13 @@ TEST_F(FilledListTest, PngInEnglishAndSimplifiedChinese) {
     UseLanguage(language);
     view_->SetLang(language);
     DocumentHost::Pump();
-    const std::string path = testing::TempDir() + "filled_list_" + (language == 0 ? "en_" : "zh_CN_") +
-                             std::to_string(::getpid()) + ".png";
+    const std::string path =
+        testing::TempDir() + "filled_list_" + (language == 0 ? "en_" : "zh_CN_") + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), path));
     std::printf("Filled list: %s\n", path.c_str());
     if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), std::string(kept) + "/filled_list_" +
-                                                                               (language == 0 ? "en" : "zh_CN") + ".png"));
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(
+          view_->GetSafeHwnd(), std::string(kept) + "/filled_list_" + (language == 0 ? "en" : "zh_CN") + ".png"));
     }
     // The header and the five rows are drawn.
     CRect rows;
@@ -333,11 +337,24 @@ TEST_F(FilledListTest, TheListTellsTheTabOfClicksRightClicksAndSelections) {
   } cases[] = {
       {"an empty list's right-click", {}, [&] { click(nullptr, B::kRight); }, 0, 2, 0},
       {"an empty list's click", {}, [&] { click(nullptr, B::kLeft); }, 0, 0, 0},
-      {"a working order's right-click", {Filled("W1", 24, 1, 4, 1)}, [&] { click("W1", B::kRight); }, 0, MAKELPARAM(2, 2), 1},
-      {"a filled standby order's right-click", {Filled("S1", 8, 1, 10, 3)}, [&] { click("S1", B::kRight); }, 0,
-       MAKELPARAM(2, 3), 1},
-      {"a row selected by a click", {Filled("F1", 8, 1, 10, 1), Filled("F2", 8, 1, 10, 1)},
-       [&] { click("F2", B::kLeft); }, CListPanelDownView::kFilledList, 0, 0},
+      {"a working order's right-click",
+       {Filled("W1", 24, 1, 4, 1)},
+       [&] { click("W1", B::kRight); },
+       0,
+       MAKELPARAM(2, 2),
+       1},
+      {"a filled standby order's right-click",
+       {Filled("S1", 8, 1, 10, 3)},
+       [&] { click("S1", B::kRight); },
+       0,
+       MAKELPARAM(2, 3),
+       1},
+      {"a row selected by a click",
+       {Filled("F1", 8, 1, 10, 1), Filled("F2", 8, 1, 10, 1)},
+       [&] { click("F2", B::kLeft); },
+       CListPanelDownView::kFilledList,
+       0,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -549,8 +566,9 @@ TEST_F(FillDetailsExportTest, EveryAnswerCountsAndTheFileNamesTheOrdersWithoutFi
   Answering([&] {
     view_->OnFillExportDetail(number, u"F1", Detail(u"F1", u"HS\"I", 1234567, 100));
     EXPECT_EQ(1, Sent({"<CLIENT_ORDER_LISTEXECUTIONS ", "OrderNo=\"F1\""}));
-    view_->AppendFillDetails(number, u"F1",
-                             {FillRow(u"F1", 100, 1), FillRow(u"F1", 100, 2), FillRow(u"F1", 101, -1234), FillRow(u"F1", 101, 0)});
+    view_->AppendFillDetails(
+        number, u"F1",
+        {FillRow(u"F1", 100, 1), FillRow(u"F1", 100, 2), FillRow(u"F1", 101, -1234), FillRow(u"F1", 101, 0)});
     view_->OnFillExportDetail(number, u"F2", Detail(u"F2", u"HSI", 5, 100));
     view_->AppendFillDetails(number, u"F2", {});
     EXPECT_FALSE(view_->IsFillExportWritten()) << "F3 has not answered";
@@ -559,9 +577,10 @@ TEST_F(FillDetailsExportTest, EveryAnswerCountsAndTheFileNamesTheOrdersWithoutFi
   EXPECT_TRUE(view_->IsFillExportWritten());
   EXPECT_EQ(0, Sent({"<CLIENT_ORDER_LISTEXECUTIONS ", "OrderNo=\"F3\""})) << "no details, no fills asked";
   const std::string csv = FileText(path);
-  EXPECT_EQ(0u, csv.find("\"Order No\" ,\"Order Symbol\" ,\"Order QTY\" ,\"Order Price\" ,\"Status\" ,\"Input DateTime\" ,"
-                         "\"Buy/Sell\" ,\"Filled Symbol\" ,\"Filled Price\" ,\"Filled QTY\" ,\"Filled DateTime\" ,"
-                         "\"Clear Date\" ,\r\n"))
+  EXPECT_EQ(0u,
+            csv.find("\"Order No\" ,\"Order Symbol\" ,\"Order QTY\" ,\"Order Price\" ,\"Status\" ,\"Input DateTime\" ,"
+                     "\"Buy/Sell\" ,\"Filled Symbol\" ,\"Filled Price\" ,\"Filled QTY\" ,\"Filled DateTime\" ,"
+                     "\"Clear Date\" ,\r\n"))
       << csv;
   EXPECT_EQ(5, std::count(csv.begin(), csv.end(), '\n')) << "the header and F1's four fills: " << csv;
   EXPECT_NE(std::string::npos, csv.find("\"F1\" ,\"HS\"\"I\" ,\"1,234,567\" ,")) << "a quote in the symbol is doubled";
@@ -610,7 +629,8 @@ TEST_F(FillDetailsExportTest, TheMenuOpensDetailsAndTheSplitGoesThroughTheSeam) 
   SetSplitOrderOpener([&split](const CString& order_no) { split.push_back(order_no.GetString()); });
   {
     ScopedModalResponder responder([](const ModalRequest& request) {
-      return ModalReply::End(request.kind == ModalKind::kPopupMenu ? static_cast<int>(CListPanelDownView::kDetailsCommand) : 0);
+      return ModalReply::End(
+          request.kind == ModalKind::kPopupMenu ? static_cast<int>(CListPanelDownView::kDetailsCommand) : 0);
     });
     CRect cell;
     view_->GetGrid().GetCellRect(0, CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);

@@ -4,11 +4,11 @@
 
 #include "common_api/comm_data.h"
 #include "mfc/message_map.h"
+#include "ui/panes/rc_pane_dialog.h"
 #include "win32/controls.h"
 #include "win32/input.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
-#include "ui/panes/rc_pane_dialog.h"
 #include "win32/window.h"
 
 namespace account_testing {

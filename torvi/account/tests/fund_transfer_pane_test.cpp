@@ -125,8 +125,8 @@ TEST_F(FundTransferFormTest, AnAmountAboveTheShownBalanceIsRefused) {
   EXPECT_EQ(0, Sent({"<HANDLEFUND_TRANSFER_CREATE"}));
   Type(pane_, kAmountEdit, u"1000");
   EXPECT_TRUE(Submit().empty());
-  EXPECT_EQ(1, Sent({"<HANDLEFUND_TRANSFER_CREATE", "Amount=\"1000.00\"", "VoucherType=\"12\"", "BankAccountNo=\"ACC-1\"",
-                     "BankAccountCurrency=\"HKD\""}));
+  EXPECT_EQ(1, Sent({"<HANDLEFUND_TRANSFER_CREATE", "Amount=\"1000.00\"", "VoucherType=\"12\"",
+                     "BankAccountNo=\"ACC-1\"", "BankAccountCurrency=\"HKD\""}));
 }
 
 TEST_F(FundTransferFormTest, RefreshAsksOnceASecondAndNothingWithoutADirection) {

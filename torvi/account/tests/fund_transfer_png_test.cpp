@@ -42,7 +42,8 @@ class FundTransferPictureTest : public FundTransferPaneTest {
     EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane->GetSafeHwnd(), path));
     std::printf("%s: %s\n", full.c_str(), path.c_str());
     if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane->GetSafeHwnd(), std::string(kept) + "/fund_transfer_" + full + ".png"));
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane->GetSafeHwnd(),
+                                                     std::string(kept) + "/fund_transfer_" + full + ".png"));
     }
     CRect client;
     pane->GetClientRect(&client);

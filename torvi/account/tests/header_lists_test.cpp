@@ -75,10 +75,10 @@ TEST_F(HeaderListsTest, AHeaderListsClickFollowsItsControlIdAndEditMode) {
     bool posts4904;
   };
   const Case cases[] = {
-      {1101, 1, 2, true, true, true, false},   {1101, 1, 2, false, false, false, false},
-      {1103, 1, 3, true, true, true, false},  {1135, 1, 2, false, false, false, true},
+      {1101, 1, 2, true, true, true, false},    {1101, 1, 2, false, false, false, false},
+      {1103, 1, 3, true, true, true, false},    {1135, 1, 2, false, false, false, true},
       {1135, 1, 1, false, false, false, false}, {1135, 2, 3, true, false, false, true},
-      {1200, 1, 1, true, true, false, false},  {1200, 1, 3, true, false, false, false},
+      {1200, 1, 1, true, true, false, false},   {1200, 1, 3, true, false, false, false},
       {1200, 1, 1, false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -185,7 +185,7 @@ TEST_F(HeaderListsTest, TheDoubleClickReportEditsAnEditableFirstRowOrTellsThePar
     UINT message;
   };
   const Case cases[] = {
-      {1, true, 2, true, 0},     {0, true, 4, true, 0},      {1, false, 2, false, 4625},
+      {1, true, 2, true, 0},      {0, true, 4, true, 0},   {1, false, 2, false, 4625},
       {0, false, 4, false, 4626}, {1, false, 3, false, 0},
   };
   for (const Case& c : cases) {

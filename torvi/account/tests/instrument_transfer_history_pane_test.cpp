@@ -48,7 +48,8 @@ class InstrumentTransferHistoryPaneTest : public FundTransferPaneTest {
   void Answer(const std::vector<Transfer>& transfers) {
     auto* reply = new tagCLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST_RSP;
     reply->TotalItem = static_cast<int>(transfers.size());
-    reply->Items = new tagCLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST_RSP::_ItemDataStream[std::max<std::size_t>(transfers.size(), 1)];
+    reply->Items =
+        new tagCLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST_RSP::_ItemDataStream[std::max<std::size_t>(transfers.size(), 1)];
     for (std::size_t i = 0; i < transfers.size(); ++i) {
       auto& row = reply->Items[i];
       testsupport::PutText(row.FromAccountNo, "B1");

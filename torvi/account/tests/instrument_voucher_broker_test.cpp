@@ -48,8 +48,9 @@ class InstrumentVoucherBrokerTest : public ::testing::Test {
     frame_->SetWindowPos(nullptr, 0, 0, 1300, 360, SWP_NOZORDER);
     frame_->ShowWindow(SW_SHOW);
     pane_ = new InstrumentVoucherApprovalTabPane;
-    ASSERT_TRUE(pane_->Create(u"INSTRUMENT VOUCHER", frame_, CRect(0, 0, 1280, 330), TRUE, 41902,
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
+    ASSERT_TRUE(
+        pane_->Create(u"INSTRUMENT VOUCHER", frame_, CRect(0, 0, 1280, 330), TRUE, 41902,
+                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
     frame_->DockPane(pane_);
     frame_->RecalcLayout();
@@ -139,7 +140,8 @@ TEST_F(InstrumentVoucherBrokerTest, ARaisedVoucherArrivesNamedIsApprovedByPushAn
   // The history of today (where both pickers start), of every requester.
   InstrumentVoucherApprovalHistoryPane& history = *pane_->GetHistoryPane();
   history.SendMessage(WM_COMMAND, MAKEWPARAM(InstrumentVoucherApprovalHistoryPane::kRequestButton, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(history.GetDlgItem(InstrumentVoucherApprovalHistoryPane::kRequestButton)->GetSafeHwnd()));
+                      reinterpret_cast<LPARAM>(
+                          history.GetDlgItem(InstrumentVoucherApprovalHistoryPane::kRequestButton)->GetSafeHwnd()));
   CMultipurposeGridListCtrl& rows = history.GetListForTesting();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return rows.GetItemCount() == 1; }));
   EXPECT_EQ("Approved", Utf8Of(rows.GetItemText(0, 1)));
@@ -153,7 +155,8 @@ TEST_F(InstrumentVoucherBrokerTest, AHistoryAnswerStillPendingWhenThePaneClosesR
             Command("hold-answers INSTRUMENTVOUCHER_HISTORY_LIST"));
   InstrumentVoucherApprovalHistoryPane& history = *pane_->GetHistoryPane();
   history.SendMessage(WM_COMMAND, MAKEWPARAM(InstrumentVoucherApprovalHistoryPane::kRequestButton, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(history.GetDlgItem(InstrumentVoucherApprovalHistoryPane::kRequestButton)->GetSafeHwnd()));
+                      reinterpret_cast<LPARAM>(
+                          history.GetDlgItem(InstrumentVoucherApprovalHistoryPane::kRequestButton)->GetSafeHwnd()));
   win32::PumpUntilIdleForTesting();
   const int errors = module_->main_window().CountOf(19033);
   Close();
@@ -189,8 +192,9 @@ TEST_F(InstrumentVoucherBrokerTest, TheClientViewCancelsAPendingVoucherWhichTurn
   view->OnInitialUpdate();
   view->InitRegAndReq();
   // Today's vouchers of the account, where both pickers start.
-  view->SendMessage(WM_COMMAND, MAKEWPARAM(ClientInstrumentVoucherView::kRequestButton, BN_CLICKED),
-                    reinterpret_cast<LPARAM>(view->GetDlgItem(ClientInstrumentVoucherView::kRequestButton)->GetSafeHwnd()));
+  view->SendMessage(
+      WM_COMMAND, MAKEWPARAM(ClientInstrumentVoucherView::kRequestButton, BN_CLICKED),
+      reinterpret_cast<LPARAM>(view->GetDlgItem(ClientInstrumentVoucherView::kRequestButton)->GetSafeHwnd()));
   CMultipurposeGridListCtrl& rows = view->GetListForTesting();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return rows.GetItemCount() == 2; }));
   int row = -1;

@@ -174,10 +174,11 @@ TEST_F(InstrumentVoucherPaneTest, WhatCannotBeSentIsRefusedWithAMessage) {
     const char16_t* share;
     const char16_t* message;
   };
-  for (const Case& c : {Case{u"12000001", u"00700", u"", u"number of shares"}, Case{u"12000001", u"00700", u"0", u"number of shares"},
-                        Case{u"12000001", u"00700", u"2147483648", u"number of shares"},
-                        Case{u"12000001", u"00700", u"9999999999", u"number of shares"},
-                        Case{long_account, u"00700", u"5", u"too long"}, Case{u"12000001", long_stock, u"5", u"too long"}}) {
+  for (const Case& c :
+       {Case{u"12000001", u"00700", u"", u"number of shares"}, Case{u"12000001", u"00700", u"0", u"number of shares"},
+        Case{u"12000001", u"00700", u"2147483648", u"number of shares"},
+        Case{u"12000001", u"00700", u"9999999999", u"number of shares"},
+        Case{long_account, u"00700", u"5", u"too long"}, Case{u"12000001", long_stock, u"5", u"too long"}}) {
     Fill(c.account.c_str(), 0, 0, c.stock.c_str(), c.share, u"");
     // The box's texts, read as it shows, then closed.
     std::u16string shown;

@@ -42,8 +42,9 @@ class InstrumentVoucherTabPaneTest : public CashVoucherPaneTest {
     CObject* made = RUNTIME_CLASS(InstrumentVoucherApprovalTabPane)->CreateObject();
     pane_ = dynamic_cast<InstrumentVoucherApprovalTabPane*>(made);
     ASSERT_NE(nullptr, pane_);
-    ASSERT_TRUE(pane_->Create(u"INSTRUMENT VOUCHER", frame_, CRect(0, 0, 1280, 330), TRUE, 41901,
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
+    ASSERT_TRUE(
+        pane_->Create(u"INSTRUMENT VOUCHER", frame_, CRect(0, 0, 1280, 330), TRUE, 41901,
+                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
     frame_->DockPane(pane_);
     frame_->RecalcLayout();
@@ -71,10 +72,9 @@ class InstrumentVoucherTabPaneTest : public CashVoucherPaneTest {
   // The AE's list as the delivery runs its reply.
   void AnswerList(const std::vector<InstrumentVoucher::ListItem>& rows) {
     Closure closure;
-    approval().GetMode()->OnListRsp(
-        InstrumentReplied<CAPI_instrumentvoucher_list, instrumentvoucher_list_field>(
-            InstrumentReply<instrumentvoucher_list_rsp>(rows)),
-        &closure);
+    approval().GetMode()->OnListRsp(InstrumentReplied<CAPI_instrumentvoucher_list, instrumentvoucher_list_field>(
+                                        InstrumentReply<instrumentvoucher_list_rsp>(rows)),
+                                    &closure);
     ASSERT_TRUE(closure);
     closure();
     SettleCashVoucherGrid();
@@ -95,7 +95,8 @@ class InstrumentVoucherTabPaneTest : public CashVoucherPaneTest {
   }
   // A push of type 40, as the broadcast delivery runs it.
   void Push(const tag_instrumentvoucher_push_rsp& push) {
-    delegate_->broadcasts.Deliver("RegInstrumentVoucherPush", "", boost::make_shared<tag_instrumentvoucher_push_rsp>(push));
+    delegate_->broadcasts.Deliver("RegInstrumentVoucherPush", "",
+                                  boost::make_shared<tag_instrumentvoucher_push_rsp>(push));
     SettleCashVoucherGrid();
   }
   // The account look-up of a pushed voucher answered with `names` (one row each).
@@ -166,8 +167,8 @@ TEST_F(InstrumentVoucherTabPaneTest, OpeningAsksForTheListOnceAndFollowsThePushe
   EXPECT_EQ(0u, pane_->GetTabCtrl().GetTabIcon(1));
   LoadPending();
   ASSERT_EQ(3, list().GetItemCount());
-  EXPECT_EQ((Strings{"", "", "VoucherNo", "Status", "Account ID", "Account Name", "Stock Code", "Withdrawal",
-                     "Deposit", "RequestBy", "Date", "App/Rej By", "App/Rej Date Time", "Details", "Remark"}),
+  EXPECT_EQ((Strings{"", "", "VoucherNo", "Status", "Account ID", "Account Name", "Stock Code", "Withdrawal", "Deposit",
+                     "RequestBy", "Date", "App/Rej By", "App/Rej Date Time", "Details", "Remark"}),
             Headings(list(), 15));
   struct Row {
     const char* voucher;
@@ -283,8 +284,7 @@ TEST_F(InstrumentVoucherTabPaneTest, AConfirmedDecisionIsSentAndMarkedAndARefusa
   // A voucher whose number the decision cannot hold is refused with a message, unsent.
   AnswerAccount(InstrumentVoucherPush("V2345678901234567890", "A1", 1, 5, 1), {"Alpha Ltd"});
   {
-    ScopedModalResponder responder(
-        win32::testing::RespondInTurn({ModalReply::End(IDOK), ModalReply::End(IDOK)}));
+    ScopedModalResponder responder(win32::testing::RespondInTurn({ModalReply::End(IDOK), ModalReply::End(IDOK)}));
     ClickCell(RowOf(list(), "V2345678901234567890"), 1);
     ASSERT_EQ(2u, responder.requests().size());
   }
@@ -351,7 +351,8 @@ TEST_F(InstrumentVoucherTabPaneTest, TheLanguageRelabelsTheTabsAndReloadsBothGri
   EXPECT_NE("REQUEST", Utf8Of(request));
   // The layout keeps the base's keys under the pane's own section.
   const CString path = AFXGetRegPath(u"Panes", u"Test");
-  EXPECT_EQ(Utf8Of(path + u"CreditSignoffTabDockPane-3"), Utf8Of(pane_->GetSectionStr(u"Test", 3, static_cast<UINT>(-1))));
+  EXPECT_EQ(Utf8Of(path + u"CreditSignoffTabDockPane-3"),
+            Utf8Of(pane_->GetSectionStr(u"Test", 3, static_cast<UINT>(-1))));
   EXPECT_EQ(Utf8Of(path + u"CreditSignoffTabDockPane-31f"), Utf8Of(pane_->GetSectionStr(u"Test", 3, 0x1F)));
   EXPECT_TRUE(pane_->SaveState(u"Test"));
   EXPECT_TRUE(pane_->LoadState(u"Test"));

@@ -163,8 +163,8 @@ TEST_F(InstrumentVoucherModeTest, RequestsCarryTheirFields) {
   EXPECT_EQ(0, Sent({"<CLIENT_INSTRUMENTVOUCHER_LIST"}));
   EXPECT_TRUE(delegate_->broadcasts.CallsOf("RegClientInstrumentVoucherPush").empty());
   approval_.RequestClientList("A1", "20240301", "20240331");
-  EXPECT_EQ(1, Sent({"<CLIENT_INSTRUMENTVOUCHER_LIST", "AccountID=\"A1\"", "DateFrom=\"20240301\"",
-                     "DateTo=\"20240331\""}));
+  EXPECT_EQ(
+      1, Sent({"<CLIENT_INSTRUMENTVOUCHER_LIST", "AccountID=\"A1\"", "DateFrom=\"20240301\"", "DateTo=\"20240331\""}));
   approval_.UnregisterClientPush("A1");
   EXPECT_EQ(std::vector<std::string>{"RegClientInstrumentVoucherPush A1"},
             delegate_->broadcasts.CallsOf("RegClientInstrumentVoucherPush"));
@@ -190,10 +190,10 @@ TEST_F(InstrumentVoucherModeTest, DecisionsCarryTheVouchersOwnKeysAndAKeyTooLong
     const char* status;
   };
   for (const Case& c : {Case{"A1", "V1", "1", "2"}, Case{"A2", "V2", "2", "3"}, Case{"A1", "V1", "1", "4"}}) {
-    EXPECT_EQ(1, Sent({"<CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE", std::string("AccountID=\"") + c.account + "\"",
-                       std::string("VoucherNo=\"") + c.number + "\"", std::string("VoucherType=\"") + c.type + "\"",
-                       std::string("VoucherStatus=\"") + c.status + "\"", "RequestBy=\"\"", "From=\"0\"",
-                       "Remark=\"\""}))
+    EXPECT_EQ(1,
+              Sent({"<CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE", std::string("AccountID=\"") + c.account + "\"",
+                    std::string("VoucherNo=\"") + c.number + "\"", std::string("VoucherType=\"") + c.type + "\"",
+                    std::string("VoucherStatus=\"") + c.status + "\"", "RequestBy=\"\"", "From=\"0\"", "Remark=\"\""}))
         << c.number << " " << c.status;
   }
   // A pushed number of 20 characters, where the request holds 19: never cut.
@@ -205,14 +205,17 @@ TEST_F(InstrumentVoucherModeTest, DecisionsCarryTheVouchersOwnKeysAndAKeyTooLong
 }
 
 TEST_F(InstrumentVoucherModeTest, ListsAreBuiltInOrderAndAnErrorIsReportedWithNothingHandedOver) {
-  auto list = InstrumentReplied<CAPI_instrumentvoucher_list, instrumentvoucher_list_field>(InstrumentReply<instrumentvoucher_list_rsp>(
-      std::vector<InstrumentVoucher::ListItem>{InstrumentListRow("V2", "A1", 1, 1, 1), InstrumentListRow("V1", "A1", 2, 2, 2)}));
+  auto list = InstrumentReplied<CAPI_instrumentvoucher_list, instrumentvoucher_list_field>(
+      InstrumentReply<instrumentvoucher_list_rsp>(std::vector<InstrumentVoucher::ListItem>{
+          InstrumentListRow("V2", "A1", 1, 1, 1), InstrumentListRow("V1", "A1", 2, 2, 2)}));
   EXPECT_EQ(0, Delivered([&](Closure* c) { approval_.OnListRsp(list, c); }));
   auto client = InstrumentReplied<CAPI_client_instrumentvoucher_list, client_instrumentvoucher_list_field>(
-      InstrumentReply<client_instrumentvoucher_list_rsp>(std::vector<client_instrumentvoucher_list_rsp::_ItemDataStream>{}));
+      InstrumentReply<client_instrumentvoucher_list_rsp>(
+          std::vector<client_instrumentvoucher_list_rsp::_ItemDataStream>{}));
   EXPECT_EQ(0, Delivered([&](Closure* c) { approval_.OnClientListRsp(client, c); }));
-  auto history = InstrumentReplied<CAPI_instrumentvoucher_history_list, instrumentvoucher_history_list_field>(InstrumentReply<instrumentvoucher_history_list_rsp>(
-      std::vector<InstrumentVoucher::HistoryItem>{InstrumentHistoryRow("H1", 1, 5, 3)}));
+  auto history = InstrumentReplied<CAPI_instrumentvoucher_history_list, instrumentvoucher_history_list_field>(
+      InstrumentReply<instrumentvoucher_history_list_rsp>(
+          std::vector<InstrumentVoucher::HistoryItem>{InstrumentHistoryRow("H1", 1, 5, 3)}));
   EXPECT_EQ(0, Delivered([&](Closure* c) { history_.OnHistoryListRsp(history, c); }));
   ASSERT_EQ(3u, lists_.size());
   EXPECT_EQ((std::vector<std::string>{"V2", "V1"}), InstrumentVoucherNumbers(lists_[0]));
@@ -220,12 +223,16 @@ TEST_F(InstrumentVoucherModeTest, ListsAreBuiltInOrderAndAnErrorIsReportedWithNo
   EXPECT_EQ((std::vector<std::string>{"H1"}), InstrumentVoucherNumbers(lists_[2]));
   EXPECT_EQ("Rejected", Text(lists_[2]->at(0)->GetStatusText()));
   // Errors: reported, and no list reaches the owner.
-  EXPECT_EQ(8120, Delivered([&](Closure* c) { approval_.OnListRsp(InstrumentFailed<CAPI_instrumentvoucher_list, instrumentvoucher_list_field>(8120), c); }));
+  EXPECT_EQ(8120, Delivered([&](Closure* c) {
+              approval_.OnListRsp(InstrumentFailed<CAPI_instrumentvoucher_list, instrumentvoucher_list_field>(8120), c);
+            }));
   EXPECT_EQ(8121, Delivered([&](Closure* c) {
-              approval_.OnClientListRsp(InstrumentFailed<CAPI_client_instrumentvoucher_list, client_instrumentvoucher_list_field>(8121), c);
+              approval_.OnClientListRsp(
+                  InstrumentFailed<CAPI_client_instrumentvoucher_list, client_instrumentvoucher_list_field>(8121), c);
             }));
   EXPECT_EQ(8122, Delivered([&](Closure* c) {
-              history_.OnHistoryListRsp(InstrumentFailed<CAPI_instrumentvoucher_history_list, instrumentvoucher_history_list_field>(8122), c);
+              history_.OnHistoryListRsp(
+                  InstrumentFailed<CAPI_instrumentvoucher_history_list, instrumentvoucher_history_list_field>(8122), c);
             }));
   EXPECT_EQ(3u, lists_.size());
 }
@@ -246,14 +253,14 @@ TEST_F(InstrumentVoucherModeTest, AnAePushWaitsForItsAccountsNameAndAFailedLookU
     int error;
     const char* name;
   };
-  for (const Case& c : {Case{{account("Seven Ltd")}, 0, "Seven Ltd"},
-                        Case{{account("One"), account("Two")}, 0, ""}, Case{{}, 8103, ""}}) {
+  for (const Case& c : {Case{{account("Seven Ltd")}, 0, "Seven Ltd"}, Case{{account("One"), account("Two")}, 0, ""},
+                        Case{{}, 8103, ""}}) {
     pushed_.clear();
     auto voucher = boost::make_shared<InstrumentVoucher>();
     voucher->FillFromPush(*push);
-    const auto handle = c.error != 0 ? Failed<CAPI_account_details_list>(c.error)
-                                     : Replied<CAPI_account_details_list>(
-                                           InstrumentReply<tagASSOCIATED_ACCOUNT_LIST_RSP>(c.accounts));
+    const auto handle =
+        c.error != 0 ? Failed<CAPI_account_details_list>(c.error)
+                     : Replied<CAPI_account_details_list>(InstrumentReply<tagASSOCIATED_ACCOUNT_LIST_RSP>(c.accounts));
     EXPECT_EQ(c.error, Delivered([&](Closure* cl) { approval_.OnAccountDetailsRsp(handle, voucher, cl); }));
     ASSERT_EQ(1u, pushed_.size()) << c.accounts.size();
     EXPECT_EQ(c.name, pushed_[0]->GetAccountName());
@@ -279,10 +286,14 @@ TEST_F(InstrumentVoucherModeTest, ARefusedDecisionIsReportedAndRunsItsClosure) {
   int refused = 0;
   const Closure mark = [&refused] { ++refused; };
   EXPECT_EQ(8302, Delivered([&](Closure* c) {
-              approval_.OnHandleRsp(InstrumentFailed<CAPI_client_instrument_voucher_requesthandle, client_instrumentvoucher_requesthandle_field>(8302), mark, c);
+              approval_.OnHandleRsp(InstrumentFailed<CAPI_client_instrument_voucher_requesthandle,
+                                                     client_instrumentvoucher_requesthandle_field>(8302),
+                                    mark, c);
             }));
   EXPECT_EQ(1, refused);
-  auto done = InstrumentReplied<CAPI_client_instrument_voucher_requesthandle, client_instrumentvoucher_requesthandle_field>(new client_instrumentvoucher_requesthandle_rsp);
+  auto done =
+      InstrumentReplied<CAPI_client_instrument_voucher_requesthandle, client_instrumentvoucher_requesthandle_field>(
+          new client_instrumentvoucher_requesthandle_rsp);
   EXPECT_EQ(0, Delivered([&](Closure* c) { approval_.OnHandleRsp(done, mark, c); }));
   EXPECT_EQ(1, refused);
 }

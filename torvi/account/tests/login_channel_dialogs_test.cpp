@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
 #include "account/client_info/channel_detail_dlg.h"
 #include "account/client_info/create_password_dlg.h"
 #include "account/client_info/create_password_grid.h"
@@ -24,16 +25,15 @@
 #include "fund_transfer_fixture.h"
 #include "kit_testing/idle_steps.h"
 #include "mfc/string_conversion.h"
-#include <boost/make_shared.hpp>
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"
 #include "torviapi/replies/system_user_replies.h"
 #include "torviapi/trade_push_records.h"
+#include "win32/commctrl.h"
 #include "win32/modal_responder.h"
 #include "win32/printing.h"
-#include "win32/commctrl.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_testing {
@@ -112,7 +112,7 @@ class LoginChannelDialogTest : public FundTransferPaneTest {
         return win32::ModalReply::End(IDOK);
       }
       boxes_.push_back(request.kind == win32::ModalKind::kMessageBox ? Utf8Of(CString(request.text.c_str()))
-                                                                      : BoxText(request.window));
+                                                                     : BoxText(request.window));
       return win32::ModalReply::End(IDOK);
     });
     return dialog.DoModal();
@@ -261,7 +261,7 @@ TEST_F(LoginChannelDialogTest, WithoutTheRightsOrAnAccountTheDetailsSendNothing)
       EXPECT_EQ(0, d.GetList().GetItemCount()) << "no items";
       EXPECT_EQ(0, Sent({"<CLIENT_ONLINE_QUERY"}));
       ::SendMessage(d.GetSafeHwnd(), WM_CLOSE, 0, 0);
-      });
+    });
   }
   D empty;
   empty.SetRightTest([](int) { return true; });
@@ -289,7 +289,6 @@ TEST_F(LoginChannelDialogTest, TraditionalChineseNamesTheChannelsByTheirChineseD
     ::SendMessage(d.GetSafeHwnd(), WM_CLOSE, 0, 0);
   });
 }
-
 
 // The create password dialog's answers.
 void AnswerServiceTypes(P& dialog) {
@@ -408,7 +407,7 @@ TEST_F(LoginChannelDialogTest, TheAddCellPutsTheAccountInThePrintListOnceAndTheL
   dialog.SetAccountID(u"A1");
   RunModal<P>(dialog, [&](P& d) {
     AnswerServiceTypes(d);
-    AnswerPasswordChannels(d, u"B1", {1}) ;
+    AnswerPasswordChannels(d, u"B1", {1});
     EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), Shown(d)) << "another account's list is dropped";
     AnswerPasswordChannels(d, u"A1", {1, 3});
     AnswerDetails(d, 6);
@@ -431,9 +430,8 @@ TEST_F(LoginChannelDialogTest, TheAddCellPutsTheAccountInThePrintListOnceAndTheL
     ClickCell(d.GetGrid(), 0, 4);
     EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "ServiceType=\"1\"", "SMTP=\"\""}));
     Closure closure;
-    EXPECT_EQ(9001, ThrownError([&] {
-      d.OnResetPasswordReply(Failed<CAPI_generate_password_reset_field>(9001), &closure);
-    }));
+    EXPECT_EQ(9001,
+              ThrownError([&] { d.OnResetPasswordReply(Failed<CAPI_generate_password_reset_field>(9001), &closure); }));
     RunClosure(closure);
     EXPECT_EQ((std::vector<std::string>{"OK|Successful.", "OK|Failure."}), boxes_);
     ::SendMessage(d.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
@@ -441,12 +439,14 @@ TEST_F(LoginChannelDialogTest, TheAddCellPutsTheAccountInThePrintListOnceAndTheL
   const PasswordPrintList saved = client_info::LoadPrintList(client_info::PrintListPath());
   ASSERT_EQ(1u, saved.size());
   EXPECT_EQ(CString(u"A1_1"), saved.begin()->first);
-  for (const auto& [flag, text] : std::vector<std::pair<int, const char16_t*>>{
-           {0, u""}, {1, u"HKF FUTURES"}, {5, u"HKF FUTURES|GLOBAL FUTURES"}, {7, u"HKF FUTURES|HKF STK OPTIONS|GLOBAL FUTURES"}}) {
+  for (const auto& [flag, text] :
+       std::vector<std::pair<int, const char16_t*>>{{0, u""},
+                                                    {1, u"HKF FUTURES"},
+                                                    {5, u"HKF FUTURES|GLOBAL FUTURES"},
+                                                    {7, u"HKF FUTURES|HKF STK OPTIONS|GLOBAL FUTURES"}}) {
     EXPECT_EQ(CString(text), P::AccountTypeText(flag)) << flag;
   }
 }
-
 
 PasswordBatchItem Entry(const char16_t* account, int type, const char16_t* markets) {
   PasswordBatchItem item;
@@ -461,9 +461,9 @@ PasswordBatchItem Entry(const char16_t* account, int type, const char16_t* marke
 
 PasswordPrintList ThreeEntries() {
   PasswordPrintList list;
-  for (const PasswordBatchItem& item : {Entry(u"A1", 3, u"HKF FUTURES|GLOBAL FUTURES"),
-                                        Entry(u"B1", 88, u"GLOBAL FUTURES|HKF FUTURES"),
-                                        Entry(u"K1", 2, u"HKF STK OPTIONS|GLOBAL FUTURES")}) {
+  for (const PasswordBatchItem& item :
+       {Entry(u"A1", 3, u"HKF FUTURES|GLOBAL FUTURES"), Entry(u"B1", 88, u"GLOBAL FUTURES|HKF FUTURES"),
+        Entry(u"K1", 2, u"HKF STK OPTIONS|GLOBAL FUTURES")}) {
     client_info::AddToPrintList(list, item);
   }
   return list;
@@ -489,9 +489,9 @@ TEST_F(LoginChannelDialogTest, TheMarketsOfAPrintListEntryShowInEachLanguage) {
                         Case{u"HKF STK OPTIONS|GLOBAL FUTURES", 2, u"香港股票期权 | 环球期货"},
                         Case{u"HKF FUTURES|HKF STK OPTIONS", 1, u"香港期貨 | 香港股票期權"},
                         Case{u"GLOBAL FUTURES|HKF FUTURES", 0, u"HKF FUTURES"},
-                        Case{u"GLOBAL FUTURES", 0, u"GLOBAL FUTURES"},
-                        Case{u"HKF FUTURES", 3, u""}}) {
-    EXPECT_EQ(CString(c.shown), CPasswordBatch::AccountTypeText(c.markets, c.language)) << Utf8Of(c.markets) << " " << c.language;
+                        Case{u"GLOBAL FUTURES", 0, u"GLOBAL FUTURES"}, Case{u"HKF FUTURES", 3, u""}}) {
+    EXPECT_EQ(CString(c.shown), CPasswordBatch::AccountTypeText(c.markets, c.language))
+        << Utf8Of(c.markets) << " " << c.language;
   }
 }
 
@@ -565,8 +565,9 @@ TEST_F(LoginChannelDialogTest, TheBatchListsPrintsAndDeletesTheEntries) {
     batch.SetPrintList(&list);
     RunModal<CPasswordBatch>(batch, [&](CPasswordBatch& b) {
       EXPECT_EQ((std::vector<std::string>{"A1_3", "B1_88", "K1_2"}), Column(b.GetList(), 0));
-      EXPECT_EQ((std::vector<std::string>{"HKF FUTURES | GLOBAL FUTURES", "HKF FUTURES", "HKF STK OPTIONS | GLOBAL FUTURES"}),
-                Column(b.GetList(), 4));
+      EXPECT_EQ(
+          (std::vector<std::string>{"HKF FUTURES | GLOBAL FUTURES", "HKF FUTURES", "HKF STK OPTIONS | GLOBAL FUTURES"}),
+          Column(b.GetList(), 4));
       EXPECT_EQ((std::vector<std::string>{"Web", "", "Iphone"}), Column(b.GetList(), 5));
       EXPECT_EQ(CString(u"Login ID"), b.GetList().GetColumnHeading(1));
       // No SMTP server: the e-mail says so and sends nothing.
@@ -611,7 +612,8 @@ TEST_F(LoginChannelDialogTest, TheBatchMailsEveryAccountListed) {
     EXPECT_EQ((std::vector<std::string>{"A1", "B1", "K1"}), Column(send.GetList(), 1));
     EXPECT_EQ((std::vector<std::string>{"Name A1", "Name B1", "Name K1"}), Column(send.GetList(), 2));
     EXPECT_EQ((std::vector<std::string>{"Sending", "Waiting", "Waiting"}), Column(send.GetList(), 3));
-    EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "SMTP=\"\"", "AccountID=\"A1\"", "ServiceType=\"3\""}));
+    EXPECT_EQ(1,
+              Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "SMTP=\"\"", "AccountID=\"A1\"", "ServiceType=\"3\""}));
     EXPECT_EQ("A1 Send the passsword email.", Text(&send, SendPasswordEmailDialog::kStatus));
     EXPECT_EQ(2u, send.GetQueued());
     sent_all = true;
@@ -669,13 +671,16 @@ TEST_F(LoginChannelDialogTest, BackgroundAndCancelSendTakeTheAccountsNotYetSent)
       EXPECT_TRUE(d.IsBackgroundSendOut());
       // An error is told and the dialog stays, going on one by one; an answer closes it.
       Closure closure;
-      EXPECT_EQ(9001, ThrownError([&] { d.OnBackgroundSendReply(Failed<CAPI_generate_password_reset_field>(9001), &closure); }));
+      EXPECT_EQ(9001, ThrownError([&] {
+                  d.OnBackgroundSendReply(Failed<CAPI_generate_password_reset_field>(9001), &closure);
+                }));
       RunClosure(closure);
       EXPECT_FALSE(d.IsBackgroundSendOut());
       EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL Login=\"\"", "SMTP=\"\"", "AccountID=\"K1\""}))
           << "after the refusal K1 goes alone";
       closure.clear();
-      d.OnBackgroundSendReply(Replied<CAPI_generate_password_reset_field>(new tagRESET_PASSWORD_AND_SEND_EMAIL_RSP), &closure);
+      d.OnBackgroundSendReply(Replied<CAPI_generate_password_reset_field>(new tagRESET_PASSWORD_AND_SEND_EMAIL_RSP),
+                              &closure);
       RunClosure(closure);
     });
   }

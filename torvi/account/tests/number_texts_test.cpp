@@ -71,9 +71,15 @@ TEST(NumberTextsTest, QuantityTexts) {
     bool show_zero;
     const char16_t* text;
   } cases[] = {
-      {1234567, false, u"1,234,567"}, {-123456, false, u"-123,456"}, {-1234, true, u"-1,234"},
-      {999, false, u"999"},           {-999, false, u"-999"},        {1000, false, u"1,000"},
-      {0, true, u"0"},                {0, false, u""},               {-2147483647 - 1, false, u"-2,147,483,648"},
+      {1234567, false, u"1,234,567"},
+      {-123456, false, u"-123,456"},
+      {-1234, true, u"-1,234"},
+      {999, false, u"999"},
+      {-999, false, u"-999"},
+      {1000, false, u"1,000"},
+      {0, true, u"0"},
+      {0, false, u""},
+      {-2147483647 - 1, false, u"-2,147,483,648"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.quantity);

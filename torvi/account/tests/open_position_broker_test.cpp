@@ -125,9 +125,8 @@ TEST_F(OpenPositionBrokerTest, EachPricePushedMovesTheRowAndTheTotalsTogether) {
   }
   const double last = RowFloating();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return RowFloating() != last || view_->IsTotalsPending(); }));
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return !view_->IsTotalsPending() && view_->GetTotal(View::kFloatingColumn) == RowFloating();
-  }));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return !view_->IsTotalsPending() && view_->GetTotal(View::kFloatingColumn) == RowFloating(); }));
 
   for (const int language : {0, 2}) {
     SCOPED_TRACE(language);

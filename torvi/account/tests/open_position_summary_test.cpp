@@ -56,8 +56,8 @@ class OpenPositionSummaryTest : public DocumentTest {
     EXPECT_TRUE(frame_->Create(nullptr, u"Host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 760, 300)));
     frame_->ShowWindow(SW_SHOW);
     app_.m_pMainWnd = frame_;
-    EXPECT_TRUE(pane_.Create(u"OPEN POSITION", frame_, CRect(0, 0, 720, 240), TRUE, 1011,
-                             WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    EXPECT_TRUE(
+        pane_.Create(u"OPEN POSITION", frame_, CRect(0, 0, 720, 240), TRUE, 1011, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
     pane_.MoveWindow(0, 0, 720, 240);
     win32::PumpUntilIdleForTesting();
   }
@@ -113,8 +113,8 @@ TEST_F(OpenPositionSummaryTest, MarketsComeAndGoAsTabsAndEachDeliveryReplacesIts
     int column;
     const char16_t* text;
   } cases[] = {{CPositionSumaryWnd::kCodeColumn, u"HHIF4"}, {CPositionSumaryWnd::kPrevNetColumn, u"1"},
-               {CPositionSumaryWnd::kLongColumn, u"1,002"},  {CPositionSumaryWnd::kShortColumn, u"1,000"},
-               {CPositionSumaryWnd::kNetColumn, u"3"},       {CPositionSumaryWnd::kCoveredColumn, u"1"}};
+               {CPositionSumaryWnd::kLongColumn, u"1,002"}, {CPositionSumaryWnd::kShortColumn, u"1,000"},
+               {CPositionSumaryWnd::kNetColumn, u"3"},      {CPositionSumaryWnd::kCoveredColumn, u"1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     EXPECT_EQ(CPositionSumaryWnd::CellText(*futures->GetRows()[1], c.column), CString(c.text));

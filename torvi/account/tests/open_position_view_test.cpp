@@ -6,8 +6,8 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,11 +15,8 @@
 
 #include "account/account_exports.h"
 #include "account/positions/open_position_view.h"
-#include "account_windows_test_support.h"
-#include "torviapi/context/symbol_detail.h"
-#include "torviapi/exchange_symbol_details_list_rsp.h"
-#include "win32/modal_responder.h"
 #include "account/positions/position_control.h"
+#include "account_windows_test_support.h"
 #include "base/virtual_time_for_testing.h"
 #include "cash_voucher_fixture.h"
 #include "common_api/symbol_position_summary.h"
@@ -27,11 +24,14 @@
 #include "position_fakes.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
+#include "torviapi/context/symbol_detail.h"
+#include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "ui/widget_module.h"
+#include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
-#include "testsupport/record_text_for_testing.h"
 
 namespace account_testing {
 namespace {
@@ -316,9 +316,8 @@ TEST_F(OpenPositionViewTest, LotsCloseAtTheMarketOrAPickedPriceAndUncoveredSoldC
   SetMasterACC(&master);
   hub_.SetAccount("A1");
   std::vector<std::u16string> dates;
-  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest&) {
-    return win32::ModalReply::End(IDOK);
-  });
+  win32::testing::ScopedModalResponder responder(
+      [&](const win32::ModalRequest&) { return win32::ModalReply::End(IDOK); });
   using V = COpenPositionView;
   struct Case {
     const char* name;
@@ -336,17 +335,21 @@ TEST_F(OpenPositionViewTest, LotsCloseAtTheMarketOrAPickedPriceAndUncoveredSoldC
        [&] { view_->DoubleClickRow(0, V::kQtyColumn); }, nullptr},
       {"a flat symbol does nothing", Position("HSIF4", "0", 0, {{"L1", 1, 2, 17000}, {"L2", 2, 2, 17000}}, 17010),
        [&] { view_->DoubleClickRow(0, V::kMarketColumn); }, nullptr},
-      {"a picked price closes a sell lot by a buy", Position("HSIF4", "0", -3, {{"S1", 2, 3, 12}}, 12.5), [&] {
+      {"a picked price closes a sell lot by a buy", Position("HSIF4", "0", -3, {{"S1", 2, 3, 12}}, 12.5),
+       [&] {
          view_->NotePickListOpened(0);
          CString price(u"12.25");
          view_->SendMessage(V::kPricePicked, reinterpret_cast<WPARAM>(&price), MAKELPARAM(0, V::kMarketColumn));
-       }, u"A1 HSIF4 HKF 12.25 3 1"},
-      {"a picked price for a row that shows another lot", Position("HSIF4", "0", -3, {{"S1", 2, 3, 12}}, 12.5), [&] {
+       },
+       u"A1 HSIF4 HKF 12.25 3 1"},
+      {"a picked price for a row that shows another lot", Position("HSIF4", "0", -3, {{"S1", 2, 3, 12}}, 12.5),
+       [&] {
          view_->NotePickListOpened(0);
          view_->ShowSummary(Position("HSIF4", "0", -3, {{"S2", 2, 3, 12}}, 12.5));
          Rows();
          view_->PickPrice(0, CString(u"12.25"));
-       }, nullptr},
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -407,7 +410,8 @@ TEST_F(OpenPositionViewTest, PicturesInEnglishAndSimplifiedChinese) {
       EXPECT_TRUE(win32::RenderWindowToPngForTesting(view_->GetSafeHwnd(), std::string(kept) + "/" + name + ".png"));
     }
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(view_->GetGrid().GetSafeHwnd());
-    for (int column : {COpenPositionView::kSymbolColumn, COpenPositionView::kQtyColumn, COpenPositionView::kProfitLossColumn}) {
+    for (int column :
+         {COpenPositionView::kSymbolColumn, COpenPositionView::kQtyColumn, COpenPositionView::kProfitLossColumn}) {
       CRect cell;
       view_->GetGrid().GetCellRect(0, column, LVIR_BOUNDS, cell);
       EXPECT_GT(testsupport::InkInForTesting(image, cell), 0) << "column " << column << " is drawn";

@@ -78,7 +78,8 @@ TEST_P(MarketBoxTest, EachBoxShowsTheOrdersOfItsMarket) {
   host_.today->futures = c.futures;
   host_.today->stock_options = c.stock_options;
   host_.today->global = c.global;
-  LoadLists({OrderRecord("FUT", 4, kFuture), OrderRecord("OPT", 4, kStockOption), OrderRecord("GLO", 4, kGlobalFuture, "NHK")});
+  LoadLists({OrderRecord("FUT", 4, kFuture), OrderRecord("OPT", 4, kStockOption),
+             OrderRecord("GLO", 4, kGlobalFuture, "NHK")});
   Strings shown = NumbersOf(document().GetUnFilledList());
   std::sort(shown.begin(), shown.end());
   EXPECT_EQ(c.shown, shown);
@@ -86,10 +87,8 @@ TEST_P(MarketBoxTest, EachBoxShowsTheOrdersOfItsMarket) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MarketBoxTest,
                          ::testing::Values(BoxCase{true, true, true, {"FUT", "GLO", "OPT"}},
-                                           BoxCase{true, false, false, {"FUT"}},
-                                           BoxCase{false, true, false, {"OPT"}},
-                                           BoxCase{false, false, true, {"GLO"}},
-                                           BoxCase{false, false, false, {}}));
+                                           BoxCase{true, false, false, {"FUT"}}, BoxCase{false, true, false, {"OPT"}},
+                                           BoxCase{false, false, true, {"GLO"}}, BoxCase{false, false, false, {}}));
 
 TEST_F(DocumentTest, WithoutATodayOrderTabNothingIsHidden) {
   DocumentHost bare;
@@ -269,8 +268,8 @@ TEST_F(DocumentTest, TheIndexMapsAndTheTextsFollowTheLists) {
 
 TEST_F(DocumentTest, AddUnfillOrderVectorTakesNewNumbersAndFreesTheOthers) {
   LoadLists({OrderRecord("W1", 4)});
-  std::vector<COrderItem*> rows = {new COrderItem(OrderRecord("W1", 4), false), new COrderItem(OrderRecord("W2", 4), false),
-                                   nullptr};
+  std::vector<COrderItem*> rows = {new COrderItem(OrderRecord("W1", 4), false),
+                                   new COrderItem(OrderRecord("W2", 4), false), nullptr};
   document().AddUnfillOrderVector(rows);
   EXPECT_TRUE(rows.empty());
   EXPECT_EQ((Strings{"W1", "W2"}), KeysOf(document().GetLiveOrderMap()));

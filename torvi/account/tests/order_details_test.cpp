@@ -116,7 +116,8 @@ class OrderDetailsTest : public DocumentTest {
   }
 
   // Opens the dialog for `order_no`; `drive` acts once it is shown, then Escape closes it.
-  INT_PTR Run(CTodayOrderDetails& dialog, const CString& order_no, const std::function<void(CTodayOrderDetails&)>& drive) {
+  INT_PTR Run(CTodayOrderDetails& dialog, const CString& order_no,
+              const std::function<void(CTodayOrderDetails&)>& drive) {
     dialog.SetOrderNumber(order_no);
     kit_testing::IdleSteps steps;
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
@@ -135,13 +136,14 @@ class OrderDetailsTest : public DocumentTest {
   // The order's answer, as the delivery hands it to the dialog.
   static void AnswerOrder(CTodayOrderDetails& dialog, const Detail& detail) {
     Closure closure;
-    dialog.OnOrderDetailRsp(Replied<CAPI_simple_order_detail_list>(ListReply<tagSIMPLE_ORDER_DETAIL_LIST_RSP>(
-                                std::vector<Detail>{detail})),
-                            &closure);
+    dialog.OnOrderDetailRsp(
+        Replied<CAPI_simple_order_detail_list>(ListReply<tagSIMPLE_ORDER_DETAIL_LIST_RSP>(std::vector<Detail>{detail})),
+        &closure);
     if (closure) closure();
   }
   template <class HandleType, class Reply, class Item>
-  static void Answer(CTodayOrderDetails& dialog, void (CTodayOrderDetails::*handler)(const CTodayOrderDetails::Handle&, Closure*),
+  static void Answer(CTodayOrderDetails& dialog,
+                     void (CTodayOrderDetails::*handler)(const CTodayOrderDetails::Handle&, Closure*),
                      const std::vector<Item>& items) {
     Closure closure;
     (dialog.*handler)(Replied<HandleType>(ListReply<Reply>(items)), &closure);
@@ -174,7 +176,8 @@ TEST_F(OrderDetailsTest, TheOrdersStatusCellFollowsItsFillsAndLanguage) {
     int code;
     double value;
   };
-  const CString plain_queue = CCommData::GetInstance()->GetOrderStatusStr(static_cast<korvane_common::OrderStatusType>(4));
+  const CString plain_queue =
+      CCommData::GetInstance()->GetOrderStatusStr(static_cast<korvane_common::OrderStatusType>(4));
   const Case cases[] = {
       {24, 100, 40, 1, 0, 0, u"Partially Filled", 106, 0.0},
       {24, 100, 40, 3, 0, 0, u"Multi Partially Filled", 106, 0.0},
@@ -186,9 +189,11 @@ TEST_F(OrderDetailsTest, TheOrdersStatusCellFollowsItsFillsAndLanguage) {
       {8, 100, 0, 2, 0, 0, u"Multi Filled", 8, 0.0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "status " << c.status << " fills " << c.fill_count << " language " << c.language);
+    SCOPED_TRACE(testing::Message() << "status " << c.status << " fills " << c.fill_count << " language "
+                                    << c.language);
     UseLanguage(c.language);
-    const CString queue_text = CCommData::GetInstance()->GetOrderStatusStr(static_cast<korvane_common::OrderStatusType>(4));
+    const CString queue_text =
+        CCommData::GetInstance()->GetOrderStatusStr(static_cast<korvane_common::OrderStatusType>(4));
     CTodayOrderDetails dialog(nullptr);
     CString status;
     double value = 0;
@@ -220,20 +225,61 @@ TEST_F(OrderDetailsTest, PricesAndConditionsOfTheOrderRow) {
   };
   const Case cases[] = {
       {"plain", [](Detail&) {}, 2, u"10.50", nullptr},
-      {"AO", [](Detail& d) { d.OI = 1; d.Price = 0; }, 2, u"AO", nullptr},
+      {"AO",
+       [](Detail& d) {
+         d.OI = 1;
+         d.Price = 0;
+       },
+       2, u"AO", nullptr},
       {"auction", [](Detail& d) { d.OI = 3; }, 2, u"Auction", nullptr},
-      {"two-sided", [](Detail& d) { d.MMOrder = 1; d.BidPrice = 10.5; d.AskPrice = 10.6; }, 2, u"10.50 | 10.60", nullptr},
+      {"two-sided",
+       [](Detail& d) {
+         d.MMOrder = 1;
+         d.BidPrice = 10.5;
+         d.AskPrice = 10.6;
+       },
+       2, u"10.50 | 10.60", nullptr},
       {"two-sided without quotes", [](Detail& d) { d.MMOrder = 1; }, 2, u"10.50", nullptr},
-      {"stop without step", [](Detail& d) { d.TriggerOrder = 1; d.TriggerType = 8; d.TriggerTolerPrice = 12; d.TriggerPrice = 11; },
+      {"stop without step",
+       [](Detail& d) {
+         d.TriggerOrder = 1;
+         d.TriggerType = 8;
+         d.TriggerTolerPrice = 12;
+         d.TriggerPrice = 11;
+       },
        0, u"11", u"SL >= 12"},
-      {"stop with step", [](Detail& d) {
-         d.TriggerOrder = 1; d.TriggerType = 8; d.TriggerTolerPrice = 12; d.TriggerPrice = 11; d.TriggerStepValue = 0.5; },
+      {"stop with step",
+       [](Detail& d) {
+         d.TriggerOrder = 1;
+         d.TriggerType = 8;
+         d.TriggerTolerPrice = 12;
+         d.TriggerPrice = 11;
+         d.TriggerStepValue = 0.5;
+       },
        2, u"10.50", u"SL >= 12.00, (Tr <= 11.00, -0.50)"},
-      {"sell stop", [](Detail& d) {
-         d.Side = 2; d.TriggerOrder = 1; d.TriggerType = 8; d.TriggerTolerPrice = 9; d.TriggerPrice = 10; d.TriggerStepValue = 0.5; },
+      {"sell stop",
+       [](Detail& d) {
+         d.Side = 2;
+         d.TriggerOrder = 1;
+         d.TriggerType = 8;
+         d.TriggerTolerPrice = 9;
+         d.TriggerPrice = 10;
+         d.TriggerStepValue = 0.5;
+       },
        2, u"10.50", u"SL <= 9.00, (Tr >= 10.00, +0.50)"},
-      {"up trigger", [](Detail& d) { d.TriggerOrder = 1; d.TriggerType = 12; d.TriggerPrice = 11; }, 2, u"10.50", u"UP >= 11.00"},
-      {"unlisted trigger", [](Detail& d) { d.TriggerOrder = 1; d.TriggerType = 99; }, 2, u"10.50", u""},
+      {"up trigger",
+       [](Detail& d) {
+         d.TriggerOrder = 1;
+         d.TriggerType = 12;
+         d.TriggerPrice = 11;
+       },
+       2, u"10.50", u"UP >= 11.00"},
+      {"unlisted trigger",
+       [](Detail& d) {
+         d.TriggerOrder = 1;
+         d.TriggerType = 99;
+       },
+       2, u"10.50", u""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,7 +406,7 @@ TEST_F(OrderDetailsTest, AmendmentsShowTheirKindsValuesAndApproval) {
   struct Case {
     const char* name;
     std::vector<Amendment> rows;
-    std::vector<int> shown;  // of columns 4 to 11
+    std::vector<int> shown;                           // of columns 4 to 11
     std::vector<std::vector<const char16_t*>> cells;  // per row: columns 2 to 9
   };
   const Case cases[] = {
@@ -370,7 +416,10 @@ TEST_F(OrderDetailsTest, AmendmentsShowTheirKindsValuesAndApproval) {
        {4, 5, 6, 7},
        {{u"AmendPriceQty", u"Pending", u"10.10 | 10.30", u"10.00 | 10.20", u"4 | 6", u"2 | 3", u"", u""},
         {u"AmendPriceQty", u"Reject", u"10.50", u"10.40", u"5", u"3", u"", u""}}},
-      {"conditions only", {conditions}, {8, 9}, {{u"Amend Condition", u"", u"", u"", u"", u"", u"SL >= 12", u"SL >= 11"}}},
+      {"conditions only",
+       {conditions},
+       {8, 9},
+       {{u"Amend Condition", u"", u"", u"", u"", u"", u"SL >= 12", u"SL >= 11"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -457,7 +506,9 @@ TEST_F(OrderDetailsTest, CreditAndMarketMakingRecords) {
     Closure closure;
     shown.OnMMListRsp(Failed<CAPI_client_order_listmm>(8103), &closure);
     EXPECT_FALSE(closure);
-    EXPECT_EQ(8103, ThrownError([&] { shown.OnExecutionListRsp(Failed<CAPI_client_order_listexecutions_field>(8103), &closure); }));
+    EXPECT_EQ(8103, ThrownError([&] {
+                shown.OnExecutionListRsp(Failed<CAPI_client_order_listexecutions_field>(8103), &closure);
+              }));
   });
   EXPECT_EQ(1, rows) << "only the first record";
   EXPECT_EQ(CString(kSymbol), symbol);
@@ -494,7 +545,8 @@ TEST_F(OrderDetailsTest, TheCreditRecordsAreListedWithTheirDecisions) {
     grown = WindowHeight(shown) - before;
     for (int row = 0; row < shown.List(CTodayOrderDetails::kCreditList).GetItemCount(); ++row) {
       cells.push_back({});
-      for (int column : {1, 2, 3, 6, 7, 8, 10}) cells.back().push_back(Cell(shown, CTodayOrderDetails::kCreditList, row, column));
+      for (int column : {1, 2, 3, 6, 7, 8, 10})
+        cells.back().push_back(Cell(shown, CTodayOrderDetails::kCreditList, row, column));
     }
   });
   ASSERT_EQ(2u, cells.size());

@@ -15,8 +15,9 @@ namespace {
 
 class OrderEventTest : public DocumentTest {
  protected:
-  void SetUp() override { LoadLists({OrderRecord("W1", 4), OrderRecord("O1", 4, kStockOption),
-                                     OrderRecord("G1", 4, kGlobalFuture, "NHK")}); }
+  void SetUp() override {
+    LoadLists({OrderRecord("W1", 4), OrderRecord("O1", 4, kStockOption), OrderRecord("G1", 4, kGlobalFuture, "NHK")});
+  }
   void TearDown() override { CConfigData::GetInstance()->SetFillCom(0); }
 
   TodayView& today() {

@@ -10,11 +10,11 @@
 
 #include "common_api/comm_data.h"
 #include "document_fixture.h"
-#include "win32/message_queue.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/replies/order_detail_split_replies.h"
+#include "win32/message_queue.h"
 
 namespace account_testing {
 namespace {
@@ -255,7 +255,7 @@ TEST_F(OrderPushTest, AnErrorReplyToTheMarketMakerListIsThrownAndChangesNothing)
   CAccountDocument::Closure closure;
   EXPECT_EQ(8003, ThrownError([&] {
               document().API_marketmaker_orders_listfill_RSP(Failed<CAPI_client_marketmaker_orders_listField>(8003),
-                                                            &closure);
+                                                             &closure);
             }));
   EXPECT_FALSE(closure);
   EXPECT_EQ(Strings{"W1"}, KeysOf(document().GetLiveOrderMap()));

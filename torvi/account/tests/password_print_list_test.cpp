@@ -41,8 +41,8 @@ std::string Record(const std::u16string& account, int service_type, bool narrow 
   const auto text = [narrow](const std::u16string& value) {
     return narrow ? Narrow(std::string(value.begin(), value.end())) : Wide(value);
   };
-  return text(u"L-" + account) + text(account) + text(u"Name " + account) + text(u"HKF FUTURES") +
-         text(u"20991231") + Int(service_type);
+  return text(u"L-" + account) + text(account) + text(u"Name " + account) + text(u"HKF FUTURES") + text(u"20991231") +
+         Int(service_type);
 }
 
 PasswordBatchItem Item(const char16_t* account, int service_type, const char16_t* name = u"") {

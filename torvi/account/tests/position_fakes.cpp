@@ -7,8 +7,7 @@
 
 namespace account_testing {
 
-PositionGridForTesting::PositionGridForTesting()
-    : main_(std::make_unique<testsupport::MainWindowForTesting>(true)) {
+PositionGridForTesting::PositionGridForTesting() : main_(std::make_unique<testsupport::MainWindowForTesting>(true)) {
   // The rows are filtered and sorted on a GRID thread, and come back to the main window's.
   WidgetModule::SetMainHWND(main_->GetSafeHwnd());
   WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();

@@ -101,8 +101,8 @@ class FakeSummaryPane : public IOpenPositionSummaryPane {
 // quantity buy".
 class ClosingMasterForTesting : public account_windows_testing::StandInMaster {
  public:
-  void ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange, double price, unsigned quantity, int buy,
-                     int, int) override {
+  void ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange, double price, unsigned quantity, int buy, int,
+                     int) override {
     CString text;
     text.Format(u"%s %s %s %g %u %d", account, symbol, exchange, price, quantity, buy);
     orders.push_back(text.GetString());

@@ -18,6 +18,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "account/account_exports.h"
 #include "account/account_window_messages.h"
 #include "account/positions/position_control.h"
 #include "account/positions/position_summary_view.h"
@@ -29,8 +30,6 @@
 #include "config_store/config_data.h"
 #include "document_fixture.h"
 #include "drawn_texts.h"
-#include "account/account_exports.h"
-#include "win32/modal_responder.h"
 #include "position_fakes.h"
 #include "shared_controls/depth_pane_seam.h"
 #include "testsupport/ink_for_testing.h"
@@ -42,8 +41,9 @@
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "ui/widget_module.h"
 #include "win32/modal_loop.h"
-#include "win32/ui_test_hooks.h"
+#include "win32/modal_responder.h"
 #include "win32/recording_dc.h"
+#include "win32/ui_test_hooks.h"
 
 namespace account_testing {
 namespace {
@@ -171,9 +171,10 @@ class PositionSummaryViewTest : public DocumentTest {
 TEST_F(PositionSummaryViewTest, ColumnsComeInThreeGroupsUnderASixtyPixelHeader) {
   CPositionMultiHeadList& grid = view_->GetGrid();
   ASSERT_EQ(grid.GetColumnCount(), View::kColumnEnd);
-  const char16_t* headings[] = {u"Code", u"Name", u"Underlying", u"Month", u"C/P", u"Strike", u"PrevNet", u"Long",
-                                u"Short", u"Net", u"CCY", u"Market", u"OptValue", u"Floating P/L",
-                                u"Floating Today P/L", u"Settled P/L"};
+  const char16_t* headings[] = {u"Code",       u"Name",    u"Underlying", u"Month",        u"C/P",
+                                u"Strike",     u"PrevNet", u"Long",       u"Short",        u"Net",
+                                u"CCY",        u"Market",  u"OptValue",   u"Floating P/L", u"Floating Today P/L",
+                                u"Settled P/L"};
   for (int column = View::kCodeColumn; column < View::kColumnEnd; ++column) {
     EXPECT_EQ(grid.GetColumnHeading(column), CString(headings[column - 1])) << column;
     const bool hidden = column >= View::kUnderlyingColumn && column <= View::kStrikeColumn;
@@ -422,19 +423,25 @@ TEST_F(PositionSummaryViewTest, RowsCloseAtTheMarketOrAPickedPriceAndCodesOpenTh
       {"a long closes by a sell", [&] { view_->DoubleClickRow(1, View::kCurrencyColumn); }, u"A1 MHIF4 HKF 101 3 0"},
       {"a flat row does nothing", [&] { view_->DoubleClickRow(2, View::kCurrencyColumn); }, nullptr},
       {"no row", [&] { view_->DoubleClickRow(-1, View::kCurrencyColumn); }, nullptr},
-      {"a picked price", [&] {
+      {"a picked price",
+       [&] {
          view_->NotePickListOpened(0);
          CString price(u"101.5");
          view_->SendMessage(View::kPricePicked, reinterpret_cast<WPARAM>(&price), MAKELPARAM(0, View::kMarketColumn));
-       }, u"A1 HSIF4 HKF 101.5 5 1"},
-      {"a picked price on a stale row", [&] {
+       },
+       u"A1 HSIF4 HKF 101.5 5 1"},
+      {"a picked price on a stale row",
+       [&] {
          CString price(u"99");
          view_->SendMessage(View::kPricePicked, reinterpret_cast<WPARAM>(&price), MAKELPARAM(7, View::kMarketColumn));
-       }, nullptr},
-      {"a picked price for a row that shows another symbol now", [&] {
+       },
+       nullptr},
+      {"a picked price for a row that shows another symbol now",
+       [&] {
          view_->NotePickListOpened(1);
          view_->PickPrice(0, CString(u"99"));
-       }, nullptr},
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -473,7 +480,7 @@ TEST_F(PositionSummaryViewTest, TheExportWritesTheShownColumnsWithQuotesDoubled)
     ScopedModalResponder responder([&path](const ModalRequest& request) {
       // The older file is replaced, as the user confirms.
       return request.kind == ModalKind::kSaveFile ? ModalReply::File(std::u16string(path.begin(), path.end()))
-                                                    : ModalReply::End(IDYES);
+                                                  : ModalReply::End(IDYES);
     });
     EXPECT_TRUE(view_->ExportCsv());
     ASSERT_EQ(2u, responder.requests().size());
@@ -581,8 +588,8 @@ TEST_F(PositionSummaryViewTest, TheHeaderDrawsOnlyWhatItsClipBoxMeets) {
 TEST_F(PositionSummaryViewTest, AHeaderOfFewerThanTwelveColumnsFillsItsTotalsCellsWithoutText) {
   host_.frame().ShowWindow(SW_SHOW);
   CPositionMultiHeadList list;
-  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(0, 0, 900, 200), &host_.frame(),
-                          4321));
+  ASSERT_TRUE(
+      list.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(0, 0, 900, 200), &host_.frame(), 4321));
   list.InsertHiddenLabelColumn();
   list.AddGroup(0, u"FEW");
   for (int column = 1; column <= 5; ++column) {

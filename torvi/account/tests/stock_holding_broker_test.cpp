@@ -13,9 +13,9 @@
 #include "account/positions/create_cover_box.h"
 #include "account/positions/stock_holding_model.h"
 #include "cash_voucher_fixture.h"
-#include "holdings_broker_fixture.h"
 #include "common_api/module_exports.h"
 #include "common_api/safe_close.h"
+#include "holdings_broker_fixture.h"
 #include "mfc/string_conversion.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
@@ -57,7 +57,8 @@ class StockHoldingBrokerTest : public HoldingsBrokerTest {
     auto handle = CAPI_client_stockholding_queryvalue_field::CreateInstance();
     testsupport::PutText(handle->GetData().AccountID, "B1");
     handle->m_pVistor = model_.get();
-    handle->m_fnCallback = boost::bind(&CStockHoldingModel::API_client_stockholding_queryvalue_RSP, model_.get(), _1, _2);
+    handle->m_fnCallback =
+        boost::bind(&CStockHoldingModel::API_client_stockholding_queryvalue_RSP, model_.get(), _1, _2);
     handle->Request();
   }
   bool WaitForUpdates(int count) {

@@ -184,9 +184,8 @@ TEST_F(StockHoldingModelTest, AnErrorReplyIsReportedAndKeepsTheList) {
             }));
   EXPECT_TRUE(closure.empty());
   // A handle of another request is not the model's.
-  model().API_client_stockholding_queryvalue_RSP(Replied<CAPI_client_covercall_queryvalue_field>(
-                                                     new tagCLIENT_STOCKHOLDING_QUERYVALUE_RSP),
-                                                 &closure);
+  model().API_client_stockholding_queryvalue_RSP(
+      Replied<CAPI_client_covercall_queryvalue_field>(new tagCLIENT_STOCKHOLDING_QUERYVALUE_RSP), &closure);
   EXPECT_TRUE(closure.empty());
   EXPECT_EQ(std::vector<std::u16string>{u"00700|TENCENT|0|0|10|0|10|0"}, Rows());
 }

@@ -89,10 +89,13 @@ class StockHoldingViewTest : public DocumentTest {
   CStockHoldingModel& model() { return *document().GetStockHoldingModel(); }
   std::vector<std::string> Headings() {
     std::vector<std::string> headings;
-    for (int column = 1; column < list().GetColumnCount(); ++column) headings.push_back(Utf8Of(list().GetColumnHeading(column)));
+    for (int column = 1; column < list().GetColumnCount(); ++column)
+      headings.push_back(Utf8Of(list().GetColumnHeading(column)));
     return headings;
   }
-  int FillerWidth() { return static_cast<int>(list().SendMessage(LVM_GETCOLUMNWIDTH, CStockHoldingView::kFillerColumn, 0)); }
+  int FillerWidth() {
+    return static_cast<int>(list().SendMessage(LVM_GETCOLUMNWIDTH, CStockHoldingView::kFillerColumn, 0));
+  }
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
     for (int row = 0; row < list().GetItemCount(); ++row) {
@@ -129,8 +132,8 @@ TEST_F(StockHoldingViewTest, ThePageHoldsTheHoldingsOverTheVouchersAndSetsTheLis
   ASSERT_NE(page_->GetHoldingView(), nullptr);
   EXPECT_NE(dynamic_cast<ClientInstrumentVoucherView*>(splitter.GetPane(1, 0)), nullptr);
   EXPECT_EQ(view().GetDocument(), &document());
-  EXPECT_EQ((std::vector<std::string>{"Stock Code", "Stock Name", "Ledger Qty", "OnHand Qty", "Total Qty", "Covered Qty",
-                                      "Remained Qty", "Borrow Qty", ""}),
+  EXPECT_EQ((std::vector<std::string>{"Stock Code", "Stock Name", "Ledger Qty", "OnHand Qty", "Total Qty",
+                                      "Covered Qty", "Remained Qty", "Borrow Qty", ""}),
             Headings());
   EXPECT_TRUE(static_cast<bool>(model().m_fnUpdated));
   // A second first update builds nothing again.
@@ -151,8 +154,9 @@ TEST_F(StockHoldingViewTest, String1003NamesTheColumnsItHasTokensFor) {
     const char16_t* text;
     std::vector<std::string> headings;
   } cases[] = {
-      {u"", {"Stock Code", "Stock Name", "Ledger Qty", "OnHand Qty", "Total Qty", "Covered Qty", "Remained Qty",
-             "Borrow Qty", ""}},
+      {u"",
+       {"Stock Code", "Stock Name", "Ledger Qty", "OnHand Qty", "Total Qty", "Covered Qty", "Remained Qty",
+        "Borrow Qty", ""}},
       {u"Code|Name", {"Code", "Name", "", "OnHand Qty", "Total Qty", "Covered Qty", "Remained Qty", "Borrow Qty", ""}},
   };
   for (const Case& c : cases) {
@@ -173,7 +177,10 @@ TEST_F(StockHoldingViewTest, TheFillerColumnStaysHiddenWhateverRefitsTheList) {
       {"font", [&] { view().SetFont(14); }},
       {"language", [&] { view().SetLang(2); }},
       {"clear", [&] { view().ClearData(); }},
-      {"model update", [&] { model().UpdateStockHoldingList(Holdings({{"XYZ", 300, 0}})); }},
+      {"model update",
+       [&] {
+         model().UpdateStockHoldingList(Holdings({{"XYZ", 300, 0}}));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -34,7 +34,8 @@ void FakeStrategyRequests::RequestSplit(const std::string& order_no, const std::
   splits.push_back({order_no, trade_no, skey, 0, pairs, session, callback});
 }
 
-bool FakeStrategyRequests::AnswerPositions(std::size_t index, boost::shared_ptr<const ClientStrategyPositionList> list) {
+bool FakeStrategyRequests::AnswerPositions(std::size_t index,
+                                           boost::shared_ptr<const ClientStrategyPositionList> list) {
   const Ask& ask = position_asks.at(index);
   if (!ask.session) return false;
   ask.positions.Run(list);

@@ -55,8 +55,8 @@ TEST_P(StrategyPicturesTest, TheTabWithItsPickListTheSummaryAndTheSplitDialog) {
   view_->SendMessage(WM_COMMAND, MAKEWPARAM(View::kSummaryButton, BN_CLICKED),
                      reinterpret_cast<LPARAM>(view_->GetDlgItem(View::kSummaryButton)->GetSafeHwnd()));
   Settle();
-  ASSERT_TRUE(requests_.AnswerSummary(0, StrategyList({{"O1", 10, 2, 2, 1, 2500}, {"O2", 2, 1, 1, 0, -150},
-                                                       {"O3", 1, 0, 1, 1, 1200}})));
+  ASSERT_TRUE(requests_.AnswerSummary(
+      0, StrategyList({{"O1", 10, 2, 2, 1, 2500}, {"O2", 2, 1, 1, 0, -150}, {"O3", 1, 0, 1, 1, 1200}})));
   Settle();
   CStrategySummaryDlg& summary = *view_->GetSummaryDialog();
   EXPECT_EQ(3, summary.GetListForTesting().GetItemCount());

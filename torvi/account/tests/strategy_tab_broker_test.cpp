@@ -59,9 +59,12 @@ class StrategyTabBrokerTest : public ::testing::Test {
     const int asked = log_.CountBrokerRequests("ACCOUNT_INFORMATION_LIST", std::string("AccountID=\"") + account);
     document().ChangeSubClientID(account, 0);
     return testsupport::PumpUntil([&] {
-      return log_.CountBrokerRequests("ACCOUNT_INFORMATION_LIST", std::string("AccountID=\"") + account) > asked &&
-             document().GetCurAccountID() == account;
-    }) && testsupport::PumpUntil([&] { return (document().GetStrategyType() == 1) == (std::string(account) == "A2"); });
+             return log_.CountBrokerRequests("ACCOUNT_INFORMATION_LIST", std::string("AccountID=\"") + account) >
+                        asked &&
+                    document().GetCurAccountID() == account;
+           }) &&
+           testsupport::PumpUntil(
+               [&] { return (document().GetStrategyType() == 1) == (std::string(account) == "A2"); });
   }
   bool StrategyTabShown() {
     const int tab = tabs_->FindTab(kStrategyTabPage);

@@ -28,8 +28,8 @@ class TodayOrderTabPngTest : public DocumentTest {
     win32::SetRegistryFileForTesting(folder_.path() + "/registry");
     app_.m_pszAppName = u"TodayOrderPngTests";
     app_.SetRegistryKey(u"AccountTests");
-    for (CView* stand_in : std::vector<CView*>{host_.today, host_.trigger, host_.working, host_.filled,
-                                               host_.market_maker}) {
+    for (CView* stand_in :
+         std::vector<CView*>{host_.today, host_.trigger, host_.working, host_.filled, host_.market_maker}) {
       stand_in->DestroyWindow();
     }
     host_.today = nullptr;
@@ -73,8 +73,8 @@ TEST_F(TodayOrderTabPngTest, AllFourListsInEnglishAndSimplifiedChinese) {
     SCOPED_TRACE(language);
     UseLanguage(language);
     tab_->SetLang(language);
-    for (TodayOrderRow row : {TodayOrderRow::kTrigger, TodayOrderRow::kMarketMaker, TodayOrderRow::kUnfilled,
-                              TodayOrderRow::kFilled}) {
+    for (TodayOrderRow row :
+         {TodayOrderRow::kTrigger, TodayOrderRow::kMarketMaker, TodayOrderRow::kUnfilled, TodayOrderRow::kFilled}) {
       if (auto* view = dynamic_cast<CBaseView*>(tab_->GetList(row))) view->SetLang(language);
     }
     DocumentHost::Pump();

@@ -76,8 +76,8 @@ class TodayOrderTabTest : public DocumentTest {
       RegisterTodayOrderList(row, RUNTIME_CLASS(RowListStandIn));
     }
     // The real tab and lists take the stand-ins' places.
-    for (CView* stand_in : std::vector<CView*>{host_.today, host_.trigger, host_.working, host_.filled,
-                                               host_.market_maker}) {
+    for (CView* stand_in :
+         std::vector<CView*>{host_.today, host_.trigger, host_.working, host_.filled, host_.market_maker}) {
       stand_in->DestroyWindow();
     }
     host_.today = nullptr;
@@ -260,8 +260,16 @@ TEST_F(TodayOrderTabTest, TheBarFollowsTheSelectionOfTheActiveList) {
   } cases[] = {
       {"Queue order selected", TodayOrderRow::kUnfilled, 1, 0, {true, true, false, true, false, true, true, true}},
       {"filled list: only Ack", TodayOrderRow::kFilled, 2, 0, {false, false, false, false, true, false, false, false}},
-      {"a list that is not active", TodayOrderRow::kFilled, 1, 0, {false, false, false, false, true, false, false, false}},
-      {"trigger list: no Ack, the All", TodayOrderRow::kTrigger, 3, 0, {true, false, true, false, false, true, true, true}},
+      {"a list that is not active",
+       TodayOrderRow::kFilled,
+       1,
+       0,
+       {false, false, false, false, true, false, false, false}},
+      {"trigger list: no Ack, the All",
+       TodayOrderRow::kTrigger,
+       3,
+       0,
+       {true, false, true, false, false, true, true, true}},
       {"a right-click's notice", TodayOrderRow::kTrigger, 0, 1, {true, false, true, false, false, true, true, true}},
       {"no row", TodayOrderRow::kUnfilled, 0, 0, {false, false, false, false, false, false, false, false}},
   };
@@ -360,7 +368,6 @@ TEST_F(TodayOrderTabTest, PngInEnglishAndTraditionalChinese) {
   }());
   UseLanguage(0);
 }
-
 
 // Order events -------------------------------------------------------------------------------
 

@@ -74,7 +74,8 @@ TEST_F(TriggerListTest, CellsAndTheActionsASelectionAllows) {
   EXPECT_EQ(1.0, value);
   EXPECT_EQ(20, CTriggerListView::GetStatusValue(RowOf("P1"), 2, value, view_));
   EXPECT_EQ(1, CTriggerListView::GetOrderNoValue(RowOf("X1"), view_));
-  EXPECT_EQ(CCommData::GetInstance()->GetOthersOrderColor("1002"), CTriggerListView::GetOrderNoColour(RowOf("X1"), view_));
+  EXPECT_EQ(CCommData::GetInstance()->GetOthersOrderColor("1002"),
+            CTriggerListView::GetOrderNoColour(RowOf("X1"), view_));
   EXPECT_EQ(-1, CTriggerListView::GetStatusValue(99, 2, value, view_)) << "no order";
   EXPECT_EQ(CString(), view_->GetCellText(view_->GetOrderItem(RowOf("P1")), CTriggerListView::kRefOrderNoColumn));
 
@@ -195,8 +196,8 @@ TEST_F(TriggerListTest, CancelWithoutASelectionSaysSoAndTheMenuFollowsTheStatus)
   }
   // The menu's cancel asks, then sends; another user's selected order never goes.
   {
-    ScopedModalResponder responder(win32::testing::RespondInTurn(
-        {ModalReply::End(CTriggerListView::kCancelCommand), ModalReply::End(1)}));
+    ScopedModalResponder responder(
+        win32::testing::RespondInTurn({ModalReply::End(CTriggerListView::kCancelCommand), ModalReply::End(1)}));
     RightClick(RowOf("P1"));
   }
   EXPECT_EQ(1, Cancels("P1"));
@@ -213,7 +214,8 @@ TEST_F(TriggerListTest, CancelWithoutASelectionSaysSoAndTheMenuFollowsTheStatus)
     shown.push_back(std::u16string(order_no) + u"/" + account + u"/" + char16_t(u'0' + mode));
   });
   {
-    ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(CTriggerListView::kDetailsCommand); });
+    ScopedModalResponder responder(
+        [](const ModalRequest&) { return ModalReply::End(CTriggerListView::kDetailsCommand); });
     RightClick(RowOf("I1"));
   }
   SetOrderDetailsOpener(&AccountModule::ShowOrderDetails);

@@ -114,9 +114,8 @@ TEST_F(UnfilledListTest, TheMenuGreysTheActionsAnOrderCannotTake) {
     // Cancel, Amend, Release, Inactive enabled.
     std::vector<bool> enabled;
   } cases[] = {
-      {"Q1", {true, true, false, true}},   {"I1", {true, true, true, false}},
-      {"H1", {true, true, false, false}},  {"C1", {true, false, false, false}},
-      {"N1", {true, true, false, true}},   {"F1", {false, false, false, false}},
+      {"Q1", {true, true, false, true}},    {"I1", {true, true, true, false}}, {"H1", {true, true, false, false}},
+      {"C1", {true, false, false, false}},  {"N1", {true, true, false, true}}, {"F1", {false, false, false, false}},
       {"X1", {false, false, false, false}},
   };
   for (const auto& c : cases) {
@@ -173,7 +172,8 @@ TEST_F(UnfilledListTest, WithoutTheTradingRightNoMenuOpens) {
 class RecordingMaster : public account_windows_testing::StandInMaster {
  public:
   int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int quantity) override {
-    calls.push_back(u"order " + std::u16string(account) + u" " + symbol + u" " + Number(price) + u" " + Number(quantity));
+    calls.push_back(u"order " + std::u16string(account) + u" " + symbol + u" " + Number(price) + u" " +
+                    Number(quantity));
     return 1;
   }
   int CreateAdvOrderDlg(int id, bool floating) override {
@@ -181,7 +181,8 @@ class RecordingMaster : public account_windows_testing::StandInMaster {
     return 1;
   }
   int CreateAdvOrderDlg_ForMM(LPCWSTR account, LPCWSTR symbol, double bid, double ask) override {
-    calls.push_back(u"market maker " + std::u16string(account) + u" " + symbol + u" " + Number(bid) + u" " + Number(ask));
+    calls.push_back(u"market maker " + std::u16string(account) + u" " + symbol + u" " + Number(bid) + u" " +
+                    Number(ask));
     return 1;
   }
   using StandInMaster::CreateAdvOrderDlg;
@@ -251,15 +252,16 @@ TEST_F(UnfilledListTest, OrderDetailsFromTheMenuOpenTheRightClickedOrder) {
   SetOrderDetailsOpener(&AccountModule::ShowOrderDetails);
   EXPECT_EQ(std::vector<std::u16string>{u"Q2/A1/0"}, shown);
   bool enabled = false;
-  for (const MenuItem& item : items) enabled = enabled || (item.command == CListPanelUpView::kDetailsCommand && item.enabled);
+  for (const MenuItem& item : items)
+    enabled = enabled || (item.command == CListPanelUpView::kDetailsCommand && item.enabled);
   EXPECT_TRUE(enabled);
 }
 
 TEST_F(UnfilledListTest, CancelFromTheMenuAsksThenSends) {
   Load({OrderRecord("Q1", 4)});
-  ScopedModalResponder responder(win32::testing::RespondInTurn(
-      {ModalReply::End(CListPanelUpView::kCancelCommand), ModalReply::End(IDCANCEL),
-       ModalReply::End(CListPanelUpView::kCancelCommand), ModalReply::End(IDOK)}));
+  ScopedModalResponder responder(
+      win32::testing::RespondInTurn({ModalReply::End(CListPanelUpView::kCancelCommand), ModalReply::End(IDCANCEL),
+                                     ModalReply::End(CListPanelUpView::kCancelCommand), ModalReply::End(IDOK)}));
   Click(0, CListPanelUpView::kSymbolColumn, win32::MouseButtonForTesting::kRight);
   EXPECT_EQ(0, Cancels("Q1")) << "the question was refused";
   Click(0, CListPanelUpView::kSymbolColumn, win32::MouseButtonForTesting::kRight);
@@ -341,7 +343,8 @@ TEST_F(UnfilledListTest, PickingARemainingQuantitySendsTheWholeOrdersQuantity) {
 TEST_F(UnfilledListTest, CancellingAllOfTheSymbolReachesTheRowsAFilterHides) {
   Load({OrderRecord("Q1", 4), OrderRecord("Q2", 4, kNextFuture), OrderRecord("I1", 3), OrderRecord("D1", 5)});
   // The Status column's filter, as its header's check list changes it: Inactive unchecked.
-  auto filter = boost::dynamic_pointer_cast<CGridTypeFilter>(view_->GetGrid().GetFilter(CListPanelUpView::kStatusColumn));
+  auto filter =
+      boost::dynamic_pointer_cast<CGridTypeFilter>(view_->GetGrid().GetFilter(CListPanelUpView::kStatusColumn));
   ASSERT_TRUE(filter);
   GridTypeList statuses;
   filter->GetTypeList(statuses);
@@ -354,7 +357,8 @@ TEST_F(UnfilledListTest, CancellingAllOfTheSymbolReachesTheRowsAFilterHides) {
   DocumentHost::Pump();
   ASSERT_EQ(3, view_->GetGrid().GetItemCount()) << "the inactive order is filtered out";
 
-  ScopedModalResponder responder(win32::testing::RespondInTurn({ModalReply::End(CListPanelUpView::kCancelSymbolCommand)}));
+  ScopedModalResponder responder(
+      win32::testing::RespondInTurn({ModalReply::End(CListPanelUpView::kCancelSymbolCommand)}));
   Click(RowOf("Q1"), CListPanelUpView::kSymbolColumn, win32::MouseButtonForTesting::kRight);
   EXPECT_EQ(1, Cancels("Q1"));
   EXPECT_EQ(1, Cancels("I1")) << "filtered out, still the symbol's";
@@ -411,7 +415,7 @@ TEST_F(UnfilledListTest, TheExportWritesTheVisibleColumnsWithQuotesDoubled) {
   const std::string path = folder.path() + "/orders.csv";
   ScopedModalResponder responder([&path](const ModalRequest& request) {
     return request.kind == ModalKind::kSaveFile ? ModalReply::File(std::u16string(path.begin(), path.end()))
-                                                  : ModalReply::End(0);
+                                                : ModalReply::End(0);
   });
   view_->ExportUnfilledOrders();
   ASSERT_EQ(1u, responder.requests().size());

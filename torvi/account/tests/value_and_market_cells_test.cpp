@@ -110,8 +110,8 @@ TEST_F(ValueCellsTest, TheCallbackColoursDownEverywhereAndUpOnlyInRowsFourAndFiv
     int col;
     COLORREF colour;
   };
-  const Case cases[] = {{1, 2, 1, down}, {1, 5, 3, down}, {-1, 4, 1, up},  {-1, 5, 3, up},
-                        {-1, 3, 1, 0},   {-1, 4, 4, 0},   {0, 4, 1, 0},    {-1, 1, 2, 0}};
+  const Case cases[] = {{1, 2, 1, down}, {1, 5, 3, down}, {-1, 4, 1, up}, {-1, 5, 3, up},
+                        {-1, 3, 1, 0},   {-1, 4, 4, 0},   {0, 4, 1, 0},   {-1, 1, 2, 0}};
   for (const Case& c : cases) {
     answer = c.answer;
     ClearDrawing();
@@ -171,8 +171,8 @@ class MarketCellTest : public CellsTest {
  protected:
   void SetUp() override {
     CellsTest::SetUp();
-    Build(grid_, 3, 120, {{u"HSIZ4", u"98.25", u"1"}, {u"HSIZ4", u"98 3/4", u"2"}, {u"HSIZ4", u"98", u"3"},
-                          {u"SPREAD", u"0", u"4"}});
+    Build(grid_, 3, 120,
+          {{u"HSIZ4", u"98.25", u"1"}, {u"HSIZ4", u"98 3/4", u"2"}, {u"HSIZ4", u"98", u"3"}, {u"SPREAD", u"0", u"4"}});
     CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
     CConfigData::GetInstance()->SetPriceUpOrDownColor(0);
     prices = {98.25, 98.75, 98, 0};

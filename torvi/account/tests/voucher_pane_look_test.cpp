@@ -34,7 +34,8 @@ TEST(VoucherPaneLookTest, AmountsAreReadWithoutTheirCommas) {
   struct Case {
     const char16_t* text;
     double amount;
-  } cases[] = {{u"1,234.50", 1234.5}, {u"0", 0}, {u"-5.00", -5}, {u"", 0}, {u"abc", 0}, {u" 12,345,678.90 ", 12345678.9}};
+  } cases[] = {{u"1,234.50", 1234.5},           {u"0", 0}, {u"-5.00", -5}, {u"", 0}, {u"abc", 0},
+               {u" 12,345,678.90 ", 12345678.9}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.amount, fund_transfer::AmountOf(CString(c.text))) << c.amount;
 }
 

@@ -109,19 +109,32 @@ LRESULT CStockGraph::OnMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
     const auto* bars = reinterpret_cast<const _RVK_KLineData*>(wParam);
     const int count = static_cast<int>(lParam);
     switch (message - WM_CHART_ADD_BARS + 1) {
-      case 1: OnAddBarsMin1(bars, count); break;
-      case 2: OnAddBarsMin3(bars, count); break;
-      case 3: OnAddBarsMin5(bars, count); break;
-      case 4: OnAddBarsMin15(bars, count); break;
-      case 5: OnAddBarsMin30(bars, count); break;
-      case 6: OnAddBarsMin60(bars, count); break;
-      default: OnAddBarsDay(bars, count); break;
+      case 1:
+        OnAddBarsMin1(bars, count);
+        break;
+      case 2:
+        OnAddBarsMin3(bars, count);
+        break;
+      case 3:
+        OnAddBarsMin5(bars, count);
+        break;
+      case 4:
+        OnAddBarsMin15(bars, count);
+        break;
+      case 5:
+        OnAddBarsMin30(bars, count);
+        break;
+      case 6:
+        OnAddBarsMin60(bars, count);
+        break;
+      default:
+        OnAddBarsDay(bars, count);
+        break;
     }
     return 0;
   }
   return CUiBase::OnMessage(hWnd, message, wParam, lParam);
 }
-
 
 int CStockGraph::OnKeyDown(WPARAM, LPARAM) { return 0; }
 

@@ -273,7 +273,6 @@ class CStockGraph : public uiLayout::CUiBase {
   int m_nSymbolKind = 0;
   int m_nDecimals = 0;
   int m_nTicksPerPoint = 0;
-
 };
 
 #endif  // TORVI_CANDLE_CHART_SRC_STOCK_GRAPH_H_

@@ -240,9 +240,8 @@ void CStockGraph::MergeTick(const ChartTickRecord& record) {
   const DWORD date = minute ? MinuteOf(start) : m_dwTradeDate;
   const float price = static_cast<float>(record.price);
   const float quantity = static_cast<float>(record.quantity);
-  CKData& kdata = (m_nKType == CKData::ktypeWeek || m_nKType == CKData::ktypeMonth)
-                      ? m_stock.GetKData(CKData::ktypeDay)
-                      : GetShownKData();
+  CKData& kdata = (m_nKType == CKData::ktypeWeek || m_nKType == CKData::ktypeMonth) ? m_stock.GetKData(CKData::ktypeDay)
+                                                                                    : GetShownKData();
   auto append = [&] {
     kdata_t bar{};
     bar.date = date;

@@ -23,7 +23,8 @@ constexpr int kSteps[] = {1, 2, 4, 5, 6, 7, 9, 10, 13, 15};
 bool KeyDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
 CPoint PointOf(LPARAM lParam) {
-  return CPoint(static_cast<int>(LOWORD(static_cast<DWORD>(lParam))), static_cast<int>(HIWORD(static_cast<DWORD>(lParam))));
+  return CPoint(static_cast<int>(LOWORD(static_cast<DWORD>(lParam))),
+                static_cast<int>(HIWORD(static_cast<DWORD>(lParam))));
 }
 
 }  // namespace
@@ -404,7 +405,9 @@ void CStockGraph::UpdateCursorInfo(CPoint point) {
     const kdata_t& bar = kdata.ElementAt(i);
     CTrvTime moment;
     moment.FromStockTime(bar.date, m_nKType >= CKData::ktypeDay);
-    auto put = [&](int slot, const CString& text) { m_cursorTexts.texts[slot].assign(text.GetString(), text.GetLength()); };
+    auto put = [&](int slot, const CString& text) {
+      m_cursorTexts.texts[slot].assign(text.GetString(), text.GetLength());
+    };
     put(0, CString(static_cast<LPCWSTR>(moment.Format(u"%Y-%m-%d"))));
     put(1, CString(static_cast<LPCWSTR>(moment.Format(u"%H:%M:%S"))));
     const double prices[] = {bar.open, bar.close, bar.high, bar.low};

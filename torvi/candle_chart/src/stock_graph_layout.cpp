@@ -31,12 +31,23 @@ void VerticalGradient(CDC& dc, const CRect& rect) {
 
 int BodyWidth(int step) {
   switch (step) {
-    case 1: case 2: return 1;
-    case 4: case 5: return 3;
-    case 6: case 7: return 5;
-    case 9: case 10: return 7;
-    case 13: case 15: return 11;
-    default: return 0;
+    case 1:
+    case 2:
+      return 1;
+    case 4:
+    case 5:
+      return 3;
+    case 6:
+    case 7:
+      return 5;
+    case 9:
+    case 10:
+      return 7;
+    case 13:
+    case 15:
+      return 11;
+    default:
+      return 0;
   }
 }
 
@@ -406,12 +417,29 @@ void CStockGraph::DrawSubPane(CDC* dc, int paneIndex) {
       DrawTechMACD(dc, rect, scale, FALSE, STT_MACD, nullptr);
       title = u"MACD";
       break;
-    case 2: DrawSubChartById(dc, STT_PSY, rect, scale, FALSE); title = u"PSY"; break;
-    case 3: DrawSubChartById(dc, STT_NVI, rect, scale, FALSE); title = u"NVI"; break;
-    case 4: DrawSubChartById(dc, STT_PVI, rect, scale, FALSE); title = u"PVI"; break;
-    case 5: DrawSubChartById(dc, STT_MFI, rect, scale, FALSE); title = u"MFI"; break;
-    case 6: DrawSubChartById(dc, STT_MOBV, rect, scale, FALSE); title = u"MOBV"; break;
-    default: DrawTechVolume(dc, rect, scale, FALSE, 100); break;
+    case 2:
+      DrawSubChartById(dc, STT_PSY, rect, scale, FALSE);
+      title = u"PSY";
+      break;
+    case 3:
+      DrawSubChartById(dc, STT_NVI, rect, scale, FALSE);
+      title = u"NVI";
+      break;
+    case 4:
+      DrawSubChartById(dc, STT_PVI, rect, scale, FALSE);
+      title = u"PVI";
+      break;
+    case 5:
+      DrawSubChartById(dc, STT_MFI, rect, scale, FALSE);
+      title = u"MFI";
+      break;
+    case 6:
+      DrawSubChartById(dc, STT_MOBV, rect, scale, FALSE);
+      title = u"MOBV";
+      break;
+    default:
+      DrawTechVolume(dc, rect, scale, FALSE, 100);
+      break;
   }
   dc->SetTextColor(kPanelTitle);
   dc->TextOut(rect.left + 10, rect.top + 5, CString(title));

@@ -34,7 +34,6 @@ class ScopedPen {
   HGDIOBJ old_;
 };
 
-
 bool Inside(int y, int top, int bottom) { return y >= top && y <= bottom; }
 
 }  // namespace

@@ -81,12 +81,18 @@ static_assert(sizeof(kSubCharts) / sizeof(kSubCharts[0]) == STT_DPER - STT_MACD 
 // Calculate with n outputs.
 BOOL CalculateN(CTechnique* tech, int n, double* v, int index, BOOL useLast) {
   switch (n) {
-    case 1: return tech->Calculate(&v[0], index, useLast);
-    case 2: return tech->Calculate(&v[0], &v[1], index, useLast);
-    case 3: return tech->Calculate(&v[0], &v[1], &v[2], index, useLast);
-    case 4: return tech->Calculate(&v[0], &v[1], &v[2], &v[3], index, useLast);
-    case 5: return tech->Calculate(&v[0], &v[1], &v[2], &v[3], &v[4], index, useLast);
-    default: return FALSE;
+    case 1:
+      return tech->Calculate(&v[0], index, useLast);
+    case 2:
+      return tech->Calculate(&v[0], &v[1], index, useLast);
+    case 3:
+      return tech->Calculate(&v[0], &v[1], &v[2], index, useLast);
+    case 4:
+      return tech->Calculate(&v[0], &v[1], &v[2], &v[3], index, useLast);
+    case 5:
+      return tech->Calculate(&v[0], &v[1], &v[2], &v[3], &v[4], index, useLast);
+    default:
+      return FALSE;
   }
 }
 
@@ -176,8 +182,8 @@ void CStockGraph::DrawDayLabels(CDC* dc, const CRect& rect, CTechnique& tech, co
   }
 }
 
-BOOL CStockGraph::DrawTitleText(CDC* dc, int x, int y, const CString& text, UINT align, int fontHeight,
-                                COLORREF back, COLORREF colour) {
+BOOL CStockGraph::DrawTitleText(CDC* dc, int x, int y, const CString& text, UINT align, int fontHeight, COLORREF back,
+                                COLORREF colour) {
   CFont* previous = SelectTitleFont(dc, fontHeight);
   dc->SetBkColor(back);
   dc->SetTextColor(colour);
@@ -214,11 +220,20 @@ void CStockGraph::DrawSubChartById(CDC* dc, UINT id, CRect rect, CRect scaleRect
         DrawTechMACD(dc, rect, scaleRect, titleMode, id, nullptr);
       }
       return;
-    case Drawer::kMIKE: DrawTechMIKE(dc, rect, scaleRect, titleMode); return;
-    case Drawer::kVolume: DrawTechVolume(dc, rect, scaleRect, titleMode, 100); return;
-    case Drawer::kCV: DrawTechCV(dc, rect, scaleRect, titleMode); return;
-    case Drawer::kHSL: DrawTechHSL(dc, rect, scaleRect, titleMode); return;
-    default: break;
+    case Drawer::kMIKE:
+      DrawTechMIKE(dc, rect, scaleRect, titleMode);
+      return;
+    case Drawer::kVolume:
+      DrawTechVolume(dc, rect, scaleRect, titleMode, 100);
+      return;
+    case Drawer::kCV:
+      DrawTechCV(dc, rect, scaleRect, titleMode);
+      return;
+    case Drawer::kHSL:
+      DrawTechHSL(dc, rect, scaleRect, titleMode);
+      return;
+    default:
+      break;
   }
   if (m_nFirst < 0 || m_nLast < 0 || m_nLast < m_nFirst) return;
   AfxGetProfile().GetTechParameters().FindParameters(id, tech);

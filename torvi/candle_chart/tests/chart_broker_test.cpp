@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart_test_support.h"
+#include "common_api/broadcast_manage2.h"
 #include "common_api/server_connect_status.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
@@ -20,11 +21,10 @@
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
-#include "common_api/broadcast_manage2.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
-#include "torviapi/reg_symbol_info_warp.h"
 #include "torviapi/df_push_records.h"
+#include "torviapi/reg_symbol_info_warp.h"
 #include "trend_lib/base/trv_time.h"
 #include "win32/ui_test_hooks.h"
 
@@ -46,7 +46,9 @@ class ForwardingKLineFeed : public KLineFeed {
                        std::to_string(to_day));
     real_.RequestKLine(symbol, type, from_day, to_day, session, location, callback);
   }
-  bool ExchangeOf(const std::string& symbol, std::string* exchange) override { return real_.ExchangeOf(symbol, exchange); }
+  bool ExchangeOf(const std::string& symbol, std::string* exchange) override {
+    return real_.ExchangeOf(symbol, exchange);
+  }
 
   std::vector<std::string> requests;
 
@@ -295,14 +297,15 @@ TEST_F(ChartBrokerTest, AHistoryRequestTheCutLeavesUnansweredEndsInTheEmptyChart
   ServerConnectStatus& status = *module_->delegate()->GetServerConnectStatus();
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     for (const auto& entry : status.GetServerStatusList()) {
-      if (entry.type == ServerConnectStatus::SERVER_MARKET_DATA) return entry.status == ServerConnectStatus::STATUS_CONNECTED;
+      if (entry.type == ServerConnectStatus::SERVER_MARKET_DATA)
+        return entry.status == ServerConnectStatus::STATUS_CONNECTED;
     }
     return false;
   }));
   ::SendMessage(host_.GetSafeHwnd(), WM_COMMAND, 12334, 0);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return log_.Text().find("K-line request left unanswered") !=
-                                                      log_.Text().rfind("K-line request left unanswered"); }))
-      << "the five-minute history is asked for on the new connection";
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("K-line request left unanswered") != log_.Text().rfind("K-line request left unanswered");
+  })) << "the five-minute history is asked for on the new connection";
   ASSERT_EQ(feed_->requests.size(), 2u);
   EXPECT_EQ(feed_->requests[1], "HSIF4 3 20261212-20261214");
 }

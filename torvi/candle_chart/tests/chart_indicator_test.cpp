@@ -106,14 +106,57 @@ TEST_F(ChartIndicatorTest, EveryTechniqueIdDrawsItsLinesInItsColours) {
   // for a stock of neither Shanghai nor Shenzhen. The server's bars carry no amount, so P/V
   // has no values, and without a share count HSL is flat: their grids alone.
   const std::map<UINT, std::vector<int>> expected = {
-      {1, {26, 27, 28}}, {2, {26}}, {3, {20, 17, 18}}, {4, {}}, {5, {26}}, {6, {}}, {8, {17, 18, 26, 27}},
-      {9, {}}, {10, {26}}, {11, {26, 27}}, {12, {26, 27}}, {13, {26, 27}}, {14, {26}}, {15, {26, 27}},
-      {16, {26}}, {17, {26, 27, 28}}, {18, {26}}, {19, {17, 18, 26, 27}}, {20, {26}}, {21, {26, 27}},
-      {22, {26}}, {23, {26}}, {24, {26}}, {25, {26}}, {26, {26, 27, 28}}, {27, {26}}, {28, {26, 27}},
-      {29, {26}}, {30, {26, 27}}, {31, {26, 27, 28, 29}}, {32, {26, 27}}, {33, {26, 27}}, {34, {17, 18}},
-      {35, {26, 27}}, {36, {26, 27, 28, 29, 30}}, {37, {26, 27}}, {38, {26, 27}}, {39, {26, 27}},
-      {40, {26}}, {41, {26, 27}}, {42, {26, 27}}, {43, {26}}, {44, {26}}, {45, {26, 27}}, {46, {26, 27}},
-      {47, {26, 27, 28, 29}}, {48, {26}}, {49, {26}}, {50, {26, 27}}, {51, {26, 27}}, {52, {}},
+      {1, {26, 27, 28}},
+      {2, {26}},
+      {3, {20, 17, 18}},
+      {4, {}},
+      {5, {26}},
+      {6, {}},
+      {8, {17, 18, 26, 27}},
+      {9, {}},
+      {10, {26}},
+      {11, {26, 27}},
+      {12, {26, 27}},
+      {13, {26, 27}},
+      {14, {26}},
+      {15, {26, 27}},
+      {16, {26}},
+      {17, {26, 27, 28}},
+      {18, {26}},
+      {19, {17, 18, 26, 27}},
+      {20, {26}},
+      {21, {26, 27}},
+      {22, {26}},
+      {23, {26}},
+      {24, {26}},
+      {25, {26}},
+      {26, {26, 27, 28}},
+      {27, {26}},
+      {28, {26, 27}},
+      {29, {26}},
+      {30, {26, 27}},
+      {31, {26, 27, 28, 29}},
+      {32, {26, 27}},
+      {33, {26, 27}},
+      {34, {17, 18}},
+      {35, {26, 27}},
+      {36, {26, 27, 28, 29, 30}},
+      {37, {26, 27}},
+      {38, {26, 27}},
+      {39, {26, 27}},
+      {40, {26}},
+      {41, {26, 27}},
+      {42, {26, 27}},
+      {43, {26}},
+      {44, {26}},
+      {45, {26, 27}},
+      {46, {26, 27}},
+      {47, {26, 27, 28, 29}},
+      {48, {26}},
+      {49, {26}},
+      {50, {26, 27}},
+      {51, {26, 27}},
+      {52, {}},
       {53, {26, 27}},
   };
   for (const auto& [id, indexes] : expected) {
@@ -156,12 +199,12 @@ TEST_F(ChartIndicatorTest, TheGridAndTheScaleStandOnTheirLines) {
     if (call.rfind("TextOut(", 0) == 0) labels.push_back(call);
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"MoveToEx(0,17)", "MoveToEx(0,37)", "MoveToEx(0,57)", "MoveToEx(0,77)",
-                                            "MoveToEx(0,97)"}));
+                                             "MoveToEx(0,97)"}));
   // 7 pixels above the lines at 80, 60, 40 and 20 below the strip, and the top one; none
   // at the bottom edge.
-  EXPECT_EQ(labels, (std::vector<std::string>{"TextOut(603,90,'0.01')", "TextOut(603,70,'0.03')",
-                                             "TextOut(603,50,'0.05')", "TextOut(603,30,'0.07')",
-                                             "TextOut(603,10,'0.09')"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"TextOut(603,90,'0.01')", "TextOut(603,70,'0.03')", "TextOut(603,50,'0.05')",
+                                      "TextOut(603,30,'0.07')", "TextOut(603,10,'0.09')"}));
   EXPECT_FALSE(graph().DrawTechGrid(&cdc_, 0, 0, 600, 17, 17, 5)) << "a panel as tall as the strip draws nothing";
   EXPECT_FALSE(graph().DrawTechScale(&cdc_, CRect(600, 0, 680, 17), 17, 5, 0, 1, FALSE, TRUE, 2));
   // No negative zero: -0.004 shows as 0.00, -0.006 as -0.01.
@@ -252,11 +295,10 @@ TEST_F(ChartIndicatorTest, SpecialDrawersKeepTheirOwnRules) {
     if (call.rfind("FrameRect(", 0) == 0) frames.push_back(call.substr(0, call.find(']') + 1));
   }
   // Column 4 lies wholly outside and is not drawn; the third column and row 3 are cut.
-  EXPECT_EQ(frames, (std::vector<std::string>{"FrameRect([35,18,71,37]", "FrameRect([70,18,106,37]",
-                                             "FrameRect([105,18,120,37]", "FrameRect([35,36,71,55]",
-                                             "FrameRect([35,54,71,60]", "FrameRect([70,36,106,55]",
-                                             "FrameRect([105,36,120,55]", "FrameRect([70,54,106,60]",
-                                             "FrameRect([105,54,120,60]"}));
+  EXPECT_EQ(frames, (std::vector<std::string>{
+                        "FrameRect([35,18,71,37]", "FrameRect([70,18,106,37]", "FrameRect([105,18,120,37]",
+                        "FrameRect([35,36,71,55]", "FrameRect([35,54,71,60]", "FrameRect([70,36,106,55]",
+                        "FrameRect([105,36,120,55]", "FrameRect([70,54,106,60]", "FrameRect([105,54,120,60]"}));
   // DJ of a stock of neither Shanghai nor Shenzhen: the title without an index code.
   const Drawn dj = DrawId(STT_DJ, CRect(0, 0, 600, 200), TRUE);
   ASSERT_EQ(dj.texts.size(), 1u);

@@ -14,8 +14,8 @@
 #include "trend_lib/base/trv_time.h"
 #include "trend_lib/profile/st_profile.h"
 #include "trend_lib/trend_afx.h"
-#include "win32/recording_dc.h"
 #include "win32/input.h"
+#include "win32/recording_dc.h"
 #include "win32/ui_test_hooks.h"
 
 namespace chart_testing {
@@ -84,8 +84,8 @@ TEST_F(ChartLayoutTest, BodiesWidenWithTheStepAndStepThreeHasNoSlot) {
     int step;
     int width;
   };
-  for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{4, 3}, Case{5, 3}, Case{6, 5}, Case{7, 5}, Case{9, 7},
-                        Case{10, 7}, Case{13, 11}, Case{15, 11}, Case{3, 0}}) {
+  for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{4, 3}, Case{5, 3}, Case{6, 5}, Case{7, 5}, Case{9, 7}, Case{10, 7},
+                        Case{13, 11}, Case{15, 11}, Case{3, 0}}) {
     graph().SetStep(c.step);
     graph().SetVisibleRange(-1, -1, -1);
     ASSERT_TRUE(graph().CalcVisibleRange()) << c.step;

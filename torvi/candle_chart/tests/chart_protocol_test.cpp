@@ -39,7 +39,8 @@ TEST_F(ChartProtocolTest, TheSymbolRecordAndTheKTypeComeBackAsShown) {
   const Case cases[] = {
       {"a future", u"HSIF4", 2, u"HSIF4", true},
       {"a code of 15 characters comes back whole", code15, 2, code15, true},
-      {"49 units without their NUL are read, and cut to what the stock holds", code15 + std::u16string(34, u'P'), 2, code15, true},
+      {"49 units without their NUL are read, and cut to what the stock holds", code15 + std::u16string(34, u'P'), 2,
+       code15, true},
       {"an empty symbol leaves the chart blank", u"", 2, u"", false},
       {"kind 3 leaves the chart blank", u"HSIF4", 3, u"", false},
   };
@@ -88,7 +89,8 @@ TEST_F(ChartProtocolTest, CommandsSwitchTheKTypeAndThePanes) {
     int requestType;
   };
   // 12339 and 12340 are not on the menu, and still switch to week and month.
-  for (const Case& c : {Case{12332, 1, 1}, Case{12334, 3, 3}, Case{12338, 7, 7}, Case{12339, 8, 7}, Case{12340, 9, 7}}) {
+  for (const Case& c :
+       {Case{12332, 1, 1}, Case{12334, 3, 3}, Case{12338, 7, 7}, Case{12339, 8, 7}, Case{12340, 9, 7}}) {
     Send(WM_COMMAND, c.command);
     EXPECT_EQ(graph().GetKType(), c.kType) << c.command;
     EXPECT_EQ(feed_.sent.back().type, c.requestType) << c.command;

@@ -153,8 +153,7 @@ std::vector<double> ChartTest::Closes() {
 }
 
 void WritePicture(HWND window, const std::string& name) {
-  const std::string path =
-      ::testing::TempDir() + "candle_chart_" + name + "_" + std::to_string(getpid()) + ".png";
+  const std::string path = ::testing::TempDir() + "candle_chart_" + name + "_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
   if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {

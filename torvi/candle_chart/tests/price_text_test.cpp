@@ -74,8 +74,8 @@ TEST_F(PriceDrawingTest, FractionsDrawTheRestSmallerAtAnOffset) {
   for (const std::string& call : calls) {
     if (call.rfind("TextOut(", 0) == 0) texts.push_back(call);
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"TextOut(10,20,'101')", "TextOut(35,24,'50/32')",
-                                            "TextOut(35,54,'101')"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"TextOut(10,20,'101')", "TextOut(35,24,'50/32')", "TextOut(35,54,'101')"}));
   const auto recorded = win32::RecordedGdiCallsForTesting(dc_);
   LONG big = 0, small = 0;
   for (const auto& call : recorded) {

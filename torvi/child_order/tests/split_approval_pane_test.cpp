@@ -35,8 +35,8 @@
 #include "ui/panes/pane_messages.h"
 #include "ui/widget_module.h"
 #include "win32/listview.h"
-#include "win32/message_queue.h"
 #include "win32/message_box.h"
+#include "win32/message_queue.h"
 #include "win32/modal_responder.h"
 #include "win32/recording_dc.h"
 #include "win32/registry.h"
@@ -333,7 +333,7 @@ TEST_F(SplitApprovalPaneTest, TheStrategiesColourTheStatusAndTheSideAndLeaveTheB
   LoadThree();
   const auto row = boost::const_pointer_cast<CSplitOrderApprovalItem>(pane_->GetSplitOrderApprovalItem(0));
   const std::pair<int, COLORREF> statuses[] = {{1, RGB(0, 0, 255)}, {2, RGB(123, 123, 192)}, {3, RGB(0, 0, 0)},
-                                               {-2, kSplitNoColor}, {0, kSplitNoColor},    {-1, kSplitNoColor}};
+                                               {-2, kSplitNoColor}, {0, kSplitNoColor},      {-1, kSplitNoColor}};
   CSplitOrderApprovalGridStatusColumnStrategy status(pane_);
   CSplitOrderHistroyGridStatusColumnStrategy history(
       [this](int index) { return pane_->GetSplitOrderApprovalItem(index); });
@@ -349,7 +349,8 @@ TEST_F(SplitApprovalPaneTest, TheStrategiesColourTheStatusAndTheSideAndLeaveTheB
     }
   }
   row->m_nStatus = 3;
-  CSplitOrderApprovalGridBuyOrSellColumnStrategy side([this](int index) { return pane_->GetSplitOrderApprovalItem(index); });
+  CSplitOrderApprovalGridBuyOrSellColumnStrategy side(
+      [this](int index) { return pane_->GetSplitOrderApprovalItem(index); });
   const std::pair<int, COLORREF> sides[] = {{1, RGB(0, 0, 255)}, {2, RGB(255, 0, 0)}, {0, RGB(1, 2, 3)}};
   for (const auto& [value, color] : sides) {
     row->m_nSide = value;

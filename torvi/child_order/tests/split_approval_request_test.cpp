@@ -127,9 +127,8 @@ TEST(SplitApprovalItemTest, HandlingMovesOnlyAWaitingRowAndStatusTextsFollowTheS
   EXPECT_FALSE(item.IsWaiting());
   EXPECT_TRUE(item.CancelHandle());
   EXPECT_TRUE(item.IsWaiting());
-  const std::pair<int, const char16_t*> texts[] = {{-2, u"Sending"}, {-1, u"Cancelled"}, {0, u"New"},
-                                                   {1, u"Approved"},  {2, u"Rejected"},   {3, u"Waiting"},
-                                                   {4, u""},          {-3, u""}};
+  const std::pair<int, const char16_t*> texts[] = {{-2, u"Sending"}, {-1, u"Cancelled"}, {0, u"New"}, {1, u"Approved"},
+                                                   {2, u"Rejected"}, {3, u"Waiting"},    {4, u""},    {-3, u""}};
   for (const auto& [status, text] : texts) {
     item.m_nStatus = status;
     EXPECT_EQ(item.GetStatusText(), CString(text)) << status;
@@ -152,7 +151,8 @@ class SplitApprovalRequestTest : public ::testing::Test {
       std::lock_guard<std::mutex> hold(lock_);
       pushed_.push_back(row);
     });
-    request_->SetHandleErrorHandler([this](boost::shared_ptr<const CSplitOrderApprovalItem> row) { refused_.push_back(row); });
+    request_->SetHandleErrorHandler(
+        [this](boost::shared_ptr<const CSplitOrderApprovalItem> row) { refused_.push_back(row); });
     request_->SetHistoryHandler([this](boost::shared_ptr<CSplitOrderContain> list) { histories_.push_back(list); });
   }
   ~SplitApprovalRequestTest() override {

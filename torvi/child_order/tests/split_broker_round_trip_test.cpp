@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -348,7 +348,8 @@ TEST_F(SplitBrokerRoundTripTest, ASplitApprovedInTheTabPaneIsListedByItsHistoryA
   // Made as a host makes it: by its run-time class.
   auto* pane = dynamic_cast<AESpiltOrderTabPane*>(RUNTIME_CLASS(AESpiltOrderTabPane)->CreateObject());
   ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(pane->Create(u"Split orders", frame, CRect(0, 0, 1050, 300), TRUE, 0x2B, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
+  ASSERT_TRUE(
+      pane->Create(u"Split orders", frame, CRect(0, 0, 1050, 300), TRUE, 0x2B, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
   pane->EnableDocking(CBRS_ALIGN_ANY);
   frame->DockPane(pane);
   CMultipurposeGridListCtrl& waiting = pane->GetApprovalPane()->GetListForTesting();
@@ -378,7 +379,8 @@ TEST_F(SplitBrokerRoundTripTest, ASplitApprovedInTheTabPaneIsListedByItsHistoryA
   const std::string path = testing::TempDir() + "split_history_" + std::to_string(getpid()) + ".csv";
   {
     ScopedModalResponder responder([&](const ModalRequest& request) {
-      if (request.kind == win32::ModalKind::kSaveFile) return ModalReply::File(std::u16string(path.begin(), path.end()));
+      if (request.kind == win32::ModalKind::kSaveFile)
+        return ModalReply::File(std::u16string(path.begin(), path.end()));
       return ModalReply::End(static_cast<INT_PTR>(11244));
     });
     CRect cell;

@@ -28,7 +28,6 @@
 #include "mfc/message_map.h"
 #include "split_test_support.h"
 // The push records first: the recording broadcasts delete them.
-#include "torviapi/trade_push_records.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/list_menus_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
@@ -37,6 +36,7 @@
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
+#include "torviapi/trade_push_records.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/widget_module.h"
@@ -387,7 +387,8 @@ TEST_F(SplitTabPaneTest, TheCsvDropsTheCellsCommasKeepsTheHeadingsAndReplacesALo
   std::getline(lines, heading);
   std::getline(lines, row);
   EXPECT_EQ(title, "Split Order History PART \r");
-  EXPECT_EQ(heading.rfind("Status,From Order No,From Trade No,From Account ID,From Account, Name,To Account ID,", 0), 0u)
+  EXPECT_EQ(heading.rfind("Status,From Order No,From Trade No,From Account ID,From Account, Name,To Account ID,", 0),
+            0u)
       << heading;
   EXPECT_NE(row.find(",B1,Beta Ltd,AB01,"), std::string::npos) << row;
   EXPECT_EQ(std::count(row.begin(), row.end(), ','), 19);

@@ -75,11 +75,11 @@ class SplitOrderModeTest : public ::testing::Test {
 };
 
 TEST(SplitOrderRecordsTest, StatusTextsAndPriceTexts) {
-  const std::pair<int, const char16_t*> statuses[] = {{0, u"New"}, {1, u"Approve"}, {2, u"Reject"},
-                                                      {3, u"Waiting"}, {4, u""},    {-1, u""}};
+  const std::pair<int, const char16_t*> statuses[] = {{0, u"New"},     {1, u"Approve"}, {2, u"Reject"},
+                                                      {3, u"Waiting"}, {4, u""},        {-1, u""}};
   for (const auto& [status, text] : statuses) EXPECT_EQ(GetSplitStatusText(status), CString(text)) << status;
-  const std::pair<double, const char*> prices[] = {{12, "12.0"}, {12.5, "12.5"}, {1.05, "1.05"}, {0, ""},
-                                                   {23456.25, "23456.25"}};
+  const std::pair<double, const char*> prices[] = {
+      {12, "12.0"}, {12.5, "12.5"}, {1.05, "1.05"}, {0, ""}, {23456.25, "23456.25"}};
   for (const auto& [price, text] : prices) EXPECT_EQ(SplitPriceText(price), text) << price;
 }
 

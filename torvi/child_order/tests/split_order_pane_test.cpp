@@ -316,7 +316,8 @@ TEST_F(SplitOrderPaneTest, PicturesOfTheDialogWithRowsInThreeStates) {
 TEST(ChildOrderModuleTest, OneObjectFromEveryThreadAndOneWindowForEveryOrder) {
   std::vector<CChildOrderModule*> seen(4);
   std::vector<std::thread> threads;
-  for (int i = 0; i < 4; ++i) threads.emplace_back([&seen, i] { seen[static_cast<size_t>(i)] = CChildOrderModule::GetInstance(); });
+  for (int i = 0; i < 4; ++i)
+    threads.emplace_back([&seen, i] { seen[static_cast<size_t>(i)] = CChildOrderModule::GetInstance(); });
   for (auto& thread : threads) thread.join();
   for (CChildOrderModule* module : seen) EXPECT_EQ(module, CChildOrderModule::GetInstance());
 
@@ -330,10 +331,9 @@ TEST(ChildOrderModuleTest, OneObjectFromEveryThreadAndOneWindowForEveryOrder) {
   model.SetSenderForTesting(sent.Sender());
   // The module lives as long as the process: a later test's split goes out as in the
   // terminal, not into this test's gone list.
-  const std::unique_ptr<CSplitOrderMode, void (*)(CSplitOrderMode*)> restore(
-      &model, [](CSplitOrderMode* mode) {
-        mode->SetSenderForTesting([](const boost::shared_ptr<CAPITrait>& handle) { handle->Request(); });
-      });
+  const std::unique_ptr<CSplitOrderMode, void (*)(CSplitOrderMode*)> restore(&model, [](CSplitOrderMode* mode) {
+    mode->SetSenderForTesting([](const boost::shared_ptr<CAPITrait>& handle) { handle->Request(); });
+  });
   module->SplitOrder(CString(u"ORD1"));
   const HWND window = module->GetPaneForTesting()->GetSafeHwnd();
   ASSERT_NE(window, nullptr);

@@ -59,8 +59,7 @@ TEST_F(AccountLookupTest, AnAeLookUpOfAnAccountInFlightJoinsItAndARemovedOwnerLe
     EXPECT_FALSE(accounts_.FindAccountDetailFinal(&plain, "A2", callbacks_.For("plain", AccountOf)));
     EXPECT_FALSE(accounts_.FindAccountDetailFinal(&leaving, "A2", callbacks_.For("leaving", AccountOf)));
     EXPECT_FALSE(accounts_.FindAccountDetailFinalWithAE(&ae, "AE01", "A2", callbacks_.For("ae", AccountOf)));
-    EXPECT_FALSE(
-        accounts_.FindAccountDetailFinalWithAE(&leaving, "AE01", "A1", callbacks_.For("leaving", AccountOf)));
+    EXPECT_FALSE(accounts_.FindAccountDetailFinalWithAE(&leaving, "AE01", "A1", callbacks_.For("leaving", AccountOf)));
     EXPECT_TRUE(accounts_.RemoveFindAccountDetailFinal(&leaving));
   }
   ASSERT_TRUE(callbacks_.WaitFor(2));

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
 #include <map>
 #include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common_api/global_futures_market_position_mode.h"
@@ -60,7 +60,9 @@ class BalanceModesTest : public SignedOnModuleTest {
     std::lock_guard<std::mutex> hold(reports_lock_);
     return reports_.at(index);
   }
-  bool WaitForReports(std::size_t count) { return testsupport::PumpUntil([&] { return Reports() >= count; }); }
+  bool WaitForReports(std::size_t count) {
+    return testsupport::PumpUntil([&] { return Reports() >= count; });
+  }
 
   // A trade push of the switchboard to the test's login, e.g. a forex rate.
   void Push(const std::string& xml) {

@@ -6,8 +6,8 @@
 
 #include "common_api/account_balance_collection.h"
 #include "common_api/account_balance_data.h"
-#include "torviapi/trade_push_records.h"
 #include "model_test_support.h"
+#include "torviapi/trade_push_records.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ struct Figures {
   int period = 1;
 };
 
-boost::shared_ptr<CAccountBalanceItem> Item(const char16_t* currency, double rate, Figures figures,
-                                            korvane_common::MarginAccountTypeType type = korvane_common::MARGIN_HK_FUTURES_HKD) {
+boost::shared_ptr<CAccountBalanceItem> Item(
+    const char16_t* currency, double rate, Figures figures,
+    korvane_common::MarginAccountTypeType type = korvane_common::MARGIN_HK_FUTURES_HKD) {
   boost::shared_ptr<CAccountBalanceItem> item(new CAccountBalanceItem());
   item->SetCurrencyStr(currency);
   item->SetMarginType(type);
@@ -144,8 +145,9 @@ TEST(AccountBalanceCollectionTest, MaximumMarginAndMarginPercents) {
 
   CAccountBalanceCollection stock;
   stock.SetMarginType(1);
-  stock.SetAccountBalanceItem(Item(u"HKD", 1, {.open_balance = 200, .cash_io = 100, .client_margin = 1000,
-                                               .transaction_amount = 50}, korvane_common::MARGIN_STOCK_OPTIONS_HKD));
+  stock.SetAccountBalanceItem(
+      Item(u"HKD", 1, {.open_balance = 200, .cash_io = 100, .client_margin = 1000, .transaction_amount = 50},
+           korvane_common::MARGIN_STOCK_OPTIONS_HKD));
   EXPECT_EQ("35.00%", Narrow(stock.GetTotalMarginPercentStr()));
 
   CAccountBalanceCollection equity;

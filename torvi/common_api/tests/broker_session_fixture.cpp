@@ -29,8 +29,8 @@ int Occurrences(const std::string& text, const std::string& part) {
 }
 
 BrokerSessionTest::BrokerSessionTest() {
-  for (const char* login : {testsupport::kTrader, testsupport::kFirstLogonUser, testsupport::kLatinUser,
-                            testsupport::kChineseUser}) {
+  for (const char* login :
+       {testsupport::kTrader, testsupport::kFirstLogonUser, testsupport::kLatinUser, testsupport::kChineseUser}) {
     broker_.RegisterDevice(login);
   }
 }

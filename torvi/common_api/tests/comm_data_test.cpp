@@ -62,8 +62,8 @@ TEST(PasswordScrambleTest, EachStepAndBothTogetherRoundTrip) {
 
 TEST(PasswordScrambleTest, ATextInterleavedWithoutAGuidEndsInAnUnderscore) {
   // The form made when no GUID can be created: the characters reversed, then "_".
-  for (const auto& [mixed, plain] : std::vector<std::pair<CString, CString>>{
-           {u"_", u""}, {u"a_", u"a"}, {u"cba_", u"abc"}}) {
+  for (const auto& [mixed, plain] :
+       std::vector<std::pair<CString, CString>>{{u"_", u""}, {u"a_", u"a"}, {u"cba_", u"abc"}}) {
     CString text = mixed;
     CCommData::DecryptCiphertext(text);
     EXPECT_EQ(plain, text);
@@ -141,11 +141,7 @@ TEST(CommDataTest, SplitKeepsOnlyTheNonEmptyPieces) {
     const char16_t* text;
     std::vector<CString> parts;
   } kCases[] = {
-      {u"\\HK\\\\50\\", {u"HK", u"50"}},
-      {u"a\\b", {u"a", u"b"}},
-      {u"", {}},
-      {u"\\\\", {}},
-      {u"plain", {u"plain"}},
+      {u"\\HK\\\\50\\", {u"HK", u"50"}}, {u"a\\b", {u"a", u"b"}}, {u"", {}}, {u"\\\\", {}}, {u"plain", {u"plain"}},
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(CStringA(test.text).GetString());
@@ -175,9 +171,7 @@ TEST(CommDataTest, EmailChangesAreFoundFieldByField) {
 
 class DialogTextsTest : public ::testing::Test {
  protected:
-  DialogTextsTest() {
-    dialog_.CreateEx(0, nullptr, u"dialog", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0);
-  }
+  DialogTextsTest() { dialog_.CreateEx(0, nullptr, u"dialog", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0); }
   ~DialogTextsTest() override { dialog_.DestroyWindow(); }
 
   HWND AddChild(const char16_t* window_class, unsigned id) {

@@ -59,8 +59,10 @@ TEST(CreditReasonFormatTest, MarginChecksShowTheirLines) {
       {u"CID:3,C:-1000,M:10000",
        u"Margin Shortfall:1000.00\r\nMargin:90.00%\r\nClient Enquity:9000.00\r\nMargin Requirement:10000.00\r\n"},
       {u"CID:3,C:-1000,M:10000,X:5000", u"Margin Limit:5000.00\r\nMargin Requirement:10000.00\r\n"},
-      {u"CID:3,C:-1000", u"Margin Shortfall:1000.00\r\nMargin:0.00%\r\nClient Enquity:-1000.00\r\nMargin Requirement:0.00\r\n"},
-      {u"CID:3,C:0,L:200,M:100", u"Margin:100.00%\r\nClient Enquity:100.00\r\nCredit Limit:200.00\r\nMargin Requirement:100.00\r\n"},
+      {u"CID:3,C:-1000",
+       u"Margin Shortfall:1000.00\r\nMargin:0.00%\r\nClient Enquity:-1000.00\r\nMargin Requirement:0.00\r\n"},
+      {u"CID:3,C:0,L:200,M:100",
+       u"Margin:100.00%\r\nClient Enquity:100.00\r\nCredit Limit:200.00\r\nMargin Requirement:100.00\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(CString(c.text), Text(c.reason)) << win32::Utf16ToUtf8(c.reason);
 }

@@ -24,9 +24,8 @@ CurrencyStore::CurrencyItem Currency(const char* code, const char16_t* english =
 class CurrencyStoreTest : public ::testing::Test {
  protected:
   CurrencyStoreTest() {
-    for (CurrencyStore::CurrencyItem item :
-         {Currency("USD", u"US Dollar", u"美元", u"美元"), Currency("HKD", u"HK Dollar", u"港币", u"港幣"),
-          Currency("JPY")}) {
+    for (CurrencyStore::CurrencyItem item : {Currency("USD", u"US Dollar", u"美元", u"美元"),
+                                             Currency("HKD", u"HK Dollar", u"港币", u"港幣"), Currency("JPY")}) {
       store_.AddCurrencyItem(&item);
     }
   }
@@ -96,7 +95,8 @@ TEST(ForexRateTest, TheLatestPushOfAKeyWins) {
   tagFOREX_RATE_PUSH_RSP out = Rate("untouched", "", 9.9);
   EXPECT_FALSE(store.GetForexItem("USDHKF", out));
   EXPECT_DOUBLE_EQ(9.9, out.CurrencyRate);
-  for (const tagFOREX_RATE_PUSH_RSP& push : {Rate("USD", "HKF", 7.8), Rate("USD", "NHK", 7.7), Rate("USD", "HKF", 7.85)})
+  for (const tagFOREX_RATE_PUSH_RSP& push :
+       {Rate("USD", "HKF", 7.8), Rate("USD", "NHK", 7.7), Rate("USD", "HKF", 7.85)})
     store.UpdateForexItem(&push);
   ASSERT_TRUE(store.GetForexItem("USDHKF", out));
   EXPECT_DOUBLE_EQ(7.85, out.CurrencyRate);

@@ -12,7 +12,8 @@
 
 namespace {
 
-boost::shared_ptr<tagCLIENT_MARGINDELTA_PUSH_RSP> DeltaPush(int margin_type, const std::vector<std::pair<const char*, double>>& rows) {
+boost::shared_ptr<tagCLIENT_MARGINDELTA_PUSH_RSP> DeltaPush(int margin_type,
+                                                            const std::vector<std::pair<const char*, double>>& rows) {
   boost::shared_ptr<tagCLIENT_MARGINDELTA_PUSH_RSP> push(new tagCLIENT_MARGINDELTA_PUSH_RSP());
   push->MarginAccountType = margin_type;
   push->Count = 1;
@@ -39,7 +40,8 @@ TEST_F(DeltaModeTest, TheFuturesMarketSubscribesThreeTypesAndEachPushGivesItsRow
                                       "RegClientMargindeltaPush A1|3"}),
             delegate_.broadcasts.calls());
 
-  delegate_.broadcasts.Deliver("RegClientMargindeltaPush", "A1|2", DeltaPush(2, {{"HSI", 1234.5}, {"HHI", -0.004}, {"MHI", 0}}));
+  delegate_.broadcasts.Deliver("RegClientMargindeltaPush", "A1|2",
+                               DeltaPush(2, {{"HSI", 1234.5}, {"HHI", -0.004}, {"MHI", 0}}));
   ASSERT_EQ(1u, results_.size());
   ASSERT_EQ(3u, results_[0].size());
   EXPECT_EQ("HSI", Narrow(results_[0][0].symbol_class));
@@ -75,7 +77,8 @@ TEST(NetPositionsTest, PushesAddUpPerSymbolAndTellEveryOwner) {
   int first = 0, second = 0;
   std::vector<std::string> heard;
   mode.AddCallBackUpdatePos(&first, [&](CPositionMode::Positions&) { heard.push_back("replaced"); });
-  mode.AddCallBackUpdatePos(&first, [&](CPositionMode::Positions& p) { heard.push_back("first " + std::to_string(p.size())); });
+  mode.AddCallBackUpdatePos(&first,
+                            [&](CPositionMode::Positions& p) { heard.push_back("first " + std::to_string(p.size())); });
   mode.AddCallBackUpdatePos(&second, [&](CPositionMode::Positions&) { heard.push_back("second"); });
 
   // The account's type flags 3: Hong Kong futures and stock options.

@@ -77,10 +77,10 @@ TEST(EnumerationTextsTest, EveryCodeHasItsTextInItsLanguage) {
       {0, "source 4", [&] { return texts.GetVoucherSrcStr(As<VoucherSrcType>(4)); }, u""},
       {0, "transfer 12",
        [&] { return texts.GetVoucherSrcStr(As<VoucherSrcType>(9), As<VouCherTypeType>(12), from, to); }, u"A1->A2"},
-      {0, "transfer 3",
-       [&] { return texts.GetVoucherSrcStr(As<VoucherSrcType>(1), As<VouCherTypeType>(3), from, to); }, u"A1->A2"},
-      {0, "transfer 1",
-       [&] { return texts.GetVoucherSrcStr(As<VoucherSrcType>(1), As<VouCherTypeType>(1), from, to); }, u""},
+      {0, "transfer 3", [&] { return texts.GetVoucherSrcStr(As<VoucherSrcType>(1), As<VouCherTypeType>(3), from, to); },
+       u"A1->A2"},
+      {0, "transfer 1", [&] { return texts.GetVoucherSrcStr(As<VoucherSrcType>(1), As<VouCherTypeType>(1), from, to); },
+       u""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.call);
@@ -112,8 +112,8 @@ TEST(ErrorTextsTest, TheFirstTextsOfANumberStayInEachLanguage) {
     int language;
     int code;
     const char16_t* text;
-  } kCases[] = {{0, 8003, u"Not your account"}, {1, 8003, u""},  {2, 8003, u"非本人账户"},
-                {3, 8003, u""},                 {0, 8004, u""}};
+  } kCases[] = {
+      {0, 8003, u"Not your account"}, {1, 8003, u""}, {2, 8003, u"非本人账户"}, {3, 8003, u""}, {0, 8004, u""}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.language << " " << c.code);
     UiLanguageForTesting under(c.language);
@@ -152,8 +152,8 @@ TEST(ClientInfoTypeTest, BySymbolKindExchangeAndAccountNature) {
     const char16_t* account;
     int type;
   } kCases[] = {
-      {u"ZZNONE", u"CIT2", 0}, {u"ZZHKF", u"NOBODY", 1}, {u"ZZSO", u"CIT5", 6}, {u"ZZSO", u"CIT1", 8},
-      {u"ZZHKF", u"CIT2", 3},  {u"ZZHKF", u"CIT5", 2},  {u"ZZHKF", u"CIT1", 1}, {u"ZZNHK", u"CIT2", 1},
+      {u"ZZNONE", u"CIT2", 0}, {u"ZZHKF", u"NOBODY", 1}, {u"ZZSO", u"CIT5", 6},  {u"ZZSO", u"CIT1", 8},
+      {u"ZZHKF", u"CIT2", 3},  {u"ZZHKF", u"CIT5", 2},   {u"ZZHKF", u"CIT1", 1}, {u"ZZNHK", u"CIT2", 1},
   };
   for (std::size_t i = 0; i < std::size(kCases); ++i) {
     const auto& c = kCases[i];

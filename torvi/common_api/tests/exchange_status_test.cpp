@@ -28,14 +28,8 @@ TEST(ExchangeStatusTest, TextsParseIntoSevenPartsSkippingEmptyOnesAndIgnoringThe
     const char* text;
     int parts[7];
   } kCases[] = {
-      {"1.2", {1, 2}},
-      {"1..2", {1, 2}},
-      {".1.2", {1, 2}},
-      {"1.2.", {1, 2}},
-      {"1.x.3", {1, 0, 3}},
-      {"", {}},
-      {"-3.4", {-3, 4}},
-      {"1.2.3.4.5.6.7.8.9", {1, 2, 3, 4, 5, 6, 7}},
+      {"1.2", {1, 2}},      {"1..2", {1, 2}}, {".1.2", {1, 2}},  {"1.2.", {1, 2}},
+      {"1.x.3", {1, 0, 3}}, {"", {}},         {"-3.4", {-3, 4}}, {"1.2.3.4.5.6.7.8.9", {1, 2, 3, 4, 5, 6, 7}},
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.text);
@@ -95,9 +89,8 @@ TEST(ExchangeStatusTest, StatesAreNamedUpToEighteen) {
   const struct {
     int state;
     const char16_t* name;
-  } kCases[] = {{0, u""},          {1, u"Open Allocation"}, {2, u"Close"},       {3, u"Open"},
-                {9, u"Clearing Close"}, {10, u"AHT_Close"},  {17, u"Open_PL"},   {18, u"Close_Today"},
-                {19, u""},         {-1, u""}};
+  } kCases[] = {{0, u""},           {1, u"Open Allocation"}, {2, u"Close"},        {3, u"Open"}, {9, u"Clearing Close"},
+                {10, u"AHT_Close"}, {17, u"Open_PL"},        {18, u"Close_Today"}, {19, u""},    {-1, u""}};
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.state);
     EXPECT_EQ(CString(test.name), CExchangeStatus::GetStateNumberStr(test.state));

@@ -95,7 +95,9 @@ class LoadedModuleTest : public ::testing::Test {
   }
 
   // Pumps a while, so that what would still arrive has arrived.
-  void Settle() { testsupport::PumpUntil([] { return false; }, std::chrono::milliseconds(300)); }
+  void Settle() {
+    testsupport::PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+  }
 
   std::string Control(const std::string& line) { return broker_.server().RunControlLine(line); }
 

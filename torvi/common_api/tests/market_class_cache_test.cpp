@@ -200,8 +200,7 @@ TEST(MarketClassCacheTest, SettleClassesAndClassNames) {
   // The underlyings are the process's, and a sign-on of an earlier test leaves the broker's
   // (HSI among them) there: the classes with and without one are named as no broker's are.
   const ClassItem without_underlying = Class("ZZN", "HKF", "", "00001");
-  EXPECT_EQ(CString(u" ZZN (ZZN)"),
-            cache.GetSymbolClassModel().GetClassTreeItemNameV2(&without_underlying, true, true))
+  EXPECT_EQ(CString(u" ZZN (ZZN)"), cache.GetSymbolClassModel().GetClassTreeItemNameV2(&without_underlying, true, true))
       << "no underlying of that name: an empty prefix";
   CCommData::UnderlyingItem underlying;
   PutText(underlying.Underlying, "ZZU");

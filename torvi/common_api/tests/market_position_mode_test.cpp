@@ -17,14 +17,14 @@ namespace {
 class MarketPositionModeTest : public ::testing::Test {
  protected:
   // A mode of `account` with handlers that count and keep what they hear.
-  boost::shared_ptr<MarketPositionMode> Mode(const std::string& account, const std::string& market = "HKF",
-                                             korvane_common::MarginAccountTypeType type = korvane_common::MARGIN_HK_FUTURES_HKD,
-                                             const std::string& currency = "HKD", bool ignore_push = false) {
-    boost::shared_ptr<MarketPositionMode> mode(new MarketPositionMode(&visitor_, DefaultDetailsForTesting::Make(), market,
-                                                                      account, type, currency, closing_, ignore_push));
-    mode->SetAllSymbolPositionSummaryUpdateHandler([this](MarketPositionMode::SummaryVector all) {
-      all_.push_back(all.size());
-    });
+  boost::shared_ptr<MarketPositionMode> Mode(
+      const std::string& account, const std::string& market = "HKF",
+      korvane_common::MarginAccountTypeType type = korvane_common::MARGIN_HK_FUTURES_HKD,
+      const std::string& currency = "HKD", bool ignore_push = false) {
+    boost::shared_ptr<MarketPositionMode> mode(new MarketPositionMode(
+        &visitor_, DefaultDetailsForTesting::Make(), market, account, type, currency, closing_, ignore_push));
+    mode->SetAllSymbolPositionSummaryUpdateHandler(
+        [this](MarketPositionMode::SummaryVector all) { all_.push_back(all.size()); });
     mode->SetSymbolPositionSummaryUpdateHandler([this](boost::shared_ptr<const SymbolPositionSummary> summary) {
       changed_.push_back(summary->get_symbol() + "@" + std::to_string(summary->get_market_price()).substr(0, 5));
     });

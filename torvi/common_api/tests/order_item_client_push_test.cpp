@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "common_api/comm_data.h"
-#include "order_sounds_for_testing.h"
 #include "common_api/order_display_status.h"
 #include "common_api/order_row/order_item.h"
 #include "config_store/config_data.h"
+#include "order_sounds_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"

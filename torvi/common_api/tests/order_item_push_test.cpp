@@ -183,7 +183,8 @@ TEST(OrderItemPushTest, SymbolDetailsGiveTheTickAndTheKind) {
     double expected_tick;
     int kind;
     bool option_class;
-  } kCases[] = {{3, 0, "0000001", 0.001, 1, false}, {2, 0, "1011001", 0.01, 2, true}, {1, 0.5, "1000001", 0.5, 2, false}};
+  } kCases[] = {
+      {3, 0, "0000001", 0.001, 1, false}, {2, 0, "1011001", 0.01, 2, true}, {1, 0.5, "1000001", 0.5, 2, false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.flags);
     COrderItem row = WorkingOrder(1, 1);

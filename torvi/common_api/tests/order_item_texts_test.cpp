@@ -100,12 +100,9 @@ TEST(OrderItemTextsTest, StatusTextsByDisplayCode) {
     int code;
     const char16_t* text;
   } kCases[] = {
-      {"filled three times", 8, 3, -1, 8, u"Filled (Multi)"},
-      {"filled once", 8, 1, -1, 16, u"Filled"},
-      {"pending action 2", 5, 0, 2, 3, u"Activating"},
-      {"working", 24, 0, -1, 23, u"Working"},
-      {"creating", 36, 0, -1, 30, u"New_Order_Creating"},
-      {"unknown status", 33, 0, -1, 0, u""},
+      {"filled three times", 8, 3, -1, 8, u"Filled (Multi)"}, {"filled once", 8, 1, -1, 16, u"Filled"},
+      {"pending action 2", 5, 0, 2, 3, u"Activating"},        {"working", 24, 0, -1, 23, u"Working"},
+      {"creating", 36, 0, -1, 30, u"New_Order_Creating"},     {"unknown status", 33, 0, -1, 0, u""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.kind);
@@ -192,10 +189,11 @@ TEST(OrderItemTextsTest, NumberTexts) {
     bool thousands;
     const char16_t* text;
   } kCases[] = {
-      {DBL_MAX, 2, true, true, u""},       {0.00000001, 2, false, false, u""}, {0, 2, true, false, u"0.00"},
-      {-0.004, 2, false, false, u"-0.00"}, {-0.004, 2, false, true, u"0.00"}, {-0.01, 2, false, true, u"-0.01"},
-      {1234, 0, false, true, u"1,234"},    {1234567.5, 1, false, true, u"1,234,567.5"},
-      {123, 0, false, true, u"123"},       {-1234.5, 1, false, true, u"-1,234.5"},
+      {DBL_MAX, 2, true, true, u""},     {0.00000001, 2, false, false, u""},
+      {0, 2, true, false, u"0.00"},      {-0.004, 2, false, false, u"-0.00"},
+      {-0.004, 2, false, true, u"0.00"}, {-0.01, 2, false, true, u"-0.01"},
+      {1234, 0, false, true, u"1,234"},  {1234567.5, 1, false, true, u"1,234,567.5"},
+      {123, 0, false, true, u"123"},     {-1234.5, 1, false, true, u"-1,234.5"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.value << " " << c.decimals);

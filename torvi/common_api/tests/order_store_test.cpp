@@ -93,7 +93,8 @@ TEST(OrderStoreTest, MaintainMarginPercentagesByMarginType) {
   } kCases[] = {{0, 0.8}, {1, 0.7}, {2, 0.6}, {3, 0.8}, {4, 0.7}, {5, 0.0}, {-1, 0.0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.type);
-    EXPECT_DOUBLE_EQ(c.percent, store.GetMaintainMarginPercent(static_cast<korvane_common::MarginAccountTypeType>(c.type)));
+    EXPECT_DOUBLE_EQ(c.percent,
+                     store.GetMaintainMarginPercent(static_cast<korvane_common::MarginAccountTypeType>(c.type)));
   }
 }
 

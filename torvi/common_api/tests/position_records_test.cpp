@@ -61,9 +61,8 @@ TEST(FractionPriceTest, PowersOfTenAndPointsAndTicks) {
     int numerator;
     int denominator;
   } rationals[] = {
-      {97.16, 32, 2, 195, 2}, {97.0, 32, 2, 97, 1},  {-97.16, 32, 2, -195, 2},
-      {97.08, 32, 2, 389, 4}, {1.016, 64, 3, 5, 4},   {97.5, 32, 0, 97, 1},
-      {97.40, 32, 2, 393, 4},
+      {97.16, 32, 2, 195, 2}, {97.0, 32, 2, 97, 1}, {-97.16, 32, 2, -195, 2}, {97.08, 32, 2, 389, 4},
+      {1.016, 64, 3, 5, 4},   {97.5, 32, 0, 97, 1}, {97.40, 32, 2, 393, 4},
   };
   for (const auto& r : rationals) {
     const boost::rational<int> points = PriceToRational(r.price, r.ticks, r.decimals);
@@ -86,11 +85,11 @@ TEST(SymbolPositionDetailTest, FloatingProfitLossAtTheBidOrAsk) {
     double floating;
     double market;
   } cases[] = {
-      {1, 0, 100, 101.5, 0, 50, 75, 101.5},          // buy, decimal
-      {2, 0, 100, 0, 101.5, 50, -75, 101.5},         // sell at the ask
-      {3, 0, 100, 0, 101.5, 50, -75, 101.5},         // any other side sells
-      {1, 32, 97.16, 97.24, 0, 1000, 250, 97.24},    // 97.75 - 97.5 points
-      {1, 0, 100, 0, 0, 50, -5000, 0},               // no bid
+      {1, 0, 100, 101.5, 0, 50, 75, 101.5},        // buy, decimal
+      {2, 0, 100, 0, 101.5, 50, -75, 101.5},       // sell at the ask
+      {3, 0, 100, 0, 101.5, 50, -75, 101.5},       // any other side sells
+      {1, 32, 97.16, 97.24, 0, 1000, 250, 97.24},  // 97.75 - 97.5 points
+      {1, 0, 100, 0, 0, 50, -5000, 0},             // no bid
   };
   for (const auto& c : cases) {
     SymbolPositionDetail detail;
@@ -196,8 +195,7 @@ TEST(SymbolPositionSummaryTest, RevaluingCountsTodayOnlyForTodaysDetailsAndSetsT
 }
 
 TEST(MarketPositionSummaryListTest, APushBecomesSortedSummariesWithTheirDetails) {
-  MarketPositionSummaryList list(DefaultDetailsForTesting::Make(),
-                                 korvane_common::MARGIN_HK_FUTURES_HKD, "HKD");
+  MarketPositionSummaryList list(DefaultDetailsForTesting::Make(), korvane_common::MARGIN_HK_FUTURES_HKD, "HKD");
   tagCLIENT_MARGINPOSITION_PUSH_RSP push;
   push.SummaryCount = 2;
   push.Summaries = new SummaryItem[2]{Summary("MHIZ6", 0, 1, 0, 100, 0), Summary("HSIZ6", 0, 1, 0, 100, 0)};

@@ -21,7 +21,8 @@ boost::shared_ptr<const SymbolPositionSummary> SummaryOf(const char* symbol, int
 // "A:1,B:2": the symbols and long quantities of a set.
 std::string Describe(const PositionSignals::SummarySet& set) {
   std::string text;
-  for (const auto& s : set) text += (text.empty() ? "" : ",") + s->get_symbol() + ":" + std::to_string(s->get_long_qty());
+  for (const auto& s : set)
+    text += (text.empty() ? "" : ",") + s->get_symbol() + ":" + std::to_string(s->get_long_qty());
   return text;
 }
 

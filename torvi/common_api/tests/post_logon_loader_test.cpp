@@ -19,10 +19,10 @@
 #include "loaded_module_test.h"
 #include "loader/post_logon_loader.h"
 #include "testsupport/handle_answer_for_testing.h"
+#include "testsupport/symbol_database_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/reply_records.h"
-#include "testsupport/symbol_database_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/crt_time.h"
 #include "win32/locale.h"
@@ -70,7 +70,8 @@ TEST_F(PostLogonLoaderTest, StatesElevenAndEightArriveWithTheCacheFilled) {
   EXPECT_EQ(0, cache->HaveThisRight(4));
 
   // The forex registrations were made for the account's currencies.
-  Control(R"(push-trade trader01 <ANSWER API="FOREX_RATE_PUSH" BroadcastSymbol="USD" Exchange="HKF" Action="1" CurrencyRate="7.8125"/>)");
+  Control(
+      R"(push-trade trader01 <ANSWER API="FOREX_RATE_PUSH" BroadcastSymbol="USD" Exchange="HKF" Action="1" CurrencyRate="7.8125"/>)");
   tagFOREX_RATE_PUSH_RSP rate;
   EXPECT_TRUE(testsupport::PumpUntil([&] { return cache->GetForexItem("USDHKF", rate); }));
   EXPECT_DOUBLE_EQ(7.8125, rate.CurrencyRate);
@@ -206,7 +207,8 @@ TEST_F(PostLogonLoaderTest, TheThirdTradeDatePushWithItemsTellsTheMainWindow) {
   for (int i = 1; i <= 3; ++i) {
     Control(push + std::to_string(i) + R"("/></ANSWERS>)");
     const std::string expected = "2024020" + std::to_string(i);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return CCommData::GetInstance()->GetTradeDate("HKF", date) && date == expected; }));
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return CCommData::GetInstance()->GetTradeDate("HKF", date) && date == expected; }));
     Settle();
     EXPECT_EQ(i < 3 ? 1 : 2, module_->main_window().CountOf(kWmTradeDateChanged)) << "push " << i;
   }
@@ -215,7 +217,8 @@ TEST_F(PostLogonLoaderTest, TheThirdTradeDatePushWithItemsTellsTheMainWindow) {
 
 TEST_F(PostLogonLoaderTest, AClientOnlinePushIsSentToTheMainWindowWithItsRecord) {
   ASSERT_TRUE(SignOnTo(kStateComplete));
-  Control(R"(push-trade trader01 <ANSWERS API="CLIENT_ONLINE_PUSH" AccountID="A1" Action="1" EServiceType="3" PromptMsgNow="1"/>)");
+  Control(
+      R"(push-trade trader01 <ANSWERS API="CLIENT_ONLINE_PUSH" AccountID="A1" Action="1" EServiceType="3" PromptMsgNow="1"/>)");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmClientNotice) == 1; }));
   for (const auto& message : module_->main_window().messages()) {
     if (message.message == kWmClientNotice) {

@@ -6,11 +6,8 @@
 
 namespace {
 constexpr TorviStringTableEntry kStrings[] = {
-    {kLabelTextId, u"Account"},
-    {kButtonTextId, u"Submit"},
-    {kEditTextId, u"Not for edits"},
-    {kColumnsTextId, u"First||Second"},
-    {kEmptyTextId, u""},
+    {kLabelTextId, u"Account"},         {kButtonTextId, u"Submit"}, {kEditTextId, u"Not for edits"},
+    {kColumnsTextId, u"First||Second"}, {kEmptyTextId, u""},
 };
 }  // namespace
 

@@ -102,9 +102,17 @@ TEST(OrderStatusNamesTest, ServerCodesNameTheirEntriesInEachLanguage) {
     int code;
     const char16_t* english;
   } kCases[] = {
-      {-1, u"Processing"}, {0, u"None"},     {7, u"Deleted"},      {8, u"Filled"},
-      {3, u"Inactive"},    {27, u"Inactive"}, {13, u"Credit Amend"}, {26, u"Pend Cancel"},
-      {32, u"Staff Active"}, {36, u"New_Order_Creating"}, {37, u"TriggerNew_Order_Creating"},
+      {-1, u"Processing"},
+      {0, u"None"},
+      {7, u"Deleted"},
+      {8, u"Filled"},
+      {3, u"Inactive"},
+      {27, u"Inactive"},
+      {13, u"Credit Amend"},
+      {26, u"Pend Cancel"},
+      {32, u"Staff Active"},
+      {36, u"New_Order_Creating"},
+      {37, u"TriggerNew_Order_Creating"},
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.code);
@@ -112,8 +120,7 @@ TEST(OrderStatusNamesTest, ServerCodesNameTheirEntriesInEachLanguage) {
   }
   for (int code : {16, 17, 18, 19, 21, 22, 28, 29, 33, 34, 35, 38, -2}) {
     SCOPED_TRACE(code);
-    for (int language = 0; language < 3; ++language)
-      EXPECT_EQ(std::u16string_view(), OrderStatusName(language, code));
+    for (int language = 0; language < 3; ++language) EXPECT_EQ(std::u16string_view(), OrderStatusName(language, code));
   }
   EXPECT_EQ(std::u16string_view(u"成交"), OrderStatusName(1, 8));
   EXPECT_EQ(std::u16string_view(u"删除"), OrderStatusName(2, 7));

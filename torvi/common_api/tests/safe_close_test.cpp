@@ -176,7 +176,10 @@ TEST_F(SafeCloseTest, RepliesPushesAndLookUpsNeverReachAClosedPane) {
   };
   subscribe(&pane_, &pane_calls);
   subscribe(&other_pane_, &other_calls);
-  CCommData::GetInstance()->FindAccountDetailFinal(&pane_, "A2", [&](void*) { ++pane_calls; return true; });
+  CCommData::GetInstance()->FindAccountDetailFinal(&pane_, "A2", [&](void*) {
+    ++pane_calls;
+    return true;
+  });
   Send(&pane_, &pane_calls);
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return Received("<CLIENT_NOTICE_LIST") == noticed_before + 1 &&
@@ -188,10 +191,14 @@ TEST_F(SafeCloseTest, RepliesPushesAndLookUpsNeverReachAClosedPane) {
   ASSERT_TRUE(testsupport::PumpUntil([&] { return closed == 1; }));
   // After the closed pane's: a reply, an answer to the look-up both wait for and a push
   // for the other pane.
-  CCommData::GetInstance()->FindAccountDetailFinal(&other_pane_, "A2", [&](void*) { ++other_calls; return true; });
+  CCommData::GetInstance()->FindAccountDetailFinal(&other_pane_, "A2", [&](void*) {
+    ++other_calls;
+    return true;
+  });
   Send(&other_pane_, &other_calls);
   ASSERT_EQ("hold-answers: the held answers sent", Control("hold-answers off"));
-  Control(R"(push-trade trader01 <ANSWER API="CLIENT_ORDER_PUSH" BroadcastSymbol="A1" AccountID="A1" OrderNo="SC1" Symbol="HSIZ4" Status="24"/>)");
+  Control(
+      R"(push-trade trader01 <ANSWER API="CLIENT_ORDER_PUSH" BroadcastSymbol="A1" AccountID="A1" OrderNo="SC1" Symbol="HSIZ4" Status="24"/>)");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return other_calls == 3; }));
   EXPECT_EQ(0, pane_calls);
   EXPECT_EQ(looked_up_before + 1, Received("<ACCOUNT_DETAILS_LIST ")) << "the other pane waited for the same answer";

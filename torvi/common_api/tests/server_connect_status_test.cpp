@@ -71,8 +71,7 @@ TEST(ServerConnectStatusTest, AReleasedConnectionHearsNothing) {
   Listener released;
   boost::signals2::scoped_connection keeping = status.RegisterStatusCallback([&kept](Status* s) { kept(s); });
   {
-    boost::signals2::scoped_connection gone =
-        status.RegisterStatusCallback([&released](Status* s) { released(s); });
+    boost::signals2::scoped_connection gone = status.RegisterStatusCallback([&released](Status* s) { released(s); });
   }
   status.SetServerStatus(Status::SERVER_TRADE, Status::STATUS_CONNECTED);
   EXPECT_EQ(1u, released.heard.size()) << "only the call at registration";

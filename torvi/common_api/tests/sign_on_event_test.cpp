@@ -320,9 +320,9 @@ TEST_F(SignOnEventTest, TheStepsAreSentWithBothTextsAndAnswerWhatTheWindowAnswer
   int sms = 0;
   int xml = 0;
   ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::REQUEST, MakeClosure([&] {
-    sms = event_.NotifySMSStep("<SMS/>", "code-1");
-    xml = event_.NotifyLogonXmlStep("<LIST/>", "code-2");
-  })));
+                                                           sms = event_.NotifySMSStep("<SMS/>", "code-1");
+                                                           xml = event_.NotifyLogonXmlStep("<LIST/>", "code-2");
+                                                         })));
   EXPECT_EQ(7, sms);
   EXPECT_EQ(7, xml);
   ASSERT_EQ(2u, window_.steps().size());

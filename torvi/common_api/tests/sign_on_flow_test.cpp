@@ -38,10 +38,10 @@
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
 #include "win32/dialog_message.h"
+#include "win32/listview.h"
 #include "win32/message_queue.h"
 #include "win32/modal_responder.h"
 #include "win32/tchar.h"
-#include "win32/listview.h"
 #include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
@@ -132,7 +132,8 @@ class SignOnFlowTest : public BrokerSessionTest {
   sNetworkInfo BrokerNetwork() {
     sNetworkInfo network{};
     wcscpy_s(network.ServerName, u"Local");
-    for (WCHAR* host : {network.MainIP, network.DFIP, network.MDIP, network.ReportIP}) wcscpy_s(host, 100, u"127.0.0.1");
+    for (WCHAR* host : {network.MainIP, network.DFIP, network.MDIP, network.ReportIP})
+      wcscpy_s(host, 100, u"127.0.0.1");
     wcscpy_s(network.MainPort, win32::Utf8ToUtf16(broker_.trade_port()).c_str());
     wcscpy_s(network.DFPort, win32::Utf8ToUtf16(broker_.data_feed_port()).c_str());
     wcscpy_s(network.MDPort, win32::Utf8ToUtf16(broker_.market_data_port()).c_str());
@@ -170,13 +171,12 @@ class SignOnFlowTest : public BrokerSessionTest {
         driven = true;
         drive(steps);
         // Whatever is still open some time after the last step is closed, the innermost first.
-        steps.ThenWhen(
-            [] { return false; },
-            [this] {
-              for (auto window = windows_.rbegin(); window != windows_.rend(); ++window)
-                ::PostMessageW(*window, WM_CLOSE, 0, 0);
-            },
-            std::chrono::seconds(20));
+        steps.ThenWhen([] { return false; },
+                       [this] {
+                         for (auto window = windows_.rbegin(); window != windows_.rend(); ++window)
+                           ::PostMessageW(*window, WM_CLOSE, 0, 0);
+                       },
+                       std::chrono::seconds(20));
       }
       return win32::ModalReply::Drive();
     });
@@ -229,15 +229,16 @@ TEST_F(SignOnFlowTest, ADemandedChangeRunsTheChangeDialogAndTheSignOnGoesOnWithT
       ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"First#2024");
       Click(SignOnDialog(), kLoginButton);
     });
-    steps.ThenWhen([&] { return ChangeDialog() != nullptr; }, [&] {
-      HWND change = ChangeDialog();
-      // The loader finishes while the user is still typing: the sign-on waits for the change.
-      ReportLoadingComplete(&loaded);
-      user_in_change_dialog = ItemText(change, kChangeUserCombo);
-      ::SetDlgItemTextW(change, kOldPasswordEdit, u"First#2024");
-      ::SetDlgItemTextW(change, kNewPasswordEdit, kNewPassword);
-      ::SetDlgItemTextW(change, kConfirmPasswordEdit, kNewPassword);
-    });
+    steps.ThenWhen([&] { return ChangeDialog() != nullptr; },
+                   [&] {
+                     HWND change = ChangeDialog();
+                     // The loader finishes while the user is still typing: the sign-on waits for the change.
+                     ReportLoadingComplete(&loaded);
+                     user_in_change_dialog = ItemText(change, kChangeUserCombo);
+                     ::SetDlgItemTextW(change, kOldPasswordEdit, u"First#2024");
+                     ::SetDlgItemTextW(change, kNewPasswordEdit, kNewPassword);
+                     ::SetDlgItemTextW(change, kConfirmPasswordEdit, kNewPassword);
+                   });
     steps.ThenWhen([&] { return loaded.load(); }, [&] { Click(ChangeDialog(), IDOK); });
   });
   EXPECT_EQ(1, result) << "the held completion ended the sign-on once the logon went on";
@@ -271,17 +272,19 @@ TEST_F(SignOnFlowTest, AWrongOldPasswordIsRefusedAndCancellingTheChangeStopsTheS
       ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"First#2024");
       Click(SignOnDialog(), kLoginButton);
     });
-    steps.ThenWhen([&] { return ChangeDialog() != nullptr; }, [&] {
-      ReportLoadingComplete(&loaded);
-      ::SetDlgItemTextW(ChangeDialog(), kOldPasswordEdit, u"Wrong#2024");
-      ::SetDlgItemTextW(ChangeDialog(), kNewPasswordEdit, kNewPassword);
-      ::SetDlgItemTextW(ChangeDialog(), kConfirmPasswordEdit, kNewPassword);
-    });
+    steps.ThenWhen([&] { return ChangeDialog() != nullptr; },
+                   [&] {
+                     ReportLoadingComplete(&loaded);
+                     ::SetDlgItemTextW(ChangeDialog(), kOldPasswordEdit, u"Wrong#2024");
+                     ::SetDlgItemTextW(ChangeDialog(), kNewPasswordEdit, kNewPassword);
+                     ::SetDlgItemTextW(ChangeDialog(), kConfirmPasswordEdit, kNewPassword);
+                   });
     steps.ThenWhen([&] { return loaded.load(); }, [&] { Click(ChangeDialog(), IDOK); });
-    steps.ThenWhen([&] { return !boxes_.empty(); }, [&] {
-      ok_enabled_again = ::IsWindowEnabled(::GetDlgItem(ChangeDialog(), IDOK)) != FALSE;
-      Click(ChangeDialog(), IDCANCEL);
-    });
+    steps.ThenWhen([&] { return !boxes_.empty(); },
+                   [&] {
+                     ok_enabled_again = ::IsWindowEnabled(::GetDlgItem(ChangeDialog(), IDOK)) != FALSE;
+                     Click(ChangeDialog(), IDCANCEL);
+                   });
     steps.ThenWhen([&] { return LinesMatching(log.Text(), "trade#[0-9]+ [^ ]+ closed: ") == 1; },
                    [&] { password_after_cancel = ItemText(SignOnDialog(), kPasswordEdit); });
     steps.Then([&] { Click(SignOnDialog(), kExitButton); });
@@ -314,14 +317,14 @@ TEST_F(SignOnFlowTest, CancellingARunningSignOnDisconnectsGoesIdleAndDropsALateC
     });
     // Logged on, its secondary sessions under way, and loading when the user cancels. (The
     // status list hears of them only once the UI thread's own loop runs.)
-    steps.ThenWhen([&] { return CurrentAccount() == "B1"; },
-                   [&] { Click(SignOnDialog(), kLoginButton); });
+    steps.ThenWhen([&] { return CurrentAccount() == "B1"; }, [&] { Click(SignOnDialog(), kLoginButton); });
     steps.ThenWhen([&] { return LinesMatching(log.Text(), "trade#[0-9]+ [^ ]+ closed: ") == 1; },
                    [&] { ReportLoadingComplete(&late_completion); });
-    steps.ThenWhen([&] { return late_completion.load(); }, [&] {
-      button_after_cancel = ItemText(SignOnDialog(), kLoginButton);
-      password_after_cancel = ItemText(SignOnDialog(), kPasswordEdit);
-    });
+    steps.ThenWhen([&] { return late_completion.load(); },
+                   [&] {
+                     button_after_cancel = ItemText(SignOnDialog(), kLoginButton);
+                     password_after_cancel = ItemText(SignOnDialog(), kPasswordEdit);
+                   });
     steps.Then([&] { Click(SignOnDialog(), kExitButton); });
   });
   EXPECT_EQ(0, result) << "the late completion never ends the dialog";
@@ -349,28 +352,32 @@ TEST_F(SignOnFlowTest, ARegistrationWithTheSmsCodeRemembersTheLoginAndItsDeviceS
   bool sms_in_second_sign_on = false;
   const int result = RunSignOn([&](IdleSteps& steps) {
     steps.Then([&] { Click(SignOnDialog(), 5232); });
-    steps.ThenWhen([&] { return ShownWindowCaptioned(u"Registration") != nullptr; }, [&] {
-      HWND registration = ShownWindowCaptioned(u"Registration");
-      ::SetDlgItemTextW(registration, 5238, u"trader02");
-      ::SetDlgItemTextW(registration, 5242, u"Second#2024");
-      ::SetDlgItemTextW(registration, 5240, u"765");
-      ::SetDlgItemTextW(registration, 5246, u"92345678");
-      Click(registration, 5232);
-    });
-    steps.ThenWhen([&] { return ShownWindowCaptioned(u"SMS Verification") != nullptr; }, [&] {
-      HWND sms = ShownWindowCaptioned(u"SMS Verification");
-      ::SetDlgItemTextW(sms, 5226, u"246801");
-      Click(sms, IDOK);
-    });
-    steps.ThenWhen([&] { return !boxes_.empty() && ::IsWindowEnabled(SignOnDialog()); }, [&] {
-      remembered = ItemText(SignOnDialog(), 8091);
-      ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Second#2024");
-      Click(SignOnDialog(), kLoginButton);
-    });
-    steps.ThenWhen([&] { return CurrentAccount() == "B1"; }, [&] {
-      sms_in_second_sign_on = ShownWindowCaptioned(u"SMS Verification") != nullptr;
-      ReportLoadingComplete();
-    });
+    steps.ThenWhen([&] { return ShownWindowCaptioned(u"Registration") != nullptr; },
+                   [&] {
+                     HWND registration = ShownWindowCaptioned(u"Registration");
+                     ::SetDlgItemTextW(registration, 5238, u"trader02");
+                     ::SetDlgItemTextW(registration, 5242, u"Second#2024");
+                     ::SetDlgItemTextW(registration, 5240, u"765");
+                     ::SetDlgItemTextW(registration, 5246, u"92345678");
+                     Click(registration, 5232);
+                   });
+    steps.ThenWhen([&] { return ShownWindowCaptioned(u"SMS Verification") != nullptr; },
+                   [&] {
+                     HWND sms = ShownWindowCaptioned(u"SMS Verification");
+                     ::SetDlgItemTextW(sms, 5226, u"246801");
+                     Click(sms, IDOK);
+                   });
+    steps.ThenWhen([&] { return !boxes_.empty() && ::IsWindowEnabled(SignOnDialog()); },
+                   [&] {
+                     remembered = ItemText(SignOnDialog(), 8091);
+                     ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Second#2024");
+                     Click(SignOnDialog(), kLoginButton);
+                   });
+    steps.ThenWhen([&] { return CurrentAccount() == "B1"; },
+                   [&] {
+                     sms_in_second_sign_on = ShownWindowCaptioned(u"SMS Verification") != nullptr;
+                     ReportLoadingComplete();
+                   });
   });
   EXPECT_EQ(1, result);
   ASSERT_EQ(1u, boxes_.size());
@@ -396,35 +403,38 @@ TEST_F(SignOnFlowTest, ADemandedSingleSignOnPasswordRefusesTheOldOneAndTheNewOne
       Click(SignOnDialog(), kLoginButton);
     });
     // The broker's switch refuses the first attempt whatever it carries.
-    steps.ThenWhen([&] { return ShownWindowCaptioned(u"Change Password") != nullptr; }, [&] {
-      HWND change = ShownWindowCaptioned(u"Change Password");
-      broker_.server().RunControlLine("force-pin-answer 0");
-      ::SetDlgItemTextW(change, 5249, u"Fresh#2025");
-      ::SetDlgItemTextW(change, 5250, u"Fresh#2025");
-      Click(change, IDOK);
-    });
-    steps.ThenWhen([&] { return !ItemText(ShownWindowCaptioned(u"Change Password"), 8094).IsEmpty(); }, [&] {
-      HWND change = ShownWindowCaptioned(u"Change Password");
-      switched_refusal = ItemText(change, 8094);
-      ::SetDlgItemTextW(change, 5249, u"Second#2024");
-      ::SetDlgItemTextW(change, 5250, u"Second#2024");
-      Click(change, IDOK);
-    });
-    steps.ThenWhen([&] { return ItemText(ShownWindowCaptioned(u"Change Password"), 8094) == LangText(5266); }, [&] {
-      HWND change = ShownWindowCaptioned(u"Change Password");
-      refusal = ItemText(change, 8094);
-      ok_again = ::IsWindowEnabled(::GetDlgItem(change, IDOK)) != FALSE;
-      ::SetDlgItemTextW(change, 5249, u"Fresh#2025");
-      ::SetDlgItemTextW(change, 5250, u"Fresh#2025");
-      Click(change, IDOK);
-    });
-    steps.ThenWhen([&] { return !boxes_.empty() && ShownWindowCaptioned(u"Change Password") == nullptr; }, [&] {
-      EXPECT_EQ(idle_button, ItemText(SignOnDialog(), kLoginButton)) << "back to idle";
-      ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Fresh#2025");
-      Click(SignOnDialog(), kLoginButton);
-    });
-    steps.ThenWhen([&] { return CurrentAccount() == "H1"; },
-                   [&] { ReportLoadingComplete(); });
+    steps.ThenWhen([&] { return ShownWindowCaptioned(u"Change Password") != nullptr; },
+                   [&] {
+                     HWND change = ShownWindowCaptioned(u"Change Password");
+                     broker_.server().RunControlLine("force-pin-answer 0");
+                     ::SetDlgItemTextW(change, 5249, u"Fresh#2025");
+                     ::SetDlgItemTextW(change, 5250, u"Fresh#2025");
+                     Click(change, IDOK);
+                   });
+    steps.ThenWhen([&] { return !ItemText(ShownWindowCaptioned(u"Change Password"), 8094).IsEmpty(); },
+                   [&] {
+                     HWND change = ShownWindowCaptioned(u"Change Password");
+                     switched_refusal = ItemText(change, 8094);
+                     ::SetDlgItemTextW(change, 5249, u"Second#2024");
+                     ::SetDlgItemTextW(change, 5250, u"Second#2024");
+                     Click(change, IDOK);
+                   });
+    steps.ThenWhen([&] { return ItemText(ShownWindowCaptioned(u"Change Password"), 8094) == LangText(5266); },
+                   [&] {
+                     HWND change = ShownWindowCaptioned(u"Change Password");
+                     refusal = ItemText(change, 8094);
+                     ok_again = ::IsWindowEnabled(::GetDlgItem(change, IDOK)) != FALSE;
+                     ::SetDlgItemTextW(change, 5249, u"Fresh#2025");
+                     ::SetDlgItemTextW(change, 5250, u"Fresh#2025");
+                     Click(change, IDOK);
+                   });
+    steps.ThenWhen([&] { return !boxes_.empty() && ShownWindowCaptioned(u"Change Password") == nullptr; },
+                   [&] {
+                     EXPECT_EQ(idle_button, ItemText(SignOnDialog(), kLoginButton)) << "back to idle";
+                     ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Fresh#2025");
+                     Click(SignOnDialog(), kLoginButton);
+                   });
+    steps.ThenWhen([&] { return CurrentAccount() == "H1"; }, [&] { ReportLoadingComplete(); });
   });
   EXPECT_EQ(1, result) << "the new password signs on";
   EXPECT_EQ(LangText(5265), switched_refusal);
@@ -453,41 +463,42 @@ TEST_F(SignOnFlowTest, SeveralAccountsAreChosenInTheSelectionAndCancelGoesIdle) 
         ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Trader#2024");
         Click(SignOnDialog(), kLoginButton);
       });
-      steps.ThenWhen([&] { return windows_.size() >= 2; }, [&] {
-        HWND selection = windows_[1];
-        HWND list = ::GetDlgItem(selection, 8101);
-        const int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-          WCHAR text[128] = {};
-          LVITEMW item{};
-          item.iSubItem = 1;
-          item.pszText = text;
-          item.cchTextMax = 128;
-          ::SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
-          accounts.emplace_back(text);
-          if (i == 0) {
-            item.iSubItem = 2;
-            ::SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
-            types = text;
-          }
-        }
-        if (row >= 0) {
-          RECT bounds{};
-          bounds.left = LVIR_BOUNDS;
-          ::SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
-          win32::ClickForTesting(list, POINT{bounds.left + 40, (bounds.top + bounds.bottom) / 2});
-        }
-      });
+      steps.ThenWhen([&] { return windows_.size() >= 2; },
+                     [&] {
+                       HWND selection = windows_[1];
+                       HWND list = ::GetDlgItem(selection, 8101);
+                       const int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+                       for (int i = 0; i < count; ++i) {
+                         WCHAR text[128] = {};
+                         LVITEMW item{};
+                         item.iSubItem = 1;
+                         item.pszText = text;
+                         item.cchTextMax = 128;
+                         ::SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+                         accounts.emplace_back(text);
+                         if (i == 0) {
+                           item.iSubItem = 2;
+                           ::SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+                           types = text;
+                         }
+                       }
+                       if (row >= 0) {
+                         RECT bounds{};
+                         bounds.left = LVIR_BOUNDS;
+                         ::SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+                         win32::ClickForTesting(list, POINT{bounds.left + 40, (bounds.top + bounds.bottom) / 2});
+                       }
+                     });
       steps.Then([&] { Click(windows_[1], row == -2 ? IDCANCEL : IDOK); });
       if (row == -2) {
-        steps.ThenWhen([&] { return ::IsWindowEnabled(::GetDlgItem(SignOnDialog(), kPasswordEdit)); }, [&] {
-          button_after_cancel = ItemText(SignOnDialog(), kLoginButton);
-          Click(SignOnDialog(), kExitButton);
-        });
+        steps.ThenWhen([&] { return ::IsWindowEnabled(::GetDlgItem(SignOnDialog(), kPasswordEdit)); },
+                       [&] {
+                         button_after_cancel = ItemText(SignOnDialog(), kLoginButton);
+                         Click(SignOnDialog(), kExitButton);
+                       });
         return;
       }
-      steps.ThenWhen([&] { return !CurrentAccount().empty(); },
-                     [&] { ReportLoadingComplete(); });
+      steps.ThenWhen([&] { return !CurrentAccount().empty(); }, [&] { ReportLoadingComplete(); });
     });
     ASSERT_GE(accounts.size(), 2u);
     EXPECT_EQ(u"A1", accounts[0]);
@@ -512,12 +523,15 @@ TEST_F(SignOnFlowTest, WrongPasswordsSaySoAndTheOneThatLocksTheAccountEndsTheSig
   RememberUserAndNetwork(u"trader02");
   CString idle_button;
   const auto attempt = [&](IdleSteps& steps, std::size_t boxes_before) {
-    steps.ThenWhen([&, boxes_before] { return boxes_.size() == boxes_before && ::IsWindowEnabled(SignOnDialog()) &&
-                                              ItemText(SignOnDialog(), kLoginButton) == idle_button; },
-                   [&] {
-                     ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Wrong#2024");
-                     Click(SignOnDialog(), kLoginButton);
-                   });
+    steps.ThenWhen(
+        [&, boxes_before] {
+          return boxes_.size() == boxes_before && ::IsWindowEnabled(SignOnDialog()) &&
+                 ItemText(SignOnDialog(), kLoginButton) == idle_button;
+        },
+        [&] {
+          ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Wrong#2024");
+          Click(SignOnDialog(), kLoginButton);
+        });
   };
   // The seed locks trader02 at the third wrong password.
   const int result = RunSignOn([&](IdleSteps& steps) {
@@ -536,14 +550,15 @@ TEST_F(SignOnFlowTest, AnUnknownLoginIsNamedAsSuchInItsRegistration) {
   RememberUserAndNetwork(u"trader02");
   const int result = RunSignOn([&](IdleSteps& steps) {
     steps.Then([&] { Click(SignOnDialog(), 5232); });
-    steps.ThenWhen([&] { return ShownWindowCaptioned(u"Registration") != nullptr; }, [&] {
-      HWND registration = ShownWindowCaptioned(u"Registration");
-      ::SetDlgItemTextW(registration, 5238, u"nobody07");
-      ::SetDlgItemTextW(registration, 5242, u"Second#2024");
-      ::SetDlgItemTextW(registration, 5240, u"765");
-      ::SetDlgItemTextW(registration, 5246, u"92345678");
-      Click(registration, 5232);
-    });
+    steps.ThenWhen([&] { return ShownWindowCaptioned(u"Registration") != nullptr; },
+                   [&] {
+                     HWND registration = ShownWindowCaptioned(u"Registration");
+                     ::SetDlgItemTextW(registration, 5238, u"nobody07");
+                     ::SetDlgItemTextW(registration, 5242, u"Second#2024");
+                     ::SetDlgItemTextW(registration, 5240, u"765");
+                     ::SetDlgItemTextW(registration, 5246, u"92345678");
+                     Click(registration, 5232);
+                   });
     steps.ThenWhen([&] { return !boxes_.empty(); },
                    [&] { ::PostMessageW(ShownWindowCaptioned(u"Registration"), WM_COMMAND, IDCANCEL, 0); });
     steps.ThenWhen([&] { return ::IsWindowEnabled(SignOnDialog()) != FALSE; },
@@ -575,10 +590,11 @@ TEST_F(SignOnFlowTest, AServerThatDoesNotAnswerIsAFailureToConnectToTheNetworkOf
       ::SetDlgItemTextW(SignOnDialog(), kPasswordEdit, u"Second#2024");
       Click(SignOnDialog(), kLoginButton);
     });
-    steps.ThenWhen([&] { return !boxes_.empty() && ::IsWindowEnabled(SignOnDialog()); }, [&] {
-      password_after = ItemText(SignOnDialog(), kPasswordEdit);
-      Click(SignOnDialog(), kExitButton);
-    });
+    steps.ThenWhen([&] { return !boxes_.empty() && ::IsWindowEnabled(SignOnDialog()); },
+                   [&] {
+                     password_after = ItemText(SignOnDialog(), kPasswordEdit);
+                     Click(SignOnDialog(), kExitButton);
+                   });
   });
   EXPECT_EQ(0, result);
   EXPECT_EQ(std::vector<CString>{LangText(5077) + u" - Local"}, boxes_);

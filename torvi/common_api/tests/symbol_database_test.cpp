@@ -147,8 +147,9 @@ TEST_F(SymbolDatabaseTest, QueriesOverTheFixture) {
   const auto first_name = [d](const char* code, const char* column) {
     for (const auto& name : d->GetSymbolNames("HKF", "APO", "00001", CString(kAllMonths))) {
       if (Utf8(name->Symbol) != code) continue;
-      return Utf8(std::string(column) == "Ename" ? name->Ename : std::string(column) == "Cname" ? name->Cname
-                                                                                            : name->Tname);
+      return Utf8(std::string(column) == "Ename"   ? name->Ename
+                  : std::string(column) == "Cname" ? name->Cname
+                                                   : name->Tname);
     }
     return std::string("none");
   };
@@ -157,12 +158,29 @@ TEST_F(SymbolDatabaseTest, QueriesOverTheFixture) {
     std::function<std::string()> query;
     std::string expected;
   } kCases[] = {
-      {"padding", [] { std::string t = "12"; D::AppendToFixedLen(t, 5); return t; }, "12000"},
-      {"padding a long text", [] { std::string t = "1234567"; D::AppendToFixedLen(t, 5); return t; }, "1234567"},
-      {"padding wide", [] { CString t(u"1"); D::AppendToFixedLen(t, 3); return Utf8(t); }, "100"},
+      {"padding",
+       [] {
+         std::string t = "12";
+         D::AppendToFixedLen(t, 5);
+         return t;
+       },
+       "12000"},
+      {"padding a long text",
+       [] {
+         std::string t = "1234567";
+         D::AppendToFixedLen(t, 5);
+         return t;
+       },
+       "1234567"},
+      {"padding wide",
+       [] {
+         CString t(u"1");
+         D::AppendToFixedLen(t, 3);
+         return Utf8(t);
+       },
+       "100"},
       // The market "HKF" lists the rows of an empty Market; the class in any letter case.
-      {"active futures", [&] { return symbols("HKF", "hsi", "00001", kAllMonths); },
-       "HSIJAN HSIF4 HSIG4 HSIH4 HSIJ4"},
+      {"active futures", [&] { return symbols("HKF", "hsi", "00001", kAllMonths); }, "HSIJAN HSIF4 HSIG4 HSIH4 HSIJ4"},
       {"the market in lower case", [&] { return symbols("hkf", "HSI", "00001", kAllMonths); }, ""},
       // "0" is "00000": futures, index, puts, single contracts, inactive.
       {"pattern of one character", [&] { return symbols("HKF", "HSI", "0", kAllMonths); }, "HSIZ3"},
@@ -199,7 +217,13 @@ TEST_F(SymbolDatabaseTest, QueriesOverTheFixture) {
       {"a class without allow item", [] { return Searched(4, u"zzx1"); }, ""},
       {"an unknown symbol", [] { return Searched(7, u"NOSUCH"); }, ""},
       {"a quoted text", [] { return Searched(7, u"HSIF4' OR '1'='1"); }, ""},
-      {"search of nothing", [] { CString t; db()->SearchSymbolNameEx(t); return Utf8(t); }, ""},
+      {"search of nothing",
+       [] {
+         CString t;
+         db()->SearchSymbolNameEx(t);
+         return Utf8(t);
+       },
+       ""},
       {"search of an unknown symbol", [] { return After(&D::SearchSymbolNameEx, u"NOSUCH"); }, ""},
       {"HKF filter on an unknown symbol", [] { return AfterConst(&D::FilterHKFSymbol, u"NOSUCH"); }, "NOSUCH"},
       {"HKF filter on an NHK symbol", [] { return AfterConst(&D::FilterHKFSymbol, u"CME\\NQ\\2403"); }, ""},
@@ -215,9 +239,12 @@ TEST_F(SymbolDatabaseTest, QueriesOverTheFixture) {
        "124"},
       // Expiry months and contract months.
       {"labels of HKF", [&] { return dates({}, "HKF", "HSIO", "10001"); }, "2024-02 2024-02-07 2024-03"},
-      {"a list ending with the first label",
-       [&] { return dates({CString(u"2024-02")}, "HKF", "HSIO", "10001"); }, "2024-02 2024-02-07 2024-03"},
-      {"equal labels apart stay", [&] { return dates({CString(u"2024-03"), CString(u"X")}, "HKF", "HSIO", "10001"); },
+      {"a list ending with the first label", [&] { return dates({CString(u"2024-02")}, "HKF", "HSIO", "10001"); },
+       "2024-02 2024-02-07 2024-03"},
+      {"equal labels apart stay",
+       [&] {
+         return dates({CString(u"2024-03"), CString(u"X")}, "HKF", "HSIO", "10001");
+       },
        "2024-03 X 2024-02 2024-02-07 2024-03"},
       {"contract months elsewhere", [&] { return dates({}, "NHK", "NQ", "00001"); }, "2024-03 2024-06"},
       // Chains: a day finds weekly contracts, a month monthly ones.
@@ -243,8 +270,7 @@ TEST_F(SymbolDatabaseTest, QueriesOverTheFixture) {
        },
        "20240207:HSI17000P4A/1 20240228:HSI18000PF/9 20240327:HSI18000PG/9 "},
       {"option names keep the class's case",
-       [d] { return std::to_string(d->GetOptionSymbolNames("", "hsio", "10001", CString(kAllMonths)).size()); },
-       "0"},
+       [d] { return std::to_string(d->GetOptionSymbolNames("", "hsio", "10001", CString(kAllMonths)).size()); }, "0"},
       {"contract month", [d] { return d->GetContractTradeDate("HSIF4"); }, "20240228"},
       {"contract month of nothing", [d] { return d->GetContractTradeDate("NOSUCH"); }, ""},
       {"a stock call", [] { return AfterConst(&D::FilterOptionCallSymbol, u"TCH300C4"); }, "TCH300C4"},
@@ -271,13 +297,25 @@ TEST_F(SymbolDatabaseTest, QueriesOverTheFixture) {
       {"exchange", [d] { return d->GetExchange(CString(u"HSIF4")); }, "HKF"},
       {"exchange in another case", [d] { return d->GetExchange(CString(u"hsif4")); }, ""},
       {"exchange search in any case",
-       [d] { CString e(u"keep"); d->SearchSymbolExchangeName(CString(u"hsif4"), e); return Utf8(e); }, "HKF"},
+       [d] {
+         CString e(u"keep");
+         d->SearchSymbolExchangeName(CString(u"hsif4"), e);
+         return Utf8(e);
+       },
+       "HKF"},
       {"exchange search of nothing",
-       [d] { CString e(u"keep"); d->SearchSymbolExchangeName(CString(u"NOSUCH"), e); return Utf8(e); }, "keep"},
+       [d] {
+         CString e(u"keep");
+         d->SearchSymbolExchangeName(CString(u"NOSUCH"), e);
+         return Utf8(e);
+       },
+       "keep"},
       // Quotes and semicolons are data.
       {"a code with a quote and a semicolon", [d] { return d->GetExchange(CString(u"O'NEIL;1")); }, "HKF"},
       {"a statement in a code",
-       [d] { return d->GetExchange(CString(u"x'; DROP TABLE SymbolsDetails; --")) + d->GetExchange(CString(u"HSIF4")); },
+       [d] {
+         return d->GetExchange(CString(u"x'; DROP TABLE SymbolsDetails; --")) + d->GetExchange(CString(u"HSIF4"));
+       },
        "HKF"},
   };
   for (const auto& c : kCases) {

@@ -82,7 +82,8 @@ class CountdownLog {
   std::vector<std::string> rows_;
   int finals_ = 0;
   std::thread::id final_thread_;
-  base::WaitableEvent finished_{base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED};
+  base::WaitableEvent finished_{base::WaitableEvent::ResetPolicy::MANUAL,
+                                base::WaitableEvent::InitialState::NOT_SIGNALED};
 };
 
 // What goes out to the trade server; nothing answers it.
@@ -224,10 +225,13 @@ TEST(SymbolDetailCountdownThreadsTest, CountsTheDeadlineAndTheOwnersEndMeetSafel
     int delivered = 0;
     std::atomic<bool> ended{false};
     std::atomic<int> late{0};
-    auto countdown = boost::make_shared<CSymbolDetailCountdown>(kCounters, [&] {
-      if (ended.load()) ++late;
-      ++delivered;
-    }, life);
+    auto countdown = boost::make_shared<CSymbolDetailCountdown>(
+        kCounters,
+        [&] {
+          if (ended.load()) ++late;
+          ++delivered;
+        },
+        life);
     std::atomic<bool> go{false};
     std::vector<std::thread> threads;
     for (int i = 0; i < kCounters; ++i) {

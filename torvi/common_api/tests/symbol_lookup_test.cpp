@@ -185,7 +185,9 @@ TEST_F(SymbolLookupTest, LookUpsEvictionsAndCompletionsAtOnceCallEachCallbackOnc
     for (int i = 0; i < kLookUps; ++i) {
       std::atomic<int>* count = &calls[static_cast<std::size_t>(thread * kLookUps + i)];
       const std::string& code = codes[static_cast<std::size_t>(i + thread) % codes.size()];
-      if (!symbols_.GetSymbolDetailFinal(count, code, [count](void*) { return ++*count, true; }, true)) ++refused;
+      if (!symbols_.GetSymbolDetailFinal(
+              count, code, [count](void*) { return ++*count, true; }, true))
+        ++refused;
     }
   };
   std::atomic<bool> evicting{true};

@@ -26,11 +26,11 @@
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "threads/sent_message_wait.h"
+#include "torviapi/broadcast_type_ids.h"
 #include "torviapi/context/change_password_model.h"
 #include "torviapi/context/context_api.h"
 #include "torviapi/context/context_api_session.h"
-#include "threads/sent_message_wait.h"
-#include "torviapi/broadcast_type_ids.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/logon_records.h"
 #include "torviapi/packed_fields_for_testing.h"
@@ -124,8 +124,8 @@ TEST_F(TradeSessionTest, AnAccountExecutiveLogsOnToThePickedOrTheOneAccount) {
     EXPECT_EQ(c.account, common_api::LogonAccountID());
     EXPECT_TRUE(parts_.Called(std::string("account ") + c.executive)) << "the loader looks up the executive's accounts";
     const auto calls = login_event().calls();
-    const auto steps = std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end(),
-                                     AsksForAnAccount);
+    const auto steps =
+        std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end(), AsksForAnAccount);
     EXPECT_EQ(c.asked, steps) << "only a list of several accounts is put to the user";
   }
 }
@@ -223,13 +223,13 @@ TEST_F(TradeSessionTest, SignedOnElsewhereStopsReconnectingDropsSubscriptionsAnd
   IBroadcastManage* broadcast = module_->delegate()->GetBroadcastManageInstance();
   std::atomic<int> delivered{0};
   int visitor = 0;
-  broadcast->RegSymbolExchangeStatus(&visitor, [&delivered](const boost::shared_ptr<BasePushRespond>&,
-                                                            boost::function<void()>*) { ++delivered; });
+  broadcast->RegSymbolExchangeStatus(
+      &visitor, [&delivered](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) { ++delivered; });
   // The feed answers the registration with the exchanges' states as they stand.
   ASSERT_TRUE(PumpUntil([&] { return delivered == 1; }));
 
-  EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade, testbroker::PushTarget::Login(testsupport::kTrader),
-                                     SystemStatus(1)));
+  EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade,
+                                     testbroker::PushTarget::Login(testsupport::kTrader), SystemStatus(1)));
   ASSERT_TRUE(PumpUntil([&] { return main_window().CountOf(kWmMultipleLogin) == 1; }));
   broadcast->Notify(BT_SYMBOL_EXCHANGESTATUS, new tagSYMBOL_EXCHANGESTATUS_RSP);
   ASSERT_TRUE(common_api::RunOnThreadServingSentMessages(TorviProcessThread::DATA_FEED, MakeClosure([] {})));
@@ -261,8 +261,8 @@ TEST_F(TradeSessionTest, AnUnansweredPasswordChangeEndsWhenTheConnectionDropsAnd
   std::vector<int> answers;
   const auto change = [&] {
     ContextAPI::Get()->ChangePassword(testsupport::kTrader, testsupport::kTraderPassword, "Changed#2025",
-                                      static_cast<korvane_common::TorviVersionType>(0), caller.AsWeakPtr(),
-                                      FROM_HERE, base::Bind(&CollectErrorNumber, &answers));
+                                      static_cast<korvane_common::TorviVersionType>(0), caller.AsWeakPtr(), FROM_HERE,
+                                      base::Bind(&CollectErrorNumber, &answers));
   };
   change();
   ASSERT_TRUE(PumpUntil([&] { return ReceivedByBroker(log.Text(), "<CLIENT_PASSWORD_CHANGE") == 1; }));
@@ -270,9 +270,8 @@ TEST_F(TradeSessionTest, AnUnansweredPasswordChangeEndsWhenTheConnectionDropsAnd
   ASSERT_TRUE(PumpUntil([&] { return answers.size() == 1; })) << "the change was never answered";
   EXPECT_EQ(kChangePasswordErrConnectionLost, answers[0]);
 
-  ASSERT_TRUE(PumpUntil([&] {
-    return StatusOf(status(), ServerConnectStatus::SERVER_TRADE) == ServerConnectStatus::STATUS_CONNECTED;
-  }));
+  ASSERT_TRUE(PumpUntil(
+      [&] { return StatusOf(status(), ServerConnectStatus::SERVER_TRADE) == ServerConnectStatus::STATUS_CONNECTED; }));
   change();
   ASSERT_TRUE(PumpUntil([&] { return ReceivedByBroker(log.Text(), "<CLIENT_PASSWORD_CHANGE") == 2; }));
   FlushUi();
@@ -285,12 +284,13 @@ TEST_F(TradeSessionTest, AnUnansweredPasswordChangeEndsWhenTheConnectionDropsAnd
 TEST_F(TradeSessionTest, AForcedLogoutIsPostedToTheMainFrame) {
   Start();
   ASSERT_TRUE(SignOn());
-  EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade, testbroker::PushTarget::Login(testsupport::kTrader),
-                                     SystemStatus(11)));
+  EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade,
+                                     testbroker::PushTarget::Login(testsupport::kTrader), SystemStatus(11)));
   ASSERT_TRUE(PumpUntil([&] { return main_window().CountOf(kWmForcedLogout) == 1; }));
   EXPECT_EQ(0, main_window().CountOf(kWmMultipleLogin));
   ServerConnectStatus* status = module_->delegate()->GetServerConnectStatus();
-  ASSERT_TRUE(PumpUntil([&] { return status->GetServerStatusList()[0].status == ServerConnectStatus::STATUS_DISCONNECTED; }));
+  ASSERT_TRUE(
+      PumpUntil([&] { return status->GetServerStatusList()[0].status == ServerConnectStatus::STATUS_DISCONNECTED; }));
 }
 
 TEST_F(TradeSessionTest, AReconnectTimeOutIsReportedOnceAndOnlyAfterALogon) {
@@ -322,8 +322,8 @@ TEST_F(TradeSessionTest, LatinAndChineseLoginsSignOnAndEachLogonReplacesTheSessi
   EXPECT_TRUE(parts_.Called("account D1"));
   EXPECT_TRUE(parts_.Called("account E1"));
   // Only the second session is alive: the broker reaches one logged-on session of each login at most.
-  EXPECT_EQ(0, broker_.server().Push(testbroker::BrokerPort::kTrade, testbroker::PushTarget::Login(testsupport::kLatinUser),
-                                     SystemStatus(21)));
+  EXPECT_EQ(0, broker_.server().Push(testbroker::BrokerPort::kTrade,
+                                     testbroker::PushTarget::Login(testsupport::kLatinUser), SystemStatus(21)));
   EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade,
                                      testbroker::PushTarget::Login(testsupport::kChineseUser), SystemStatus(21)));
 }

@@ -271,7 +271,8 @@ TEST(UITorviApiDelegateTest, TheExchangeStatusPushReachesTheCacheOnTheDataFeedTh
   std::strcpy(push->Items[0].ATSCode, "88.1");
   push->Items[0].StateNumber = 4;
   module.delegate()->GetBroadcastManageInstance()->Notify(BT_SYMBOL_EXCHANGESTATUS, push);
-  ASSERT_TRUE(PumpUntil([&] { return data->GetExchangeStatusData().GetExchangeStatus("88.1.3") == CString(u"PreOpen"); }));
+  ASSERT_TRUE(
+      PumpUntil([&] { return data->GetExchangeStatusData().GetExchangeStatus("88.1.3") == CString(u"PreOpen"); }));
   module.delegate()->GetBroadcastManageInstance()->UnregisterVistorBroadcast(&data->GetExchangeStatusData());
 }
 

@@ -23,9 +23,7 @@ constexpr SortedStrings<N> SortById(const TorviStringTableEntry (&listed)[N]) {
   SortedStrings<N> sorted{};
   std::copy(listed, listed + N, sorted.entries);
   std::sort(sorted.entries, sorted.entries + N,
-            [](const TorviStringTableEntry& a, const TorviStringTableEntry& b) {
-              return a.id < b.id;
-            });
+            [](const TorviStringTableEntry& a, const TorviStringTableEntry& b) { return a.id < b.id; });
   return sorted;
 }
 
@@ -40,11 +38,11 @@ constexpr bool IdsAreUnique(const SortedStrings<N>& sorted) {
 }  // namespace lang
 
 // Defines the library's exported table from its data file.
-#define TORVI_LANGUAGE_LIBRARY(language, strings)                                        \
-  namespace {                                                                            \
-  constexpr auto kSortedStrings = ::lang::SortById(strings);                             \
-  static_assert(::lang::IdsAreUnique(kSortedStrings), "a text ID is listed twice");      \
-  }                                                                                      \
+#define TORVI_LANGUAGE_LIBRARY(language, strings)                                   \
+  namespace {                                                                       \
+  constexpr auto kSortedStrings = ::lang::SortById(strings);                        \
+  static_assert(::lang::IdsAreUnique(kSortedStrings), "a text ID is listed twice"); \
+  }                                                                                 \
   TORVI_DEFINE_STRING_TABLE(language, kSortedStrings.entries)
 
 #endif  // TORVI_CONFIG_STORE_LANG_LANG_TABLE_H_

@@ -63,9 +63,7 @@ void CCfgManager::SetNetworkInfo(const sNetworkInfo& info) { m_NetworkInfo = inf
 
 sProxySetiingInfoP& CCfgManager::GetProxySettingInfo() { return m_ProxySettingInfo; }
 
-void CCfgManager::SetProxySettingInfo(const sProxySetiingInfoP& info) {
-  m_ProxySettingInfo = info;
-}
+void CCfgManager::SetProxySettingInfo(const sProxySetiingInfoP& info) { m_ProxySettingInfo = info; }
 
 void CCfgManager::AddNetworkNameToLoginInfo(const CString& server_name) {
   m_LoginInfo.NetworkOption.push_back(server_name);
@@ -124,8 +122,7 @@ void CCfgManager::UpdateNetWorkInfo() {
 int CCfgManager::LoadUpgradeServer(CString& host, unsigned int* port) {
   CMarkupW xml = OpenListFile(kNetworkFile);
   xml.ResetPos();
-  if (!xml.FindElem(u"NET") || !xml.IntoElem() || !xml.FindElem(u"UpgradeServer") ||
-      !xml.IntoElem()) {
+  if (!xml.FindElem(u"NET") || !xml.IntoElem() || !xml.FindElem(u"UpgradeServer") || !xml.IntoElem()) {
     return 0;
   }
   if (xml.FindElem(u"Server")) {
@@ -156,9 +153,6 @@ void CCfgManager::SaveProxySettingInfo() {
   xml.Save(GetFullCfgFileName(kProxyFile));
 }
 
-CString CCfgManager::GetFullCfgFileName(const CString& file_name) const {
-  return ConfigFolder() + file_name;
-}
+CString CCfgManager::GetFullCfgFileName(const CString& file_name) const { return ConfigFolder() + file_name; }
 
 void CCfgManager::CreateConfigPath() const { CreateFolder(ConfigFolder()); }
-

@@ -18,8 +18,7 @@ constexpr UINT kNameCodePage = 936;
 std::optional<std::u16string> StrictlyWide(std::string_view text, UINT code_page) {
   if (text.empty()) return std::u16string();
   const int length = static_cast<int>(text.size());
-  const int needed =
-      MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
+  const int needed = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
   if (needed <= 0) return std::nullopt;
   std::u16string wide(static_cast<std::size_t>(needed), u'\0');
   MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, text.data(), length, wide.data(), needed);
@@ -28,9 +27,7 @@ std::optional<std::u16string> StrictlyWide(std::string_view text, UINT code_page
 
 }  // namespace
 
-std::string ToNameNarrow(std::u16string_view text) {
-  return win32::WideToMultiByte(text, kNameCodePage);
-}
+std::string ToNameNarrow(std::u16string_view text) { return win32::WideToMultiByte(text, kNameCodePage); }
 
 CString FromNameNarrow(std::string_view text) {
   if (std::optional<std::u16string> name = StrictlyWide(text, kNameCodePage)) return CString(*name);

@@ -9,8 +9,7 @@
 namespace config_store {
 namespace {
 
-constexpr char16_t kNewListDocument[] =
-    u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<NET><NetWork/></NET>\r\n";
+constexpr char16_t kNewListDocument[] = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<NET><NetWork/></NET>\r\n";
 
 // One attribute of an entry: how the record's field is written to it (given the value the
 // entry holds, empty for a new entry) and read from it.
@@ -21,22 +20,22 @@ struct Attribute {
   void (*from_file)(Record&, std::u16string_view);
 };
 
-#define TORVI_TEXT_ATTRIBUTE(Record, field)                                                     \
-  Attribute<Record> {                                                                           \
+#define TORVI_TEXT_ATTRIBUTE(Record, field)                                                       \
+  Attribute<Record> {                                                                             \
     u## #field, [](const Record& r, std::u16string_view) { return CString(FieldText(r.field)); }, \
-        [](Record& r, std::u16string_view value) { SetField(r.field, value); }                  \
+        [](Record& r, std::u16string_view value) { SetField(r.field, value); }                    \
   }
 // A port that is no port ("abc", "-5") is refused as it is read: the field stays empty, as
 // for a missing attribute, and the entry is written back with the port it is then given.
-#define TORVI_PORT_ATTRIBUTE(Record, field)                                                        \
-  Attribute<Record> {                                                                              \
-    u## #field, [](const Record& r, std::u16string_view) { return CString(FieldText(r.field)); },    \
+#define TORVI_PORT_ATTRIBUTE(Record, field)                                                              \
+  Attribute<Record> {                                                                                    \
+    u## #field, [](const Record& r, std::u16string_view) { return CString(FieldText(r.field)); },        \
         [](Record& r, std::u16string_view value) { SetField(r.field, IsPortText(value) ? value : u""); } \
   }
-#define TORVI_SWITCH_ATTRIBUTE(Record, field)                                                   \
-  Attribute<Record> {                                                                           \
+#define TORVI_SWITCH_ATTRIBUTE(Record, field)                                                      \
+  Attribute<Record> {                                                                              \
     u## #field, [](const Record& r, std::u16string_view) { return CString(SwitchText(r.field)); }, \
-        [](Record& r, std::u16string_view value) { r.field = SwitchValue(value); }              \
+        [](Record& r, std::u16string_view value) { r.field = SwitchValue(value); }                 \
   }
 
 // In the order of the record's fields; the first is the key.
@@ -63,16 +62,15 @@ const std::array kProxyAttributes = {
     TORVI_TEXT_ATTRIBUTE(sProxySetiingInfoP, UserName),
     // A password of another user's key loads as empty; unless this record gives a new one,
     // it goes back as it was stored.
-    Attribute<sProxySetiingInfoP>{
-        u"UserPassword",
-        [](const sProxySetiingInfoP& r, std::u16string_view stored) {
-          const std::u16string_view password = FieldText(r.UserPassword);
-          if (password.empty() && IsForeignProxyPassword(stored)) return CString(stored);
-          return StoredProxyPassword(password);
-        },
-        [](sProxySetiingInfoP& r, std::u16string_view value) {
-          SetField(r.UserPassword, ProxyPasswordFromStored(value).str());
-        }},
+    Attribute<sProxySetiingInfoP>{u"UserPassword",
+                                  [](const sProxySetiingInfoP& r, std::u16string_view stored) {
+                                    const std::u16string_view password = FieldText(r.UserPassword);
+                                    if (password.empty() && IsForeignProxyPassword(stored)) return CString(stored);
+                                    return StoredProxyPassword(password);
+                                  },
+                                  [](sProxySetiingInfoP& r, std::u16string_view value) {
+                                    SetField(r.UserPassword, ProxyPasswordFromStored(value).str());
+                                  }},
 };
 
 #undef TORVI_TEXT_ATTRIBUTE
@@ -81,8 +79,7 @@ const std::array kProxyAttributes = {
 
 // Leaves the main position on the first entry whose key is `key`; false when none is.
 template <class Record, std::size_t N>
-bool FindEntry(CMarkupW& xml, const std::array<Attribute<Record>, N>& attributes,
-               std::u16string_view key) {
+bool FindEntry(CMarkupW& xml, const std::array<Attribute<Record>, N>& attributes, std::u16string_view key) {
   while (xml.FindElem(u"Server")) {
     if (xml.GetAttrib(attributes.front().name) == key) return true;
   }
@@ -90,8 +87,8 @@ bool FindEntry(CMarkupW& xml, const std::array<Attribute<Record>, N>& attributes
 }
 
 template <class Record, std::size_t N>
-bool ReadEntry(CMarkupW& xml, const std::array<Attribute<Record>, N>& attributes,
-               std::u16string_view key, Record& record) {
+bool ReadEntry(CMarkupW& xml, const std::array<Attribute<Record>, N>& attributes, std::u16string_view key,
+               Record& record) {
   if (!EnterEntries(xml, false) || !FindEntry(xml, attributes, key)) return false;
   for (const Attribute<Record>& attribute : attributes) {
     attribute.from_file(record, xml.GetAttrib(attribute.name));
@@ -100,8 +97,7 @@ bool ReadEntry(CMarkupW& xml, const std::array<Attribute<Record>, N>& attributes
 }
 
 template <class Record, std::size_t N>
-void WriteEntry(CMarkupW& xml, const std::array<Attribute<Record>, N>& attributes,
-                const Record& record) {
+void WriteEntry(CMarkupW& xml, const std::array<Attribute<Record>, N>& attributes, const Record& record) {
   if (!EnterEntries(xml, true)) return;
   if (!FindEntry(xml, attributes, attributes.front().to_file(record, {}).str())) {
     xml.AddElem(u"Server");
@@ -132,12 +128,8 @@ bool ReadProxy(CMarkupW& xml, std::u16string_view type, sProxySetiingInfoP& info
   return ReadEntry(xml, kProxyAttributes, type, info);
 }
 
-void WriteServer(CMarkupW& xml, const sNetworkInfo& info) {
-  WriteEntry(xml, kServerAttributes, info);
-}
+void WriteServer(CMarkupW& xml, const sNetworkInfo& info) { WriteEntry(xml, kServerAttributes, info); }
 
-void WriteProxy(CMarkupW& xml, const sProxySetiingInfoP& info) {
-  WriteEntry(xml, kProxyAttributes, info);
-}
+void WriteProxy(CMarkupW& xml, const sProxySetiingInfoP& info) { WriteEntry(xml, kProxyAttributes, info); }
 
 }  // namespace config_store

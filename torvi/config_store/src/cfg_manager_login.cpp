@@ -42,8 +42,7 @@ const char16_t* TextOfLanguage(int language) {
 }
 
 // The stored form of one user name: renamed when it is `old_user`, then enciphered.
-std::optional<CString> StoredUserName(const CString& name, const std::string& old_user,
-                                      const std::string& new_user) {
+std::optional<CString> StoredUserName(const CString& name, const std::string& old_user, const std::string& new_user) {
   std::string narrow = ToNameNarrow(name.str());
   if (narrow == old_user) narrow = new_user;
   return EncipherUserName(narrow);
@@ -91,8 +90,8 @@ void ReadLoginDocument(CMarkupW& xml, sLoginInfo& info, ForeignUserNames* foreig
   if (xml.FindElem(u"Selectserver")) info.Selectserver = SwitchValue(xml.GetData());
 }
 
-CMarkupW BuildLoginDocument(const sLoginInfo& info, const std::string& old_user,
-                            const std::string& new_user, const ForeignUserNames& foreign) {
+CMarkupW BuildLoginDocument(const sLoginInfo& info, const std::string& old_user, const std::string& new_user,
+                            const ForeignUserNames& foreign) {
   CMarkupW xml;
   xml.SetDoc(kDeclaration);
   xml.AddElem(u"Login");

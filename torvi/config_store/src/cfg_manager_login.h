@@ -29,8 +29,7 @@ void ReadLoginDocument(CMarkupW& xml, sLoginInfo& info, ForeignUserNames* foreig
 // byte) written as `new_user`. Names are written trimmed; empty ones are left out. The
 // foreign names go back as they were stored: after the remembered users, and as the last
 // user while `info` names none.
-CMarkupW BuildLoginDocument(const sLoginInfo& info, const std::string& old_user,
-                            const std::string& new_user,
+CMarkupW BuildLoginDocument(const sLoginInfo& info, const std::string& old_user, const std::string& new_user,
                             const ForeignUserNames& foreign = ForeignUserNames());
 
 }  // namespace config_store

@@ -21,33 +21,23 @@ constexpr UINT kAllText = 13301;
 
 }  // namespace
 
-CString CConfigData::GetBuySellString(BuySellType code) const {
-  return CodeText({13263, 13264}, code);
-}
+CString CConfigData::GetBuySellString(BuySellType code) const { return CodeText({13263, 13264}, code); }
 
-CString CConfigData::GetCallPutString(CallPutType code) const {
-  return CodeText({13266, 13265, kAllText}, code);
-}
+CString CConfigData::GetCallPutString(CallPutType code) const { return CodeText({13266, 13265, kAllText}, code); }
 
 CString CConfigData::GetInputChannelString(InputChannelType code) const {
   return CodeText({13294, 13295, 13296}, code);
 }
 
-CString CConfigData::GetOpenCloseString(OpenCloseType code) const {
-  return CodeText({13267, 13268, kAllText}, code);
-}
+CString CConfigData::GetOpenCloseString(OpenCloseType code) const { return CodeText({13267, 13268, kAllText}, code); }
 
-CString CConfigData::GetBankChequeString(BankChequeType code) const {
-  return CodeText({13275, 13276, 13277}, code);
-}
+CString CConfigData::GetBankChequeString(BankChequeType code) const { return CodeText({13275, 13276, 13277}, code); }
 
 CString CConfigData::GetWaitingDoneStandbyString(WaitingDoneStandby code) const {
   return CodeText({13278, 13279, 13280}, code);
 }
 
-CString CConfigData::GetDepositWithdrawString(DepositWithdraw code) const {
-  return CodeText({13284, 13285}, code);
-}
+CString CConfigData::GetDepositWithdrawString(DepositWithdraw code) const { return CodeText({13284, 13285}, code); }
 
 CString CConfigData::GetMulitPartiallyString(MulitPartiallyFilled code) const {
   return CodeText({13286, 13287, 13288}, code);
@@ -57,9 +47,7 @@ CString CConfigData::GetYNByLateTradeString(YesNoByLateTradeALL code) const {
   return CodeText({13297, 13298, 13299, 13300, kAllText}, code);
 }
 
-CString CConfigData::GetShowHideString(ShowHideType code) const {
-  return CodeText({13269, 13270}, code);
-}
+CString CConfigData::GetShowHideString(ShowHideType code) const { return CodeText({13269, 13270}, code); }
 
 CString CConfigData::GetCancellAendString(CancellAmendType code) const {
   return CodeText({13289, 13290, 13291, 13292, 13293}, code);
@@ -71,6 +59,4 @@ CString CConfigData::GetViewString(ViewType code) const { return CodeText({13261
 
 CString CConfigData::GetDownLoadString(DownLoadType code) const { return CodeText({13262}, code); }
 
-CString CConfigData::GetUpDownString(UPDOWNTYPE code) const {
-  return CodeText({13259, 13260}, code);
-}
+CString CConfigData::GetUpDownString(UPDOWNTYPE code) const { return CodeText({13259, 13260}, code); }

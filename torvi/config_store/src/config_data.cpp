@@ -88,8 +88,7 @@ template <std::size_t N>
 bool StoreRecordText(WCHAR (&field)[N], const CString& text) {
   static_assert(N > kRecordTextMaxLength);
   if (text.GetLength() > kRecordTextMaxLength) {
-    LOG(WARNING) << "Preference value too long, kept the previous one: "
-                 << win32::Utf16ToUtf8(text.str());
+    LOG(WARNING) << "Preference value too long, kept the previous one: " << win32::Utf16ToUtf8(text.str());
     return false;
   }
   std::fill(std::begin(field), std::end(field), u'\0');
@@ -103,8 +102,7 @@ void FillRecordText(WCHAR (&field)[N], const char16_t* text) {
   std::copy_n(text, std::min(length, N - 1), field);
 }
 
-void LoadPage(CMarkupW& doc, const char16_t* page, std::span<const PrefKey> keys,
-              CConfigData& data) {
+void LoadPage(CMarkupW& doc, const char16_t* page, std::span<const PrefKey> keys, CConfigData& data) {
   if (!doc.FindElem(page)) return;
   doc.IntoElem();
   for (const PrefKey& key : keys) {
@@ -114,8 +112,7 @@ void LoadPage(CMarkupW& doc, const char16_t* page, std::span<const PrefKey> keys
   doc.OutOfElem();
 }
 
-void SavePage(CMarkupW& doc, const char16_t* page, std::span<const PrefKey> keys,
-              const CConfigData& data) {
+void SavePage(CMarkupW& doc, const char16_t* page, std::span<const PrefKey> keys, const CConfigData& data) {
   if (!doc.AddElem(page)) return;
   doc.IntoElem();
   for (const PrefKey& key : keys) doc.AddElem(key.name, key.save(data));
@@ -157,8 +154,7 @@ struct PreferencePages {
     if (text.IsEmpty()) return {defaultKey, 0};
     const int comma = text.Find(u',');
     if (comma < 0) return {0, static_cast<WORD>(_wtoi(text))};
-    return {static_cast<WORD>(_wtoi(text.Left(comma))),
-            static_cast<WORD>(_wtoi(text.Mid(comma + 1)))};
+    return {static_cast<WORD>(_wtoi(text.Left(comma))), static_cast<WORD>(_wtoi(text.Mid(comma + 1)))};
   }
 
   static void DeriveSubmitKeys(C& c, bool late, WORD defaultFirst, WORD defaultSecond) {
@@ -170,8 +166,7 @@ struct PreferencePages {
       return;
     }
     first = ParseHotKey(RecordText(late ? info.SetLateBuySubmit : info.SetBuySubmit), defaultFirst);
-    second =
-        ParseHotKey(RecordText(late ? info.SetLateSellSubmit : info.SetSellSubmit), defaultSecond);
+    second = ParseHotKey(RecordText(late ? info.SetLateSellSubmit : info.SetSellSubmit), defaultSecond);
   }
 
   // The five order short keys, in file order: the element, the text kept, the key it gives
@@ -271,17 +266,13 @@ struct PreferencePages {
       {kOrderShortKeys[2].name, &LoadOrderKey<2>, &SaveOrderKey<2>},
       {kOrderShortKeys[3].name, &LoadOrderKey<3>, &SaveOrderKey<3>},
       {kOrderShortKeys[4].name, &LoadOrderKey<4>, &SaveOrderKey<4>},
-      {u"SetBuySubmit",
-       [](C& c, const CString& text) { StoreRecordText(c.m_DefValInfo.SetBuySubmit, text); },
+      {u"SetBuySubmit", [](C& c, const CString& text) { StoreRecordText(c.m_DefValInfo.SetBuySubmit, text); },
        [](const C& c) { return RecordText(c.m_DefValInfo.SetBuySubmit); }},
-      {u"SetSellSubmit",
-       [](C& c, const CString& text) { StoreRecordText(c.m_DefValInfo.SetSellSubmit, text); },
+      {u"SetSellSubmit", [](C& c, const CString& text) { StoreRecordText(c.m_DefValInfo.SetSellSubmit, text); },
        [](const C& c) { return RecordText(c.m_DefValInfo.SetSellSubmit); }},
-      {u"SetLateBuySubmit",
-       [](C& c, const CString& text) { StoreRecordText(c.m_DefValInfo.SetLateBuySubmit, text); },
+      {u"SetLateBuySubmit", [](C& c, const CString& text) { StoreRecordText(c.m_DefValInfo.SetLateBuySubmit, text); },
        [](const C& c) { return RecordText(c.m_DefValInfo.SetLateBuySubmit); }},
-      {u"SetLateSellSubmit",
-       [](C& c, const CString& text) { StoreRecordText(c.m_DefValInfo.SetLateSellSubmit, text); },
+      {u"SetLateSellSubmit", [](C& c, const CString& text) { StoreRecordText(c.m_DefValInfo.SetLateSellSubmit, text); },
        [](const C& c) { return RecordText(c.m_DefValInfo.SetLateSellSubmit); }},
       IntKey<&C::m_nOrderConfirmation>(u"SetOrderConficationNum"),
       IntKey<&C::m_nFillInformation>(u"SetFillInformationNum"),

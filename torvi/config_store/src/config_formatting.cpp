@@ -45,8 +45,7 @@ bool ScanField(const WCHAR*& p, int width, int& out) {
   }
   long long value = 0;
   int digits = 0;
-  for (; digits < width && *q >= u'0' && *q <= u'9'; ++digits, ++q)
-    value = value * 10 + (*q - u'0');
+  for (; digits < width && *q >= u'0' && *q <= u'9'; ++digits, ++q) value = value * 10 + (*q - u'0');
   if (digits == 0) return false;
   out = static_cast<int>(negative ? -value : value);
   p = q;
@@ -111,9 +110,7 @@ const char16_t* OleDatePattern(int dateFormat) {
   }
 }
 
-const char16_t* OleTimePattern(int timeFormat) {
-  return timeFormat == 1 ? u"%p %I:%M:%S" : u"%H:%M:%S";
-}
+const char16_t* OleTimePattern(int timeFormat) { return timeFormat == 1 ? u"%p %I:%M:%S" : u"%H:%M:%S"; }
 
 // Inserts "," every three digits left of the decimal point; a leading "-" is dropped and
 // reported, the caller decides whether it comes back.
@@ -139,8 +136,7 @@ std::u16string FractionText(double price, int ticksPerPoint, int places, bool sh
   const std::size_t point = text.find(u'.');
   const std::u16string whole = text.substr(0, point);
   if (ticksPerPoint == 0 || ticksPerPoint == 1) return whole;
-  const std::u16string ticks =
-      places > 0 && point != std::u16string::npos ? text.substr(point + 1) : std::u16string();
+  const std::u16string ticks = places > 0 && point != std::u16string::npos ? text.substr(point + 1) : std::u16string();
   CString result;
   result.Format(u"%s %s/%d", whole.c_str(), ticks.c_str(), ticksPerPoint);
   return result.str();
@@ -199,8 +195,7 @@ CString CConfigData::GetTimeStr(const COleDateTime& time) const {
 
 CString CConfigData::GetDateTimeStr(const COleDateTime& time) const {
   if (time.GetStatus() != COleDateTime::valid) return CString();
-  const CString pattern =
-      CString(OleDatePattern(m_nDateFormat)) + u" " + OleTimePattern(m_nTimeFormat);
+  const CString pattern = CString(OleDatePattern(m_nDateFormat)) + u" " + OleTimePattern(m_nTimeFormat);
   return time.Format(pattern);
 }
 
@@ -222,8 +217,7 @@ CString CConfigData::GetFormatDateTimeAMPM(CString& text, CTime& time) {
   return text;
 }
 
-std::u16string CConfigData::DoubleToFraction(double price, int ticksPerPoint, int decimalPlaces,
-                                             bool showZero) {
+std::u16string CConfigData::DoubleToFraction(double price, int ticksPerPoint, int decimalPlaces, bool showZero) {
   if (price == kNoValue) return {};
   const int places = ClampDecimalPlaces(decimalPlaces);
   if (m_nPriceShowType != 0) return FractionText(price, ticksPerPoint, places, showZero);

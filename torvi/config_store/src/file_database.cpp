@@ -47,15 +47,13 @@ constexpr std::array kConnectionSettings = {
     "PRAGMA temp_store = MEMORY",
 };
 
-#define TORVI_SYMBOL_COLUMNS                                                             \
-  "INSERT INTO SymbolsDetails([ID], [Symbol], [Class], Exchange, ATSCode, Groups, "      \
-  "StrikePrice, ClosingPrice, ExpiryDate, [Currency], StatusFlag, ContractSize, "        \
-  "DecInPremium, Underlying, Cname, Tname, Ename, TicksPerPoint, TickSize, Market, "     \
+#define TORVI_SYMBOL_COLUMNS                                                         \
+  "INSERT INTO SymbolsDetails([ID], [Symbol], [Class], Exchange, ATSCode, Groups, "  \
+  "StrikePrice, ClosingPrice, ExpiryDate, [Currency], StatusFlag, ContractSize, "    \
+  "DecInPremium, Underlying, Cname, Tname, Ename, TicksPerPoint, TickSize, Market, " \
   "ContractTradeDate) VALUES("
-constexpr char kBulkInsert[] =
-    TORVI_SYMBOL_COLUMNS "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-constexpr char kAddItem[] =
-    TORVI_SYMBOL_COLUMNS "last_insert_rowid(),?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr char kBulkInsert[] = TORVI_SYMBOL_COLUMNS "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr char kAddItem[] = TORVI_SYMBOL_COLUMNS "last_insert_rowid(),?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 #undef TORVI_SYMBOL_COLUMNS
 
 constexpr char kDeleteItem[] = "DELETE FROM SymbolsDetails WHERE Symbol = ?";
@@ -153,8 +151,7 @@ double RoundedTickSize(double tick_size, int decimals) {
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                    SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 // A record's texts are bound where they lie, not copied: the record and the converted wide
@@ -179,8 +176,8 @@ void BindWide(sqlite3_stmt* statement, int index, const WCHAR* field, size_t wid
 
 // Binds the record's twenty columns (Symbol to ContractTradeDate) from parameter `first`;
 // `texts` and the record are to be kept until the statement has stepped.
-void BindRecord(sqlite3_stmt* statement, int first,
-                const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record, RecordTexts& texts) {
+void BindRecord(sqlite3_stmt* statement, int first, const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record,
+                RecordTexts& texts) {
   int i = first;
   BindInPlace(statement, i++, NarrowText(record.Symbol));
   BindInPlace(statement, i++, NarrowText(record.Class));
@@ -278,9 +275,7 @@ std::string CFileDataBase::GetFilePath() {
   return win32::Utf16ToUtf8(folder + kDatabaseFileName);
 }
 
-void CFileDataBase::DeleteDBFile() {
-  DeleteFileW(win32::Utf8ToUtf16(GetFilePath()).c_str());
-}
+void CFileDataBase::DeleteDBFile() { DeleteFileW(win32::Utf8ToUtf16(GetFilePath()).c_str()); }
 
 bool CFileDataBase::OpenFileDateBase() {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
@@ -289,8 +284,8 @@ bool CFileDataBase::OpenFileDateBase() {
   sqlite3* db = nullptr;
   // Every use of the connection holds lock_, so the library's own lock of it around each call
   // (a bulk load makes two dozen calls a row) is left out.
-  const int rc = sqlite3_open_v2(path.c_str(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     last_error_ = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     config_store::ShowDatabaseNotice(kOpenFailureNotice + last_error_);
@@ -347,8 +342,7 @@ bool CFileDataBase::DropDataBaseTable(const CString& table_name) {
 bool CFileDataBase::Compile(const std::string& sql, sqlite3_stmt** statement) {
   if (db_ == nullptr) return false;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size() + 1), statement, &tail) !=
-      SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size() + 1), statement, &tail) != SQLITE_OK) {
     KeepError();
     return false;
   }
@@ -360,8 +354,7 @@ bool CFileDataBase::Compile(const std::string& sql, sqlite3_stmt** statement) {
   return true;
 }
 
-bool CFileDataBase::Prepare(const std::string& sql, const std::vector<std::string>& values,
-                            sqlite3_stmt** statement) {
+bool CFileDataBase::Prepare(const std::string& sql, const std::vector<std::string>& values, sqlite3_stmt** statement) {
   if (!Compile(sql, statement)) return false;
   if (sqlite3_bind_parameter_count(*statement) != static_cast<int>(values.size())) {
     last_error_ = "the statement's placeholders and its values differ in number";
@@ -373,9 +366,7 @@ bool CFileDataBase::Prepare(const std::string& sql, const std::vector<std::strin
   return true;
 }
 
-void CFileDataBase::KeepError() {
-  last_error_ = db_ != nullptr ? sqlite3_errmsg(db_) : kNoConnectionNotice;
-}
+void CFileDataBase::KeepError() { last_error_ = db_ != nullptr ? sqlite3_errmsg(db_) : kNoConnectionNotice; }
 
 bool CFileDataBase::ExecDML(const std::string& sql, const std::vector<std::string>& values) {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
@@ -404,12 +395,12 @@ int CFileDataBase::GetVersion() {
   if (!CheckDB()) return -1;
   Statement statement;
   int version = -1;
-  const bool ran = Prepare(kSelectVersion, {}, statement.out()) &&
-                   StepRows(statement.get(), [&] {
-                     if (sqlite3_column_type(statement.get(), 0) != SQLITE_NULL) {
-                       version = sqlite3_column_int(statement.get(), 0);
-                     }
-                   }) == SQLITE_DONE;
+  const bool ran =
+      Prepare(kSelectVersion, {}, statement.out()) && StepRows(statement.get(), [&] {
+                                                        if (sqlite3_column_type(statement.get(), 0) != SQLITE_NULL) {
+                                                          version = sqlite3_column_int(statement.get(), 0);
+                                                        }
+                                                      }) == SQLITE_DONE;
   if (ran) return version;
   KeepError();
   config_store::ShowDatabaseNotice(last_error_);
@@ -495,8 +486,7 @@ bool CFileDataBase::StoreItem(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record) 
   return stored;
 }
 
-bool CFileDataBase::GetItemPtr(const std::string& symbol,
-                               tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
+bool CFileDataBase::GetItemPtr(const std::string& symbol, tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (record == nullptr || !CheckDB()) return false;
   // Every symbol a pane shows that the cache lacks is looked up here, again on each pass of
@@ -512,8 +502,7 @@ bool CFileDataBase::GetItemPtr(const std::string& symbol,
   return found;
 }
 
-bool CFileDataBase::GetSymbolsBySql(const std::string& sql,
-                                    const std::vector<std::string>& values,
+bool CFileDataBase::GetSymbolsBySql(const std::string& sql, const std::vector<std::string>& values,
                                     std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>& records) {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
   Statement statement;
@@ -529,15 +518,13 @@ bool CFileDataBase::GetSymbolsBySql(const std::string& sql,
   return false;
 }
 
-bool CFileDataBase::GetUnderlying(std::string exchange, std::string symbol_class,
-                                  std::string status, std::string expiry,
-                                  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record) {
+bool CFileDataBase::GetUnderlying(std::string exchange, std::string symbol_class, std::string status,
+                                  std::string expiry, tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record) {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (status.size() < 2 || status[0] != '1' || status[1] != '0') return false;
   std::erase(expiry, '-');
   Statement statement;
-  if (!Prepare(kSelectUnderlying, {exchange, symbol_class, expiry.substr(0, 6)},
-               statement.out())) {
+  if (!Prepare(kSelectUnderlying, {exchange, symbol_class, expiry.substr(0, 6)}, statement.out())) {
     return false;
   }
   const int rc = sqlite3_step(statement.get());
@@ -568,8 +555,7 @@ bool CFileDataBase::ExecSQL(const std::string& sql, const std::vector<std::strin
     KeepError();
     return false;
   }
-  texts.insert(texts.end(), std::make_move_iterator(result.begin()),
-               std::make_move_iterator(result.end()));
+  texts.insert(texts.end(), std::make_move_iterator(result.begin()), std::make_move_iterator(result.end()));
   rows = row_count;
   columns = column_count;
   return true;
@@ -591,23 +577,20 @@ bool CFileDataBase::ExecSQL(const std::string& sql, char*** table, int& rows, in
 
 void CFileDataBase::FreeResult(char** table) { sqlite3_free_table(table); }
 
-bool CFileDataBase::Result2Item(char** table, int columns,
-                                tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
+bool CFileDataBase::Result2Item(char** table, int columns, tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
   // The engine gives no columns for a result without rows, so 21 columns imply a row.
   if (table == nullptr || record == nullptr || columns != kSymbolColumns) return false;
-  config_store::FillRecord(config_store::TextRow(table, kSymbolColumns), NameSource::kStored,
-                           *record);
+  config_store::FillRecord(config_store::TextRow(table, kSymbolColumns), NameSource::kStored, *record);
   return true;
 }
 
-bool CFileDataBase::MultiResult2Item(const std::vector<std::string>& texts, int rows,
-                                     int columns,
+bool CFileDataBase::MultiResult2Item(const std::vector<std::string>& texts, int rows, int columns,
                                      std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>& records) {
   if (texts.empty() || columns != kSymbolColumns || rows <= 0) return false;
   if (texts.size() < static_cast<size_t>(rows + 1) * kSymbolColumns) return false;
   for (int r = 1; r <= rows; ++r) {
-    config_store::FillRecord(ListRow(texts, static_cast<long>(r) * kSymbolColumns),
-                             NameSource::kStored, records.emplace_back());
+    config_store::FillRecord(ListRow(texts, static_cast<long>(r) * kSymbolColumns), NameSource::kStored,
+                             records.emplace_back());
   }
   return true;
 }
@@ -616,14 +599,13 @@ bool CFileDataBase::MultiResult2Item(char** table, int rows, int columns,
                                      std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>& records) {
   if (table == nullptr || columns != kSymbolColumns || rows <= 0) return false;
   for (int r = 1; r <= rows; ++r) {
-    config_store::FillRecord(config_store::TextRow(table, r * kSymbolColumns),
-                             NameSource::kStored, records.emplace_back());
+    config_store::FillRecord(config_store::TextRow(table, r * kSymbolColumns), NameSource::kStored,
+                             records.emplace_back());
   }
   return true;
 }
 
-tagEXCHANGE_SYMBOLDETAILS_LIST_RSP CFileDataBase::ExchangeSymbolStruct(
-    const std::vector<std::string>& texts) {
+tagEXCHANGE_SYMBOLDETAILS_LIST_RSP CFileDataBase::ExchangeSymbolStruct(const std::vector<std::string>& texts) {
   tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
   config_store::FillRecord(ListRow(texts, -1), NameSource::kAnsi, record);
   return record;

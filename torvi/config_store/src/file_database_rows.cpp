@@ -31,8 +31,7 @@ std::string CollapseDoubledApostrophes(std::string_view text) {
 }
 
 std::u16string NameToWide(std::string_view text, NameSource source) {
-  return source == NameSource::kStored ? win32::Utf8ToUtf16(text)
-                                       : win32::MultiByteToWide(text, CP_ACP);
+  return source == NameSource::kStored ? win32::Utf8ToUtf16(text) : win32::MultiByteToWide(text, CP_ACP);
 }
 
 }  // namespace config_store

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "decimal_text.h"
+#include "torviapi/exchange_symbol_details_list_rsp.h"
 
 namespace config_store {
 
@@ -69,10 +69,8 @@ void FillRecord(const Row& row, NameSource names, tagEXCHANGE_SYMBOLDETAILS_LIST
   record.DecInPremium = row.Int(12);
   CopyNarrow(record.Underlying, row.Text(13));
   // The widths come from the types: std::size would bind a reference to a packed field.
-  CopyWide(record.CName, std::extent_v<decltype(record.CName)>,
-           NameToWide(name(14), names));
-  CopyWide(record.Tname, std::extent_v<decltype(record.Tname)>,
-           NameToWide(name(15), names));
+  CopyWide(record.CName, std::extent_v<decltype(record.CName)>, NameToWide(name(14), names));
+  CopyWide(record.Tname, std::extent_v<decltype(record.Tname)>, NameToWide(name(15), names));
   CopyNarrow(record.EName, name(16));
   record.TicksPerPoint = row.Int(17);
   record.TickSize = row.Double(18);

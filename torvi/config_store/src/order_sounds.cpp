@@ -4,9 +4,7 @@
 #include "program_folders.h"
 #include "win32/sound.h"
 
-CString CConfigData::GetSoundDir() const {
-  return config_store_internal::FolderBesideProgram(u"Media");
-}
+CString CConfigData::GetSoundDir() const { return config_store_internal::FolderBesideProgram(u"Media"); }
 
 void CConfigData::PlaySoundFile(const CString& path) const {
   // Asynchronous, so no caller waits for a sound; a new sound cuts off the one playing.
@@ -19,13 +17,9 @@ void CConfigData::PlayEventSound(int enabled, const CString& path) const {
   PlaySoundFile(path.Find(u'\\') < 0 ? GetSoundDir() + path : path);
 }
 
-void CConfigData::PlayOrderFilledSound() const {
-  PlayEventSound(m_nEnableFilledOrderSound, m_strFilledOrderSoundPath);
-}
+void CConfigData::PlayOrderFilledSound() const { PlayEventSound(m_nEnableFilledOrderSound, m_strFilledOrderSoundPath); }
 
-void CConfigData::PlayOrderQueuedSound() const {
-  PlayEventSound(m_nEnableQueueOrderSound, m_strQueueOrderSoundPath);
-}
+void CConfigData::PlayOrderQueuedSound() const { PlayEventSound(m_nEnableQueueOrderSound, m_strQueueOrderSoundPath); }
 
 void CConfigData::PlayOrderCancelledSound() const {
   PlayEventSound(m_nEnableCancelledOrderSound, m_strCancelledOrderSoundPath);
@@ -39,18 +33,10 @@ void CConfigData::PlayCreditOrderSound() const {
   PlayEventSound(m_nEnableCreditNewOrderSound, m_strCreditNewOrderSoundPath);
 }
 
-void CConfigData::PlayRejectOrderSound() const {
-  PlayEventSound(m_nEnableRejectOrderSound, m_strRejectOrderSoundPath);
-}
+void CConfigData::PlayRejectOrderSound() const { PlayEventSound(m_nEnableRejectOrderSound, m_strRejectOrderSoundPath); }
 
-void CConfigData::PlayAmendOrderSound() const {
-  PlayEventSound(m_nEnableAmendOrderSound, m_strAmendOrderSoundPath);
-}
+void CConfigData::PlayAmendOrderSound() const { PlayEventSound(m_nEnableAmendOrderSound, m_strAmendOrderSoundPath); }
 
-void CConfigData::PlayAlertPriceSound() const {
-  PlayEventSound(m_nEnableAlertPriceSound, m_strAlertPriceSoundPath);
-}
+void CConfigData::PlayAlertPriceSound() const { PlayEventSound(m_nEnableAlertPriceSound, m_strAlertPriceSoundPath); }
 
-void CConfigData::PlayCashOrderSound() const {
-  PlaySoundFile(GetSoundDir() + u"Execute_Partial.wav");
-}
+void CConfigData::PlayCashOrderSound() const { PlaySoundFile(GetSoundDir() + u"Execute_Partial.wav"); }

@@ -19,9 +19,7 @@ CString FolderBeside(const CString& programPath, const CString& name) {
   return CutAtLastBackslash(CutAtLastBackslash(programPath)) + u"\\" + name + u"\\";
 }
 
-CString FolderBesideProgram(const CString& name) {
-  return FolderBeside(config_store::ProgramFilePath(), name);
-}
+CString FolderBesideProgram(const CString& name) { return FolderBeside(config_store::ProgramFilePath(), name); }
 
 CString ConfigFolder() {
   CString folder = ConfigFolderForTesting();

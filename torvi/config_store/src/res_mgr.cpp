@@ -47,8 +47,7 @@ int CopyText(std::u16string_view text, WCHAR* buffer, int buffer_chars) {
 }
 
 // The library's text first, the program's own table when the library has none.
-std::u16string_view FindText(HINSTANCE library, UINT id, LANGID language,
-                             LANGID program_language) {
+std::u16string_view FindText(HINSTANCE library, UINT id, LANGID language, LANGID program_language) {
   if (library != nullptr) {
     const std::u16string_view text = win32::FindStringResource(library, id, language);
     if (!text.empty()) return text;
@@ -79,16 +78,14 @@ CResMgr* CResMgr::GetInstance() {
 }
 
 bool CResMgr::SwitchLang(int language) {
-  LoadLangLib(config_store::ProgramFolder(), CString(),
-              config_store::LocaleOfLanguageNumber(language));
+  LoadLangLib(config_store::ProgramFolder(), CString(), config_store::LocaleOfLanguageNumber(language));
   return true;
 }
 
 bool CResMgr::LoadLangLib(const CString& folder, const CString& /*unused*/, LCID locale) {
   const auto languages = config_store::Languages();
-  const auto entry = std::find_if(languages.begin(), languages.end(), [&](const auto& e) {
-    return e.enabled && e.locale == locale;
-  });
+  const auto entry =
+      std::find_if(languages.begin(), languages.end(), [&](const auto& e) { return e.enabled && e.locale == locale; });
   if (entry == languages.end()) return false;
   FreeLangDLL();
   const CString library = folder + entry->library + u".dll";

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config_store/res_mgr.h"
 #include "config_store/installation_folder.h"
+#include "config_store/res_mgr.h"
 
 namespace {
 

@@ -11,14 +11,13 @@ using config_store::UnscrambleBytes;
 
 std::string Scrambled(const std::string& plain) {
   std::string out(plain.size(), '\0');
-  ScrambleBytes(reinterpret_cast<const unsigned char*>(plain.data()),
-                reinterpret_cast<unsigned char*>(out.data()), static_cast<int>(plain.size()));
+  ScrambleBytes(reinterpret_cast<const unsigned char*>(plain.data()), reinterpret_cast<unsigned char*>(out.data()),
+                static_cast<int>(plain.size()));
   return out;
 }
 
 std::string Unscrambled(const std::string& scrambled) {
-  return UnscrambleBytes(reinterpret_cast<const unsigned char*>(scrambled.data()),
-                         static_cast<int>(scrambled.size()));
+  return UnscrambleBytes(reinterpret_cast<const unsigned char*>(scrambled.data()), static_cast<int>(scrambled.size()));
 }
 
 TEST(ByteScrambleTest, UnscramblingGivesBackTheText) {

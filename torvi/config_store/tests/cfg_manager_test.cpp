@@ -94,9 +94,7 @@ class CfgManagerTest : public ::testing::Test {
   CfgTempFolder folder_;
 };
 
-void ExpectSameServer(const sNetworkInfo& a, const sNetworkInfo& b) {
-  EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a));
-}
+void ExpectSameServer(const sNetworkInfo& a, const sNetworkInfo& b) { EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a)); }
 
 TEST_F(CfgManagerTest, SignOnRecordRoundTripsEveryFieldInGb2312WithNamesEnciphered) {
   CCfgManager writer;
@@ -156,13 +154,11 @@ TEST_F(CfgManagerTest, NamesWrittenBeforeInTheThreadCodePageOrInGbkStillRead) {
     EXPECT_TRUE(encryptDecrypt(narrow, enciphered, 1));
     return "<username>" + enciphered + "</username>\r\n";
   };
-  folder_.Write(kLoginFile, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<Login>\r\n<UserE>\r\n" +
-                                stored("alice") + stored("Jos\xE9") + stored(Gbk(u"张三")) +
-                                "</UserE>\r\n</Login>\r\n");
+  folder_.Write(kLoginFile, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<Login>\r\n<UserE>\r\n" + stored("alice") +
+                                stored("Jos\xE9") + stored(Gbk(u"张三")) + "</UserE>\r\n</Login>\r\n");
   CCfgManager reader;
   reader.LoadLoginInfo();
-  EXPECT_THAT(reader.GetLoginInfo().UserE,
-              ElementsAre(CString(u"alice"), CString(u"José"), CString(u"张三")));
+  EXPECT_THAT(reader.GetLoginInfo().UserE, ElementsAre(CString(u"alice"), CString(u"José"), CString(u"张三")));
 }
 
 // Texts enciphered under another user's key (a Config folder two users share) cannot be
@@ -254,7 +250,8 @@ TEST_F(CfgManagerTest, WithoutSaveuserNoLastUserIsWrittenAndLoadingKeepsTheOldOn
 std::string SignOnFile(const std::string& language, const std::string& version_element) {
   return "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<Login>\r\n<UserE/>\r\n"
          "<Saveuser>TRUE</Saveuser>\r\n<IsUseProxy>true</IsUseProxy>\r\n"
-         "<CurrentLanguage>" + language + "</CurrentLanguage>\r\n" + version_element +
+         "<CurrentLanguage>" +
+         language + "</CurrentLanguage>\r\n" + version_element +
          "<Saveserver>TRUE</Saveserver>\r\n<Selectserver>TRUE</Selectserver>\r\n</Login>\r\n";
 }
 
@@ -266,12 +263,9 @@ TEST_F(CfgManagerTest, LanguageSwitchesAndVersionAreReadAsWritten) {
     int expected_server_switches;
   };
   const Case cases[] = {
-      {u"English", "<Version>1.0</Version>\r\n", 0, 1},
-      {u"繁體中文", "<Version>1.0</Version>\r\n", 1, 1},
-      {u"簡體中文", "<Version>1.0</Version>\r\n", 2, 1},
-      {u"Deutsch", "<Version>1.0</Version>\r\n", 2, 1},
-      {u"English", "<Version>2.0</Version>\r\n", 0, 0},
-      {u"English", "", 0, 0},
+      {u"English", "<Version>1.0</Version>\r\n", 0, 1},  {u"繁體中文", "<Version>1.0</Version>\r\n", 1, 1},
+      {u"簡體中文", "<Version>1.0</Version>\r\n", 2, 1}, {u"Deutsch", "<Version>1.0</Version>\r\n", 2, 1},
+      {u"English", "<Version>2.0</Version>\r\n", 0, 0},  {u"English", "", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf8(c.language) + " " + c.version_element);
@@ -295,8 +289,7 @@ TEST_F(CfgManagerTest, SavingRenamesTheOldUserTrimsTheListAndDropsEmptyNames) {
   CCfgManager cfg;
   cfg.SetLoginInfo(info);
   cfg.SaveLoginInfo("alice", "alice2");
-  EXPECT_THAT(cfg.GetLoginInfo().UserE,
-              ElementsAre(CString(u"alice"), CString(), CString(u"bob")));
+  EXPECT_THAT(cfg.GetLoginInfo().UserE, ElementsAre(CString(u"alice"), CString(), CString(u"bob")));
 
   CCfgManager reader;
   reader.LoadLoginInfo();
@@ -491,9 +484,10 @@ TEST_F(CfgManagerTest, TlsSwitchesOnlyReadExactTrue) {
 }
 
 TEST_F(CfgManagerTest, AnExistingGb2312ServerListKeepsItsDeclaration) {
-  folder_.Write(kNetworkFile, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<NET><NetWork>"
-                              "<Server ServerName=\"" + Gbk(kChineseServer) +
-                              "\" MainIP=\"a\"/></NetWork></NET>\r\n");
+  folder_.Write(kNetworkFile,
+                "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<NET><NetWork>"
+                "<Server ServerName=\"" +
+                    Gbk(kChineseServer) + "\" MainIP=\"a\"/></NetWork></NET>\r\n");
   SaveServer(Server(u"Demo", u"trade.example"));
 
   const std::string bytes = folder_.Read(kNetworkFile);
@@ -617,8 +611,8 @@ TEST_F(CfgManagerTest, MalformedListsFallBackToEmptyAndTheNextSaveWritesAGoodOne
     const std::string torn = "<NET><NetWork><Server ServerName=\"Demo\" MainIP=\"a";
     folder_.Write(file, torn);
     CCfgManager cfg;
-    const bool found = file == std::string(kNetworkFile) ? cfg.LoadNetWorkInfo(u"Demo")
-                                                         : cfg.LoadProxySettingInfo(u"Demo");
+    const bool found =
+        file == std::string(kNetworkFile) ? cfg.LoadNetWorkInfo(u"Demo") : cfg.LoadProxySettingInfo(u"Demo");
     EXPECT_FALSE(found);
     EXPECT_EQ(folder_.Read(std::string(file) + ".bad"), torn);
     EXPECT_THAT(folder_.Read(file), StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));

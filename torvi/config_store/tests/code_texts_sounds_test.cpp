@@ -62,25 +62,21 @@ TEST_P(CodeTextTest, EachCodeGivesItsResourceText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, CodeTextTest,
-    ::testing::Values(
-        CODE_TEXT(GetBuySellString, BuySellType, 13263, 13264),
-        CODE_TEXT(GetCallPutString, CallPutType, 13266, 13265, 13301),
-        CODE_TEXT(GetInputChannelString, InputChannelType, 13294, 13295, 13296),
-        CODE_TEXT(GetOpenCloseString, OpenCloseType, 13267, 13268, 13301),
-        CODE_TEXT(GetBankChequeString, BankChequeType, 13275, 13276, 13277),
-        CODE_TEXT(GetWaitingDoneStandbyString, WaitingDoneStandby, 13278, 13279, 13280),
-        CODE_TEXT(GetDepositWithdrawString, DepositWithdraw, 13284, 13285),
-        CODE_TEXT(GetMulitPartiallyString, MulitPartiallyFilled, 13286, 13287, 13288),
-        CODE_TEXT(GetYNByLateTradeString, YesNoByLateTradeALL, 13297, 13298, 13299, 13300, 13301),
-        CODE_TEXT(GetShowHideString, ShowHideType, 13269, 13270),
-        CODE_TEXT(GetCancellAendString, CancellAmendType, 13289, 13290, 13291, 13292, 13293),
-        CODE_TEXT(GetYesNoString, YESNOTYPE, 13273, 13274),
-        CODE_TEXT(GetViewString, ViewType, 13261),
-        CODE_TEXT(GetDownLoadString, DownLoadType, 13262),
-        CODE_TEXT(GetUpDownString, UPDOWNTYPE, 13259, 13260)),
-    [](const ::testing::TestParamInfo<CodeTextCase>& info) {
-      return std::string(info.param.name);
-    });
+    ::testing::Values(CODE_TEXT(GetBuySellString, BuySellType, 13263, 13264),
+                      CODE_TEXT(GetCallPutString, CallPutType, 13266, 13265, 13301),
+                      CODE_TEXT(GetInputChannelString, InputChannelType, 13294, 13295, 13296),
+                      CODE_TEXT(GetOpenCloseString, OpenCloseType, 13267, 13268, 13301),
+                      CODE_TEXT(GetBankChequeString, BankChequeType, 13275, 13276, 13277),
+                      CODE_TEXT(GetWaitingDoneStandbyString, WaitingDoneStandby, 13278, 13279, 13280),
+                      CODE_TEXT(GetDepositWithdrawString, DepositWithdraw, 13284, 13285),
+                      CODE_TEXT(GetMulitPartiallyString, MulitPartiallyFilled, 13286, 13287, 13288),
+                      CODE_TEXT(GetYNByLateTradeString, YesNoByLateTradeALL, 13297, 13298, 13299, 13300, 13301),
+                      CODE_TEXT(GetShowHideString, ShowHideType, 13269, 13270),
+                      CODE_TEXT(GetCancellAendString, CancellAmendType, 13289, 13290, 13291, 13292, 13293),
+                      CODE_TEXT(GetYesNoString, YESNOTYPE, 13273, 13274), CODE_TEXT(GetViewString, ViewType, 13261),
+                      CODE_TEXT(GetDownLoadString, DownLoadType, 13262),
+                      CODE_TEXT(GetUpDownString, UPDOWNTYPE, 13259, 13260)),
+    [](const ::testing::TestParamInfo<CodeTextCase>& info) { return std::string(info.param.name); });
 
 TEST(CodeTextLanguageTest, FollowsTheCurrentLanguage) {
   const CConfigData data;
@@ -125,8 +121,7 @@ class SoundTest : public ::testing::Test {
   // A sound file in `folder`; with `name` empty the name is made unique to this process.
   std::filesystem::path MakeSound(const std::filesystem::path& folder, std::string name = {}) {
     if (name.empty()) {
-      name = "sound-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device()()) +
-             ".wav";
+      name = "sound-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device()()) + ".wav";
     }
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / name;
@@ -137,9 +132,7 @@ class SoundTest : public ::testing::Test {
     return file;
   }
 
-  static CString WindowsPath(const std::filesystem::path& path) {
-    return CString(win32::ToWindowsPath(path.string()));
-  }
+  static CString WindowsPath(const std::filesystem::path& path) { return CString(win32::ToWindowsPath(path.string())); }
 
   RecordingSoundSink sink_;
   std::vector<std::filesystem::path> created_;
@@ -180,22 +173,18 @@ TEST_P(EventSoundTest, PlaysItsOwnFileOnlyWhenSwitchedOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, EventSoundTest,
-    ::testing::Values(SoundEvent{"Filled", &C::SetEnableFilledOrderSound,
-                                 &C::SetFilledOrderSoundPath, &C::PlayOrderFilledSound},
-                      SoundEvent{"Queued", &C::SetEnableQueueOrderSound, &C::SetQueueOrderSoundPath,
-                                 &C::PlayOrderQueuedSound},
-                      SoundEvent{"Cancelled", &C::SetEnableCancelledOrderSound,
-                                 &C::SetCancelledOrderSoundPath, &C::PlayOrderCancelledSound},
-                      SoundEvent{"Approvalled", &C::SetEnableApprovalledOrderSound,
-                                 &C::SetApprovalledOrderSoundPath, &C::PlayOrderApprovalledSound},
-                      SoundEvent{"Credit", &C::SetEnableCreditNewOrderSound,
-                                 &C::SetCreditNewOrderSoundPath, &C::PlayCreditOrderSound},
-                      SoundEvent{"Reject", &C::SetEnableRejectOrderSound, &C::SetRejectSoundPath,
-                                 &C::PlayRejectOrderSound},
-                      SoundEvent{"Amend", &C::SetEnableAmendOrderSound, &C::SetCreditAmendSoundPath,
-                                 &C::PlayAmendOrderSound},
-                      SoundEvent{"AlertPrice", &C::SetEnableAlertPriceSound,
-                                 &C::SetAlertPriceSoundPath, &C::PlayAlertPriceSound}),
+    ::testing::Values(
+        SoundEvent{"Filled", &C::SetEnableFilledOrderSound, &C::SetFilledOrderSoundPath, &C::PlayOrderFilledSound},
+        SoundEvent{"Queued", &C::SetEnableQueueOrderSound, &C::SetQueueOrderSoundPath, &C::PlayOrderQueuedSound},
+        SoundEvent{"Cancelled", &C::SetEnableCancelledOrderSound, &C::SetCancelledOrderSoundPath,
+                   &C::PlayOrderCancelledSound},
+        SoundEvent{"Approvalled", &C::SetEnableApprovalledOrderSound, &C::SetApprovalledOrderSoundPath,
+                   &C::PlayOrderApprovalledSound},
+        SoundEvent{"Credit", &C::SetEnableCreditNewOrderSound, &C::SetCreditNewOrderSoundPath,
+                   &C::PlayCreditOrderSound},
+        SoundEvent{"Reject", &C::SetEnableRejectOrderSound, &C::SetRejectSoundPath, &C::PlayRejectOrderSound},
+        SoundEvent{"Amend", &C::SetEnableAmendOrderSound, &C::SetCreditAmendSoundPath, &C::PlayAmendOrderSound},
+        SoundEvent{"AlertPrice", &C::SetEnableAlertPriceSound, &C::SetAlertPriceSoundPath, &C::PlayAlertPriceSound}),
     [](const ::testing::TestParamInfo<SoundEvent>& info) { return std::string(info.param.name); });
 
 TEST_F(SoundTest, PathWithABackslashIsPlayedAsItStands) {

@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, IntAccessorTest,
     ::testing::Values(
         INT_PAIR(0, SetLangue, GetLangue), INT_PAIR(0, SetDateFormat, GetDateFormatW),
-        INT_PAIR(0, SetTimeFormat, GetTimeFormatW),
-        INT_PAIR(0, SetEnablePriceSubMenuPopup, GetEnablePriceSubMenuPopup),
+        INT_PAIR(0, SetTimeFormat, GetTimeFormatW), INT_PAIR(0, SetEnablePriceSubMenuPopup, GetEnablePriceSubMenuPopup),
         INT_PAIR(0, SetOrderConfimationDlgDefaultOption, GetOrderConfimationDlgDefaultOption),
         INT_PAIR(0, SetEnableFilledOrderSound, GetEnableFilterOrderSound),
         INT_PAIR(0, SetEnableQueueOrderSound, GetEnableQueueOrderSound),
@@ -52,21 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
         INT_PAIR(0, SetEnableEventAlertSound, GetEnableEventAlertSound),
         INT_PAIR(0, SetEnableAlertPriceSound, GetEnableAlertPriceSound),
         INT_PAIR(0, SetEventAlertDisplayTimeInterval, GetEventAlertDisplayTimeInterval),
-        INT_PAIR(0, SetUnderlyingDatafeedDisplayTimeInterval,
-                 GetUnderlyingDeatafeedDisplayTimeInterval),
-        INT_PAIR(0, SetUnderlyingDatafeedDisplayTimeInterval,
-                 IsUnderlyingDeatafeedDisplayTimeInterval),
+        INT_PAIR(0, SetUnderlyingDatafeedDisplayTimeInterval, GetUnderlyingDeatafeedDisplayTimeInterval),
+        INT_PAIR(0, SetUnderlyingDatafeedDisplayTimeInterval, IsUnderlyingDeatafeedDisplayTimeInterval),
         INT_PAIR(0, SetOrderCom, GetOrderCom), INT_PAIR(0, SetFillCom, GetFillCom),
-        INT_PAIR(0, SetTreeView, GetTreeView), INT_PAIR(0, SetAskCom, GetAckClo),
-        INT_PAIR(0, SetListCol, GetListClo), INT_PAIR(0, SetEnableStrandard, GetEnableStrandard),
-        INT_PAIR(0, SetEnableLateTrade, GetEnableLateTrade), INT_PAIR(9, SetFontSize, GetFontSize),
-        INT_PAIR(0, SetSkinType, GetSkinType),
-        INT_PAIR(0, SetPriceUpOrDownColor, GetPriceUpOrDownColor),
-        INT_PAIR(269, SetNetWorkStatus, GetNetWorkStatus),
+        INT_PAIR(0, SetTreeView, GetTreeView), INT_PAIR(0, SetAskCom, GetAckClo), INT_PAIR(0, SetListCol, GetListClo),
+        INT_PAIR(0, SetEnableStrandard, GetEnableStrandard), INT_PAIR(0, SetEnableLateTrade, GetEnableLateTrade),
+        INT_PAIR(9, SetFontSize, GetFontSize), INT_PAIR(0, SetSkinType, GetSkinType),
+        INT_PAIR(0, SetPriceUpOrDownColor, GetPriceUpOrDownColor), INT_PAIR(269, SetNetWorkStatus, GetNetWorkStatus),
         INT_PAIR(0, SetPriceShowType, GetPriceShowType), INT_PAIR(1, SetUIStyle, GetUIStyle),
         INT_PAIR(0, SetClickFlag, GetClickFlag), INT_PAIR(0, SetAckCurSelOrder, IsAckCurSelOrder),
-        INT_PAIR(0, SetAckOrderHiddenStatus, GetAckOrderHiddenStatus),
-        INT_PAIR(0, SetProxyUseStatus, IsProxyUsed)),
+        INT_PAIR(0, SetAckOrderHiddenStatus, GetAckOrderHiddenStatus), INT_PAIR(0, SetProxyUseStatus, IsProxyUsed)),
     [](const ::testing::TestParamInfo<IntPair>& info) {
       return std::string(info.param.name) + "_" + std::to_string(info.index);
     });
@@ -95,28 +89,23 @@ TEST_P(QuestionAccessorTest, AnswersFromTheStoredValue) {
   }
 }
 
-#define QUESTION(setter, asker, a0, a1, a2, a3, initially)                                        \
-  Question {                                                                                      \
-#asker, [](C & c, int v) { c.setter(v); }, [](C & c) { return int(c.asker()); }, {a0, a1, a2, \
-                                                                                      a3 },       \
-                                                                                      initially   \
+#define QUESTION(setter, asker, a0, a1, a2, a3, initially)                                                        \
+  Question {                                                                                                      \
+#asker, [](C & c, int v) { c.setter(v); }, [](C & c) { return int(c.asker()); }, {a0, a1, a2, a3 }, initially \
   }
 
 INSTANTIATE_TEST_SUITE_P(
     Questions, QuestionAccessorTest,
-    ::testing::Values(
-        QUESTION(SetEnablePriceSubMenuPopup, IsEnablePriceSubMenuPopup, 0, 1, 0, 0, 1),
-        QUESTION(SetOrderConfimationDlgDefaultOption, IsOrderConfirmationDlgDefaultOption, 0, 1, 0,
-                 0, 1),
-        QUESTION(SetOrderCom, EnableOrderConfirmation, 0, 1, 0, 0, 1),
-        QUESTION(SetFillCom, IsFillInfo, 0, 1, 0, 0, 1),
-        QUESTION(SetTreeView, IsTreeExpand, 0, 0, 1, 0, 0),
-        QUESTION(SetListCol, IsFitCol, 0, 1, 0, 0, 1),
-        QUESTION(SetUIStyle, IsMDIEnable, 0, 0, 1, 0, 1),
-        QUESTION(SetEnableTPlusByDefault, EnableTPlusByDefault, 0, 1, 0, 0, 1),
-        QUESTION(SetCheckConfirm, IsCheckConfirm, 1, 0, 1, 1, 1),
-        QUESTION(SetCheckConfirm, EnableEnterOrderConfirmationByDefault, 0, 1, 0, 0, 0),
-        QUESTION(SetColFilter, IsColFilter, 1, 0, 1, 1, 1)),
+    ::testing::Values(QUESTION(SetEnablePriceSubMenuPopup, IsEnablePriceSubMenuPopup, 0, 1, 0, 0, 1),
+                      QUESTION(SetOrderConfimationDlgDefaultOption, IsOrderConfirmationDlgDefaultOption, 0, 1, 0, 0, 1),
+                      QUESTION(SetOrderCom, EnableOrderConfirmation, 0, 1, 0, 0, 1),
+                      QUESTION(SetFillCom, IsFillInfo, 0, 1, 0, 0, 1),
+                      QUESTION(SetTreeView, IsTreeExpand, 0, 0, 1, 0, 0), QUESTION(SetListCol, IsFitCol, 0, 1, 0, 0, 1),
+                      QUESTION(SetUIStyle, IsMDIEnable, 0, 0, 1, 0, 1),
+                      QUESTION(SetEnableTPlusByDefault, EnableTPlusByDefault, 0, 1, 0, 0, 1),
+                      QUESTION(SetCheckConfirm, IsCheckConfirm, 1, 0, 1, 1, 1),
+                      QUESTION(SetCheckConfirm, EnableEnterOrderConfirmationByDefault, 0, 1, 0, 0, 0),
+                      QUESTION(SetColFilter, IsColFilter, 1, 0, 1, 1, 1)),
     [](const ::testing::TestParamInfo<Question>& info) { return std::string(info.param.name); });
 
 TEST(PriceColourTest, SchemeZeroIsGreenUpRedDown) {
@@ -161,10 +150,8 @@ TEST(StringAccessorTest, HotKeyTextsFontsAndProxyType) {
   using Set = void (CConfigData::*)(CString);
   using Get = CString (CConfigData::*)() const;
   const std::pair<Set, Get> texts[] = {
-      {&C::SetCancellOrderEdit, &C::GetCancellOrderEdit},
-      {&C::SetInactiveOrderEdit, &C::GetInactiveOrderEdit},
-      {&C::SetAmendOrderEdit, &C::GetAmendOrderEdit},
-      {&C::SetReleaseOrderEdit, &C::GetReleaseOrderEdit},
+      {&C::SetCancellOrderEdit, &C::GetCancellOrderEdit}, {&C::SetInactiveOrderEdit, &C::GetInactiveOrderEdit},
+      {&C::SetAmendOrderEdit, &C::GetAmendOrderEdit},     {&C::SetReleaseOrderEdit, &C::GetReleaseOrderEdit},
       {&C::SetAckOrderEdit, &C::GetAckOrderEdit},
   };
   CConfigData data;
@@ -225,12 +212,11 @@ TEST(ScrambleMemberTest, DecryptUndoesEncryptUpToTheFirstZeroByte) {
   const std::string plain("Pass\xd5\xc5word\0tail", 15);
   std::string scrambled(plain.size(), '\0');
   CConfigData::encrypt(reinterpret_cast<const unsigned char*>(plain.data()),
-                       reinterpret_cast<unsigned char*>(scrambled.data()),
-                       static_cast<int>(plain.size()));
+                       reinterpret_cast<unsigned char*>(scrambled.data()), static_cast<int>(plain.size()));
   EXPECT_NE(scrambled.substr(0, 4), "Pass");
   std::string back = "old";
-  CConfigData::Decrypt(reinterpret_cast<const unsigned char*>(scrambled.data()),
-                       static_cast<int>(scrambled.size()), back);
+  CConfigData::Decrypt(reinterpret_cast<const unsigned char*>(scrambled.data()), static_cast<int>(scrambled.size()),
+                       back);
   EXPECT_EQ(back, "Pass\xd5\xc5word");
 }
 

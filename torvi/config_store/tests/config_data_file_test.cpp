@@ -24,9 +24,7 @@ std::string Utf8Text(const WCHAR (&field)[N]) {
   return win32::Utf16ToUtf8(std::u16string(field, wcsnlen(field, N)));
 }
 
-std::string HotKeyText(WORD key, WORD modifiers) {
-  return std::to_string(key) + "," + std::to_string(modifiers);
-}
+std::string HotKeyText(WORD key, WORD modifiers) { return std::to_string(key) + "," + std::to_string(modifiers); }
 
 // The five order short keys: cancel, inactivate, amend, release and acknowledge.
 std::string OrderShortKeys(const CConfigData& c) {
@@ -56,10 +54,8 @@ std::vector<StoredField> AllStoredFields() {
   using C = CConfigData;
   return {
       {"Language", [](C& c) { c.SetLangue(2); }, [](C& c) { return Num(c.GetLangue()); }},
-      {"DateFormat", [](C& c) { c.SetDateFormat(1); },
-       [](C& c) { return Num(c.GetDateFormatW()); }},
-      {"TimeFormat", [](C& c) { c.SetTimeFormat(1); },
-       [](C& c) { return Num(c.GetTimeFormatW()); }},
+      {"DateFormat", [](C& c) { c.SetDateFormat(1); }, [](C& c) { return Num(c.GetDateFormatW()); }},
+      {"TimeFormat", [](C& c) { c.SetTimeFormat(1); }, [](C& c) { return Num(c.GetTimeFormatW()); }},
       {"EanblePriceSubMenuPopup", [](C& c) { c.SetEnablePriceSubMenuPopup(3); },
        [](C& c) { return Num(c.GetEnablePriceSubMenuPopup()); }},
       {"OrderConfimationDefaultOption", [](C& c) { c.SetOrderConfimationDlgDefaultOption(4); },
@@ -102,8 +98,7 @@ std::vector<StoredField> AllStoredFields() {
        [](C& c) { return Utf8Text(c.GetEventAlertSoundPath()); }},
       {"EventAlertDisplayTimeInterval", [](C& c) { c.SetEventAlertDisplayTimeInterval(2); },
        [](C& c) { return Num(c.GetEventAlertDisplayTimeInterval()); }},
-      {"UnderlyingDataFeedDisplayTimeInerval",
-       [](C& c) { c.SetUnderlyingDatafeedDisplayTimeInterval(5); },
+      {"UnderlyingDataFeedDisplayTimeInerval", [](C& c) { c.SetUnderlyingDatafeedDisplayTimeInterval(5); },
        [](C& c) { return Num(c.GetUnderlyingDeatafeedDisplayTimeInterval()); }},
 
       {"SetQtySpreadValue", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetQtySpreadValue, u"5"); },
@@ -132,21 +127,14 @@ std::vector<StoredField> AllStoredFields() {
        [](C& c) { return Utf8Text(c.GetAmendOrderEdit()); }},
       {"SetReleaseOrder", [](C& c) { c.SetReleaseOrderEdit(u"115,4"); },
        [](C& c) { return Utf8Text(c.GetReleaseOrderEdit()); }},
-      {"SetAckOrder", [](C& c) { c.SetAckOrderEdit(u"116,0"); },
-       [](C& c) { return Utf8Text(c.GetAckOrderEdit()); }},
-      {"SetOrderConficationNum", [](C& c) { c.SetOrderCom(1); },
-       [](C& c) { return Num(c.GetOrderCom()); }},
-      {"SetFillInformationNum", [](C& c) { c.SetFillCom(1); },
-       [](C& c) { return Num(c.GetFillCom()); }},
-      {"SetTreeViewStatus", [](C& c) { c.SetTreeView(1); },
-       [](C& c) { return Num(c.GetTreeView()); }},
-      {"SetAcknowledgeStatus", [](C& c) { c.SetAskCom(1); },
-       [](C& c) { return Num(c.GetAckClo()); }},
+      {"SetAckOrder", [](C& c) { c.SetAckOrderEdit(u"116,0"); }, [](C& c) { return Utf8Text(c.GetAckOrderEdit()); }},
+      {"SetOrderConficationNum", [](C& c) { c.SetOrderCom(1); }, [](C& c) { return Num(c.GetOrderCom()); }},
+      {"SetFillInformationNum", [](C& c) { c.SetFillCom(1); }, [](C& c) { return Num(c.GetFillCom()); }},
+      {"SetTreeViewStatus", [](C& c) { c.SetTreeView(1); }, [](C& c) { return Num(c.GetTreeView()); }},
+      {"SetAcknowledgeStatus", [](C& c) { c.SetAskCom(1); }, [](C& c) { return Num(c.GetAckClo()); }},
       {"SetListBoxColumn", [](C& c) { c.SetListCol(1); }, [](C& c) { return Num(c.GetListClo()); }},
-      {"SetStradardOrder", [](C& c) { c.SetEnableStrandard(-1); },
-       [](C& c) { return Num(c.GetEnableStrandard()); }},
-      {"SetLateTradeOrder", [](C& c) { c.SetEnableLateTrade(1); },
-       [](C& c) { return Num(c.GetEnableLateTrade()); }},
+      {"SetStradardOrder", [](C& c) { c.SetEnableStrandard(-1); }, [](C& c) { return Num(c.GetEnableStrandard()); }},
+      {"SetLateTradeOrder", [](C& c) { c.SetEnableLateTrade(1); }, [](C& c) { return Num(c.GetEnableLateTrade()); }},
 
       {"FontSize", [](C& c) { c.SetFontSize(12); }, [](C& c) { return Num(c.GetFontSize()); }},
       {"PriceUpOrDownColor", [](C& c) { c.SetPriceUpOrDownColor(1); },
@@ -161,18 +149,14 @@ std::vector<StoredField> AllStoredFields() {
          CConfigData copy = c;  // reading the scale strips the "%" from the member
          return std::to_string(copy.GetFontIncrement());
        }},
-      {"ChekcT1", [](C& c) { c.SetEnableTPlusByDefault(1); },
-       [](C& c) { return Num(c.EnableTPlusByDefault()); }},
-      {"ChekcConfirm", [](C& c) { c.SetCheckConfirm(0); },
-       [](C& c) { return Num(c.IsCheckConfirm()); }},
+      {"ChekcT1", [](C& c) { c.SetEnableTPlusByDefault(1); }, [](C& c) { return Num(c.EnableTPlusByDefault()); }},
+      {"ChekcConfirm", [](C& c) { c.SetCheckConfirm(0); }, [](C& c) { return Num(c.IsCheckConfirm()); }},
       {"ColFilter", [](C& c) { c.SetColFilter(0); }, [](C& c) { return Num(c.IsColFilter()); }},
       {"UserType", [](C& c) { c.EnableUserTypeForEnterStockOptionOrder(true); },
        [](C& c) { return Num(c.EnableUserTypeForEnterStockOptionOrder()); }},
 
-      {"TimeOutSeconds", [](C& c) { c.SetNetWorkStatus(30); },
-       [](C& c) { return Num(c.GetNetWorkStatus()); }},
-      {"PriceShowType", [](C& c) { c.SetPriceShowType(1); },
-       [](C& c) { return Num(c.GetPriceShowType()); }},
+      {"TimeOutSeconds", [](C& c) { c.SetNetWorkStatus(30); }, [](C& c) { return Num(c.GetNetWorkStatus()); }},
+      {"PriceShowType", [](C& c) { c.SetPriceShowType(1); }, [](C& c) { return Num(c.GetPriceShowType()); }},
   };
 }
 
@@ -205,8 +189,7 @@ TEST_F(PreferenceFileTest, EveryStoredValueSurvivesSaveAndLoad) {
   CConfigData defaults;
   for (const StoredField& field : fields) {
     field.set(saved);
-    ASSERT_NE(field.get(saved), field.get(defaults))
-        << field.key << " must differ from its default";
+    ASSERT_NE(field.get(saved), field.get(defaults)) << field.key << " must differ from its default";
   }
   saved.SavePreferenceInfo();
 
@@ -218,8 +201,7 @@ TEST_F(PreferenceFileTest, EveryStoredValueSurvivesSaveAndLoad) {
   const std::string file = folder_.ReadPreferenceFile();
   for (const StoredField& field : fields) {
     const std::string open = "<" + std::string(field.key);
-    EXPECT_TRUE(file.find(open + ">") != std::string::npos ||
-                file.find(open + "/>") != std::string::npos)
+    EXPECT_TRUE(file.find(open + ">") != std::string::npos || file.find(open + "/>") != std::string::npos)
         << field.key << " is not written under its own key";
   }
   // Nothing but the file itself is left behind by the write.
@@ -234,10 +216,8 @@ TEST_F(PreferenceFileTest, FileIsUtf8WithThePagesInOrder) {
   data.SavePreferenceInfo();
 
   const std::string file = folder_.ReadPreferenceFile();
-  EXPECT_EQ(file.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Preference>", 0), 0u)
-      << file;
-  EXPECT_NE(file.find("<FilledOrderSoundPath>\xE6\x88\x90\xE4\xBA\xA4.wav</FilledOrderSoundPath>"),
-            std::string::npos);
+  EXPECT_EQ(file.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Preference>", 0), 0u) << file;
+  EXPECT_NE(file.find("<FilledOrderSoundPath>\xE6\x88\x90\xE4\xBA\xA4.wav</FilledOrderSoundPath>"), std::string::npos);
   EXPECT_NE(file.find("<ChekcT1>1</ChekcT1>"), std::string::npos);
   EXPECT_NE(file.find("<ColFilter>1</ColFilter>"), std::string::npos);
   EXPECT_NE(file.find("<FontSizeString>85%</FontSizeString>"), std::string::npos);
@@ -318,8 +298,7 @@ struct FileCase {
 
 std::ostream& operator<<(std::ostream& out, const FileCase& c) { return out << c.name; }
 
-class HandWrittenFileTest : public PreferenceFileTest,
-                            public ::testing::WithParamInterface<FileCase> {};
+class HandWrittenFileTest : public PreferenceFileTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(HandWrittenFileTest, LoadsAsExpected) {
   CConfigData data;
@@ -329,79 +308,77 @@ TEST_P(HandWrittenFileTest, LoadsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HandWrittenFileTest,
-    ::testing::Values(
-        FileCase{"RootOnlyChangesNothing", "",
-                 [](CConfigData& c) {
-                   // Not even the submit keys' fall-back values: the file was readable.
-                   EXPECT_EQ(c.GetBuyVirtualKeyCode(), 0);
-                   EXPECT_EQ(c.GetMaxQty(), 100);
-                   EXPECT_EQ(c.GetNetWorkStatus(), 269);
-                 }},
-        FileCase{"MaximumWithoutStockOptionMaximumOnlyLowersTheOverall",
-                 "<DefautlValue><SetMaximumValueHKF>300</SetMaximumValueHKF>"
-                 "<SetMaximumValueNHK>60</SetMaximumValueNHK></DefautlValue>",
-                 [](CConfigData& c) {
-                   EXPECT_EQ(c.GetMaxQtyHKF(), 300);
-                   EXPECT_EQ(c.GetMaxQtyNHK(), 60);
-                   EXPECT_EQ(c.GetMaxQtyStockOption(), 100);
-                   EXPECT_EQ(c.GetMaxQty(), 60);
-                 }},
-        // DateFormat comes before TimeFormat in the page; found behind it, it is read and
-        // the TimeFormat in front of it is not.
-        FileCase{"KeysAreSearchedForward",
-                 "<General><TimeFormat>1</TimeFormat><DateFormat>2</DateFormat></General>",
-                 [](CConfigData& c) {
-                   EXPECT_EQ(c.GetDateFormatW(), 2);
-                   EXPECT_EQ(c.GetTimeFormatW(), 0);
-                 }},
-        FileCase{"PagesAreSearchedForward",
-                 "<Display><FontSize>20</FontSize></Display>"
-                 "<General><Language>1</Language></General>",
-                 [](CConfigData& c) {
-                   EXPECT_EQ(c.GetLangue(), 1);
-                   EXPECT_EQ(c.GetFontSize(), 9);
-                 }},
-        FileCase{
-            "StandardKeysOffClearsBuyAndSell",
-            "<DefautlValue><SetBuySubmit>38,1</SetBuySubmit><SetSellSubmit>40,0</SetSellSubmit>"
-            "<SetStradardOrder>1</SetStradardOrder><SetLateTradeOrder>0</SetLateTradeOrder>"
-            "</DefautlValue>",
-            [](CConfigData& c) {
-              EXPECT_EQ(HotKeyText(c.GetBuyVirtualKeyCode(), c.GetBuyModifiers()), "0,0");
-              EXPECT_EQ(HotKeyText(c.GetSellVirtualKeyCode(), c.GetSellModifiers()), "0,0");
-              // The record's own default texts "0,0" are parsed: key 0.
-              EXPECT_EQ(HotKeyText(c.GetLateBuyVirtualKeyCode(), c.GetLateBuyModifiers()), "0,0");
-            }},
-        FileCase{"CheckStatesAreAnyNonZeroNumber",
-                 "<Display><ChekcT1>7</ChekcT1><ChekcConfirm>0</ChekcConfirm>"
-                 "<ColFilter>-2</ColFilter></Display>",
-                 [](CConfigData& c) {
-                   EXPECT_FALSE(c.EnableTPlusByDefault());
-                   EXPECT_FALSE(c.IsCheckConfirm());
-                   EXPECT_FALSE(c.IsColFilter());
-                 }},
-        FileCase{"NumbersReadLikeAtoi",
-                 "<Display><FontSize>abc</FontSize><Skin> -12px</Skin></Display>"
-                 "<Advance><TimeOutSeconds>99999999999</TimeOutSeconds>"
-                 "<PriceShowType>-99999999999</PriceShowType></Advance>",
-                 [](CConfigData& c) {
-                   EXPECT_EQ(c.GetFontSize(), 0);
-                   EXPECT_EQ(c.GetSkinType(), -12);
-                   EXPECT_EQ(c.GetNetWorkStatus(), INT_MAX);
-                   EXPECT_EQ(c.GetPriceShowType(), INT_MIN);
-                 }},
-        FileCase{"QuantityTextTooLongIsRefused",
-                 "<DefautlValue><SetMaximumValue>123456789</SetMaximumValue>"
-                 "<SetBuySubmit>123456,789</SetBuySubmit></DefautlValue>",
-                 [](CConfigData& c) {
-                   EXPECT_EQ(Utf8Text(c.GetDefValInfo().SetMaximumValue), "100");
-                   EXPECT_EQ(c.GetMaxQtyStockOption(), 100);
-                   EXPECT_EQ(c.GetMaxQty(), 100);
-                   EXPECT_EQ(Utf8Text(c.GetDefValInfo().SetBuySubmit), "0,0");
-                 }},
-        FileCase{"WhitespaceBetweenElementsIsIgnored",
-                 "\r\n  <General>\r\n    <Language>2</Language>\r\n  </General>\r\n",
-                 [](CConfigData& c) { EXPECT_EQ(c.GetLangue(), 2); }}),
+    ::testing::Values(FileCase{"RootOnlyChangesNothing", "",
+                               [](CConfigData& c) {
+                                 // Not even the submit keys' fall-back values: the file was readable.
+                                 EXPECT_EQ(c.GetBuyVirtualKeyCode(), 0);
+                                 EXPECT_EQ(c.GetMaxQty(), 100);
+                                 EXPECT_EQ(c.GetNetWorkStatus(), 269);
+                               }},
+                      FileCase{"MaximumWithoutStockOptionMaximumOnlyLowersTheOverall",
+                               "<DefautlValue><SetMaximumValueHKF>300</SetMaximumValueHKF>"
+                               "<SetMaximumValueNHK>60</SetMaximumValueNHK></DefautlValue>",
+                               [](CConfigData& c) {
+                                 EXPECT_EQ(c.GetMaxQtyHKF(), 300);
+                                 EXPECT_EQ(c.GetMaxQtyNHK(), 60);
+                                 EXPECT_EQ(c.GetMaxQtyStockOption(), 100);
+                                 EXPECT_EQ(c.GetMaxQty(), 60);
+                               }},
+                      // DateFormat comes before TimeFormat in the page; found behind it, it is read and
+                      // the TimeFormat in front of it is not.
+                      FileCase{"KeysAreSearchedForward",
+                               "<General><TimeFormat>1</TimeFormat><DateFormat>2</DateFormat></General>",
+                               [](CConfigData& c) {
+                                 EXPECT_EQ(c.GetDateFormatW(), 2);
+                                 EXPECT_EQ(c.GetTimeFormatW(), 0);
+                               }},
+                      FileCase{"PagesAreSearchedForward",
+                               "<Display><FontSize>20</FontSize></Display>"
+                               "<General><Language>1</Language></General>",
+                               [](CConfigData& c) {
+                                 EXPECT_EQ(c.GetLangue(), 1);
+                                 EXPECT_EQ(c.GetFontSize(), 9);
+                               }},
+                      FileCase{"StandardKeysOffClearsBuyAndSell",
+                               "<DefautlValue><SetBuySubmit>38,1</SetBuySubmit><SetSellSubmit>40,0</SetSellSubmit>"
+                               "<SetStradardOrder>1</SetStradardOrder><SetLateTradeOrder>0</SetLateTradeOrder>"
+                               "</DefautlValue>",
+                               [](CConfigData& c) {
+                                 EXPECT_EQ(HotKeyText(c.GetBuyVirtualKeyCode(), c.GetBuyModifiers()), "0,0");
+                                 EXPECT_EQ(HotKeyText(c.GetSellVirtualKeyCode(), c.GetSellModifiers()), "0,0");
+                                 // The record's own default texts "0,0" are parsed: key 0.
+                                 EXPECT_EQ(HotKeyText(c.GetLateBuyVirtualKeyCode(), c.GetLateBuyModifiers()), "0,0");
+                               }},
+                      FileCase{"CheckStatesAreAnyNonZeroNumber",
+                               "<Display><ChekcT1>7</ChekcT1><ChekcConfirm>0</ChekcConfirm>"
+                               "<ColFilter>-2</ColFilter></Display>",
+                               [](CConfigData& c) {
+                                 EXPECT_FALSE(c.EnableTPlusByDefault());
+                                 EXPECT_FALSE(c.IsCheckConfirm());
+                                 EXPECT_FALSE(c.IsColFilter());
+                               }},
+                      FileCase{"NumbersReadLikeAtoi",
+                               "<Display><FontSize>abc</FontSize><Skin> -12px</Skin></Display>"
+                               "<Advance><TimeOutSeconds>99999999999</TimeOutSeconds>"
+                               "<PriceShowType>-99999999999</PriceShowType></Advance>",
+                               [](CConfigData& c) {
+                                 EXPECT_EQ(c.GetFontSize(), 0);
+                                 EXPECT_EQ(c.GetSkinType(), -12);
+                                 EXPECT_EQ(c.GetNetWorkStatus(), INT_MAX);
+                                 EXPECT_EQ(c.GetPriceShowType(), INT_MIN);
+                               }},
+                      FileCase{"QuantityTextTooLongIsRefused",
+                               "<DefautlValue><SetMaximumValue>123456789</SetMaximumValue>"
+                               "<SetBuySubmit>123456,789</SetBuySubmit></DefautlValue>",
+                               [](CConfigData& c) {
+                                 EXPECT_EQ(Utf8Text(c.GetDefValInfo().SetMaximumValue), "100");
+                                 EXPECT_EQ(c.GetMaxQtyStockOption(), 100);
+                                 EXPECT_EQ(c.GetMaxQty(), 100);
+                                 EXPECT_EQ(Utf8Text(c.GetDefValInfo().SetBuySubmit), "0,0");
+                               }},
+                      FileCase{"WhitespaceBetweenElementsIsIgnored",
+                               "\r\n  <General>\r\n    <Language>2</Language>\r\n  </General>\r\n",
+                               [](CConfigData& c) { EXPECT_EQ(c.GetLangue(), 2); }}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceFileTest, MissingStandardSwitchKeepsTheKeysOfBefore) {
@@ -411,8 +388,7 @@ TEST_F(PreferenceFileTest, MissingStandardSwitchKeepsTheKeysOfBefore) {
                          "<SetStradardOrder>0</SetStradardOrder></DefautlValue>"),
             1);
   ASSERT_EQ(data.GetBuyVirtualKeyCode(), 38);
-  ASSERT_EQ(LoadDocument(data, "<DefautlValue><SetBuySubmit>40,0</SetBuySubmit></DefautlValue>"),
-            1);
+  ASSERT_EQ(LoadDocument(data, "<DefautlValue><SetBuySubmit>40,0</SetBuySubmit></DefautlValue>"), 1);
   EXPECT_EQ(HotKeyText(data.GetBuyVirtualKeyCode(), data.GetBuyModifiers()), "38,1");
   EXPECT_EQ(Utf8Text(data.GetDefValInfo().SetBuySubmit), "40,0");
 }
@@ -459,8 +435,7 @@ struct BadFile {
 
 std::ostream& operator<<(std::ostream& out, const BadFile& c) { return out << c.name; }
 
-class MalformedFileTest : public PreferenceFileTest,
-                          public ::testing::WithParamInterface<BadFile> {};
+class MalformedFileTest : public PreferenceFileTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(MalformedFileTest, DefaultsStayAndTheFileIsKeptAside) {
   config_store::TakeSetAsideFiles();
@@ -495,15 +470,13 @@ TEST_P(MalformedFileTest, DefaultsStayAndTheFileIsKeptAside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedFileTest,
-    ::testing::Values(BadFile{"Truncated",
-                              PreferenceDocument("<General><Language>1</Language>"
-                                                 "<DateFormat>1</DateFormat></General>"
-                                                 "<Display><FontSize>14</FontSize></Display>")
-                                  .substr(0, 120)},
+    ::testing::Values(BadFile{"Truncated", PreferenceDocument("<General><Language>1</Language>"
+                                                              "<DateFormat>1</DateFormat></General>"
+                                                              "<Display><FontSize>14</FontSize></Display>")
+                                               .substr(0, 120)},
                       BadFile{"Empty", ""},
                       BadFile{"DeclarationOnly", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"},
-                      BadFile{"CrossedTags",
-                              "<Preference><General><Language>1</General></Language></Preference>"},
+                      BadFile{"CrossedTags", "<Preference><General><Language>1</General></Language></Preference>"},
                       BadFile{"TwoRoots", "<Preference/><Preference/>"},
                       BadFile{"Binary", std::string("\x00\x01\xff\xfe<", 5)}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
@@ -518,8 +491,7 @@ TEST_F(PreferenceFileTest, EachBadFileIsKeptEvenWithinOneSecond) {
   std::vector<std::string> contents;
   for (const auto& path : BadCopies()) contents.push_back(PreferenceTestFolder::ReadFile(path));
   std::sort(contents.begin(), contents.end());
-  EXPECT_EQ(contents, (std::vector<std::string>{"<Preference><General>first",
-                                                "<Preference><General>second"}));
+  EXPECT_EQ(contents, (std::vector<std::string>{"<Preference><General>first", "<Preference><General>second"}));
 }
 
 TEST(PreferenceFolderTest, ConfigFolderIsASiblingOfTheProgramFolder) {
@@ -531,8 +503,7 @@ TEST(PreferenceFolderTest, ConfigFolderIsASiblingOfTheProgramFolder) {
   CConfigData data;
   CString path;
   EXPECT_EQ(data.GetFullCfgFileName(u"PreferenceConfiguration.xml", path), 1);
-  const std::string parent =
-      std::filesystem::path(win32::GetProgramFolder()).parent_path().string();
+  const std::string parent = std::filesystem::path(win32::GetProgramFolder()).parent_path().string();
   EXPECT_EQ(path, CString(win32::ToWindowsPath(parent)) + u"\\Config\\PreferenceConfiguration.xml");
 }
 

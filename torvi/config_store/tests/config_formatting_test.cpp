@@ -30,9 +30,8 @@ struct DigitCase {
 
 std::ostream& operator<<(std::ostream& out, const DigitCase& c) {
   const char* ops[] = {"date", "time", "datetime"};
-  return out << ops[static_cast<int>(c.op)] << " date format " << c.dateFormat << " time format "
-             << c.timeFormat << " of \"" << (c.digits ? FormattedUtf8(std::u16string(c.digits)) : "(null)")
-             << "\"";
+  return out << ops[static_cast<int>(c.op)] << " date format " << c.dateFormat << " time format " << c.timeFormat
+             << " of \"" << (c.digits ? FormattedUtf8(std::u16string(c.digits)) : "(null)") << "\"";
 }
 
 class DigitTextTest : public ::testing::TestWithParam<DigitCase> {};
@@ -64,23 +63,18 @@ constexpr DigitOp kDateTime = DigitOp::kDateTime;
 INSTANTIATE_TEST_SUITE_P(
     Texts, DigitTextTest,
     ::testing::Values(
-        DigitCase{kDate, 0, 0, u"20240207", "2024-02-07"},
-        DigitCase{kDate, 1, 0, u"20240207", "07-02-2024"},
-        DigitCase{kDate, 2, 0, u"20240207", "02-07-2024"},
-        DigitCase{kDate, 9, 0, u"20240207", "2024-02-07"},
-        DigitCase{kDate, 0, 0, u"20240207153045", "2024-02-07"},
-        DigitCase{kDate, 0, 0, u" 2024021", "2024-02-01"},
+        DigitCase{kDate, 0, 0, u"20240207", "2024-02-07"}, DigitCase{kDate, 1, 0, u"20240207", "07-02-2024"},
+        DigitCase{kDate, 2, 0, u"20240207", "02-07-2024"}, DigitCase{kDate, 9, 0, u"20240207", "2024-02-07"},
+        DigitCase{kDate, 0, 0, u"20240207153045", "2024-02-07"}, DigitCase{kDate, 0, 0, u" 2024021", "2024-02-01"},
         DigitCase{kDate, 0, 0, u"2024ab07", "2024-00-00"}, DigitCase{kDate, 0, 0, u"0", ""},
-        DigitCase{kDate, 0, 0, u"", ""}, DigitCase{kDate, 0, 0, nullptr, ""},
-        DigitCase{kDate, 0, 0, u"00000000", ""}, DigitCase{kDate, 0, 0, u"abc", ""},
-        DigitCase{kTime, 0, 1, u"20240207000501", " AM 12:05:01"},
+        DigitCase{kDate, 0, 0, u"", ""}, DigitCase{kDate, 0, 0, nullptr, ""}, DigitCase{kDate, 0, 0, u"00000000", ""},
+        DigitCase{kDate, 0, 0, u"abc", ""}, DigitCase{kTime, 0, 1, u"20240207000501", " AM 12:05:01"},
         DigitCase{kTime, 0, 1, u"20240207110000", " AM 11:00:00"},
         DigitCase{kTime, 0, 1, u"20240207120501", " PM 12:05:01"},
         DigitCase{kTime, 0, 1, u"20240207130501", " PM 01:05:01"},
         DigitCase{kTime, 0, 1, u"20240207235959", " PM 11:59:59"},
-        DigitCase{kTime, 0, 0, u"20240207130501", "13:05:01"},
-        DigitCase{kTime, 0, 2, u"20240207130501", "13:05:01"}, DigitCase{kTime, 0, 0, nullptr, ""},
-        DigitCase{kDateTime, 0, 0, u"20240207", "2024-02-07 00:00:00"},
+        DigitCase{kTime, 0, 0, u"20240207130501", "13:05:01"}, DigitCase{kTime, 0, 2, u"20240207130501", "13:05:01"},
+        DigitCase{kTime, 0, 0, nullptr, ""}, DigitCase{kDateTime, 0, 0, u"20240207", "2024-02-07 00:00:00"},
         DigitCase{kDateTime, 0, 1, u"20240207153045", "2024-02-07  PM 03:30:45"},
         DigitCase{kDateTime, 1, 0, u"20240207153045", "07-02-2024 15:30:45"},
         DigitCase{kDateTime, 1, 1, u"20240207093045", "07-02-2024  AM 09:30:45"},
@@ -124,12 +118,11 @@ TEST_P(DateTimeObjectTest, FormatsByThePreferences) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, DateTimeObjectTest,
-    ::testing::Values(DateTimeCase{0, 0, "2024-02-07", "15:30:45", "2024-02-07 15:30:45"},
-                      DateTimeCase{1, 1, "07-02-2024", "PM 03:30:45", "07-02-2024 PM 03:30:45"},
-                      DateTimeCase{2, 0, "02-07-2024", "15:30:45", "02-07-2024 15:30:45"},
-                      DateTimeCase{3, 2, "2024-02-07", "15:30:45", "2024-02-07 15:30:45"}));
+INSTANTIATE_TEST_SUITE_P(Formats, DateTimeObjectTest,
+                         ::testing::Values(DateTimeCase{0, 0, "2024-02-07", "15:30:45", "2024-02-07 15:30:45"},
+                                           DateTimeCase{1, 1, "07-02-2024", "PM 03:30:45", "07-02-2024 PM 03:30:45"},
+                                           DateTimeCase{2, 0, "02-07-2024", "15:30:45", "02-07-2024 15:30:45"},
+                                           DateTimeCase{3, 2, "2024-02-07", "15:30:45", "2024-02-07 15:30:45"}));
 
 struct AmPmCase {
   int dateFormat;
@@ -154,13 +147,11 @@ TEST_P(AmPmTest, AnyNonZeroTimeFormatIsTheTwelveHourClock) {
   EXPECT_EQ(result, text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, AmPmTest,
-                         ::testing::Values(AmPmCase{0, 0, "2024-02-07 09:05:01"},
-                                           AmPmCase{0, 2, "2024-02-07 AM 09:05:01"},
-                                           AmPmCase{1, 0, "07-02-2024 09:05:01"},
-                                           AmPmCase{1, 1, "07-02-2024 AM 09:05:01"},
-                                           AmPmCase{2, 0, "02-07-2024 09:05:01"},
-                                           AmPmCase{7, 1, "02-07-2024 AM 09:05:01"}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, AmPmTest,
+    ::testing::Values(AmPmCase{0, 0, "2024-02-07 09:05:01"}, AmPmCase{0, 2, "2024-02-07 AM 09:05:01"},
+                      AmPmCase{1, 0, "07-02-2024 09:05:01"}, AmPmCase{1, 1, "07-02-2024 AM 09:05:01"},
+                      AmPmCase{2, 0, "02-07-2024 09:05:01"}, AmPmCase{7, 1, "02-07-2024 AM 09:05:01"}));
 
 // --- Prices -------------------------------------------------------------------------------
 
@@ -174,8 +165,8 @@ struct PriceCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const PriceCase& c) {
-  return out << "show type " << c.showType << " price " << c.price << " ticks " << c.ticksPerPoint
-             << " decimals " << c.decimals << (c.showZero ? " zero shown" : " zero hidden");
+  return out << "show type " << c.showType << " price " << c.price << " ticks " << c.ticksPerPoint << " decimals "
+             << c.decimals << (c.showZero ? " zero shown" : " zero hidden");
 }
 
 class PriceTextTest : public ::testing::TestWithParam<PriceCase> {};
@@ -184,37 +175,32 @@ TEST_P(PriceTextTest, GivesTheDisplayText) {
   const PriceCase& c = GetParam();
   CConfigData data;
   data.SetPriceShowType(c.showType);
-  EXPECT_EQ(FormattedUtf8(data.DoubleToFraction(c.price, c.ticksPerPoint, c.decimals, c.showZero)),
-            c.expected);
+  EXPECT_EQ(FormattedUtf8(data.DoubleToFraction(c.price, c.ticksPerPoint, c.decimals, c.showZero)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Decimal, PriceTextTest,
-    ::testing::Values(
-        PriceCase{0, 1234567.891, 1, 2, true, "1,234,567.89"},
-        PriceCase{0, 1234567.891, 1, 2, false, "1234567.89"},
-        PriceCase{0, -0.004, 1, 2, true, "0.00"}, PriceCase{0, -0.004, 1, 2, false, "-0.00"},
-        PriceCase{0, -0.01, 1, 2, true, "-0.01"}, PriceCase{0, -1234.5, 1, 2, true, "-1,234.50"},
-        // The sign goes only when every digit shown is 0.
-        PriceCase{0, -0.006, 1, 2, true, "-0.01"}, PriceCase{0, -0.7, 1, 0, true, "-1"},
-        PriceCase{0, -0.4, 1, 0, true, "0"}, PriceCase{0, -0.0149, 1, 2, true, "-0.01"},
-        PriceCase{0, -3, 1, 0, true, "-3"}, PriceCase{0, 999, 1, 0, true, "999"},
-        PriceCase{0, 1000, 1, 0, true, "1,000"}, PriceCase{0, 123456, 1, 1, true, "123,456.0"},
-        PriceCase{0, 0, 32, 2, false, ""}, PriceCase{0, 0, 32, 2, true, "0.00"},
-        PriceCase{0, 0.00000001, 1, 2, false, ""}, PriceCase{0, -0.00000001, 1, 2, true, "0.00"},
-        PriceCase{0, DBL_MAX, 1, 2, true, ""}, PriceCase{0, DBL_MAX, 1, 2, false, ""},
-        PriceCase{0, 1.5, 1, 40, false, "1.500000000000000"},
-        PriceCase{0, 1.25, 1, -3, false, "1"}));
+    ::testing::Values(PriceCase{0, 1234567.891, 1, 2, true, "1,234,567.89"},
+                      PriceCase{0, 1234567.891, 1, 2, false, "1234567.89"}, PriceCase{0, -0.004, 1, 2, true, "0.00"},
+                      PriceCase{0, -0.004, 1, 2, false, "-0.00"}, PriceCase{0, -0.01, 1, 2, true, "-0.01"},
+                      PriceCase{0, -1234.5, 1, 2, true, "-1,234.50"},
+                      // The sign goes only when every digit shown is 0.
+                      PriceCase{0, -0.006, 1, 2, true, "-0.01"}, PriceCase{0, -0.7, 1, 0, true, "-1"},
+                      PriceCase{0, -0.4, 1, 0, true, "0"}, PriceCase{0, -0.0149, 1, 2, true, "-0.01"},
+                      PriceCase{0, -3, 1, 0, true, "-3"}, PriceCase{0, 999, 1, 0, true, "999"},
+                      PriceCase{0, 1000, 1, 0, true, "1,000"}, PriceCase{0, 123456, 1, 1, true, "123,456.0"},
+                      PriceCase{0, 0, 32, 2, false, ""}, PriceCase{0, 0, 32, 2, true, "0.00"},
+                      PriceCase{0, 0.00000001, 1, 2, false, ""}, PriceCase{0, -0.00000001, 1, 2, true, "0.00"},
+                      PriceCase{0, DBL_MAX, 1, 2, true, ""}, PriceCase{0, DBL_MAX, 1, 2, false, ""},
+                      PriceCase{0, 1.5, 1, 40, false, "1.500000000000000"}, PriceCase{0, 1.25, 1, -3, false, "1"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fraction, PriceTextTest,
-    ::testing::Values(
-        PriceCase{1, 101.16, 32, 2, false, "101 16/32"},
-        PriceCase{1, 99.31, 32, 2, true, "99 31/32"}, PriceCase{2, -5.16, 32, 2, true, "-5 16/32"},
-        PriceCase{1, 101.16, 1, 2, false, "101"}, PriceCase{1, 101.16, 0, 2, false, "101"},
-        PriceCase{1, 0, 32, 2, false, ""}, PriceCase{1, 0, 32, 2, true, "0 00/32"},
-        PriceCase{1, 0.00000001, 32, 2, false, ""}, PriceCase{1, DBL_MAX, 32, 2, true, ""},
-        PriceCase{1, 12.5, 8, 99, true, "12 500000000000000/8"}));
+    ::testing::Values(PriceCase{1, 101.16, 32, 2, false, "101 16/32"}, PriceCase{1, 99.31, 32, 2, true, "99 31/32"},
+                      PriceCase{2, -5.16, 32, 2, true, "-5 16/32"}, PriceCase{1, 101.16, 1, 2, false, "101"},
+                      PriceCase{1, 101.16, 0, 2, false, "101"}, PriceCase{1, 0, 32, 2, false, ""},
+                      PriceCase{1, 0, 32, 2, true, "0 00/32"}, PriceCase{1, 0.00000001, 32, 2, false, ""},
+                      PriceCase{1, DBL_MAX, 32, 2, true, ""}, PriceCase{1, 12.5, 8, 99, true, "12 500000000000000/8"}));
 
 struct PriceReadCase {
   int showType;
@@ -235,19 +221,18 @@ TEST_P(PriceReadTest, ReadsTheTextBack) {
       << FormattedUtf8(std::u16string(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PriceReadTest,
-    ::testing::Values(PriceReadCase{1, u"101", 0.101}, PriceReadCase{1, u"16", 0.16},
-                      PriceReadCase{1, u"5", 0.5}, PriceReadCase{1, u"125", 0.125},
-                      PriceReadCase{1, u"101 16", 101.16}, PriceReadCase{1, u"101 16/32", 101.5},
-                      // A minus on the whole part makes the whole price negative.
-                      PriceReadCase{1, u"-5 16/32", -5.5}, PriceReadCase{1, u"-0 16/32", -0.5},
-                      PriceReadCase{1, u"-5 16", -5.16}, PriceReadCase{1, u"-5 16/0", -5.16},
-                      PriceReadCase{0, u"-0 16/32", -0.5}, PriceReadCase{1, u"1,101 5", 1101.5},
-                      PriceReadCase{1, u"101 16/0", 101.16}, PriceReadCase{1, u"101 5/", 101.5},
-                      PriceReadCase{1, u"", 0.0}, PriceReadCase{0, u"1,234.5", 1234.5},
-                      PriceReadCase{0, u"101 16/32", 101.5}, PriceReadCase{0, u"-12.25", -12.25},
-                      PriceReadCase{0, u"abc", 0.0}));
+INSTANTIATE_TEST_SUITE_P(Texts, PriceReadTest,
+                         ::testing::Values(PriceReadCase{1, u"101", 0.101}, PriceReadCase{1, u"16", 0.16},
+                                           PriceReadCase{1, u"5", 0.5}, PriceReadCase{1, u"125", 0.125},
+                                           PriceReadCase{1, u"101 16", 101.16}, PriceReadCase{1, u"101 16/32", 101.5},
+                                           // A minus on the whole part makes the whole price negative.
+                                           PriceReadCase{1, u"-5 16/32", -5.5}, PriceReadCase{1, u"-0 16/32", -0.5},
+                                           PriceReadCase{1, u"-5 16", -5.16}, PriceReadCase{1, u"-5 16/0", -5.16},
+                                           PriceReadCase{0, u"-0 16/32", -0.5}, PriceReadCase{1, u"1,101 5", 1101.5},
+                                           PriceReadCase{1, u"101 16/0", 101.16}, PriceReadCase{1, u"101 5/", 101.5},
+                                           PriceReadCase{1, u"", 0.0}, PriceReadCase{0, u"1,234.5", 1234.5},
+                                           PriceReadCase{0, u"101 16/32", 101.5}, PriceReadCase{0, u"-12.25", -12.25},
+                                           PriceReadCase{0, u"abc", 0.0}));
 
 // A negative price shown in fractions and read back from that text keeps its sign and its
 // value as shown (the digits of the decimal part count ticks).
@@ -328,8 +313,7 @@ TEST(FontScaleTest, ReadingStripsThePercentSignFromTheStoredText) {
   EXPECT_DOUBLE_EQ(data.GetFontIncrement(), 1.2);
   EXPECT_DOUBLE_EQ(data.GetFontSizeString(), 102.0);
   data.SavePreferenceInfo();
-  EXPECT_NE(folder.ReadPreferenceFile().find("<FontSizeString>120</FontSizeString>"),
-            std::string::npos);
+  EXPECT_NE(folder.ReadPreferenceFile().find("<FontSizeString>120</FontSizeString>"), std::string::npos);
 }
 
 }  // namespace

@@ -22,12 +22,12 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using config_store::CopyNarrow;
 using config_store::CopyWide;
 using config_store::NarrowText;
 using config_store::WideText;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using Record = tagEXCHANGE_SYMBOLDETAILS_LIST_RSP;
 
 const std::string kHostileSymbol = "A';DROP TABLE SymbolsDetails;--";
@@ -73,8 +73,7 @@ Record AsRead(Record record) {
 
 class FileDataBaseTest : public ::testing::Test {
  protected:
-  std::vector<std::string> Query(const std::string& sql,
-                                 const std::vector<std::string>& values = {}) {
+  std::vector<std::string> Query(const std::string& sql, const std::vector<std::string>& values = {}) {
     std::vector<std::string> texts;
     int rows = 0;
     int columns = 0;
@@ -100,16 +99,49 @@ class FileDataBaseTest : public ::testing::Test {
 
 TEST_F(FileDataBaseTest, AFreshStartCreatesBothTablesAndCountsVersions) {
   EXPECT_TRUE(temp_.Exists("SymbolsDetails.db"));
-  EXPECT_THAT(
-      Query("SELECT name, type FROM pragma_table_info('SymbolsDetails')"),
-      ElementsAreArray<std::string>(
-          {"ID", "INTEGER", "Symbol", "VARCHAR(50)", "Class", "VARCHAR(50)", "Exchange",
-           "VARCHAR(10)", "ATSCode", "VARCHAR(64)", "Groups", "VARCHAR(10)", "StrikePrice",
-           "DOUB(32)", "ClosingPrice", "DOUB(32)", "ExpiryDate", "VARCHAR(24)", "Currency",
-           "VARCHAR(10)", "StatusFlag", "VARCHAR(50)", "ContractSize", "INTEGER(16)",
-           "DecInPremium", "INEGER(16)", "Underlying", "VARCHAR(30)", "Cname", "VARCHAR(200)",
-           "Tname", "VARCHAR(200)", "Ename", "VARCHAR(200)", "TicksPerPoint", "INTEGER(16)",
-           "TickSize", "DOUB(32)", "Market", "VARCHAR(10)", "ContractTradeDate", "VACHAR(12)"}));
+  EXPECT_THAT(Query("SELECT name, type FROM pragma_table_info('SymbolsDetails')"),
+              ElementsAreArray<std::string>({"ID",
+                                             "INTEGER",
+                                             "Symbol",
+                                             "VARCHAR(50)",
+                                             "Class",
+                                             "VARCHAR(50)",
+                                             "Exchange",
+                                             "VARCHAR(10)",
+                                             "ATSCode",
+                                             "VARCHAR(64)",
+                                             "Groups",
+                                             "VARCHAR(10)",
+                                             "StrikePrice",
+                                             "DOUB(32)",
+                                             "ClosingPrice",
+                                             "DOUB(32)",
+                                             "ExpiryDate",
+                                             "VARCHAR(24)",
+                                             "Currency",
+                                             "VARCHAR(10)",
+                                             "StatusFlag",
+                                             "VARCHAR(50)",
+                                             "ContractSize",
+                                             "INTEGER(16)",
+                                             "DecInPremium",
+                                             "INEGER(16)",
+                                             "Underlying",
+                                             "VARCHAR(30)",
+                                             "Cname",
+                                             "VARCHAR(200)",
+                                             "Tname",
+                                             "VARCHAR(200)",
+                                             "Ename",
+                                             "VARCHAR(200)",
+                                             "TicksPerPoint",
+                                             "INTEGER(16)",
+                                             "TickSize",
+                                             "DOUB(32)",
+                                             "Market",
+                                             "VARCHAR(10)",
+                                             "ContractTradeDate",
+                                             "VACHAR(12)"}));
   EXPECT_THAT(Query("SELECT name FROM pragma_table_info('SymbolVersion')"),
               ElementsAre("Id", "LastVersion", "CurrentVersion"));
 
@@ -195,8 +227,7 @@ TEST_F(FileDataBaseTest, BulkLoadNumbersRowsRoundsTickSizesAndKeepsTheFirstOfARe
   db_->FinalizeBindingValueForInsert();
 
   EXPECT_THAT(Query("SELECT ID, Symbol, Class FROM SymbolsDetails ORDER BY ID"),
-              ElementsAre("1", "T2", "HSI", "2", "T4", "HSI", "3", "TNEG", "HSI", "4", "TBIG",
-                          "HSI"));
+              ElementsAre("1", "T2", "HSI", "2", "T4", "HSI", "3", "TNEG", "HSI", "4", "TBIG", "HSI"));
   EXPECT_EQ(db_->GetVersion(), 3);
   for (const Tick& t : ticks) {
     SCOPED_TRACE(t.symbol);
@@ -267,8 +298,7 @@ TEST_F(FileDataBaseTest, QuotesAndSemicolonsInValuesAreData) {
   ASSERT_TRUE(db_->GetItemPtr(kHostileSymbol, &found));
   EXPECT_EQ(NarrowText(found.Symbol), kHostileSymbol);
   std::vector<Record> records;
-  ASSERT_TRUE(db_->GetSymbolsBySql("SELECT * FROM SymbolsDetails WHERE Exchange = ?",
-                                   {"X';--"}, records));
+  ASSERT_TRUE(db_->GetSymbolsBySql("SELECT * FROM SymbolsDetails WHERE Exchange = ?", {"X';--"}, records));
   ASSERT_EQ(records.size(), 1u);
   ExpectSameRecord(records[0], AsRead(hostile));
   EXPECT_TRUE(db_->UpdateItem(&hostile));
@@ -282,11 +312,9 @@ TEST_F(FileDataBaseTest, StatementTextsHoldOneStatementAndAValuePerPlaceholder) 
   const Record stored = MakeSymbol("HSIM4");
   ASSERT_EQ(db_->AddItem(&stored), 1);
   std::vector<Record> records;
-  EXPECT_FALSE(db_->GetSymbolsBySql("SELECT * FROM SymbolsDetails; DROP TABLE SymbolsDetails",
-                                    {}, records));
+  EXPECT_FALSE(db_->GetSymbolsBySql("SELECT * FROM SymbolsDetails; DROP TABLE SymbolsDetails", {}, records));
   EXPECT_FALSE(db_->ExecDML("DELETE FROM SymbolsDetails; DROP TABLE SymbolsDetails"));
-  EXPECT_FALSE(db_->GetSymbolsBySql("SELECT * FROM SymbolsDetails WHERE Symbol = ?", {},
-                                    records));
+  EXPECT_FALSE(db_->GetSymbolsBySql("SELECT * FROM SymbolsDetails WHERE Symbol = ?", {}, records));
   EXPECT_FALSE(db_->GetSymbolsBySql("SELECT * FROM SymbolsDetails", {"extra"}, records));
   EXPECT_TRUE(records.empty());
   EXPECT_THAT(Query("SELECT Symbol FROM SymbolsDetails"), ElementsAre("HSIM4"));
@@ -307,12 +335,9 @@ TEST_F(FileDataBaseTest, TheUnderlyingIsTheSameMonthsFutureOfExchangeAndClass) {
     bool found;
   };
   const Case cases[] = {
-      {"HKF", "HSI", "10", "2024-06-27", true},
-      {"HKF", "HSI", "101", "202406", true},
-      {"HKF", "HSI", "1", "2024-06-27", false},
-      {"HKF", "HSI", "01", "2024-06-27", false},
-      {"HKF", "HSI", "10", "2024-08-29", false},
-      {"HKF", "HHI", "10", "2024-06-27", false},
+      {"HKF", "HSI", "10", "2024-06-27", true},  {"HKF", "HSI", "101", "202406", true},
+      {"HKF", "HSI", "1", "2024-06-27", false},  {"HKF", "HSI", "01", "2024-06-27", false},
+      {"HKF", "HSI", "10", "2024-08-29", false}, {"HKF", "HHI", "10", "2024-06-27", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status + " " + c.expiry + " " + c.symbol_class);
@@ -331,9 +356,9 @@ TEST_F(FileDataBaseTest, UpdatesReplaceRowsAndAFailedInsertKeepsTheOldRow) {
   EXPECT_TRUE(db_->UpdateItem(&a));
   EXPECT_THAT(Query("SELECT Class FROM SymbolsDetails WHERE Symbol = 'A'"), ElementsAre("NEW"));
 
-  ASSERT_TRUE(db_->ExecDML(
-      "CREATE TRIGGER refuse_b BEFORE INSERT ON SymbolsDetails WHEN NEW.Symbol = 'B' "
-      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  ASSERT_TRUE(
+      db_->ExecDML("CREATE TRIGGER refuse_b BEFORE INSERT ON SymbolsDetails WHEN NEW.Symbol = 'B' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
   Record b = MakeSymbol("B");
   CopyNarrow(b.Class, "LOST");
   EXPECT_FALSE(db_->UpdateItem(&b));
@@ -350,8 +375,8 @@ TEST_F(FileDataBaseTest, UpdatesReplaceRowsAndAFailedInsertKeepsTheOldRow) {
   push.Items[1].TickSize = 0.0016;
   EXPECT_TRUE(db_->UpdateItem(&push));
   EXPECT_THAT(Query("SELECT Symbol, Class, Cname, TickSize FROM SymbolsDetails ORDER BY Symbol"),
-              ElementsAre("A", "PUSHED", "", "0.0", "B", "HSI", win32::Utf16ToUtf8(u"恒生指数期货"),
-                          "0.25", "C", "", win32::Utf16ToUtf8(u"新合约"), "0.002"));
+              ElementsAre("A", "PUSHED", "", "0.0", "B", "HSI", win32::Utf16ToUtf8(u"恒生指数期货"), "0.25", "C", "",
+                          win32::Utf16ToUtf8(u"新合约"), "0.002"));
 
   EXPECT_FALSE(db_->UpdateItem(static_cast<const Record*>(nullptr)));
   EXPECT_FALSE(db_->UpdateItem(static_cast<const tagNEW_SYMBOLS_LIST_RSP*>(nullptr)));
@@ -413,8 +438,7 @@ TEST_F(FileDataBaseTest, ResultListsAndTablesConvertToRecords) {
   std::vector<std::string> texts = {};
   int rows = 0;
   int columns = 0;
-  ASSERT_TRUE(db_->ExecSQL("SELECT * FROM SymbolsDetails ORDER BY Symbol", {}, texts, rows,
-                           columns));
+  ASSERT_TRUE(db_->ExecSQL("SELECT * FROM SymbolsDetails ORDER BY Symbol", {}, texts, rows, columns));
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(columns, 21);
   EXPECT_EQ(texts[1], "Symbol");
@@ -425,8 +449,8 @@ TEST_F(FileDataBaseTest, ResultListsAndTablesConvertToRecords) {
   ExpectSameRecord(records[1], AsRead(second));
 
   std::vector<std::string> narrow;
-  ASSERT_TRUE(db_->ExecSQL("SELECT Symbol, Class, Exchange, ATSCode, Market FROM SymbolsDetails",
-                           {}, narrow, rows, columns));
+  ASSERT_TRUE(
+      db_->ExecSQL("SELECT Symbol, Class, Exchange, ATSCode, Market FROM SymbolsDetails", {}, narrow, rows, columns));
   EXPECT_FALSE(db_->MultiResult2Item(narrow, rows, columns, records));
   EXPECT_FALSE(db_->MultiResult2Item(texts, 3, 21, records)) << "more rows than the list holds";
   EXPECT_EQ(records.size(), 2u);
@@ -445,9 +469,26 @@ TEST_F(FileDataBaseTest, ResultListsAndTablesConvertToRecords) {
 }
 
 TEST_F(FileDataBaseTest, ASymbolStructIsMadeFromTwentyTexts) {
-  const Record r = db_->ExchangeSymbolStruct(
-      {"S", "C", "E", "ATS", "G", "1.5", "2.5", "20240627", "HKD", "10", "100", "3", "U",
-       "\xd6\xd0\xce\xc4", "\xc5\x5f\x9e\xb3", "O''Neil", "4", "0.01", "M", "202406"});
+  const Record r = db_->ExchangeSymbolStruct({"S",
+                                              "C",
+                                              "E",
+                                              "ATS",
+                                              "G",
+                                              "1.5",
+                                              "2.5",
+                                              "20240627",
+                                              "HKD",
+                                              "10",
+                                              "100",
+                                              "3",
+                                              "U",
+                                              "\xd6\xd0\xce\xc4",
+                                              "\xc5\x5f\x9e\xb3",
+                                              "O''Neil",
+                                              "4",
+                                              "0.01",
+                                              "M",
+                                              "202406"});
   EXPECT_EQ(NarrowText(r.Symbol), "S");
   EXPECT_DOUBLE_EQ(r.StrikePrice, 1.5);
   EXPECT_EQ(Value(r.ContractSize), 100);
@@ -470,8 +511,7 @@ TEST(FileDataBasePathTest, TheFileLivesInTempOrElseTheProgramFolder) {
     EXPECT_EQ(CFileDataBase::GetFilePath(), "C:\\Temp\\SymbolsDetails.db");
   }
   ScopedEnvironmentVariable temp("TEMP", "");
-  EXPECT_EQ(win32::ToNativePathUtf8(CFileDataBase::GetFilePath()),
-            win32::GetProgramFolder() + "/SymbolsDetails.db");
+  EXPECT_EQ(win32::ToNativePathUtf8(CFileDataBase::GetFilePath()), win32::GetProgramFolder() + "/SymbolsDetails.db");
 }
 
 TEST(SafeExecSqlTest, RunsQueriesOnTheProcessWideDatabaseWithBoundValues) {
@@ -485,8 +525,8 @@ TEST(SafeExecSqlTest, RunsQueriesOnTheProcessWideDatabaseWithBoundValues) {
   std::vector<std::string> texts;
   int rows = 0;
   int columns = 0;
-  const CSafeExecSQL query("SELECT Symbol, Exchange FROM SymbolsDetails WHERE Exchange = ?",
-                           {"HKF"}, texts, rows, columns);
+  const CSafeExecSQL query("SELECT Symbol, Exchange FROM SymbolsDetails WHERE Exchange = ?", {"HKF"}, texts, rows,
+                           columns);
   EXPECT_TRUE(query.is_success());
   EXPECT_THAT(texts, ElementsAre("Symbol", "Exchange", "HSIM4", "HKF"));
   EXPECT_EQ(rows, 1);

@@ -1,7 +1,7 @@
 // The test program's own string table, standing in for the terminal's English table: the
 // English library's texts plus one that only the program carries.
-#include "lang_table.h"
 #include "program_strings.h"
+#include "lang_table.h"
 
 namespace {
 constexpr TorviStringTableEntry kStrings[] = {

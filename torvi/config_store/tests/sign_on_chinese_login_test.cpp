@@ -17,9 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // What the sign-on dialog hands over: the text of its narrow field, CStringA of the wide one.
-std::string TypedNarrow(const char16_t* typed) {
-  return std::string(CStringA(CString(typed)).GetString());
-}
+std::string TypedNarrow(const char16_t* typed) { return std::string(CStringA(CString(typed)).GetString()); }
 
 template <size_t N>
 void PutLoginField(WCHAR (&field)[N], std::u16string_view text) {
@@ -66,7 +64,6 @@ TEST_P(SignOnChineseLoginTest, AChineseLoginNameRoundTripsAndRenamesByItsNarrowF
 
 // English (1033) and traditional Chinese (1028, whose own code page is Big5) user formats
 // as well as simplified Chinese ones.
-INSTANTIATE_TEST_SUITE_P(UserLocales, SignOnChineseLoginTest,
-                         ::testing::Values("1033", "1028", "2052"));
+INSTANTIATE_TEST_SUITE_P(UserLocales, SignOnChineseLoginTest, ::testing::Values("1033", "1028", "2052"));
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(SupportFeatureBaseTest, CommonResourcePathSitsBesideTheProgramFolder) {
   EXPECT_FALSE(feature.GetCommonResPath(path));
   EXPECT_EQ(std::u16string(path), ProgramFolderText() + u"..\\\\CommonRes\\");
 
-  ASSERT_TRUE(CResMgr::GetInstance()->LoadLangLib(
-      CString(ProgramFolderText() + u"company_strings\\"), CString(), 1033));
+  ASSERT_TRUE(
+      CResMgr::GetInstance()->LoadLangLib(CString(ProgramFolderText() + u"company_strings\\"), CString(), 1033));
   EXPECT_FALSE(feature.GetCommonResPath(path));
   EXPECT_EQ(std::u16string(path), ProgramFolderText() + u"..\\\\Res\\");
   CResMgr::GetInstance()->FreeLangDLL();
@@ -43,9 +43,10 @@ TEST(SupportFeatureBaseTest, CommonResourcePathSitsBesideTheProgramFolder) {
 TEST(SupportFeatureBaseTest, WhileATestSetsTheConfigFolderTheCommonResourcePathSitsBesideIt) {
   CSupportFeatureBase feature;
   WCHAR path[MAX_PATH] = {};
-  ASSERT_TRUE(CResMgr::GetInstance()->LoadLangLib(
-      CString(ProgramFolderText() + u"company_strings\\"), CString(), 1033));
-  for (const char16_t* config : {u"/tmp/t1/install/Config", u"/tmp/t1/install/Config/", u"\\tmp\\t1\\install\\Config\\"}) {
+  ASSERT_TRUE(
+      CResMgr::GetInstance()->LoadLangLib(CString(ProgramFolderText() + u"company_strings\\"), CString(), 1033));
+  for (const char16_t* config :
+       {u"/tmp/t1/install/Config", u"/tmp/t1/install/Config/", u"\\tmp\\t1\\install\\Config\\"}) {
     config_store::SetConfigFolderForTesting(CString(config));
     EXPECT_FALSE(feature.GetCommonResPath(path));
     EXPECT_EQ(std::u16string(path), u"\\tmp\\t1\\install\\\\Res\\") << win32::Utf16ToUtf8(config);

@@ -39,7 +39,8 @@ class CreditBrokerRoundTripTest : public kit_testing::UiTest {
     broker_.RegisterDevice(testsupport::kSecondTrader);
     ASSERT_TRUE(testsupport::StartStillMarketAndSignOnExecutive(broker_, &module_));
     mode_ = std::make_unique<CCreditSignoffMode>();
-    mode_->SetCreditOrderListHandler([this](const boost::shared_ptr<CAECreditOrderList>& list) { lists_.push_back(list); });
+    mode_->SetCreditOrderListHandler(
+        [this](const boost::shared_ptr<CAECreditOrderList>& list) { lists_.push_back(list); });
     mode_->SetCreditOrderPushHandler([this](const Row& row) { pushed_.push_back(row); });
     trader_ = broker_.Connect(testsupport::kSecondTrader, testsupport::kSecondTraderPassword);
     ASSERT_TRUE(trader_->LogOn("B1"));
@@ -118,14 +119,14 @@ TEST_F(CreditBrokerRoundTripTest, HeldOrdersAreHeardDecidedAndFoundInTheHistory)
   EXPECT_TRUE(lists_[0]->empty()) << "nothing is held yet";
 
   Hold("CID:3,C:-25000,L:100000,M:150000");
-  const std::string below = Order(9000);    // 450000
-  const std::string above = Order(10100);   // 505000: over ae01's 500000
-  const std::string at = Order(10000);      // 500000
+  const std::string below = Order(9000);   // 450000
+  const std::string above = Order(10100);  // 505000: over ae01's 500000
+  const std::string at = Order(10000);     // 500000
   ASSERT_TRUE(WaitPushed(at, 9));
   ASSERT_TRUE(Pushed(below, 9));
   EXPECT_FALSE(Pushed(above, 9)) << "over the credit limit without a quantity check";
   Hold("CID:4,C:1,L:200");
-  const std::string lots = Order(10200);    // 510000, but 1 lot within ae01's 200
+  const std::string lots = Order(10200);  // 510000, but 1 lot within ae01's 200
   ASSERT_TRUE(WaitPushed(lots, 9));
 
   const Row row = Pushed(below, 9);
@@ -143,7 +144,8 @@ TEST_F(CreditBrokerRoundTripTest, HeldOrdersAreHeardDecidedAndFoundInTheHistory)
 
   // The margin figures of the held order's account.
   boost::shared_ptr<CCreditOrderDetailItem> detail;
-  mode_->RequestCreditOrderDetail(row->Clone(), [&detail](const boost::shared_ptr<CCreditOrderDetailItem>& d) { detail = d; });
+  mode_->RequestCreditOrderDetail(row->Clone(),
+                                  [&detail](const boost::shared_ptr<CCreditOrderDetailItem>& d) { detail = d; });
   ASSERT_TRUE(testsupport::PumpUntil([&] { return detail != nullptr; }));
   EXPECT_EQ(detail->GetOrderItem()->GetMarginAccountType(), 1) << "B1's first account kind, EO";
   EXPECT_EQ(detail->GetHandlingAEName(), CString(u"Cheung Siu Fung"));
@@ -185,9 +187,8 @@ TEST_F(CreditBrokerRoundTripTest, HeldOrdersAreHeardDecidedAndFoundInTheHistory)
             broker_.server().RunControlLine("fail-next-answer CREDIT_ORDER_REQUESTHANDLE 8302"));
   const Row last = Pushed(lots, 9);
   ASSERT_EQ(last->MarkHandling(), 1);
-  mode_->HandleCreditOrder(last, CCreditSignoffMode::kApprove, u"AE01", u"", [last](boost::function<void()>* closure) {
-    *closure = [last] { last->UnmarkHandling(); };
-  });
+  mode_->HandleCreditOrder(last, CCreditSignoffMode::kApprove, u"AE01", u"",
+                           [last](boost::function<void()>* closure) { *closure = [last] { last->UnmarkHandling(); }; });
   const testsupport::WindowMessageForTesting error{kWmApiError, 8302, 0};
   EXPECT_TRUE(testsupport::PumpUntil([&] {
     const auto& messages = module_->main_window().messages();

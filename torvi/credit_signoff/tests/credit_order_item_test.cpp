@@ -163,7 +163,8 @@ TEST(CreditOrderRowsTest, ActionsAndStatusesAreTabulatedOverTheirInputs) {
       {2, 5, 0, 2},  {2, 6, 0, 2},  {2, 7, 0, 0},  {2, -1, 0, 0},
   };
   for (const ActionCase& c : actions) {
-    std::unique_ptr<tagCLIENT_CREDIT_ORDERS_LIST_RSP> reply(credit_test::ListReply({{"A", c.status, 0, "", c.action_type}}));
+    std::unique_ptr<tagCLIENT_CREDIT_ORDERS_LIST_RSP> reply(
+        credit_test::ListReply({{"A", c.status, 0, "", c.action_type}}));
     reply->Items[0].TriggerOrder = c.trigger;
     CAECreditOrderList list;
     list.SetByPendingList(reply.get());
@@ -175,11 +176,12 @@ TEST(CreditOrderRowsTest, ActionsAndStatusesAreTabulatedOverTheirInputs) {
     int action_type;
     int credit;
   } const statuses[] = {
-      {9, 0, 3},  {13, 11, 3}, {23, 0, 3},  {30, 0, 3}, {35, 0, 3},  {14, 0, -1}, {2, 5, 6},
-      {2, 6, 6},  {2, 11, 0},  {2, 12, 1},  {2, 0, -1}, {29, 0, -1}, {36, 12, 1},
+      {9, 0, 3}, {13, 11, 3}, {23, 0, 3}, {30, 0, 3}, {35, 0, 3},  {14, 0, -1}, {2, 5, 6},
+      {2, 6, 6}, {2, 11, 0},  {2, 12, 1}, {2, 0, -1}, {29, 0, -1}, {36, 12, 1},
   };
   for (const StatusCase& c : statuses) {
-    std::unique_ptr<tagCLIENT_CREDIT_ORDERS_LIST_RSP> reply(credit_test::ListReply({{"A", c.status, 0, "", c.action_type}}));
+    std::unique_ptr<tagCLIENT_CREDIT_ORDERS_LIST_RSP> reply(
+        credit_test::ListReply({{"A", c.status, 0, "", c.action_type}}));
     CAECreditOrderList list;
     list.SetByPendingList(reply.get());
     ASSERT_EQ(list.size(), 1u);
@@ -193,7 +195,8 @@ TEST(CreditOrderRowsTest, ActionsAndStatusesAreTabulatedOverTheirInputs) {
     int credit_status;
     int action;
     int credit;
-  } const history[] = {{9, 2, 1, 4, 0}, {23, 0, 2, 1, 1}, {30, 5, 3, 2, 6}, {2, 1, 4, 3, 6}, {2, 0, 0, 1, -1}, {2, 0, 5, 1, -1}};
+  } const history[] = {{9, 2, 1, 4, 0}, {23, 0, 2, 1, 1}, {30, 5, 3, 2, 6},
+                       {2, 1, 4, 3, 6}, {2, 0, 0, 1, -1}, {2, 0, 5, 1, -1}};
   for (const HistoryCase& c : history) {
     std::unique_ptr<tagCLIENT_CREDIT_ORDERS_LIST_RSP> reply(
         credit_test::ListReply({{"A", c.status, 0, "", c.action_type, "", "ZZCR1", c.credit_status}}));
@@ -223,7 +226,8 @@ class ScopedLanguage {
 TEST(CreditOrderRowsTest, TextsOfActionsAndStatusesComeFromTheLanguageLibrary) {
   ScopedLanguage english(0);
   CAECreditOrderList list;
-  std::unique_ptr<tagCLIENT_CREDIT_ORDERS_LIST_RSP> reply(credit_test::ListReply({{"A", 2, 0, "", 2}, {"B", 2, 0, "", 9}}));
+  std::unique_ptr<tagCLIENT_CREDIT_ORDERS_LIST_RSP> reply(
+      credit_test::ListReply({{"A", 2, 0, "", 2}, {"B", 2, 0, "", 9}}));
   credit_test::ScopedLimits limits(500000, 200);
   list.SetByPendingList(reply.get());
   ASSERT_EQ(list.size(), 2u);

@@ -19,10 +19,10 @@
 #include "credit_signoff/credit_signoff_history_pane.h"
 #include "credit_signoff/credit_signoff_mode.h"
 #include "credit_test_support.h"
-#include "pane_test_host.h"
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
+#include "pane_test_host.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
@@ -52,8 +52,8 @@ class CreditSignoffHistoryPaneTest : public kit_testing::UiTest {
     host_->delegate().set_api_objects(wire_.api(), nullptr, nullptr);
     pane_ = new CCreditSignoffHistoryPane;
     pane_->GetModeForTesting().SetSenderForTesting(sent_.Sender());
-    ASSERT_TRUE(
-        pane_->Create(u"CREDIT APPROVAL HISTORY", &host_->frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kHistoryPaneId));
+    ASSERT_TRUE(pane_->Create(u"CREDIT APPROVAL HISTORY", &host_->frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+                              kHistoryPaneId));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
     host_->frame().DockPane(pane_);
     host_->frame().RecalcLayout();

@@ -26,14 +26,14 @@
 
 namespace {
 
-using ::testing::HasSubstr;
 using credit_test::Answer;
 using credit_test::ListItem;
 using credit_test::Put;
+using ::testing::HasSubstr;
 using Row = boost::shared_ptr<CAECreditOrderItem>;
 
 boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP> CreditPush(const char* order, double amount, const char* name,
-                                                        int fillType = 0, const char* reason = "") {
+                                                       int fillType = 0, const char* reason = "") {
   auto push = boost::make_shared<tagCREDIT_ORDER_PUSH_RSP>();
   Put(push->OrderNo, order);
   Put(push->AccountID, "B1");
@@ -54,7 +54,8 @@ class CreditSignoffModeTest : public ::testing::Test {
     delegate_->set_api_objects(wire_.api(), nullptr, nullptr);
     mode_ = std::make_unique<CCreditSignoffMode>();
     mode_->SetSenderForTesting(sent_.Sender());
-    mode_->SetCreditOrderListHandler([this](const boost::shared_ptr<CAECreditOrderList>& list) { lists_.push_back(list); });
+    mode_->SetCreditOrderListHandler(
+        [this](const boost::shared_ptr<CAECreditOrderList>& list) { lists_.push_back(list); });
     mode_->SetCreditOrderPushHandler([this](const Row& row) { pushed_.push_back(row); });
   }
   ~CreditSignoffModeTest() override {
@@ -106,9 +107,11 @@ TEST_F(CreditSignoffModeTest, TheHistoryAsksForDaysAndOnlyTheLatestAnswerCounts)
   ASSERT_EQ(lists_.size(), 1u) << "an empty history empties the grid";
   EXPECT_TRUE(lists_[0]->empty());
 
-  ASSERT_TRUE(mode_->RequestCreditOrderHistory(u"", COleDateTime(2024, 3, 1, 0, 0, 0), COleDateTime(2024, 3, 2, 0, 0, 0)));
+  ASSERT_TRUE(
+      mode_->RequestCreditOrderHistory(u"", COleDateTime(2024, 3, 1, 0, 0, 0), COleDateTime(2024, 3, 2, 0, 0, 0)));
   const auto older = sent_.last();
-  ASSERT_TRUE(mode_->RequestCreditOrderHistory(u"", COleDateTime(2024, 3, 1, 0, 0, 0), COleDateTime(2024, 3, 3, 0, 0, 0)));
+  ASSERT_TRUE(
+      mode_->RequestCreditOrderHistory(u"", COleDateTime(2024, 3, 1, 0, 0, 0), COleDateTime(2024, 3, 3, 0, 0, 0)));
   const auto newer = sent_.last();
   Answer(newer, credit_test::ListReply({{"H1", 2, 600000, "", 0, "", "ZZCR1", 1}}));
   Answer(older, credit_test::ListReply({{"H0", 2}}));
@@ -162,8 +165,7 @@ TEST_F(CreditSignoffModeTest, ApprovingSendsTheRowsKeysAndOnlyAFailureCallsBack)
   const std::string one = win32::WideToMultiByte(u"中", CP_ACP);
   std::string whole;
   while (whole.size() + one.size() <= CCreditSignoffMode::kCommentBytes) whole += one;
-  EXPECT_THAT(Wire(),
-              HasSubstr("Comment=\"" + whole + "\"")) << "whole characters only";
+  EXPECT_THAT(Wire(), HasSubstr("Comment=\"" + whole + "\"")) << "whole characters only";
 
   // An identifier that does not fit is never sent cut: the row is given back at once.
   const int count = sent_.count();
@@ -208,7 +210,9 @@ TEST_F(CreditSignoffModeTest, PushesBecomeRowsByTheListsRuleWithTheirAccountName
 
 TEST_F(CreditSignoffModeTest, TheDetailChainGathersTheAccountsFigures) {
   std::vector<boost::shared_ptr<CCreditOrderDetailItem>> details;
-  const auto onDetail = [&details](const boost::shared_ptr<CCreditOrderDetailItem>& detail) { details.push_back(detail); };
+  const auto onDetail = [&details](const boost::shared_ptr<CCreditOrderDetailItem>& detail) {
+    details.push_back(detail);
+  };
   struct Case {
     const char* account_type;
     int margin_type;
@@ -219,7 +223,8 @@ TEST_F(CreditSignoffModeTest, TheDetailChainGathersTheAccountsFigures) {
     SCOPED_TRACE(c.account_type);
     details.clear();
     auto list = std::make_unique<CAECreditOrderList>();
-    std::unique_ptr<tagCLIENT_CREDIT_ORDERS_LIST_RSP> reply(credit_test::ListReply({{"O1", 9, 100, "", 0, c.account_type}}));
+    std::unique_ptr<tagCLIENT_CREDIT_ORDERS_LIST_RSP> reply(
+        credit_test::ListReply({{"O1", 9, 100, "", 0, c.account_type}}));
     list->SetByPendingList(reply.get());
     const Row row = (*list)[0]->Clone();
     mode_->RequestCreditOrderDetail(row, onDetail);

@@ -24,19 +24,19 @@
 #include "credit_signoff/credit_signoff_mode.h"
 #include "credit_signoff/credit_signoff_pane.h"
 #include "credit_test_support.h"
-#include "pane_test_host.h"
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
+#include "pane_test_host.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles_built.h"
-#include "torviapi/trade_push_records.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/replies/order_detail_split_replies.h"
 #include "torviapi/replies/system_user_replies.h"
+#include "torviapi/trade_push_records.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/widget_module.h"
@@ -275,7 +275,8 @@ TEST_F(CreditSignoffPaneTest, ADoubleClickOpensThePendingOrdersDetailAndAsksForT
   EXPECT_EQ(pane_->GetControlForTesting().GetDetailDlg(), nullptr) << "a decided row opens nothing";
   doubleClick(u"O1");
   int count = 0;
-  for (const auto& message : host_->main().messages()) count += message.message == 3125 && message.wparam == 3138 ? 1 : 0;
+  for (const auto& message : host_->main().messages())
+    count += message.message == 3125 && message.wparam == 3138 ? 1 : 0;
   EXPECT_EQ(count, 2) << "for a decided row as for a pending one";
   CCreditOrderDetailDlg* dialog = pane_->GetControlForTesting().GetDetailDlg();
   ASSERT_NE(dialog, nullptr);
@@ -341,16 +342,16 @@ TEST_F(CreditSignoffPaneTest, ColoursFollowTheShownRow) {
   struct StatusCase {
     int status;
     COLORREF text;
-  } const statuses[] = {{0, RGB(0, 0, 255)}, {1, RGB(123, 123, 192)}, {2, RGB(204, 0, 0)}, {3, RGB(0, 0, 0)},
-                        {-1, kCreditNoColor}, {7, kCreditNoColor}};
+  } const statuses[] = {{0, RGB(0, 0, 255)}, {1, RGB(123, 123, 192)}, {2, RGB(204, 0, 0)},
+                        {3, RGB(0, 0, 0)},   {-1, kCreditNoColor},    {7, kCreditNoColor}};
   for (const StatusCase& c : statuses) EXPECT_EQ(CreditStatusTextColor(c.status), c.text) << c.status;
   struct ActionCase {
     int action;
     COLORREF text;
     COLORREF back;
-  } const actions[] = {{1, RGB(0, 0, 0), RGB(204, 153, 255)}, {3, RGB(0, 0, 0), RGB(123, 123, 192)},
+  } const actions[] = {{1, RGB(0, 0, 0), RGB(204, 153, 255)},     {3, RGB(0, 0, 0), RGB(123, 123, 192)},
                        {7, RGB(255, 255, 255), RGB(128, 0, 128)}, {8, RGB(255, 255, 255), RGB(1, 70, 139)},
-                       {6, kCreditNoColor, kCreditNoColor}, {0, kCreditNoColor, kCreditNoColor}};
+                       {6, kCreditNoColor, kCreditNoColor},       {0, kCreditNoColor, kCreditNoColor}};
   for (const ActionCase& c : actions) {
     COLORREF text = 0;
     COLORREF back = 0;

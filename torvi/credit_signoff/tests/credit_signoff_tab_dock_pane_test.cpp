@@ -23,11 +23,11 @@
 #include "credit_signoff/credit_signoff_pane.h"
 #include "credit_signoff/credit_signoff_tab_dock_pane.h"
 #include "credit_test_support.h"
-#include "pane_test_host.h"
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
+#include "pane_test_host.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
@@ -131,7 +131,8 @@ TEST_F(CreditSignoffTabDockPaneTest, TheListsColumnStatesAreKeptAndRestored) {
   CMultipurposeGridListCtrl& approval = pane_->GetApprovalPane()->GetList();
   CString fresh;
   ASSERT_TRUE(COMFUN4CTL::GetListStatus(&approval, fresh));
-  EXPECT_TRUE(fresh.Find(u"0|") == 0) << "the hidden label column stands first: " << win32::Utf16ToUtf8(fresh.GetString());
+  EXPECT_TRUE(fresh.Find(u"0|") == 0) << "the hidden label column stands first: "
+                                      << win32::Utf16ToUtf8(fresh.GetString());
   EXPECT_THAT(win32::Utf16ToUtf8(fresh.GetString()), ::testing::StartsWith("0|0;1|1;2|1;3|1;"));
 
   // Hide the approval list's Remark column, save, and make a new pane from the state.
@@ -180,8 +181,8 @@ TEST_F(CreditSignoffTabDockPaneTest, PicturesOfBothTabs) {
           tab == 0 ? pane_->GetApprovalPane()->GetList() : pane_->GetHistoryPane()->GetList();
       list.FitAllColumns(TRUE);
       win32::PumpUntilIdleForTesting();
-      const std::string name = std::string(tab == 0 ? "credit_tabs_approval" : "credit_tabs_history") +
-                               (language == 0 ? "_en" : "_zh_CN");
+      const std::string name =
+          std::string(tab == 0 ? "credit_tabs_approval" : "credit_tabs_history") + (language == 0 ? "_en" : "_zh_CN");
       host_->WritePicture(name, list);
     }
   }

@@ -11,10 +11,10 @@
 
 #include "mfc/afxcontrolbars.h"
 // The push records first: the recording broadcasts delete them.
-#include "torviapi/trade_push_records.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
+#include "torviapi/trade_push_records.h"
 
 namespace credit_test {
 

@@ -201,8 +201,8 @@ TEST_F(AdvPriceDepthPaneTest, AnHkfSymbolShowsFiveAsksOverFiveBidsFromNewerDepth
   struct Case {
     int row, column;
     const char* text;
-  } const cells[] = {{0, 3, "17,254"}, {0, 4, "34"}, {4, 3, "17,250"}, {4, 4, "30"}, {5, 2, "17,249"},
-                     {5, 1, "10"},     {9, 2, "17,245"}, {9, 1, "14"},  {0, 2, ""},      {9, 3, ""}};
+  } const cells[] = {{0, 3, "17,254"}, {0, 4, "34"},     {4, 3, "17,250"}, {4, 4, "30"}, {5, 2, "17,249"},
+                     {5, 1, "10"},     {9, 2, "17,245"}, {9, 1, "14"},     {0, 2, ""},   {9, 3, ""}};
   for (const Case& c : cells) EXPECT_EQ(Cell(c.row, c.column), c.text) << c.row << "," << c.column;
   // An equal or smaller stamp is old; a greater one is taken.
   for (const char* stamp : {"100", "99"}) {
@@ -232,9 +232,8 @@ TEST_F(AdvPriceDepthPaneTest, AnotherSymbolShowsTenAsksOverTenBidsOfLongDepth) {
     int row, index;
     int column;
     const char* text;
-  } const rows[] = {{9, 0, 3, "100.25"}, {9, 0, 4, "7"}, {7, 2, 3, "100.75"}, {10, 0, 2, "100.00"},
-                    {10, 0, 1, "5"},     {12, 2, 2, "99.50"}, {6, -1, 3, ""},   {13, -1, 2, ""},
-                    {0, -1, 3, ""},      {20, -1, 2, ""}};
+  } const rows[] = {{9, 0, 3, "100.25"}, {9, 0, 4, "7"}, {7, 2, 3, "100.75"}, {10, 0, 2, "100.00"}, {10, 0, 1, "5"},
+                    {12, 2, 2, "99.50"}, {6, -1, 3, ""}, {13, -1, 2, ""},     {0, -1, 3, ""},       {20, -1, 2, ""}};
   for (const Case& c : rows) {
     EXPECT_EQ(pane_->GetLongPriceDepthIndex(c.row), c.index) << c.row;
     if (c.row < 20) {  // row 20 is past the list
@@ -258,9 +257,9 @@ TEST_F(AdvPriceDepthPaneTest, ADoubleClickOpensTheAdvancedOrderAtTheLevelsPrice)
     int row, column;
     const char* call;
   } const five_level[] = {
-      {5, 1, "CreateAdvOrderDlg(B1,HSIF4,17249,-1)"},  // thousands separators are ignored
-      {4, 2, "CreateAdvOrderDlg(B1,HSIF4,17250,-1)"},  // the row decides, not the column
-      {0, 3, "CreateAdvOrderDlg(B1,HSIF4,1.79769e+308,-1)"},    // an empty level: no price
+      {5, 1, "CreateAdvOrderDlg(B1,HSIF4,17249,-1)"},         // thousands separators are ignored
+      {4, 2, "CreateAdvOrderDlg(B1,HSIF4,17250,-1)"},         // the row decides, not the column
+      {0, 3, "CreateAdvOrderDlg(B1,HSIF4,1.79769e+308,-1)"},  // an empty level: no price
       {-1, 3, nullptr},
   };
   for (const Case& c : five_level) {
@@ -336,8 +335,8 @@ TEST_F(AdvPriceDepthPaneTest, TheMenuGreysWhatNeedsASymbolOrARowAndChartsReachTh
     std::vector<UINT> expected;
     if (c.row < 0) expected.push_back(ids::kCmdAdvancedOrder);
     if (!c.symbol) {
-      expected.insert(expected.end(), {ids::kCmdQuoteRequest, ids::kCmdClearAll, ids::kCmdTickerData,
-                                       ids::kCmdTickerChart, 8u, 9u});
+      expected.insert(expected.end(),
+                      {ids::kCmdQuoteRequest, ids::kCmdClearAll, ids::kCmdTickerData, ids::kCmdTickerChart, 8u, 9u});
     }
     EXPECT_EQ(greyed, expected);
   }
@@ -348,7 +347,7 @@ TEST_F(AdvPriceDepthPaneTest, TheMenuGreysWhatNeedsASymbolOrARowAndChartsReachTh
   app.m_pMainWnd = &main;
   for (UINT id : {1016u, 1017u, 1014u, 1015u, 1024u, 1032u}) pane_->SendMessage(WM_COMMAND, id, 0);
   app.m_pMainWnd = nullptr;
-  const std::vector<MainWindow::Sent> expected = {{3256, "HSIF4", 1}, {3256, "HSIF4", 1}, {3257, "HSIF4", 0},
+  const std::vector<MainWindow::Sent> expected = {{3256, "HSIF4", 1}, {3256, "HSIF4", 1},  {3257, "HSIF4", 0},
                                                   {3255, "HSIF4", 0}, {3256, "HSIF4", 23}, {3258, "HSIF4", 7}};
   EXPECT_EQ(main.sent, expected);
 }
@@ -451,7 +450,8 @@ TEST_F(AdvPriceDepthPaneTest, TheStripCollapsesTheLowerPartFromItsButtonOnly) {
   EXPECT_EQ(lower.top, list.bottom + 10) << "below the strip";
   // After the first size events the four columns share the list's width less 20.
   pane_->GetList().GetWindowRect(&list);
-  for (int column = 1; column <= 4; ++column) EXPECT_EQ(pane_->GetList().GetColumnWidth(column), (list.Width() - 20) / 4);
+  for (int column = 1; column <= 4; ++column)
+    EXPECT_EQ(pane_->GetList().GetColumnWidth(column), (list.Width() - 20) / 4);
 }
 
 TEST_F(AdvPriceDepthPaneTest, TheStateKeepsTheSymbolAndRestoresACollapsedLowerPart) {
@@ -521,7 +521,8 @@ TEST_F(AdvPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
       pane_->GetStrip().SetCollapsed(collapsed, false);
       pane_->MoveWindow(0, 0, 330, collapsed != 0 ? 300 : 500);
       win32::PumpUntilIdleForTesting();
-      const std::string name = std::string(collapsed != 0 ? "collapsed_" : "expanded_") + (language == 0 ? "en" : "zh_CN");
+      const std::string name =
+          std::string(collapsed != 0 ? "collapsed_" : "expanded_") + (language == 0 ? "en" : "zh_CN");
       const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
       CRect list;
       pane_->GetList().GetWindowRect(&list);

@@ -114,14 +114,23 @@ TEST(DepthCellsTest, DrawsTextsFramesFontsAndChanges) {
     int decimals;
     std::vector<std::string> expected;
   } const cases[] = {
-      {"border around text", 0, 0, 0,
+      {"border around text",
+       0,
+       0,
+       0,
        {"ExtTextOut(0,0,ETO_OPAQUE,[1,0,98,1]", "ExtTextOut(0,0,ETO_OPAQUE,[1,0,2,26]",
         "ExtTextOut(0,0,ETO_OPAQUE,[98,0,99,27]", "ExtTextOut(0,0,ETO_OPAQUE,[1,26,99,27]",
         "DrawText('LAST',[5,0,95,27],"}},
-      {"-1.25 and -0.50", 248.75, 250, 2,
+      {"-1.25 and -0.50",
+       248.75,
+       250,
+       2,
        {"Polygon((1,11),(6,16),(11,11))", "DrawText('1.',[14,0,", "DrawText('25',", "DrawText(' (0.',",
         "DrawText('50',", "DrawText('%)',"}},
-      {"+12 without a point and +12.00", 112, 100, 0,
+      {"+12 without a point and +12.00",
+       112,
+       100,
+       0,
        {"Polygon((1,16),(6,10),(11,16))", "DrawText('12',[14,0,", "DrawText(' (12.',", "DrawText('00',",
         "DrawText('%)',"}},
       {"direction 0", 10, 10, 2, {}},
@@ -151,7 +160,8 @@ TEST(DepthCellsTest, DrawsTextsFramesFontsAndChanges) {
     if (c.last != 0 && !c.expected.empty()) {
       const COLORREF colour = c.last < c.prev_close ? down : up;
       for (const auto& call : recorded.Calls()) {
-        if (call.call.rfind("DrawText", 0) == 0) EXPECT_EQ(ColourText(call.text_color), ColourText(colour)) << call.call;
+        if (call.call.rfind("DrawText", 0) == 0)
+          EXPECT_EQ(ColourText(call.text_color), ColourText(colour)) << call.call;
       }
     }
   }

@@ -97,7 +97,8 @@ TEST_F(DepthDockingTest, MinimisingTheFloatingFrameDocksItsPaneAgainAndItPreview
   ASSERT_NE(floating, nullptr);
   ASSERT_TRUE(floating->IsKindOf(RUNTIME_CLASS(C5LPriceDepthPanePopupFrameWnd)));
   const DWORD style = floating->GetStyle();
-  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX), static_cast<DWORD>(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+            static_cast<DWORD>(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
   EXPECT_EQ(floating->GetExStyle() & WS_EX_TOOLWINDOW, 0u);
 
   CRect bounds = frame_->GetDockingManager()->GetClientAreaBounds();

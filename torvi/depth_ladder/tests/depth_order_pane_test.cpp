@@ -190,10 +190,9 @@ TEST_F(DepthOrderPaneTest, ALoadedSymbolShowsItsColumnDepthMarkersAndTitle) {
     int column;
     const char* text;
   } const cells[] = {
-      {17250, 5, "17250 C"}, {17260, 5, "17260 H"}, {17240, 5, "17240 L"}, {17245, 5, "17245 O"},
-      {17249, 4, "10"},      {17249, 6, ""},        {17251, 6, "30"},      {17253, 6, "32"},
-      {17248, 1, "-"},       {17248, 3, "+"},       {17248, 7, "+"},       {17248, 9, "-"},
-      {17250, 4, ""},        {17250, 2, ""},
+      {17250, 5, "17250 C"}, {17260, 5, "17260 H"}, {17240, 5, "17240 L"}, {17245, 5, "17245 O"}, {17249, 4, "10"},
+      {17249, 6, ""},        {17251, 6, "30"},      {17253, 6, "32"},      {17248, 1, "-"},       {17248, 3, "+"},
+      {17248, 7, "+"},       {17248, 9, "-"},       {17250, 4, ""},        {17250, 2, ""},
   };
   for (const Case& c : cells) EXPECT_EQ(Cell(c.price, c.column), c.text) << c.price << " column " << c.column;
   EXPECT_EQ(pane_->GetPriceBidAskType(Row(17249)), 0);
@@ -223,7 +222,10 @@ TEST_F(DepthOrderPaneTest, OwnOrdersShowTheirTotalAndTheNewOnesInBrackets) {
     int column;
     const char* text;
   } const cells[] = {
-      {17248, 2, "15(10)"}, {17253, 8, "4"}, {17247, 2, ""}, {17248, 8, ""},
+      {17248, 2, "15(10)"},
+      {17253, 8, "4"},
+      {17247, 2, ""},
+      {17248, 8, ""},
   };
   for (const Case& c : cells) EXPECT_EQ(Cell(c.price, c.column), c.text) << c.price << " column " << c.column;
   EXPECT_EQ(PaneNarrow(CString(pane_->Book().GetBidOrderQtyFromMap(u"17,248").c_str())), "15")
@@ -332,11 +334,21 @@ TEST_F(DepthOrderPaneTest, ClicksOrderTakeQuantityOffAndCancel) {
   } const cases[] = {
       {"column 3 buys at the row", NM_CLICK, 17247, 3, 2, "CLIENT_ORDER_REQUESTCREATE", {"Price=\"17247.0\""}},
       {"column 7 sells at the row", NM_CLICK, 17254, 7, 1, "CLIENT_ORDER_REQUESTCREATE", {"Price=\"17254.0\""}},
-      {"column 1 takes the quantity off the bids", NM_CLICK, 17248, 1, 1, "CLIENT_ORDER_REQUESTAMEND",
+      {"column 1 takes the quantity off the bids",
+       NM_CLICK,
+       17248,
+       1,
+       1,
+       "CLIENT_ORDER_REQUESTAMEND",
        {"OrderNo=\"1\""}},
       {"a quantity of 0 does nothing", NM_CLICK, 17247, 3, 0, nullptr, {}},
       {"column 5 does nothing", NM_CLICK, 17247, 5, 2, nullptr, {}},
-      {"a right click on the ask side cancels there", NM_RCLICK, 17253, 8, 0, "CLIENT_ORDER_REQUESTCANCEL",
+      {"a right click on the ask side cancels there",
+       NM_RCLICK,
+       17253,
+       8,
+       0,
+       "CLIENT_ORDER_REQUESTCANCEL",
        {"OrderNo=\"2\""}},
       {"a right click on the price column does nothing", NM_RCLICK, 17248, 5, 0, nullptr, {}},
   };
@@ -386,12 +398,8 @@ TEST_F(DepthOrderPaneTest, StoredPresetTextsAreReadAsOutsideInput) {
     const char* text;
     DepthOrderSettings expected;
   } const cases[] = {
-      {"5,10,20,50", {5, 10, 20, 50}},
-      {"5,10", {5, 10, 3, 9}},
-      {"", {1, 2, 3, 4}},
-      {",,5,,,10,20,50,70", {5, 10, 20, 50}},
-      {"0,1000,-3,abc", {1, 2, 3, 4}},
-      {"99999999999999999999,7", {1, 7, 3, 9}},
+      {"5,10,20,50", {5, 10, 20, 50}},        {"5,10", {5, 10, 3, 9}},         {"", {1, 2, 3, 4}},
+      {",,5,,,10,20,50,70", {5, 10, 20, 50}}, {"0,1000,-3,abc", {1, 2, 3, 4}}, {"99999999999999999999,7", {1, 7, 3, 9}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -493,8 +501,8 @@ TEST_F(DepthOrderPaneTest, ClosingWhileTheThreadsRunAndAnswersAreUnderWay) {
     });
     const tagCLIENT_ORDER_PUSH_RSP push = Push("9", "HSIF4", 1, 17248, 3, 1);
     for (int i = 0; i < 20; ++i) {
-      environment_.delegate().broadcasts.Deliver(
-          "RegClientOrderPush", "B1", boost::make_shared<tagCLIENT_ORDER_PUSH_RSP>(push));
+      environment_.delegate().broadcasts.Deliver("RegClientOrderPush", "B1",
+                                                 boost::make_shared<tagCLIENT_ORDER_PUSH_RSP>(push));
       Pump();
     }
     pane_->DestroyWindow();

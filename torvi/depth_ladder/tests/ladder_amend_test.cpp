@@ -56,21 +56,29 @@ TEST_F(LadderAmendTest, AClickOnAnOuterColumnTakesTheQuantityOffThatPriceNewestF
   } const cases[] = {
       {"B whole, A cut by 1",
        {{"A1", 1, 17248, 2, 2, "20240105 10:00:01"}, {"B1", 1, 17248, 2, 2, "20240105 10:00:05"}},
-       3, 1, {"B1"}, "A1", 1},
-      {"more than is outstanding",
-       {{"C1", 1, 17247, 2, 2, "20240105 10:00:01"}},
-       5, 1, {"C1"}, "", 0},
-      {"a part-filled order keeps its filled part",
-       {{"D1", 2, 17254, 5, 3, "20240105 10:00:01"}},
-       1, 9, {}, "D1", 4},
+       3,
+       1,
+       {"B1"},
+       "A1",
+       1},
+      {"more than is outstanding", {{"C1", 1, 17247, 2, 2, "20240105 10:00:01"}}, 5, 1, {"C1"}, "", 0},
+      {"a part-filled order keeps its filled part", {{"D1", 2, 17254, 5, 3, "20240105 10:00:01"}}, 1, 9, {}, "D1", 4},
       {"two orders of one second are both reached",
        {{"E1", 2, 17255, 1, 1, "20240105 10:00:07"}, {"E2", 2, 17255, 1, 1, "20240105 10:00:07"}},
-       2, 9, {"E1", "E2"}, "", 0},
+       2,
+       9,
+       {"E1", "E2"},
+       "",
+       0},
       {"only others', held and cancelling orders",
        {{"F1", 1, 17246, 2, 2, "20240105 10:00:01", 1, 1},
         {"F2", 1, 17246, 2, 2, "20240105 10:00:02", 2},
         {"F3", 1, 17246, 2, 2, "20240105 10:00:03", 15}},
-       3, 1, {}, "", 0},
+       3,
+       1,
+       {},
+       "",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,8 +90,8 @@ TEST_F(LadderAmendTest, AClickOnAnOuterColumnTakesTheQuantityOffThatPriceNewestF
       EXPECT_EQ(Sent(kCancel, {No(number.c_str()), "From=\"1\"", "Exchange=\"HKF\""}).size(), 1u) << number;
     }
     if (!c.amended.empty()) {
-      const FiledOrder& cut = *std::find_if(c.orders.begin(), c.orders.end(),
-                                           [&](const FiledOrder& o) { return c.amended == o.number; });
+      const FiledOrder& cut =
+          *std::find_if(c.orders.begin(), c.orders.end(), [&](const FiledOrder& o) { return c.amended == o.number; });
       EXPECT_EQ(Sent(kAmend, {No(c.amended.c_str()), "Status=\"1\"", "FromQty=\"" + std::to_string(cut.qty) + "\"",
                               "ToQty=\"" + std::to_string(c.to_qty) + "\"", "Warning=\"3\""})
                     .size(),

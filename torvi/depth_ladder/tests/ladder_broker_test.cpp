@@ -147,8 +147,10 @@ TEST_F(LadderBrokerTest, BothOrdersOfOneSecondAreCancelledOrAmendedAtTheBroker) 
   const double ask = close_ + 5;
   const double bid = close_ - 2;
   const auto price = [](double value) { return std::to_string(static_cast<int>(value)); };
-  ASSERT_EQ(0u, Command("book-orders A1 HSIF4 sell " + price(ask) + " 1 2").rfind("book-orders: TB00000001 TB00000002", 0));
-  ASSERT_EQ(0u, Command("book-orders A1 HSIF4 buy " + price(bid) + " 2 2").rfind("book-orders: TB00000003 TB00000004", 0));
+  ASSERT_EQ(0u,
+            Command("book-orders A1 HSIF4 sell " + price(ask) + " 1 2").rfind("book-orders: TB00000001 TB00000002", 0));
+  ASSERT_EQ(0u,
+            Command("book-orders A1 HSIF4 buy " + price(bid) + " 2 2").rfind("book-orders: TB00000003 TB00000004", 0));
   ASSERT_EQ(0u, Command("book-orders A1 HSIF4 buy " + price(bid - 1) + " 1 1").rfind("book-orders: TB00000005", 0));
   ASSERT_TRUE(OpenLadder(5));
 
@@ -230,7 +232,8 @@ TEST_F(LadderBrokerTest, ASymbolTypedIntoTheBoxLoadsOnEnterWithTheSignOnsSearchL
     EXPECT_TRUE(testsupport::PumpUntil([&] {
       ladder_testing::PumpThroughPreTranslate();
       return pane_->Column().FindRow(close) >= 0;
-    })) << "the ladder shows the broker's prices of " << symbol;
+    })) << "the ladder shows the broker's prices of "
+        << symbol;
   }
   for (const int language : {0, 2}) {
     CConfigData::GetInstance()->SetLangue(language);

@@ -75,9 +75,10 @@ TEST_F(LadderKeysTest, CtrlHotKeysStepClearAndRunTheButtons) {
     UINT key;
     int qty_after;  // from 10
   } const cases[] = {
-      {"Ctrl+1", '1', 11},           {"Ctrl+numeric pad 2", VK_NUMPAD2, 12}, {"Ctrl+3", '3', 13},
-      {"Ctrl+numeric pad 4", VK_NUMPAD4, 14}, {"Ctrl+`", VK_OEM_3, 0},       {"Ctrl+numeric pad 0", VK_NUMPAD0, 0},
-      {"VK_F15", VK_F15, 0},         {"Ctrl+0 is no hot key", '0', 10},
+      {"Ctrl+1", '1', 11},     {"Ctrl+numeric pad 2", VK_NUMPAD2, 12},
+      {"Ctrl+3", '3', 13},     {"Ctrl+numeric pad 4", VK_NUMPAD4, 14},
+      {"Ctrl+`", VK_OEM_3, 0}, {"Ctrl+numeric pad 0", VK_NUMPAD0, 0},
+      {"VK_F15", VK_F15, 0},   {"Ctrl+0 is no hot key", '0', 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,12 +133,15 @@ TEST_F(LadderKeysTest, PresetsAreStepsNeverBelowZeroAndTheSpinStopsAtItsEnds) {
   settings.QtyButton1 = -5;
   pane_->SetSettings(settings);
   SetQty(3);
-  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(8160, BN_CLICKED), reinterpret_cast<LPARAM>(pane_->GetDlgItem(8160)->m_hWnd));
+  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(8160, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(pane_->GetDlgItem(8160)->m_hWnd));
   EXPECT_EQ(Qty(), 0) << "3 and -5 give 0";
-  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(8163, BN_CLICKED), reinterpret_cast<LPARAM>(pane_->GetDlgItem(8163)->m_hWnd));
+  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(8163, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(pane_->GetDlgItem(8163)->m_hWnd));
   EXPECT_EQ(Qty(), 4);
   EXPECT_EQ(pane_->SendDlgItemMessage(kQtySpin, UDM_GETPOS32, 0, 0), 4) << "the spin follows";
-  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(8147, BN_CLICKED), reinterpret_cast<LPARAM>(pane_->GetDlgItem(8147)->m_hWnd));
+  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(8147, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(pane_->GetDlgItem(8147)->m_hWnd));
   EXPECT_EQ(Qty(), 0) << "X clears";
   struct Case {
     int from;
@@ -167,7 +171,8 @@ TEST_F(LadderKeysTest, ClicksOrderAtTheRowAndCtrlClicksSendTriggerOrders) {
   EXPECT_EQ(Sent("CLIENT_ORDER_REQUESTCREATE", {"BuySell=\"2\"", "Qty=\"2\"", "HSIF4"}).size(), 1u);
 
   // The Bull/Bear box clicked while bull/bear orders are not enabled changes no order type.
-  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(8207, BN_CLICKED), reinterpret_cast<LPARAM>(pane_->GetDlgItem(8207)->m_hWnd));
+  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(8207, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(pane_->GetDlgItem(8207)->m_hWnd));
   WithKeyDown(VK_CONTROL, [&] { ClickCell(row, 2); });
   EXPECT_EQ(Sent("TRIGGER_ORDER_REQUESTCREATE", {"TriggerType=\"11\"", "BuySell=\"1\""}).size(), 1u);
   WithKeyDown(VK_CONTROL, [&] { ClickCell(row, 5); });

@@ -27,7 +27,7 @@ namespace {
 
 // Five bid levels from `best_bid` down and five ask levels from `best_ask` up, one point apart.
 boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP> Depth(const char* symbol, const char* stamp, double best_bid,
-                                                   double best_ask, int first_qty = 10) {
+                                                  double best_ask, int first_qty = 10) {
   auto record = boost::make_shared<tagSYMBOL_PRICEDEPTH_RSP>();
   std::strcpy(record->BroadcastSymbol, symbol);
   std::strcpy(record->TimeStamp, stamp);

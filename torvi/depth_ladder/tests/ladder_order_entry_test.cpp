@@ -112,8 +112,8 @@ TEST_F(LadderOrderEntryTest, TPlusOneOnlyForHkfSymbolsAndRefusedRecords) {
 
 TEST_F(LadderOrderEntryTest, TriggerOrders) {
   tagTRIGGER_ORDER_REQUESTCREATE record;
-  ASSERT_TRUE(entry_.PrepareTriggerOrderRequestField(context_, record, 1, LadderOrderEntry::kStopLimit, 2, Row(1500),
-                                                     0, 2, false));
+  ASSERT_TRUE(entry_.PrepareTriggerOrderRequestField(context_, record, 1, LadderOrderEntry::kStopLimit, 2, Row(1500), 0,
+                                                     2, false));
   EXPECT_EQ(record.TriggerType, 11);
   EXPECT_EQ(std::string(record.TriggerPrice), RowText(1500));
   EXPECT_EQ(std::string(record.Price), RowText(1498));
@@ -122,8 +122,8 @@ TEST_F(LadderOrderEntryTest, TriggerOrders) {
   context_.settings.BullBearStopGain = 0;
   context_.settings.BullBearStopLoss = 1.5;
   context_.settings.BullBearLossGain = 20;
-  ASSERT_TRUE(entry_.PrepareTriggerOrderRequestField(context_, record, 2, LadderOrderEntry::kBullBear, 2, Row(1500),
-                                                     0, 2, false));
+  ASSERT_TRUE(entry_.PrepareTriggerOrderRequestField(context_, record, 2, LadderOrderEntry::kBullBear, 2, Row(1500), 0,
+                                                     2, false));
   EXPECT_EQ(record.TriggerType, 14);
   EXPECT_EQ(std::string(record.Price), RowText(1500));
   EXPECT_STREQ(record.TriggerPrice, "");

@@ -24,8 +24,8 @@
 #include "depth_ladder/ladder_price_column.h"
 #include "depth_ladder/symbol_subscriber.h"
 #include "kit_testing/ui_test_host.h"
-#include "mfc/controls.h"
 #include "ladder_test_support.h"
+#include "mfc/controls.h"
 #include "mfc/settings_store.h"
 #include "testsupport/ink_for_testing.h"
 #include "torviapi/df_push_records.h"
@@ -112,10 +112,9 @@ TEST_F(LadderPaneTest, ALoadedSymbolShowsItsColumnDepthOrdersAndMarkers) {
     int column;
     const char* text;
   } const cells[] = {
-      {17250, 5, "17250 C"}, {17260, 5, "17260 H"}, {17240, 5, "17240 L"}, {17245, 5, "17245 O"},
-      {17249, 4, "10"},      {17249, 6, ""},        {17251, 6, "30"},      {17248, 2, "3"},
-      {17253, 8, "2"},       {17248, 1, "-"},       {17248, 3, "+"},       {17248, 7, "+"},
-      {17248, 9, "-"},       {17250, 4, ""},
+      {17250, 5, "17250 C"}, {17260, 5, "17260 H"}, {17240, 5, "17240 L"}, {17245, 5, "17245 O"}, {17249, 4, "10"},
+      {17249, 6, ""},        {17251, 6, "30"},      {17248, 2, "3"},       {17253, 8, "2"},       {17248, 1, "-"},
+      {17248, 3, "+"},       {17248, 7, "+"},       {17248, 9, "-"},       {17250, 4, ""},
   };
   for (const Case& c : cells) EXPECT_EQ(Cell(c.price, c.column), c.text) << c.price << " column " << c.column;
   EXPECT_EQ(pane_->GetPriceBidAskType(ListRowOf(17249)), 0) << "bid depth";

@@ -36,7 +36,8 @@ TEST(LadderPriceFunctionsTest, CutDecimalCountAndParse) {
     double value;
     int places;
     double cut;
-  } const cuts[] = {{100.239, 2, 100.23}, {100.2399, 2, 100.24}, {100.25, 1, 100.2}, {99.99, 0, 100.0}, {99.94, 0, 99.0}, {-2.5, 0, -2.0}};
+  } const cuts[] = {{100.239, 2, 100.23}, {100.2399, 2, 100.24}, {100.25, 1, 100.2},
+                    {99.99, 0, 100.0},    {99.94, 0, 99.0},      {-2.5, 0, -2.0}};
   for (const Case& c : cuts) EXPECT_DOUBLE_EQ(CutToPlaces(c.value, c.places), c.cut) << c.value;
   EXPECT_EQ(DecimalCount(2.0), 1);
   EXPECT_EQ(DecimalCount(1.25), 2);
@@ -102,8 +103,8 @@ TEST_F(LadderPriceColumnTest, MovingAPriceByRows) {
     int side;
     double result;
   } const cases[] = {
-      {100.00, 0, 1, 100.00},   {100.005, 3, 1, 100.005}, {100.00, 3, 1, 100.03}, {100.00, 3, 2, 99.97},
-      {115.00, 1, 1, 115.00},   {85.00, 1, 2, 85.00},     {85.00, 3000, 1, 115.00},
+      {100.00, 0, 1, 100.00}, {100.005, 3, 1, 100.005}, {100.00, 3, 1, 100.03},   {100.00, 3, 2, 99.97},
+      {115.00, 1, 1, 115.00}, {85.00, 1, 2, 85.00},     {85.00, 3000, 1, 115.00},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(column_.GetTolerPrice(c.price, c.rows, c.side), c.result) << c.price << " " << c.rows;
@@ -138,16 +139,16 @@ TEST_F(LadderPriceColumnTest, EveryRowKeepsTheNumberItsTextReadsBackAs) {
     double centre;
     int decimals;
   } const cases[] = {
-      {2, 0, 0.01, 100, 2},          // the common grid
-      {0, 0, 1, 17250, 0},           // whole points
-      {1, 0, 0.05, 100, 1},          // a tick finer than the places: every other step ends on a half
-      {3, 0, 0.0005, 1.2345, 4},     // the same, three places
-      {2, 0, 0.01, 2, 2},            // through 0 to negative prices: the step to 0 prints "-0.00"
-      {4, 0, 0, 1.2345, 4},          // no tick: one unit of the last place
-      {2, 0, 0.25, -7.5, 2},         // a negative centre
-      {2, 32, 0.01, 99.31, 2},       // 32nds in their decimal-coded form
-      {2, 0, 0.01, 2e10, 2},         // beyond what the places hold exactly in a double
-      {17, 0, 0.5, 1, 1},            // more places than a double holds
+      {2, 0, 0.01, 100, 2},       // the common grid
+      {0, 0, 1, 17250, 0},        // whole points
+      {1, 0, 0.05, 100, 1},       // a tick finer than the places: every other step ends on a half
+      {3, 0, 0.0005, 1.2345, 4},  // the same, three places
+      {2, 0, 0.01, 2, 2},         // through 0 to negative prices: the step to 0 prints "-0.00"
+      {4, 0, 0, 1.2345, 4},       // no tick: one unit of the last place
+      {2, 0, 0.25, -7.5, 2},      // a negative centre
+      {2, 32, 0.01, 99.31, 2},    // 32nds in their decimal-coded form
+      {2, 0, 0.01, 2e10, 2},      // beyond what the places hold exactly in a double
+      {17, 0, 0.5, 1, 1},         // more places than a double holds
   };
   auto bits_equal = [](double a, double b) { return a == b && std::signbit(a) == std::signbit(b); };
   for (const Case& c : cases) {

@@ -12,10 +12,11 @@
 namespace {
 
 std::vector<double> Values(const LadderSettings& s) {
-  return {double(s.QtyButton1),  double(s.QtyButton2),          double(s.QtyButton3),     double(s.QtyButton4),
-          double(s.StopLimitToler), double(s.StopLimitTriggerPrice), double(s.MarketBuyToler), double(s.MarketSellToler),
-          double(s.MarketCloseAllToler), s.BullBearStopGain,   s.BullBearStopLoss,       s.BullBearLossGain,
-          double(s.FreezeLimit), double(s.BindAdvOrder),       double(s.BindAdvKChart)};
+  return {double(s.QtyButton1),     double(s.QtyButton2),      double(s.QtyButton3),
+          double(s.QtyButton4),     double(s.StopLimitToler),  double(s.StopLimitTriggerPrice),
+          double(s.MarketBuyToler), double(s.MarketSellToler), double(s.MarketCloseAllToler),
+          s.BullBearStopGain,       s.BullBearStopLoss,        s.BullBearLossGain,
+          double(s.FreezeLimit),    double(s.BindAdvOrder),    double(s.BindAdvKChart)};
 }
 
 const std::vector<double> kDefaults = {1, 2, 3, 4, 5, 0, 5, 5, 5, 0, 0, 0, 20, 0, 0};
@@ -40,8 +41,7 @@ TEST(LadderSettingsTextTest, LoadedTextsTakeWhatFitsAndKeepDefaultsForTheRest) {
       {"1,,3", DefaultsWith({{0, 1}, {2, 3}})},
       {" -7,x", DefaultsWith({{0, -7}, {1, 0}})},
       // Outside what the dialog offers, or overflowing: the default stays.
-      {"100,-100,99999999999999999999,4,501,4,-501,5,5,1e300,nan,-100001,30,2,-1",
-       DefaultsWith({{12, 30}})},
+      {"100,-100,99999999999999999999,4,501,4,-501,5,5,1e300,nan,-100001,30,2,-1", DefaultsWith({{12, 30}})},
       {"1,2,3,4,5,0,5,5,5,0,0,0,20,0,0,9,9", kDefaults},
   };
   for (const Case& c : cases) {

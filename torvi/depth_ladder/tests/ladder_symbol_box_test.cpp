@@ -1,7 +1,7 @@
 // The ladder's symbol box as a person uses it: typing loads nothing, Enter loads the typed
-// text once (over an open list too), a pick from the list loads that symbol, closing the list loads typed text only when
-// it is a known symbol, an emptied box gets the loaded symbol back, and while the box is
-// being typed in the centring leaves the focus there.
+// text once (over an open list too), a pick from the list loads that symbol, closing the list loads typed text only
+// when it is a known symbol, an emptied box gets the loaded symbol back, and while the box is being typed in the
+// centring leaves the focus there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,9 +54,7 @@ class LadderSymbolBoxTest : public kit_testing::UiTest {
   bool FocusInBox() { return ladder_testing::SymbolBox(*pane_).HasFocus(); }
   bool FocusOnList() { return ladder_testing::SymbolBox(*pane_).LadderHasFocus(); }
   void TypeIntoBox(const std::u16string& text) { ASSERT_TRUE(ladder_testing::SymbolBox(*pane_).TypeInto(text)); }
-  std::vector<std::string> OrderListRequests() {
-    return environment_.Sent({"CLIENT_ORDERS_LISTUNFILL"});
-  }
+  std::vector<std::string> OrderListRequests() { return environment_.Sent({"CLIENT_ORDERS_LISTUNFILL"}); }
 
   ladder_testing::LadderEnvironment environment_;
   kit_testing::TestHost host_;

@@ -153,9 +153,8 @@ TEST_F(LongPriceDepthPaneTest, PushesWithin100MsDrawOnlyTheLastWithItsChange) {
   struct Case {
     int row, column;
     const char* text;
-  } const cells[] = {{0, 5, "17,250"}, {0, 6, "17,251"}, {3, 5, "17,247"}, {0, 4, "60(3)"},
-                     {0, 3, "4(1)"},    {0, 2, "20(1)"},    {0, 1, "36(1)"},   {0, 7, "8(2)"},
-                     {0, 8, ""}};
+  } const cells[] = {{0, 5, "17,250"}, {0, 6, "17,251"}, {3, 5, "17,247"}, {0, 4, "60(3)"}, {0, 3, "4(1)"},
+                     {0, 2, "20(1)"},  {0, 1, "36(1)"},  {0, 7, "8(2)"},   {0, 8, ""}};
   for (const Case& c : cells) EXPECT_EQ(Cell(c.row, c.column), c.text) << c.row << "," << c.column;
   EXPECT_EQ(pane_->GetPriceChangeState(2, 5), 1) << "against the first push";
   EXPECT_EQ(pane_->GetPriceChangeState(0, 4), 0);

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
+#include <cfloat>
+#include <cstring>
 #include "base/time.h"
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
-#include "depth_ladder/ladder_price_column.h"
-#include "torviapi/df_push_records.h"
-#include "torviapi/price_cache_info.h"
-#include <boost/make_shared.hpp>
-#include <cstring>
-#include <cfloat>
-#include "testsupport/recording_master_for_testing.h"
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
+#include "depth_ladder/ladder_price_column.h"
 #include "kit_testing/ui_test_host.h"
 #include "ladder_test_support.h"
+#include "testsupport/recording_master_for_testing.h"
+#include "torviapi/df_push_records.h"
+#include "torviapi/price_cache_info.h"
 #include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
 

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
-#include <atomic>
-#include <thread>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -22,7 +22,6 @@
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "common_api/symbol_name.h"
-#include "shared_controls/symbol_tree_ctrl.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "depth_ladder/depth_ladder_exports.h"
@@ -34,12 +33,13 @@
 #include "ladder_test_support.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
+#include "shared_controls/symbol_tree_ctrl.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/recording_master_for_testing.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/price_cache_depth.h"
 #include "ui/panes/split_child_frame.h"
 #include "ui/widgets/list_popup.h"
-#include "testsupport/ink_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/listview.h"
 #include "win32/menu.h"
@@ -104,7 +104,9 @@ class DepthPaneMainWindow : public kit_testing::TestHost {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message >= five_ids::WM_OPEN_TICK_CHART && message <= five_ids::WM_OPEN_ADV_KCHART) {
       // The main frame reads the symbol as a narrow text.
-      charts.push_back({message, wParam != 0 ? win32::WideToMultiByte(reinterpret_cast<const char16_t*>(wParam), CP_ACP) : "", lParam});
+      charts.push_back({message,
+                        wParam != 0 ? win32::WideToMultiByte(reinterpret_cast<const char16_t*>(wParam), CP_ACP) : "",
+                        lParam});
       return 0;
     }
     if (message == five_ids::WM_OPEN_ADV_PRICE_DEPTH) {
@@ -248,9 +250,9 @@ TEST_F(PriceDepthPaneTest, EachSymbolTakesAPriceAndAQuantityRowFedByNewerCachedD
   struct Case {
     int row, column;
     const char* text;
-  } const cells[] = {{0, 2, "HSIF4"}, {1, 2, ""},     {0, 8, "17,250"}, {1, 8, "10"}, {0, 4, "17,246"},
-                     {1, 4, "14"},    {0, 10, "17,251"}, {1, 10, "30"},  {0, 14, "17,255"}, {1, 14, "34"},
-                     {0, 9, ""},      {2, 2, "MHIJ4"}, {2, 8, ""}};
+  } const cells[] = {{0, 2, "HSIF4"}, {1, 2, ""},        {0, 8, "17,250"}, {1, 8, "10"},      {0, 4, "17,246"},
+                     {1, 4, "14"},    {0, 10, "17,251"}, {1, 10, "30"},    {0, 14, "17,255"}, {1, 14, "34"},
+                     {0, 9, ""},      {2, 2, "MHIJ4"},   {2, 8, ""}};
   for (const Case& c : cells) EXPECT_EQ(Cell(c.row, c.column), c.text) << c.row << "," << c.column;
 
   // A record with the same stamp is not applied; a later one is.
@@ -563,8 +565,8 @@ TEST_F(PriceDepthPaneTest, AQuoteRequestAsksForTheLastSelectedSymbolAndSendsOnly
   }
 }
 
-// The pane with its tree (empty: the test has no symbol classes) and two symbols, and the pick list of a best bid, in English and in
-// simplified Chinese.
+// The pane with its tree (empty: the test has no symbol classes) and two symbols, and the pick list of a best bid, in
+// English and in simplified Chinese.
 TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   const int saved_popup = CConfigData::GetInstance()->IsEnablePriceSubMenuPopup() != 0 ? 0 : 1;
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
@@ -599,13 +601,13 @@ TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
     EXPECT_GT(testsupport::InkInForTesting(pick, CRect(0, 0, pick.width, pick.height)), 0) << name << " the pick list";
     for (const auto& [window, part] : {std::pair<HWND, std::string>{pane_->GetSafeHwnd(), "pane"},
                                        std::pair<HWND, std::string>{popup->GetSafeHwnd(), "pick_list"}}) {
-      const std::string path = ::testing::TempDir() + "price_depth_" + part + "_" + name + "_" +
-                               std::to_string(getpid()) + ".png";
+      const std::string path =
+          ::testing::TempDir() + "price_depth_" + part + "_" + name + "_" + std::to_string(getpid()) + ".png";
       ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
       std::printf("%s\n", path.c_str());
       if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-        EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/price_depth_" + part + "_" +
-                                                                   name + ".png"));
+        EXPECT_TRUE(win32::RenderWindowToPngForTesting(
+            window, std::string(kept) + "/price_depth_" + part + "_" + name + ".png"));
       }
     }
   }

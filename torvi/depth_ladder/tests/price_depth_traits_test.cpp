@@ -148,7 +148,7 @@ TEST(PriceDepthTraitsCellsTest, UpDownColoursAndButtonsOnlyWhereTheyBelong) {
   struct Case {
     int row, column;
     bool adv, top;
-  } const cases[] = {{10, 2, true, false}, {9, 3, true, false}, {9, 2, false, false},
+  } const cases[] = {{10, 2, true, false},  {9, 3, true, false}, {9, 2, false, false},
                      {10, 3, false, false}, {0, 2, false, true}, {1, 2, false, false}};
   for (const Case& c : cases) {
     NMLVCUSTOMDRAW draw{};

@@ -13,11 +13,11 @@
 #include "common_api/safe_close.h"
 #include "config_store/res_mgr.h"
 #include "kit_testing/ui_test_host.h"
-#include "margin_test_support.h"
 #include "margin_probe/position_query_value_dlg.h"
 #include "margin_probe/preview_margin_control.h"
 #include "margin_probe/preview_margin_grid.h"
 #include "margin_probe/preview_margin_pane.h"
+#include "margin_test_support.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
 #include "testsupport/broker_for_testing.h"
@@ -43,8 +43,8 @@ class PreviewMarginBrokerTest : public kit_testing::UiTest {
     options.price_rate = 0;
     broker_.Start(options);
     // Two lots of one future carried over, and the rates answered at once.
-    for (const char* line : {"open-position A1 HSIH4 B 2 17200 2024-03-13", "open-position A1 HSIH4 B 3 17300 2024-03-14",
-                             "push-rates-on-registration on"}) {
+    for (const char* line : {"open-position A1 HSIH4 B 2 17200 2024-03-13",
+                             "open-position A1 HSIH4 B 3 17300 2024-03-14", "push-rates-on-registration on"}) {
       broker_.server().RunControlLine(line);
     }
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
@@ -137,7 +137,7 @@ TEST_F(PreviewMarginBrokerTest, TwoFuturesOrdersArePreviewedAndTheLotsMergeIntoO
   EXPECT_EQ(positions.GetItemText(0, 2), CString(u"Prev."));
   pane->ClickPreviewMarginListDelButton(0);
   std::vector<boost::shared_ptr<const CPositionQueryValue>> lots = {control.GetPositionValue(0),
-                                                                   control.GetPositionValue(1)};
+                                                                    control.GetPositionValue(1)};
   CPreviewMarginControl::Orders dropped;
   CPreviewMarginControl::MakePreviewOrders(lots, dropped);
   pane->InsertPreivewMargins(dropped);

@@ -52,10 +52,10 @@ class PreviewMarginModeTest : public testing::Test {
     model_ = std::make_unique<CPreviewMarginMode>();
     model_->SetSenderForTesting([this](const boost::shared_ptr<CAPITrait>& handle) { sent_.push_back(handle); });
     model_->SetUiRunnerForTesting([](boost::function<void()> closure) { closure(); });
-    model_->SetPreviewPortFolioResultFunc([this](CString account, korvane_common::MarketMarginAccountType market,
-                                                 CString margin, CString options) {
-      shown_.push_back({account, market, margin, options});
-    });
+    model_->SetPreviewPortFolioResultFunc(
+        [this](CString account, korvane_common::MarketMarginAccountType market, CString margin, CString options) {
+          shown_.push_back({account, market, margin, options});
+        });
   }
 
   void TearDown() override {
@@ -96,8 +96,7 @@ TEST_F(PreviewMarginModeTest, NothingIsAskedWithoutTickedOrdersBeforeTheEntryRow
   model_->PreviewPortFolio(u"A1", korvane_common::MARKET_HK_FUTURES,
                            {MakeOrder(u"HSIH4", 0, 1, 1, false), MakeOrder(u"HSIJ4")});
   model_->PreviewPortFolio(u"", korvane_common::MARKET_HK_FUTURES, {MakeOrder(u"HSIH4"), MakeOrder(u"")});
-  model_->PreviewPortFolio(CString(u'A', 31), korvane_common::MARKET_HK_FUTURES,
-                           {MakeOrder(u"HSIH4"), MakeOrder(u"")});
+  model_->PreviewPortFolio(CString(u'A', 31), korvane_common::MARKET_HK_FUTURES, {MakeOrder(u"HSIH4"), MakeOrder(u"")});
   EXPECT_EQ(delegate_->broadcasts.LiveCount("RegForexRatePush"), 0);
   EXPECT_TRUE(sent_.empty());
 }
@@ -191,8 +190,7 @@ TEST_F(PreviewMarginModeTest, AnErrorAnswerEndsThePreviewWithEmptyTextsAndALater
 }
 
 TEST_F(PreviewMarginModeTest, AnOrderWhosePriceTextIsTooLongForTheRequestIsNeverSentCut) {
-  model_->PreviewPortFolio(u"A1", korvane_common::MARKET_HK_FUTURES,
-                           {MakeOrder(u"HSIH4", 0, 1, 1e25), MakeOrder(u"")});
+  model_->PreviewPortFolio(u"A1", korvane_common::MARKET_HK_FUTURES, {MakeOrder(u"HSIH4", 0, 1, 1e25), MakeOrder(u"")});
   DeliverRate("CNY", 0.9);
   DeliverRate("USD", 7.8);
   EXPECT_TRUE(sent_.empty());
@@ -204,13 +202,12 @@ class PositionQueryTest : public PreviewMarginModeTest {
  protected:
   void SetUp() override {
     PreviewMarginModeTest::SetUp();
-    model_->SetPositionQueryValueResultFunc(
-        [this](CString account, korvane_common::MarketMarginAccountType market,
-               boost::shared_ptr<const CPositionQueryValues> values) {
-          delivered_.push_back(values);
-          accounts_.push_back(account);
-          markets_.push_back(market);
-        });
+    model_->SetPositionQueryValueResultFunc([this](CString account, korvane_common::MarketMarginAccountType market,
+                                                   boost::shared_ptr<const CPositionQueryValues> values) {
+      delivered_.push_back(values);
+      accounts_.push_back(account);
+      markets_.push_back(market);
+    });
   }
 
   std::vector<int> SentTypes() {
@@ -269,9 +266,8 @@ TEST_F(PositionQueryTest, AnswersOfAnEarlierQueryAreDroppedAndNoMarketAsksNothin
 
 TEST_F(PreviewMarginModeTest, LastPricesAreAskedForConfirmedSymbolsAndAnEmptyPriceDeliversNothing) {
   std::vector<std::pair<CString, double>> prices;
-  model_->SetSymbolLastPriceResultFunc([&prices](Order, CString symbol, double price) {
-    prices.emplace_back(symbol, price);
-  });
+  model_->SetSymbolLastPriceResultFunc(
+      [&prices](Order, CString symbol, double price) { prices.emplace_back(symbol, price); });
   const Order unconfirmed = MakeOrder(u"HHIH4");
   unconfirmed->SetValidSymbol(false);
   model_->ReqSymbolLastPrice(

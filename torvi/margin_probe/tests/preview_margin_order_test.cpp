@@ -65,10 +65,10 @@ TEST(PreviewMarginOrderTest, PackingFollowsTheRecordsValues) {
       {"a quantity that is no number", u"HSIH4", 5, 0, u"x7", 0, false, u"5", "5", 0, 1, false, true},
       {"leading digits", u"HSIH4", 5, 0, u"12ab", 0, false, u"5", "5", 12, 1, true, true},
       {"an expiry under OV 3", u"HSIH4", 5, 0, u"1", 0, true, u"5", "5", 1, 1, true, true},
-      {"the longest symbol", u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 1, 0, u"1", 0, false, u"1", "1", 1, 1,
-       true, true},
-      {"a symbol too long", u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 1, 0, u"1", 0, false, u"1", "", 1,
-       1, true, false},
+      {"the longest symbol", u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 1, 0, u"1", 0, false, u"1", "1", 1,
+       1, true, true},
+      {"a symbol too long", u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 1, 0, u"1", 0, false, u"1", "", 1, 1,
+       true, false},
       {"a price text too long", u"HSIH4", 1e21, 0, u"1", 0, false, u"1,000,000,000,000,000,000,000", "", 1, 1, true,
        false},
   };
@@ -103,9 +103,8 @@ TEST(PreviewMarginOrderTest, PackingFollowsTheRecordsValues) {
 }
 
 TEST(PositionQueryValueTest, ARowShowsTodayOrPrevAndNoOpenTimeAndItsPriceAgainWithLaterDecimals) {
-  auto* reply = margin_test::PositionReply({{"HSIH4", 0, 1, 2, 17250.6, "20240315"},
-                                            {"TCH300C4", 1, 2, 3, 6.4, ""},
-                                            {"", 1, 1, 1, 1}});
+  auto* reply = margin_test::PositionReply(
+      {{"HSIH4", 0, 1, 2, 17250.6, "20240315"}, {"TCH300C4", 1, 2, 3, 6.4, ""}, {"", 1, 1, 1, 1}});
   CPositionQueryValues values;
   values.SetValues(reply);
   values.SetValues(nullptr);
@@ -135,8 +134,8 @@ TEST(PreviewMarginControlTest, ASymbolIsAcceptedOnlyInItsMarket) {
     bool accepted;
   };
   const Case cases[] = {
-      {"HKF", "0000000", 0, true},  {"HKF", "0000000", 1, false}, {"HKF", "0000000", 2, false},
-      {"NHK", "0000000", 2, true},  {"NHK", "0000000", 0, false}, {"HKF", "1001000", 1, true},
+      {"HKF", "0000000", 0, true},  {"HKF", "0000000", 1, false},  {"HKF", "0000000", 2, false},
+      {"NHK", "0000000", 2, true},  {"NHK", "0000000", 0, false},  {"HKF", "1001000", 1, true},
       {"HKF", "1001000", 0, false}, {"HKF", "0000000", -1, false}, {"HKF", "1001000", -1, false},
   };
   for (const Case& c : cases) {
@@ -144,8 +143,9 @@ TEST(PreviewMarginControlTest, ASymbolIsAcceptedOnlyInItsMarket) {
     tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
     margin_test::Put(record.Exchange, c.exchange);
     margin_test::Put(record.StatusFlag, c.flags);
-    EXPECT_EQ(CPreviewMarginControl::IsSymbolOfMarket(record, static_cast<korvane_common::MarketMarginAccountType>(c.market)),
-              c.accepted);
+    EXPECT_EQ(
+        CPreviewMarginControl::IsSymbolOfMarket(record, static_cast<korvane_common::MarketMarginAccountType>(c.market)),
+        c.accepted);
   }
   CPreviewMarginControl control;
   std::vector<std::pair<bool, int>> answers;

@@ -147,17 +147,20 @@ class MasterOrderBrokerTest : public ::testing::Test {
     ab01_working_ = Place(*ae_desk_, "AB01", testsupport::kAeId, 0, close_ - 120);
     ab01_trigger_ = Trigger(*ae_desk_, "AB01", testsupport::kAeId);
     ab01_filled_ = Place(*ae_desk_, "AB01", testsupport::kAeId, 0, close_ * 2);
-    for (const std::string& order_no : {a1_working_[0], a1_working_[1], a1_filled_[0], a1_filled_[1], ab01_working_,
-                                        ab01_trigger_, ab01_filled_}) {
+    for (const std::string& order_no :
+         {a1_working_[0], a1_working_[1], a1_filled_[0], a1_filled_[1], ab01_working_, ab01_trigger_, ab01_filled_}) {
       ASSERT_FALSE(order_no.empty());
     }
   }
 
   CMasterOrderListView* View(CSuperCmdHander::ListKind kind) {
     switch (kind) {
-      case CSuperCmdHander::kTriggerList: return pane_->GetTriggerView();
-      case CSuperCmdHander::kUnFilledList: return pane_->GetUnFilledView();
-      default: return pane_->GetFilledView();
+      case CSuperCmdHander::kTriggerList:
+        return pane_->GetTriggerView();
+      case CSuperCmdHander::kUnFilledList:
+        return pane_->GetUnFilledView();
+      default:
+        return pane_->GetFilledView();
     }
   }
   // The order numbers a view shows.
@@ -247,9 +250,10 @@ TEST_F(MasterOrderBrokerTest, TheDefaultsFillTheThreeViewsPagedAndAFilterByAccou
   const std::string any = R"(AccountID="" Symbol="" HandlingAE="" RequestBy="" From="" Others="" StartItem=")";
   EXPECT_EQ(log_.CountBrokerRequests("SUPER_TRIGGER_ORDERS_LIST"), 3);
   for (const char* start : {"0", "100", "200"}) {
-    EXPECT_EQ(log_.CountBrokerRequests("SUPER_TRIGGER_ORDERS_LIST",
-                                       any + start + R"(" TotalItem="100" Exchange="" SymbolClass="" AccountType=""/>)"),
-              1)
+    EXPECT_EQ(
+        log_.CountBrokerRequests("SUPER_TRIGGER_ORDERS_LIST",
+                                 any + start + R"(" TotalItem="100" Exchange="" SymbolClass="" AccountType=""/>)"),
+        1)
         << start;
   }
   EXPECT_EQ(log_.CountBrokerRequests("SUPER_ORDERS_LISTUNFILL",
@@ -278,7 +282,8 @@ TEST_F(MasterOrderBrokerTest, TheDefaultsFillTheThreeViewsPagedAndAFilterByAccou
   ASSERT_TRUE(RequestAndWait(0, 0, 0));
 }
 
-TEST_F(MasterOrderBrokerTest, TheExportHoldsTheBrokersWorkingOrdersADoubleClickOpensTheDetailsAndEmptyPagesStopThePaging) {
+TEST_F(MasterOrderBrokerTest,
+       TheExportHoldsTheBrokersWorkingOrdersADoubleClickOpensTheDetailsAndEmptyPagesStopThePaging) {
   ASSERT_TRUE(RequestAndWait(kTriggers - kCancelled + 1, kCancelled + 3, 3));
   testsupport::TempFolderForTesting folder;
   const std::string path = folder.path() + "/unfilled.csv";
@@ -306,7 +311,8 @@ TEST_F(MasterOrderBrokerTest, TheExportHoldsTheBrokersWorkingOrdersADoubleClickO
   EXPECT_EQ(exported, booked);
 
   std::vector<std::string> opened;
-  SetOrderDetailsOpener([&opened](LPCWSTR order_no, LPCWSTR, int, int) { opened.push_back(BrokerUtf8(CString(order_no))); });
+  SetOrderDetailsOpener(
+      [&opened](LPCWSTR order_no, LPCWSTR, int, int) { opened.push_back(BrokerUtf8(CString(order_no))); });
   CFilledView& filled = *pane_->GetFilledView();
   CRect cell;
   ASSERT_TRUE(filled.GetGrid().GetSubItemRect(1, 2, LVIR_BOUNDS, cell));

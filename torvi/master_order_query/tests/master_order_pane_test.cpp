@@ -192,8 +192,8 @@ TEST_F(MasterOrderPaneTest, TheFormIsSentAsTypedWithUpperCaseBoxesAndAnEmptyPage
     UINT id;
     const char16_t* typed;
   };
-  for (const Box& box : {Box{11702, u"a1b"}, Box{11703, u"hsiz4"}, Box{11704, u"ae"}, Box{11705, u"me"},
-                         Box{31723, u"hsi"}}) {
+  for (const Box& box :
+       {Box{11702, u"a1b"}, Box{11703, u"hsiz4"}, Box{11704, u"ae"}, Box{11705, u"me"}, Box{31723, u"hsi"}}) {
     pane_->GetDlgItem(box.id)->SetFocus();
     win32::PumpUntilIdleForTesting();
     win32::TypeTextForTesting(box.typed);
@@ -252,7 +252,8 @@ TEST_F(MasterOrderPaneTest, TheViewsShowTheirRowsAndTheirStates) {
   Record ack7 = Order("F7", 8);
   ack7.AckStatus = 7;
   PressRequest();
-  AnswerFirstPages({Order("T1", 24), trigger_done}, {working, partly}, {fill8, fill2, fill4, part1, part3, full4, ack7});
+  AnswerFirstPages({Order("T1", 24), trigger_done}, {working, partly},
+                   {fill8, fill2, fill4, part1, part3, full4, ack7});
 
   CFilledView& filled = *pane_->GetFilledView();
   ASSERT_EQ(filled.GetGrid().GetItemCount(), 7);

@@ -30,8 +30,10 @@ TEST_F(SuperCmdHanderTest, TheFormBecomesTheRecordOfEachOfTheThreeLists) {
     const char* account_type;
   };
   const Case cases[] = {
-      {0, 0, 0, 3, 9, 9, "", ""},      {1, 1, 1, 0, 0, 1, "HKF", "FIO"},
-      {2, 2, 2, 1, 1, 0, "NHK", "EO"}, {0, 0, 0, 2, 9, 9, "", "GFIO"},
+      {0, 0, 0, 3, 9, 9, "", ""},
+      {1, 1, 1, 0, 0, 1, "HKF", "FIO"},
+      {2, 2, 2, 1, 1, 0, "NHK", "EO"},
+      {0, 0, 0, 2, 9, 9, "", "GFIO"},
   };
   for (const Case& c : cases) {
     sent.clear();
@@ -117,7 +119,8 @@ TEST_F(SuperCmdHanderTest, PagingStopsAtAZeroPageSizeAnEmptyPageAndThePageLimit)
 
   // A server that gives one row a page when ten were asked for: ceil(20 / 10) + 1 pages.
   sent.clear();
-  ASSERT_TRUE(handler().RequestSuperOrders(CString(), CString(), CString(), CString(), 0, 0, CString(), 0, 3, 10, 0, 10));
+  ASSERT_TRUE(
+      handler().RequestSuperOrders(CString(), CString(), CString(), CString(), 0, 0, CString(), 0, 3, 10, 0, 10));
   for (int page = 0; page < 10 && page < static_cast<int>(SentOf(0).size()); ++page) {
     const Handle handle = SentOf(0)[static_cast<size_t>(page)];
     ASSERT_EQ(Answer(handle, Page(Orders(page, 1, 3), SentRecord(handle)->StartItem, 20)), 0);
@@ -170,9 +173,9 @@ TEST_F(SuperCmdHanderTest, ASymbolOrUnderlyingTooLongForItsFieldIsRefusedWithAMe
         boxes.push_back(request.text);
         return ModalReply::End(IDOK);
       });
-      EXPECT_EQ(handler().RequestSuperOrders(CString(), c.symbol, CString(), CString(), 0, 0, c.underlying, 0, 3, 1,
-                                             1, 1),
-                c.sent);
+      EXPECT_EQ(
+          handler().RequestSuperOrders(CString(), c.symbol, CString(), CString(), 0, 0, c.underlying, 0, 3, 1, 1, 1),
+          c.sent);
     }
     EXPECT_EQ(sent.size(), c.sent ? 3u : 0u);
     EXPECT_EQ(boxes.size(), c.sent ? 0u : 1u);

@@ -24,7 +24,8 @@ int COrderQueryDocument::GetOrderDetailForPush(OrderRow item, Closure* closure) 
   if (!item || closure == nullptr) return 1;
   const COrderItem::Record& record = item->GetRecord();
   const std::string symbol = TextOf(record.Symbol);
-  if (const auto detail = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str()); detail && detail->TotalItem > 0) {
+  if (const auto detail = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str());
+      detail && detail->TotalItem > 0) {
     item->ApplySymbolDetailForPush(*detail);
     return GetAccountDetailForPush(item, closure);
   }
@@ -129,7 +130,8 @@ void COrderQueryDocument::Rtn_order_showhide_push(const PushRecord& push, Closur
   OrderRow item;
   if (const auto today = m_mapTodayOrders.find(order_no); today != m_mapTodayOrders.end() && today->second) {
     item = today->second;
-  } else if (const auto filled = m_mapFilledOrders.find(order_no); filled != m_mapFilledOrders.end() && filled->second) {
+  } else if (const auto filled = m_mapFilledOrders.find(order_no);
+             filled != m_mapFilledOrders.end() && filled->second) {
     item = filled->second;
   }
   // An order the book does not hold has no row either: the closure changes nothing.

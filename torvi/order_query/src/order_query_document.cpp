@@ -13,12 +13,12 @@
 #include "order_query_reply_helpers.h"
 #include "order_query_text.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "torvi_core/taskmanage.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/replies/system_user_replies.h"
-#include "torvi_core/taskmanage.h"
 #include "win32/message_queue.h"
 
 using boost::placeholders::_1;
@@ -226,14 +226,17 @@ void COrderQueryDocument::StartLoad(bool clear_maps) {
   }
   const std::string user = UserID();
   IBroadcastManage* broadcasts = GetBroadcastManageInstance();
-  broadcasts->RegAeStatusPush(user, this, GuardedPush(boost::bind(&COrderQueryDocument::Rtn_ae_status_push, this, _1, _2)));
+  broadcasts->RegAeStatusPush(user, this,
+                              GuardedPush(boost::bind(&COrderQueryDocument::Rtn_ae_status_push, this, _1, _2)));
   auto leaders = CAPI_leader_associated_userid_list::CreateInstance();
   order_query::StoreText(leaders->GetData().UserID, user);
   leaders->m_pVistor = this;
-  leaders->m_fnCallback = Guarded(boost::bind(&COrderQueryDocument::API_leader_associated_userid_list_RSP, this, _1, _2));
+  leaders->m_fnCallback =
+      Guarded(boost::bind(&COrderQueryDocument::API_leader_associated_userid_list_RSP, this, _1, _2));
   leaders->Request();
   RequestLists(code, true);
-  broadcasts->RegOrderShowHidePush(this, GuardedPush(boost::bind(&COrderQueryDocument::Rtn_order_showhide_push, this, _1, _2)));
+  broadcasts->RegOrderShowHidePush(
+      this, GuardedPush(boost::bind(&COrderQueryDocument::Rtn_order_showhide_push, this, _1, _2)));
 }
 
 void COrderQueryDocument::RequestLists(int code, bool with_trigger) {
@@ -294,8 +297,8 @@ void COrderQueryDocument::UnRegAndReq() {
 }
 
 void COrderQueryDocument::ShowEmptyLists(int reenable) {
-  RefreshAllView(boost::make_shared<OrderVector>(), boost::make_shared<OrderVector>(), boost::make_shared<OrderVector>(),
-                 boost::make_shared<OrderVector>(), reenable);
+  RefreshAllView(boost::make_shared<OrderVector>(), boost::make_shared<OrderVector>(),
+                 boost::make_shared<OrderVector>(), boost::make_shared<OrderVector>(), reenable);
 }
 
 void COrderQueryDocument::ReRequestData() {
@@ -326,7 +329,8 @@ void COrderQueryDocument::API_leader_associated_userid_list_RSP(const Handle& ha
   const auto* reply = ReplyOf<tagLEADER_ASSOCIATED_USERID_LIST_RSP>(handle);
   if (reply == nullptr) return;
   auto users = std::make_unique<UserList>();
-  for (int i = 0; reply->Items != nullptr && i < reply->TotalItem; ++i) users->push_back(TextOf(reply->Items[i].UserID));
+  for (int i = 0; reply->Items != nullptr && i < reply->TotalItem; ++i)
+    users->push_back(TextOf(reply->Items[i].UserID));
   m_bLeader = users->size() >= 2;
   if (const HWND main = m_hMainView) ::PostMessageW(main, kOrderQueryLeaderMessage, m_bLeader ? 1 : 0, 0);
   if (closure == nullptr) return;
@@ -336,8 +340,8 @@ void COrderQueryDocument::API_leader_associated_userid_list_RSP(const Handle& ha
 
 void COrderQueryDocument::RegisterUser(const std::string& user) {
   m_setHandledUsers.insert(user);
-  GetBroadcastManageInstance()->RegAEOrderPush(user, this,
-                                               GuardedPush(boost::bind(&COrderQueryDocument::Rtn_ae_Order_Push, this, _1, _2)));
+  GetBroadcastManageInstance()->RegAEOrderPush(
+      user, this, GuardedPush(boost::bind(&COrderQueryDocument::Rtn_ae_Order_Push, this, _1, _2)));
 }
 
 void COrderQueryDocument::HandleLeader_associated_userID(UserList* users) {

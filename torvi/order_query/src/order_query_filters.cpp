@@ -88,8 +88,8 @@ int COrderQueryDocument::isNeedAddForFutureOrSTKOption(const OrderRow& item) con
 int COrderQueryDocument::IsAddNewItem(const OrderRow& item, int) const { return PassesOwnerFilter(item); }
 
 void COrderQueryDocument::ClassOrder(int by_me, int by_other_ae, int by_my_clients, int hk_futures, int stock_options,
-                                     int global_futures, OrderVector* filled, OrderVector* working, OrderVector* trigger,
-                                     OrderVector* market_maker, int by_other_clients) {
+                                     int global_futures, OrderVector* filled, OrderVector* working,
+                                     OrderVector* trigger, OrderVector* market_maker, int by_other_clients) {
   if (filled == nullptr || working == nullptr || trigger == nullptr || market_maker == nullptr) return;
   filled->clear();
   working->clear();

@@ -108,7 +108,8 @@ void COrderQueryDocument::AddFilledOrderHistory(std::vector<COrderItem::Record>*
 
 bool COrderQueryDocument::SetSymdetailForOrder(OrderRow item, void* detail) {
   const int done = ++m_nDetailsDone;
-  if (item && detail != nullptr) item->ApplySymbolDetail(*static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(detail));
+  if (item && detail != nullptr)
+    item->ApplySymbolDetail(*static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(detail));
   if (done >= m_nExpected && done >= m_nInserted) RefreshOrderQueryView(1, 1, 1, 1);
   return true;
 }

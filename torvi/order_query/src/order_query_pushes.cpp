@@ -76,7 +76,8 @@ void COrderQueryDocument::AddTodayOrderPush(tagAE_ORDER_PUSH_RSP* push, Closure*
   if (const auto today = m_mapTodayOrders.find(order_no); today != m_mapTodayOrders.end() && today->second) {
     item = ChangeableCopy(today->second);
     ApplyToTodayItem(item, *push, &result, closure);
-  } else if (const auto filled = m_mapFilledOrders.find(order_no); filled != m_mapFilledOrders.end() && filled->second) {
+  } else if (const auto filled = m_mapFilledOrders.find(order_no);
+             filled != m_mapFilledOrders.end() && filled->second) {
     item = ChangeableCopy(filled->second);
     result = item->UpdateByOrderPush(push, nullptr);
     *closure = boost::bind(&COrderQueryDocument::UpdateFilledVecByAEOrderPush, this, item);
@@ -87,8 +88,7 @@ void COrderQueryDocument::AddTodayOrderPush(tagAE_ORDER_PUSH_RSP* push, Closure*
   if (result == 0 || result == 1) PostFilledInfo(item, *push);
 }
 
-void COrderQueryDocument::ApplyToTodayItem(OrderRow item, tagAE_ORDER_PUSH_RSP& push, int* result,
-                                           Closure* closure) {
+void COrderQueryDocument::ApplyToTodayItem(OrderRow item, tagAE_ORDER_PUSH_RSP& push, int* result, Closure* closure) {
   Was was = WasOf(item->GetInerOrderState());
   *result = item->UpdateByOrderPush(&push, nullptr);
   const int kind = item->GetInerOrderState();
@@ -198,7 +198,8 @@ void COrderQueryDocument::AddNewOrderPush(tagAE_ORDER_PUSH_RSP* push, Closure* c
   auto detail = CAPI_simple_order_detail_list::CreateInstance();
   detail->SetOrderNo(order_no);
   detail->m_pVistor = this;
-  detail->m_fnCallback = Guarded(boost::bind(&COrderQueryDocument::API_simple_order_detail_list_RSP, this, _1, item, _2));
+  detail->m_fnCallback =
+      Guarded(boost::bind(&COrderQueryDocument::API_simple_order_detail_list_RSP, this, _1, item, _2));
   detail->Request();
 }
 

@@ -14,6 +14,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "auto_reverse/pane_texts.h"
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
@@ -26,7 +27,6 @@
 #include "order_query/client_auto_reverse_pane.h"
 #include "order_query/client_auto_reverse_tab.h"
 #include "order_query/client_auto_reverse_update_dlg.h"
-#include "auto_reverse/pane_texts.h"
 #include "shared_controls/sel_symbol.h"
 #include "tab_pane_host.h"
 #include "testsupport/ink_for_testing.h"
@@ -93,9 +93,11 @@ class AutoReversePaneTest : public kit_testing::UiTest {
     frame_->SetWindowPos(nullptr, 0, 0, 760, 380, SWP_NOZORDER);
     frame_->ShowWindow(SW_SHOW);
     tab_ = new CClientAutoReverseTab;
-    tab_->GetPane()->GetModelForTesting().SetSenderForTesting([this](const Handle& handle) { sent_.push_back(handle); });
-    ASSERT_TRUE(tab_->Create(u"Auto Reverse", frame_, CRect(0, 0, 700, 300), TRUE, 44911,
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
+    tab_->GetPane()->GetModelForTesting().SetSenderForTesting(
+        [this](const Handle& handle) { sent_.push_back(handle); });
+    ASSERT_TRUE(
+        tab_->Create(u"Auto Reverse", frame_, CRect(0, 0, 700, 300), TRUE, 44911,
+                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
     tab_->EnableDocking(CBRS_ALIGN_ANY);
     frame_->DockPane(tab_);
     frame_->RecalcLayout();
@@ -133,7 +135,8 @@ class AutoReversePaneTest : public kit_testing::UiTest {
 
   int Lists() const {
     int count = 0;
-    for (const Handle& handle : sent_) count += boost::dynamic_pointer_cast<CAPI_client_autoreverse_list>(handle) ? 1 : 0;
+    for (const Handle& handle : sent_)
+      count += boost::dynamic_pointer_cast<CAPI_client_autoreverse_list>(handle) ? 1 : 0;
     return count;
   }
   std::vector<tagCLIENT_AUTOREVERSE_UPDATE> Updates() const {
@@ -410,7 +413,8 @@ TEST_F(AutoReversePaneTest, TheSelectorsSymbolIsCheckedAgainWhenSaved) {
       EXPECT_EQ(Text(shown), picked) << "the selector's symbol in the box";
       dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CClientAutoReverseUpdateDlg::kSave, BN_CLICKED), 0);
       // Refused, the dialog stays open and the person cancels it; saved, it has ended.
-      if (!boxes.empty()) dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CClientAutoReverseUpdateDlg::kCancel, BN_CLICKED), 0);
+      if (!boxes.empty())
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CClientAutoReverseUpdateDlg::kCancel, BN_CLICKED), 0);
       return ModalReply::Drive();
     });
     pane().SendMessage(WM_COMMAND, MAKEWPARAM(CClientAutoReversePane::kAddNew, BN_CLICKED), 0);
@@ -444,7 +448,8 @@ TEST_F(AutoReversePaneTest, HeadingTextsOfNoneAndOfThreeTokens) {
 }
 
 TEST_F(AutoReversePaneTest, HeadingsLanguageFontAndReconnectReachThePaneThroughTheTab) {
-  EXPECT_EQ(Headings(), (std::vector<std::u16string>{u"Enable", u"Account ID", u"Symbol", u"Bid Spread", u"Ask Spread"}));
+  EXPECT_EQ(Headings(),
+            (std::vector<std::u16string>{u"Enable", u"Account ID", u"Symbol", u"Bid Spread", u"Ask Spread"}));
   LoadFour();
   const int lists = Lists();
   tab_->SendMessage(kWmDataFeedConnected, 0, 0);

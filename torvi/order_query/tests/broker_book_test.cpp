@@ -121,9 +121,7 @@ class BrokerBookTest : public ::testing::Test {
     return testsupport::PumpUntil([&] { return done.load(); });
   }
 
-  bool Holds(const std::string& order_no) const {
-    return document_->GetTodayMap().count(order_no) != 0;
-  }
+  bool Holds(const std::string& order_no) const { return document_->GetTodayMap().count(order_no) != 0; }
 
   testsupport::LogCaptureForTesting log_;
   testsupport::TerminalEnvironmentForTesting environment_;
@@ -180,8 +178,9 @@ TEST_F(BrokerBookTest, AnAeStatusPushRemovingAndAddingTheLedAeRegistersItsPushes
   LoadWith(1, 1, 0);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(own_); }));
   EXPECT_TRUE(document_->IsLeader()) << "the broker's AE leads AE02";
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"1\"") != std::string::npos; }))
-      << "the led AE's order pushes are registered with By Other AE ticked";
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE02\" Action=\"1\"") != std::string::npos;
+  })) << "the led AE's order pushes are registered with By Other AE ticked";
 
   // As the switchboard passes it on: AE02 no longer works under this AE.
   std::string::size_type before = log_.Text().size();
@@ -237,8 +236,8 @@ TEST_F(BrokerBookTest, APushHeldUpAheadOfTheDocumentWhileItGoesNeverReachesItAnd
   ASSERT_TRUE(Drained(GetReqTaskManageInstance()));
 
   LoadWith(1, 0, 1);
-  ASSERT_TRUE(testsupport::PumpUntil(
-      [&] { return document_->IsListsLoaded() && !document_->GetHandledUsers().empty(); }));
+  ASSERT_TRUE(
+      testsupport::PumpUntil([&] { return document_->IsListsLoaded() && !document_->GetHandledUsers().empty(); }));
   // The document's own registration of the order pushes is in, behind the holder's.
   ASSERT_TRUE(Drained(GetReqTaskManageInstance()));
   const std::string pushed = Create(*trader_, "A1", "TRADER01", 1, close_ - 120);

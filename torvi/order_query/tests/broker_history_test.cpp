@@ -20,8 +20,8 @@
 #include "order_query/order_history_view.h"
 #include "order_query/order_query_exports.h"
 #include "order_query_pane_fixture.h"
-#include "tab_pane_host.h"
 #include "shared_controls/order_details_seam.h"
+#include "tab_pane_host.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
@@ -163,7 +163,8 @@ TEST_F(SecondTraderBrokerHistoryTest, TheDemoUsersOrderOfTheRangeShowsAndOneBefo
   // The broker dates its past orders back from its clock's day: the day the pickers end on,
   // whatever the date the test runs on.
   const CTime to = view_->GetTo();
-  ASSERT_EQ(Command("clock " + std::string(CStringA(to.Format(u"%Y%m%d")).GetString()) + "120000000").rfind("clock", 0), 0u);
+  ASSERT_EQ(Command("clock " + std::string(CStringA(to.Format(u"%Y%m%d")).GetString()) + "120000000").rfind("clock", 0),
+            0u);
   Press();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetMode().GetItemCount() > 0; }))
       << "the options order of B1, which may trade stock options";
@@ -281,7 +282,8 @@ TEST_F(BrokerHistoryTest, TheOrderDetailsOfAPastOrderShowItsFillWithoutAnError) 
 
 TEST_F(AeBrokerHistoryTest, TheExecutiveListsThePastOrdersOfItsClientsThatItsOpenedAccountsClassesAllowAndExportsThem) {
   const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
-  ASSERT_EQ(std::string(testsupport::kAeId), std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID))))
+  ASSERT_EQ(std::string(testsupport::kAeId),
+            std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID))))
       << "the logon names the executive's own code";
   // Before it opens an account, its own code names none, and no class is allowed.
   Press();

@@ -123,14 +123,13 @@ TEST_F(BrokerMMStatsTest, TheLiveListFollowsTheListedPairsStreamAndTheHistoryLis
   history.SendMessage(WM_COMMAND, MAKEWPARAM(CMMStatsHistoryPane::kRequest, BN_CLICKED),
                       reinterpret_cast<LPARAM>(request->GetSafeHwnd()));
   CMultipurposeGridListCtrl& entries = history.GetListForTesting();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return entries.GetItemCount() == 3; }))
-      << entries.GetItemCount() << " rows";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return entries.GetItemCount() == 3; })) << entries.GetItemCount() << " rows";
   std::vector<std::u16string> shown;
   for (int row = 0; row < entries.GetItemCount(); ++row) shown.push_back(Row(entries, row, 5));
   std::sort(shown.begin(), shown.end());
   EXPECT_EQ(shown, (std::vector<std::u16string>{u"AB01|20240129091500|Morning|HSIF4|02 hr 00 min 00 sec ",
-                                                 u"AB01|20240129130000|Afternoon|HSIF4|02 hr 30 min 00 sec ",
-                                                 u"AB01||Night|HSIF4|00 hr 01 min 01 sec "}))
+                                                u"AB01|20240129130000|Afternoon|HSIF4|02 hr 30 min 00 sec ",
+                                                u"AB01||Night|HSIF4|00 hr 01 min 01 sec "}))
       << "the undated entry too";
   EXPECT_FALSE(history.IsRequesting());
 }

@@ -91,9 +91,11 @@ TEST_F(ClientAutoReverseModeTest, AListReplyKeepsItsRowsInOrderRepeatedKeysToo) 
   ASSERT_TRUE(boost::dynamic_pointer_cast<CAPI_client_autoreverse_list>(sent_[0]));
   EXPECT_EQ(sent_[0]->GetVistorPtr(), &model_);
   bool thrown = false;
-  auto closure = Answer(sent_[0], ListReply({{"HKF", "A1", "FUTA4", 0, 1234567, 1},
-                                             {"HKF", "A2", "FUTA4", 5, 6, 0},
-                                             {"HKF", "A1", "FUTA4", 7, 8, 0}}), &thrown);
+  auto closure = Answer(
+      sent_[0],
+      ListReply(
+          {{"HKF", "A1", "FUTA4", 0, 1234567, 1}, {"HKF", "A2", "FUTA4", 5, 6, 0}, {"HKF", "A1", "FUTA4", 7, 8, 0}}),
+      &thrown);
   EXPECT_FALSE(thrown);
   EXPECT_TRUE(lists_.empty()) << "nothing shows before the UI thread runs the closure";
   ASSERT_TRUE(closure);

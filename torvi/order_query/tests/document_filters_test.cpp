@@ -97,14 +97,14 @@ TEST_F(DocumentFilterTest, OwnerFilterByChannelAndUser) {
     int passes;
   };
   const Case cases[] = {
-      {1, 0, 0, 0, "AE01", "AE01", 0, 1},  {1, 0, 0, 0, "AE01", "AE01", 3, 1}, {1, 0, 0, 0, "AE01", "AE01", 1, 0},
-      {1, 0, 0, 0, "AE01", "ae01", 0, 0},  {0, 1, 0, 0, "AE01", "AE02", 3, 1}, {0, 1, 0, 0, "AE01", "AE01", 0, 0},
-      {0, 0, 1, 0, "AE01", "C1", 1, 1},    {0, 0, 1, 0, "AE01", "C1", 3, 0},   {0, 0, 1, 0, "AE02", "C1", 1, 0},
-      {0, 0, 0, 1, "AE02", "C1", 6, 1},    {0, 0, 0, 1, "AE01", "C1", 6, 0},   {0, 0, 0, 0, "AE01", "AE01", 0, 0},
+      {1, 0, 0, 0, "AE01", "AE01", 0, 1}, {1, 0, 0, 0, "AE01", "AE01", 3, 1}, {1, 0, 0, 0, "AE01", "AE01", 1, 0},
+      {1, 0, 0, 0, "AE01", "ae01", 0, 0}, {0, 1, 0, 0, "AE01", "AE02", 3, 1}, {0, 1, 0, 0, "AE01", "AE01", 0, 0},
+      {0, 0, 1, 0, "AE01", "C1", 1, 1},   {0, 0, 1, 0, "AE01", "C1", 3, 0},   {0, 0, 1, 0, "AE02", "C1", 1, 0},
+      {0, 0, 0, 1, "AE02", "C1", 6, 1},   {0, 0, 0, 1, "AE01", "C1", 6, 0},   {0, 0, 0, 0, "AE01", "AE01", 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.passes, document().NeedAddOrder(c.handling_ae, c.request_by, c.me, c.other_ae, c.my_clients,
-                                                 c.other_clients, c.from))
+                                                c.other_clients, c.from))
         << c.me << c.other_ae << c.my_clients << c.other_clients << " " << c.handling_ae << " " << c.request_by
         << " from " << c.from;
   }
@@ -113,13 +113,14 @@ TEST_F(DocumentFilterTest, OwnerFilterByChannelAndUser) {
 TEST_F(DocumentFilterTest, MarketBoxesGovernTheirOwnMarketsAlone) {
   const OrderRow future = boost::make_shared<COrderItem>(OrderRecord("F1", 4), true);
   const OrderRow option = boost::make_shared<COrderItem>(OrderRecord("O1", 4, kUser, 0, kUser, kStockOption), true);
-  const OrderRow global = boost::make_shared<COrderItem>(OrderRecord("G1", 4, kUser, 0, kUser, kGlobalFuture, "NHK"), true);
+  const OrderRow global =
+      boost::make_shared<COrderItem>(OrderRecord("G1", 4, kUser, 0, kUser, kGlobalFuture, "NHK"), true);
   struct Case {
     OrderRow item;
     int futures, options, global, shown;
   };
-  const Case cases[] = {{future, 1, 0, 0, 1}, {future, 0, 1, 1, 0}, {option, 0, 1, 0, 1}, {option, 1, 0, 1, 0},
-                        {global, 0, 0, 1, 1}, {global, 1, 1, 0, 0}};
+  const Case cases[] = {{future, 1, 0, 0, 1}, {future, 0, 1, 1, 0}, {option, 0, 1, 0, 1},
+                        {option, 1, 0, 1, 0}, {global, 0, 0, 1, 1}, {global, 1, 1, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.shown, COrderQueryDocument::IsNeedShow(c.item, c.futures, c.options, c.global))
         << TextOf(c.item->GetRecord().OrderNo) << c.futures << c.options << c.global;
@@ -135,9 +136,10 @@ TEST_F(DocumentFilterTest, ClassOrderPlacesEachKindAndListsAnOrderOnceInTheFille
   Record trigger_part = Trigger(OrderRecord("T2", 24));
   trigger_part.FillQty = 2;
   trigger_part.LeavesQty = 8;
-  LoadLists({OrderRecord("W1", 4), part, MarketMaking(OrderRecord("M1", 1), 0), mm_part, OrderRecord("C1", 3, kUser, 3)},
-            {Filled(OrderRecord("P1", 8), 4, 100), Filled(OrderRecord("D1", 8), 10, 101)},
-            {Trigger(OrderRecord("T1", 20)), trigger_part});
+  LoadLists(
+      {OrderRecord("W1", 4), part, MarketMaking(OrderRecord("M1", 1), 0), mm_part, OrderRecord("C1", 3, kUser, 3)},
+      {Filled(OrderRecord("P1", 8), 4, 100), Filled(OrderRecord("D1", 8), 10, 101)},
+      {Trigger(OrderRecord("T1", 20)), trigger_part});
   EXPECT_THAT(NumbersOf(document().GetUnFilledGridMode()), ElementsAre("C1", "P1", "W1"));
   EXPECT_THAT(NumbersOf(document().GetTriggerGridMode()), ElementsAre("T1")) << "a part-filled trigger is in no list";
   EXPECT_THAT(NumbersOf(document().GetMMOrderGridMode()), ElementsAre("M1", "M2"));

@@ -127,9 +127,9 @@ TEST_F(DocumentPushTest, AnUnknownSymbolIsAskedForOnItsOwnExchangeAndAnUnknownAc
   std::strcpy(detail->Symbol, "GLZ9");
   std::strcpy(detail->Exchange, "NHK");
   detail->TotalItem = 1;
-  document().exchange_symboldetails_list_ForPush(Replied<CAPI_exchange_symboldetails_list_field>(detail), item,
-                                                 boost::bind(&COrderQueryDocument::AddNewOrderToListCtrl, &document(), item),
-                                                 &closure);
+  document().exchange_symboldetails_list_ForPush(
+      Replied<CAPI_exchange_symboldetails_list_field>(detail), item,
+      boost::bind(&COrderQueryDocument::AddNewOrderToListCtrl, &document(), item), &closure);
   EXPECT_FALSE(closure) << "the account request holds the closure";
   EXPECT_EQ(1, Sent({"<ACCOUNT_DETAILS_LIST", "AccountID=\"B7\""}));
   // The account reply without an item still lists the order.
@@ -172,11 +172,10 @@ TEST_F(DocumentPushTest, PushesAndAnswersChangeCopiesAndLeaveTheListedRowsAsThey
   reply->TotalItem = 1;
   reply->Items = new tagSIMPLE_ORDER_DETAIL_LIST_RSP::_ItemDataStream[1];
   const COrderItem::Record& record = pushed->GetRecord();
-  for (auto [to, from] : {std::pair{reply->Items[0].AccountID, record.AccountID},
-                          std::pair{reply->Items[0].Exchange, record.Exchange},
-                          std::pair{reply->Items[0].Symbol, record.Symbol},
-                          std::pair{reply->Items[0].HandlingAE, record.HandlingAE},
-                          std::pair{reply->Items[0].RequestBy, record.RequestBy}}) {
+  for (auto [to, from] :
+       {std::pair{reply->Items[0].AccountID, record.AccountID}, std::pair{reply->Items[0].Exchange, record.Exchange},
+        std::pair{reply->Items[0].Symbol, record.Symbol}, std::pair{reply->Items[0].HandlingAE, record.HandlingAE},
+        std::pair{reply->Items[0].RequestBy, record.RequestBy}}) {
     std::strcpy(to, from);
   }
   std::strcpy(reply->Items[0].Comment, "late detail");
@@ -190,7 +189,8 @@ TEST_F(DocumentPushTest, PushesAndAnswersChangeCopiesAndLeaveTheListedRowsAsThey
   const OrderRow detailed = ListedRow(working, "W1");
   ASSERT_TRUE(detailed);
   EXPECT_EQ("late detail", TextOf(detailed->GetRecord().Comment));
-  EXPECT_EQ(2, detailed->GetRecord().Status) << "the answer goes to the book's latest item, not the one it was asked for";
+  EXPECT_EQ(2, detailed->GetRecord().Status)
+      << "the answer goes to the book's latest item, not the one it was asked for";
   EXPECT_EQ(detailed, document().GetTodayMap().at("W1"));
 
   const OrderRow cancelled = ListedRow(working, "C1");

@@ -113,8 +113,8 @@ TEST_F(FilledListTest, HeadingsComeFromTheTextAndTheCellsShowTheFill) {
   CMultipurposeGridListCtrl& grid = filled_list_->GetGrid();
   ASSERT_EQ(COrderQueryFilledView::kLastColumn + 1, grid.GetColumnCount());
   const std::pair<int, const char16_t*> headings[] = {
-      {1, u"Order No."}, {7, u"month"},  {9, u"Buy"},       {13, u"F.Price"}, {27, u"T+1"},
-      {28, u"FIFO"},     {31, u"Ack"},   {32, u"BrokerID"}, {33, u"Show/Hide"}, {35, u"Ack Time"}};
+      {1, u"Order No."}, {7, u"month"}, {9, u"Buy"},       {13, u"F.Price"},   {27, u"T+1"},
+      {28, u"FIFO"},     {31, u"Ack"},  {32, u"BrokerID"}, {33, u"Show/Hide"}, {35, u"Ack Time"}};
   for (const auto& [column, heading] : headings) {
     EXPECT_EQ(std::u16string(heading), Text(grid.GetColumnHeading(column))) << "column " << column;
   }
@@ -143,9 +143,8 @@ TEST(FilledStatusValueTest, FillsAtOnePriceAtSeveralAndAPartFilledQueue) {
     int value;
   };
   const Case cases[] = {
-      {8, 1, false, 10, 10, 8}, {8, 3, false, 10, 10, 2}, {8, 3, true, 10, 10, 4},
-      {4, 2, false, 10, 4, 3},  {4, 1, false, 10, 4, 1},  {4, 1, false, 10, 10, 4},
-      {5, 1, false, 10, 4, 5},
+      {8, 1, false, 10, 10, 8}, {8, 3, false, 10, 10, 2}, {8, 3, true, 10, 10, 4}, {4, 2, false, 10, 4, 3},
+      {4, 1, false, 10, 4, 1},  {4, 1, false, 10, 10, 4}, {5, 1, false, 10, 4, 5},
   };
   for (const Case& c : cases) {
     Record record = OrderRecord("F1", c.status);
@@ -182,7 +181,8 @@ TEST_F(FilledListTest, AckOfFourSelectedRowsSendsTwoAndTheButtonFollowsTheSelect
                      reinterpret_cast<LPARAM>(View().GetDlgItem(COrderQueryView::kAckButton)->GetSafeHwnd()));
   Settle();
   EXPECT_EQ(2, Acks({}));
-  EXPECT_EQ(1, Acks({"OrderNo=\"W1\"", "AckStatus=\"2\"", "AccountID=\"A1\"", "RequestBy=\"AE01\"", "Exchange=\"HKF\""}));
+  EXPECT_EQ(1,
+            Acks({"OrderNo=\"W1\"", "AckStatus=\"2\"", "AccountID=\"A1\"", "RequestBy=\"AE01\"", "Exchange=\"HKF\""}));
   EXPECT_EQ(1, Acks({"OrderNo=\"S1\"", "AckStatus=\"2\""}));
   EXPECT_EQ(1, CConfigData::GetInstance()->IsAckCurSelOrder());
   EXPECT_EQ(1, Book().GetFilledMap().at("W1")->GetRecord().AckStatus) << "the row waits for the server's answer";
@@ -192,8 +192,7 @@ TEST_F(FilledListTest, TheAckCellsChoicesByStateAndNothingForAnOrderNotFilled) {
   LoadFilled({FilledWith("D1", 2), FilledWith("W1", 1), FilledWith("S1", 3), PartFilled("P1")});
   const auto choose = [this](const char* order, int choice, int column) {
     filled_list_->SendMessage(WM_GRID_CELL_EDIT_BEGIN, static_cast<WPARAM>(RowOf(order)), 0);
-    filled_list_->SendMessage(WM_ORDER_CELL_CHOICE, static_cast<WPARAM>(choice),
-                              MAKELPARAM(RowOf(order), column));
+    filled_list_->SendMessage(WM_ORDER_CELL_CHOICE, static_cast<WPARAM>(choice), MAKELPARAM(RowOf(order), column));
     Settle();
   };
   struct Case {
@@ -202,7 +201,7 @@ TEST_F(FilledListTest, TheAckCellsChoicesByStateAndNothingForAnOrderNotFilled) {
     const char* ack_status;  // null: nothing sent
   };
   const Case cases[] = {
-      {"D1", 0, "1"}, {"W1", 0, "2"}, {"S1", 0, "2"}, {"W1", 1, "3"},
+      {"D1", 0, "1"}, {"W1", 0, "2"},      {"S1", 0, "2"},     {"W1", 1, "3"},
       {"D1", 2, "1"}, {"W1", -1, nullptr}, {"W1", 3, nullptr}, {"P1", 0, nullptr},
   };
   int sent = 0;

@@ -73,9 +73,7 @@ class MMOrderListTest : public PaneTest {
     all.insert(all.end(), parts.begin(), parts.end());
     return Sent(all);
   }
-  int Cancels(const char* order_no) {
-    return Sent({"_REQUESTCANCEL ", std::string("OrderNo=\"") + order_no + "\""});
-  }
+  int Cancels(const char* order_no) { return Sent({"_REQUESTCANCEL ", std::string("OrderNo=\"") + order_no + "\""}); }
 
   COrderQueryMMOrderView* list_ = nullptr;
 };
@@ -83,8 +81,8 @@ class MMOrderListTest : public PaneTest {
 TEST_F(MMOrderListTest, TheMenuFollowsTheStrategyTheStatusTheOwnerAndTheRight) {
   Record others = Quote("X1", 4);
   others.OthersOrder = 1;
-  Load({Quote("S0", 4, 0), Quote("S5", 4, 5), Quote("SN", 4, -1), Quote("A14", 14), Quote("C15", 15),
-        Quote("I3", 3), Quote("N1", 1), others});
+  Load({Quote("S0", 4, 0), Quote("S5", 4, 5), Quote("SN", 4, -1), Quote("A14", 14), Quote("C15", 15), Quote("I3", 3),
+        Quote("N1", 1), others});
   // 0 Amend, 1 Cancel, 2 Inactive, 3 Release, 4 Order Details (greyed without the dialog),
   // 5 Abort amendment.
   struct Case {
@@ -92,8 +90,9 @@ TEST_F(MMOrderListTest, TheMenuFollowsTheStrategyTheStatusTheOwnerAndTheRight) {
     std::vector<std::string> items;
   };
   const Case cases[] = {
-      {"S0", {"0", "1", "2", "4g"}},  {"S5", {"1", "2", "4g"}},       {"SN", {"1", "2", "4g"}},
-      {"A14", {"0", "1g", "4g", "5"}}, {"C15", {"0", "1g", "4g", "5"}}, {"I3", {"0", "1", "3", "4g"}},
+      {"S0", {"0", "1", "2", "4g"}},   {"S5", {"1", "2", "4g"}},
+      {"SN", {"1", "2", "4g"}},        {"A14", {"0", "1g", "4g", "5"}},
+      {"C15", {"0", "1g", "4g", "5"}}, {"I3", {"0", "1", "3", "4g"}},
       {"N1", {"0", "1", "2", "4g"}},   {"X1", {"1g", "4g"}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.items, MenuOf(c.order)) << c.order;
@@ -111,8 +110,8 @@ TEST(MMOrderTestsTest, EachActionsTestByStatusStrategyAndOwner) {
     const char* tests;  // amend, inactivate, release, cancel
   };
   const Case cases[] = {
-      {4, 0, 0, "1101"},  {4, 5, 0, "0101"},  {4, -1, 0, "0101"}, {20, 0, 0, "1101"}, {23, 0, 0, "0001"},
-      {3, 0, 0, "1011"},  {5, 0, 0, "1000"},  {15, 0, 0, "1000"}, {1, 0, 0, "1101"},  {4, 0, 1, "0000"},
+      {4, 0, 0, "1101"}, {4, 5, 0, "0101"}, {4, -1, 0, "0101"}, {20, 0, 0, "1101"}, {23, 0, 0, "0001"},
+      {3, 0, 0, "1011"}, {5, 0, 0, "1000"}, {15, 0, 0, "1000"}, {1, 0, 0, "1101"},  {4, 0, 1, "0000"},
   };
   for (const Case& c : cases) {
     Record record = Quote("M1", c.status, c.strategy);
@@ -140,8 +139,8 @@ TEST_F(MMOrderListTest, StatusChangesSendOnlyForQuotesThatPassTheActionsTest) {
     const char* to;
   };
   const Case cases[] = {
-      {"Q4", true, nullptr, nullptr}, {"Q4", false, "4", "3"},         {"N1", false, "1", "3"},
-      {"I3", true, "3", "1"},         {"I3", false, nullptr, nullptr}, {"A14", true, nullptr, nullptr},
+      {"Q4", true, nullptr, nullptr},  {"Q4", false, "4", "3"},         {"N1", false, "1", "3"},
+      {"I3", true, "3", "1"},          {"I3", false, nullptr, nullptr}, {"A14", true, nullptr, nullptr},
       {"X1", false, nullptr, nullptr},
   };
   int sent = 0;
@@ -150,9 +149,9 @@ TEST_F(MMOrderListTest, StatusChangesSendOnlyForQuotesThatPassTheActionsTest) {
     list_->ChangeStatusOfSelected(c.release);
     if (c.from != nullptr) {
       ++sent;
-      EXPECT_EQ(1, StatusChanges({std::string("OrderNo=\"") + c.order + "\"",
-                                  std::string("FromStatus=\"") + c.from + "\"",
-                                  std::string("ToStatus=\"") + c.to + "\"", "RequestBy=\"AE01\""}))
+      EXPECT_EQ(1,
+                StatusChanges({std::string("OrderNo=\"") + c.order + "\"", std::string("FromStatus=\"") + c.from + "\"",
+                               std::string("ToStatus=\"") + c.to + "\"", "RequestBy=\"AE01\""}))
           << c.order;
     }
     EXPECT_EQ(sent, StatusChanges({})) << c.order << (c.release ? " released" : " inactivated");

@@ -36,7 +36,8 @@ CMMStatsItem Stats(const char* account, const char* symbol, int seconds) {
 
 std::vector<std::string> Keys(const Rows& rows) {
   std::vector<std::string> keys;
-  for (const auto& row : *rows) keys.push_back(std::string(row->AccountID) + "|" + row->Symbol + "|" + std::to_string(row->TotalSecond));
+  for (const auto& row : *rows)
+    keys.push_back(std::string(row->AccountID) + "|" + row->Symbol + "|" + std::to_string(row->TotalSecond));
   return keys;
 }
 
@@ -64,8 +65,7 @@ TEST_F(MMStatsModeTest, TheStoreKeepsEachPairsLatestRecordAndSnapshotsListThemBy
   model_.PublishSnapshot();
   model_.PublishSnapshot();
   ASSERT_EQ(snapshots_.size(), 2u);
-  EXPECT_EQ(Keys(snapshots_[0]),
-            (std::vector<std::string>{"||5", "MM1|FUTA4|31", "MM1|FUTB4|20", "MM2|FUTB4|10"}));
+  EXPECT_EQ(Keys(snapshots_[0]), (std::vector<std::string>{"||5", "MM1|FUTA4|31", "MM1|FUTB4|20", "MM2|FUTB4|10"}));
   EXPECT_EQ(Keys(snapshots_[1]), Keys(snapshots_[0]));
   EXPECT_NE(snapshots_[0], snapshots_[1]) << "each snapshot is a vector of its own";
   EXPECT_NE((*snapshots_[0])[1], (*snapshots_[1])[1]) << "of rows of its own";
@@ -75,9 +75,10 @@ TEST_F(MMStatsModeTest, ListedPairsAreRegisteredOnceEachListingAndTheirPushesRea
   testsupport::RecordingDelegateForTesting delegate;
   CMMStatsMode::Pairs pairs{{"MM1", "FUTA4"}, {"MM1", "FUTA4"}, {"MM2", "FUTB4"}};
   model_.RegisterStatisticsPushes(pairs);
-  EXPECT_EQ(delegate.broadcasts.CallsOf("RegMarketMakingStatisticsPush"),
-            (std::vector<std::string>{"RegMarketMakingStatisticsPush MM1|FUTA4", "RegMarketMakingStatisticsPush MM1|FUTA4",
-                                      "RegMarketMakingStatisticsPush MM2|FUTB4"}));
+  EXPECT_EQ(
+      delegate.broadcasts.CallsOf("RegMarketMakingStatisticsPush"),
+      (std::vector<std::string>{"RegMarketMakingStatisticsPush MM1|FUTA4", "RegMarketMakingStatisticsPush MM1|FUTA4",
+                                "RegMarketMakingStatisticsPush MM2|FUTB4"}));
   auto push = boost::make_shared<tagMARKETMAKING_STATISTICS_PUSH_RSP>(Stats("MM2", "FUTB4", 3725));
   EXPECT_EQ(delegate.broadcasts.Deliver("RegMarketMakingStatisticsPush", "MM2|FUTB4", push), 1);
   EXPECT_EQ(changes_, 1);
@@ -138,8 +139,8 @@ TEST(MMStatsHistoryTest, TheRequestCarriesTheCalendarDatesAndTheReplyItsRowsOrNo
   EXPECT_STREQ(handle->GetData().OrderDateTo, "2021-03-05");
 
   boost::function<void()> closure;
-  handle->SetAPIStructPtr(HistoryReply({{"MM1", "20210305143000", "Morning", "FUTA4"}, {"MM1", "0", "", "FUTA4"},
-                                        {"MM1", "", "", "FUTA4"}}));
+  handle->SetAPIStructPtr(HistoryReply(
+      {{"MM1", "20210305143000", "Morning", "FUTA4"}, {"MM1", "0", "", "FUTA4"}, {"MM1", "", "", "FUTA4"}}));
   handle->m_fnCallback(handle, &closure);
   ASSERT_TRUE(closure);
   closure();

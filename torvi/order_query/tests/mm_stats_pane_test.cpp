@@ -15,13 +15,13 @@
 
 #include <boost/make_shared.hpp>
 
+#include "auto_reverse/pane_texts.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/frame_wnd_ex.h"
 #include "mfc/message_map.h"
-#include "auto_reverse/pane_texts.h"
 #include "order_query/mm_stats_pane.h"
 #include "tab_pane_host.h"
 #include "testsupport/ink_for_testing.h"
@@ -100,8 +100,9 @@ class MMStatsPaneTest : public kit_testing::UiTest {
       std::lock_guard<std::mutex> hold(lock_);
       sent_.push_back(handle);
     });
-    ASSERT_TRUE(tab_->Create(u"MM STATISTICS", frame_, CRect(0, 0, 480, 240), TRUE, 0x2F,
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
+    ASSERT_TRUE(
+        tab_->Create(u"MM STATISTICS", frame_, CRect(0, 0, 480, 240), TRUE, 0x2F,
+                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOAT_MULTI));
     tab_->EnableDocking(CBRS_ALIGN_ANY);
     frame_->DockPane(tab_);
     frame_->RecalcLayout();
@@ -160,8 +161,8 @@ class MMStatsPaneTest : public kit_testing::UiTest {
   std::vector<std::u16string> Rows() {
     std::vector<std::u16string> rows;
     for (int row = 0; row < list().GetItemCount(); ++row) {
-      rows.push_back(Text(list().GetItemText(row, 1) + u"|" + list().GetItemText(row, 2) + u"|" +
-                          list().GetItemText(row, 3)));
+      rows.push_back(
+          Text(list().GetItemText(row, 1) + u"|" + list().GetItemText(row, 2) + u"|" + list().GetItemText(row, 3)));
     }
     return rows;
   }
@@ -179,7 +180,8 @@ class MMStatsPaneTest : public kit_testing::UiTest {
 TEST_F(MMStatsPaneTest, ListedPairsRegisterOnceAListingAndPushesRefreshAtMostOnceASecond) {
   CMMStatsMode::Pairs pairs{{"MM1", "FUTA4"}, {"MM1", "FUTA4"}, {"MM2", "FUTB4"}};
   pane().GetModelForTesting().RegisterStatisticsPushes(pairs);
-  EXPECT_EQ(delegate_->broadcasts.LiveCount("RegMarketMakingStatisticsPush"), 3) << "a pair listed twice registers twice";
+  EXPECT_EQ(delegate_->broadcasts.LiveCount("RegMarketMakingStatisticsPush"), 3)
+      << "a pair listed twice registers twice";
   Push("MM2", "FUTB4", 3725);
   EXPECT_TRUE(Rows().empty()) << "nothing before the second is up";
   Push("MM2", "FUTB4", 3726);
@@ -236,9 +238,10 @@ TEST_F(MMStatsPaneTest, TheExchangeRequestListRegistersItsPairsIsOwnedByTheModel
   EXPECT_EQ(visitors.back(), &pane().GetModelForTesting());
   EXPECT_EQ(sent[0]->GetVistorPtr(), visitors.back()) << "the safe close drops a late answer with the model";
   AnswerPairs(sent[0], {{"MM2", "FUTB4"}, {"MM1", "FUTA4"}, {"MM1", "FUTA4"}});
-  EXPECT_EQ(delegate_->broadcasts.CallsOf("RegMarketMakingStatisticsPush"),
-            (std::vector<std::string>{"RegMarketMakingStatisticsPush MM1|FUTA4", "RegMarketMakingStatisticsPush MM1|FUTA4",
-                                      "RegMarketMakingStatisticsPush MM2|FUTB4"}));
+  EXPECT_EQ(
+      delegate_->broadcasts.CallsOf("RegMarketMakingStatisticsPush"),
+      (std::vector<std::string>{"RegMarketMakingStatisticsPush MM1|FUTA4", "RegMarketMakingStatisticsPush MM1|FUTA4",
+                                "RegMarketMakingStatisticsPush MM2|FUTB4"}));
   EXPECT_EQ(pane().GetPairsForTesting().size(), 3u);
 
   const int before = SentCount();

@@ -174,7 +174,8 @@ class MMStatsTabPaneTest : public kit_testing::UiTest {
   }
   std::vector<std::u16string> Column(int column) {
     std::vector<std::u16string> texts;
-    for (int row = 0; row < list().GetItemCount(); ++row) texts.emplace_back(list().GetItemText(row, column).GetString());
+    for (int row = 0; row < list().GetItemCount(); ++row)
+      texts.emplace_back(list().GetItemText(row, column).GetString());
     return texts;
   }
 
@@ -315,7 +316,8 @@ TEST_F(MMStatsTabPaneTest, OnlyTheLastRequestsAnswerIsShownAnErrorKeepsTheRowsAn
   PressRequest();
   AnswerHistory(HistoryRequests().back(), {});
   EXPECT_EQ(list().GetItemCount(), 0);
-  EXPECT_EQ(history().MakeCsvText(), CString(u"MM Stats History\r\nAccount ID,Order Date,Session,Symbol,Total Second\r\n"));
+  EXPECT_EQ(history().MakeCsvText(),
+            CString(u"MM Stats History\r\nAccount ID,Order Date,Session,Symbol,Total Second\r\n"));
 }
 
 TEST_F(MMStatsTabPaneTest, AnOverLongAccountOrSymbolIsRefusedWithAMessage) {
@@ -427,8 +429,9 @@ TEST_F(MMStatsTabPaneTest, PicturesOfBothTabs) {
       CMultipurposeGridListCtrl& shown = tab == 0 ? live() : list();
       shown.FitAllColumns(TRUE);
       win32::PumpUntilIdleForTesting();
-      order_query_testing::WritePicture(frame_->GetSafeHwnd(), std::string(tab == 0 ? "mm_tabs_live" : "mm_tabs_history") +
-                                                                   (language == 0 ? "_en" : "_zh_CN"));
+      order_query_testing::WritePicture(
+          frame_->GetSafeHwnd(),
+          std::string(tab == 0 ? "mm_tabs_live" : "mm_tabs_history") + (language == 0 ? "_en" : "_zh_CN"));
       const auto image = win32::RenderWindowToImageForTesting(shown.GetSafeHwnd());
       CRect client;
       shown.GetClientRect(&client);

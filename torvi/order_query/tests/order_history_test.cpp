@@ -209,8 +209,9 @@ class HistoryPaneTest : public PaneTest {
   }
   COrderHistoryDockPane& OpenHistory() {
     history_ = dynamic_cast<COrderHistoryDockPane*>(RUNTIME_CLASS(COrderHistoryDockPane)->CreateObject());
-    EXPECT_TRUE(history_->Create(u"Order History", host_, CRect(0, 0, 1200, 500), TRUE, 32884,
-                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI));
+    EXPECT_TRUE(
+        history_->Create(u"Order History", host_, CRect(0, 0, 1200, 500), TRUE, 32884,
+                         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI));
     history_->EnableDocking(CBRS_ALIGN_ANY);
     host_->DockPane(history_);
     Settle();
@@ -238,7 +239,7 @@ class HistoryPaneTest : public PaneTest {
   void Reply(const std::vector<Record>& records) {
     boost::function<void()> closure;
     HistoryDocument().API_client_order_listhistory_RSP(Replied<CAPI_client_order_listhistory_field>(ListOf(records)),
-                                                      &closure);
+                                                       &closure);
     if (closure) closure();
     Settle();
   }
@@ -283,8 +284,8 @@ TEST_F(HistoryPaneTest, APressSendsTheChosenDaysAndTheButtonComesBackAfterTenSec
   OpenHistory();
   ASSERT_TRUE(HistoryView().GetFromPicker().SetTime(CTime(2026, 12, 13, 8, 0, 0)));
   Press();
-  EXPECT_EQ(1, Sent({"CLIENT_ORDER_LISTHISTORY", "DateFrom=\"2026-12-13\"", "DateTo=\"2026-12-17\"",
-                     "Exchange=\"HKF\"", "RequestBy=\"AE01\""}));
+  EXPECT_EQ(1, Sent({"CLIENT_ORDER_LISTHISTORY", "DateFrom=\"2026-12-13\"", "DateTo=\"2026-12-17\"", "Exchange=\"HKF\"",
+                     "RequestBy=\"AE01\""}));
   EXPECT_FALSE(Button().IsWindowEnabled());
   clock.Advance(base::TimeDelta::FromSeconds(9));
   Settle();
@@ -375,7 +376,8 @@ TEST_F(HistoryPaneTest, AnExportToAFileThatCannotBeCreatedIsTold) {
   testsupport::RefusedExportForTesting refused(COrderHistoryView::kExportCommand);
   CRect cell;
   HistoryView().GetList().GetCellRect(0, 1, LVIR_BOUNDS, cell);
-  win32::ClickForTesting(HistoryView().GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  win32::ClickForTesting(HistoryView().GetList().GetSafeHwnd(), cell.CenterPoint(),
+                         win32::MouseButtonForTesting::kRight);
   Settle();
   EXPECT_TRUE(refused.ToldOnce());
 }
@@ -405,12 +407,14 @@ TEST_F(HistoryPaneTest, TheMenuExportsTheRowsAsShownWithoutTheirCommasAndNoMenuB
     });
     CRect list;
     HistoryView().GetList().GetClientRect(&list);
-    win32::ClickForTesting(HistoryView().GetList().GetSafeHwnd(), CPoint(40, list.bottom - 3), win32::MouseButtonForTesting::kRight);
+    win32::ClickForTesting(HistoryView().GetList().GetSafeHwnd(), CPoint(40, list.bottom - 3),
+                           win32::MouseButtonForTesting::kRight);
     Settle();
     EXPECT_EQ(0, menus) << "below the last row";
     CRect cell;
     HistoryView().GetList().GetCellRect(1, 1, LVIR_BOUNDS, cell);
-    win32::ClickForTesting(HistoryView().GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    win32::ClickForTesting(HistoryView().GetList().GetSafeHwnd(), cell.CenterPoint(),
+                           win32::MouseButtonForTesting::kRight);
     Settle();
   }
   EXPECT_EQ(1, menus);
@@ -418,14 +422,19 @@ TEST_F(HistoryPaneTest, TheMenuExportsTheRowsAsShownWithoutTheirCommasAndNoMenuB
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const std::string filled(CW2A(Status(8).GetString(), CP_ACP));
   const std::string queued(CW2A(Status(4).GetString(), CP_ACP));
-  const std::string buy(CW2A(CCommData::GetInstance()->GetBuyOrSellStr(korvane_common::BuySellType(1)).GetString(), CP_ACP));
+  const std::string buy(
+      CW2A(CCommData::GetInstance()->GetBuyOrSellStr(korvane_common::BuySellType(1)).GetString(), CP_ACP));
   const std::string validity(
       CW2A(CCommData::GetInstance()->GetOVTypeString(korvane_common::OVType(0), 0).GetString(), CP_ACP));
-  EXPECT_EQ(bytes, "Order History PART \r\n"
-                   "Order No.,Status,Account ID,Account Name,Symbol,Buy/Sell,Price,Qty,F.Price,F.Qty,Validity,"
-                   "HandlingAE,Input Date Time,Order Date\r\n"
-                   "R1," + filled + ",A1,Client One,FUTA4," + buy + ",100,1000,,1000," + validity + ",AE01,,\r\n"
-                   "R2," + queued + ",A1,Client One,FUTA4," + buy + ",100,0,101,1500 | 0," + validity + ",AE01,,\r\n");
+  EXPECT_EQ(bytes,
+            "Order History PART \r\n"
+            "Order No.,Status,Account ID,Account Name,Symbol,Buy/Sell,Price,Qty,F.Price,F.Qty,Validity,"
+            "HandlingAE,Input Date Time,Order Date\r\n"
+            "R1," +
+                filled + ",A1,Client One,FUTA4," + buy + ",100,1000,,1000," + validity +
+                ",AE01,,\r\n"
+                "R2," +
+                queued + ",A1,Client One,FUTA4," + buy + ",100,0,101,1500 | 0," + validity + ",AE01,,\r\n");
   std::remove(path.c_str());
 }
 
@@ -532,7 +541,8 @@ TEST_F(HistoryPaneTest, TheSideOfASelectedRowTakesTheHighlightTextColour) {
   };
   // By the side's text in the language shown.
   const auto side_colour = [&](int row) {
-    return list.GetItemText(row, 6) == CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(1))
+    return list.GetItemText(row, 6) ==
+                   CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(1))
                ? blue
                : red;
   };

@@ -76,8 +76,9 @@ class PaneTest : public OrderQueryTest {
   // The pane as the stored pane list makes it: by its run-time class.
   COrderQueryDockPane& Open() {
     pane_ = dynamic_cast<COrderQueryDockPane*>(RUNTIME_CLASS(COrderQueryDockPane)->CreateObject());
-    EXPECT_TRUE(pane_->Create(u"Order Enquiry", host_, CRect(0, 0, 1200, 600), TRUE, 41020,
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI));
+    EXPECT_TRUE(
+        pane_->Create(u"Order Enquiry", host_, CRect(0, 0, 1200, 600), TRUE, 41020,
+                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
     host_->DockPane(pane_);
     Settle();
@@ -118,8 +119,7 @@ class PaneTest : public OrderQueryTest {
     if (closure) closure();
   }
   void WritePng(const std::string& name) {
-    const std::string path =
-        testing::TempDir() + "order_query_" + name + "_" + std::to_string(getpid()) + ".png";
+    const std::string path = testing::TempDir() + "order_query_" + name + "_" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(win32::RenderWindowToPngForTesting(host_->GetSafeHwnd(), path));
     std::printf("%s\n", path.c_str());
   }
@@ -149,7 +149,8 @@ class TicketRecordingMaster : public IMaster {
   }
   int CreateAdvOrderDlg_ForMM(LPCWSTR account, LPCWSTR symbol, double bid, double ask) override {
     char line[128];
-    std::snprintf(line, sizeof(line), "mm ticket %s %s %g %g", TextOf(account).c_str(), TextOf(symbol).c_str(), bid, ask);
+    std::snprintf(line, sizeof(line), "mm ticket %s %s %g %g", TextOf(account).c_str(), TextOf(symbol).c_str(), bid,
+                  ask);
     calls.push_back(line);
     return 1;
   }
@@ -162,7 +163,9 @@ class TicketRecordingMaster : public IMaster {
   int HasRight17() override { return 0; }
   int CreateMarketMakerOrderDlg(int, bool) override { return 0; }
 
-  static std::string TextOf(LPCWSTR text) { return text == nullptr ? std::string() : CStringA(CString(text)).GetString(); }
+  static std::string TextOf(LPCWSTR text) {
+    return text == nullptr ? std::string() : CStringA(CString(text)).GetString();
+  }
 
   std::vector<std::string> calls;
 };

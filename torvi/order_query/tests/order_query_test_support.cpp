@@ -117,7 +117,8 @@ int ThrownError(const std::function<void()>& call) {
 
 std::vector<std::string> NumbersOf(COrderQueryDocument::OrderGridMode* mode) {
   std::vector<std::string> numbers;
-  for (int row = 0; row < mode->GetItemCount(); ++row) numbers.push_back(TextOf(mode->GetItemAt(row)->GetRecord().OrderNo));
+  for (int row = 0; row < mode->GetItemCount(); ++row)
+    numbers.push_back(TextOf(mode->GetItemAt(row)->GetRecord().OrderNo));
   return numbers;
 }
 

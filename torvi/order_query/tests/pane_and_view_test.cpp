@@ -204,9 +204,9 @@ TEST_F(PaneTest, TheWorkingListHasTwentyFiveHeadingsAndShowsTheBook) {
   CMultipurposeGridListCtrl& grid = working->GetGrid();
   // The 25 headings head the columns they name; the buy and sell columns take the side texts.
   const std::vector<std::pair<int, std::u16string>> headings = {
-      {1, u"Order No."}, {8, u"Buy/Sell"},  {9, u"Buy"},         {10, u"Sell"},     {11, u"C/P"},
-      {13, u"Price"},    {14, u"O.Qty"},    {15, u"F.Qty"},      {20, u"T+1"},      {21, u"Order Time"},
-      {24, u"Others"},   {25, u""},         {26, u"Show/Hide"},  {28, u"Ack Time"}};
+      {1, u"Order No."}, {8, u"Buy/Sell"}, {9, u"Buy"},        {10, u"Sell"},    {11, u"C/P"},
+      {13, u"Price"},    {14, u"O.Qty"},   {15, u"F.Qty"},     {20, u"T+1"},     {21, u"Order Time"},
+      {24, u"Others"},   {25, u""},        {26, u"Show/Hide"}, {28, u"Ack Time"}};
   for (const auto& [column, heading] : headings) EXPECT_EQ(heading, Text(grid.GetColumnHeading(column))) << column;
   LoadBook({OrderRecord("W1", 4), OrderRecord("W2", 3)});
   Settle();
@@ -242,10 +242,9 @@ TEST(OrderQueryRulesTest, TheMenuGreysItsItemsByStatusAndOwner) {
     unsigned greyed;  // bit n: item 20000 + n
   };
   const Case cases[] = {
-      {0, 0, 1, 0x1F}, {1, 0, 1, 0x14}, {4, 0, 1, 0x14}, {2, 0, 1, 0x1C}, {3, 0, 1, 0x18},
-      {5, 0, 1, 0x0F}, {6, 0, 1, 0x0F}, {7, 0, 1, 0x0F}, {5, 0, 0, 0x1F}, {8, 0, 1, 0x1F},
-      {14, 0, 1, 0x1F}, {15, 0, 1, 0x1F}, {9, 0, 1, 0x1E}, {31, 0, 1, 0x1E}, {20, 0, 1, 0x10},
-      {4, 1, 1, 0x1F}, {5, 1, 1, 0x0F},
+      {0, 0, 1, 0x1F}, {1, 0, 1, 0x14},  {4, 0, 1, 0x14},  {2, 0, 1, 0x1C}, {3, 0, 1, 0x18},  {5, 0, 1, 0x0F},
+      {6, 0, 1, 0x0F}, {7, 0, 1, 0x0F},  {5, 0, 0, 0x1F},  {8, 0, 1, 0x1F}, {14, 0, 1, 0x1F}, {15, 0, 1, 0x1F},
+      {9, 0, 1, 0x1E}, {31, 0, 1, 0x1E}, {20, 0, 1, 0x10}, {4, 1, 1, 0x1F}, {5, 1, 1, 0x0F},
   };
   for (const Case& c : cases) {
     COrderItem item(OrderRecord("X", c.status), false);
@@ -375,10 +374,10 @@ TEST_F(WorkingListActionTest, TheSelectionNoticesSetTheButtonsByTheListAndTheWor
   others.OthersOrder = 1;
   LoadBook({OrderRecord("C1", 5), OrderRecord("I1", 3), OrderRecord("Q1", 4), others});
   Settle();
-  constexpr UINT kButtons[] = {COrderQueryView::kCancelButton,      COrderQueryView::kAmendButton,
-                               COrderQueryView::kReleaseButton,     COrderQueryView::kInactiveButton,
-                               COrderQueryView::kAckButton,         COrderQueryView::kDeleteAllButton,
-                               COrderQueryView::kReleaseAllButton,  COrderQueryView::kInactiveAllButton};
+  constexpr UINT kButtons[] = {COrderQueryView::kCancelButton,     COrderQueryView::kAmendButton,
+                               COrderQueryView::kReleaseButton,    COrderQueryView::kInactiveButton,
+                               COrderQueryView::kAckButton,        COrderQueryView::kDeleteAllButton,
+                               COrderQueryView::kReleaseAllButton, COrderQueryView::kInactiveAllButton};
   const auto enabled = [this, &kButtons] {
     std::string states;
     for (UINT id : kButtons) states += View().GetDlgItem(id)->IsWindowEnabled() ? '1' : '0';
@@ -403,9 +402,8 @@ TEST_F(WorkingListActionTest, TheSelectionNoticesSetTheButtonsByTheListAndTheWor
       {{1, 2}, 1, 0, "11110111"},  // either's
       {{1}, 2, 0, "00000000"},     // the filled list: nothing but its own acknowledgement
       {{1}, 3, 0, "00000111"},     // the trigger and market-making lists' own tests are not built
-      {{1}, 4, 0, "00000111"},
-      {{1}, 9, 0, "00000111"},     // another list number changes nothing
-      {{1}, 0, 0, "00000000"},     // no selection anywhere
+      {{1}, 4, 0, "00000111"},    {{1}, 9, 0, "00000111"},  // another list number changes nothing
+      {{1}, 0, 0, "00000000"},                              // no selection anywhere
   };
   for (const Case& c : cases) {
     select(c.selected);
@@ -468,9 +466,10 @@ TEST_F(WorkingListActionTest, DeclinedAllButtonsSendNothing) {
   win32::testing::ScopedModalResponder responder(
       [](const win32::ModalRequest&) { return win32::ModalReply::End(IDCANCEL); });
   View().SendMessage(COrderQueryView::kSelectionNotice, 3, 0);
-  for (UINT id : {COrderQueryView::kDeleteAllButton, COrderQueryView::kInactiveAllButton,
-                  COrderQueryView::kReleaseAllButton}) {
-    View().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(View().GetDlgItem(id)->GetSafeHwnd()));
+  for (UINT id :
+       {COrderQueryView::kDeleteAllButton, COrderQueryView::kInactiveAllButton, COrderQueryView::kReleaseAllButton}) {
+    View().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(View().GetDlgItem(id)->GetSafeHwnd()));
   }
   Settle();
   EXPECT_EQ(3u, responder.requests().size());
@@ -481,16 +480,15 @@ TEST_F(WorkingListActionTest, DeclinedAllButtonsSendNothing) {
 TEST_F(WorkingListActionTest, ThePopUpsCancelMarksTheListedRowPending) {
   LoadBook({OrderRecord("Q1", 4)});
   Settle();
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::End(1); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::End(1); });
   working_list_->SendMessage(WM_GRID_CELL_EDIT_BEGIN, 0, 0);
   working_list_->SendMessage(WM_ORDER_CELL_CHOICE, 1, MAKELPARAM(0, COrderQueryUnFilledView::kStatusColumn));
   Settle();
   EXPECT_EQ(1, Cancels("Q1"));
   EXPECT_EQ(1, Book().GetUnFilledGridMode()->GetItemAt(0)->GetPendingAction()) << "the row shows the pending cancel";
   double trigger = 0;
-  EXPECT_EQ(102, COrderQueryUnFilledView::GetStatusValue(0, COrderQueryUnFilledView::kStatusColumn, trigger,
-                                                          working_list_));
+  EXPECT_EQ(102,
+            COrderQueryUnFilledView::GetStatusValue(0, COrderQueryUnFilledView::kStatusColumn, trigger, working_list_));
 }
 
 TEST_F(WorkingListActionTest, AnInPlaceQuantityIsTheNewOutstandingQuantityAndTheConfirmationPreferenceSkipsTheDialog) {
@@ -580,8 +578,7 @@ TEST_F(WorkingListActionTest, OrderNumberAndSymbolClicksOpenTheTicketAndTheAdvan
     CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(c.price_popup_setting);
     click(c.row, c.column);
     EXPECT_EQ(c.tickets, master.calls) << "row " << c.row << ", column " << c.column;
-    EXPECT_EQ(c.depths, depths) << "row " << c.row << ", column " << c.column << ", setting "
-                                << c.price_popup_setting;
+    EXPECT_EQ(c.depths, depths) << "row " << c.row << ", column " << c.column << ", setting " << c.price_popup_setting;
   }
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
   SetAdvPriceDepthOpener(nullptr);

@@ -105,7 +105,7 @@ TEST_F(TriggerListTest, StatusChangesGoFromPendingTo27AndBackAndNowhereElse) {
     const char* to;
   };
   const Case cases[] = {
-      {"P20", false, "20", "27"},     {"I27", true, "27", "20"},      {"P20", true, nullptr, nullptr},
+      {"P20", false, "20", "27"},       {"I27", true, "27", "20"},        {"P20", true, nullptr, nullptr},
       {"I27", false, nullptr, nullptr}, {"C23", false, nullptr, nullptr}, {"C23", true, nullptr, nullptr},
       {"X1", false, nullptr, nullptr},
   };
@@ -134,7 +134,7 @@ TEST(TriggerAmendableTest, ByTriggerTypeTrailingStopStatusAndOwner) {
     bool amendable;
   };
   const Case cases[] = {
-      {8, 0, 20, 0, true}, {8, 1, 20, 0, false}, {14, 0, 20, 0, false}, {3, 0, 20, 0, true},
+      {8, 0, 20, 0, true},  {8, 1, 20, 0, false}, {14, 0, 20, 0, false}, {3, 0, 20, 0, true},
       {3, 0, 23, 0, false}, {3, 0, 20, 1, false}, {1, 0, 27, 0, true},
   };
   for (const Case& c : cases) {

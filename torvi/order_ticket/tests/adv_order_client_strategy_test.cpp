@@ -160,7 +160,8 @@ TEST_F(AdvOrderClientStrategyTest, TheArrowsTakeTheirPicturesAndAreEnabledInPair
     EXPECT_EQ(16, strategy_.GetArrowButton(id).GetFrameWidth()) << id;
     EXPECT_EQ(10, strategy_.GetArrowButton(id).GetFrameHeight()) << id;
   }
-  for (const UINT id : {kPriceDownArrow, kQtyDownArrow}) EXPECT_EQ(12, strategy_.GetArrowButton(id).GetFrameWidth()) << id;
+  for (const UINT id : {kPriceDownArrow, kQtyDownArrow})
+    EXPECT_EQ(12, strategy_.GetArrowButton(id).GetFrameWidth()) << id;
 
   strategy_.EnableArrowButtons(TRUE, FALSE);
   EXPECT_FALSE(::IsWindowEnabled(pane_.GetDlgItem(kPriceUpArrow)->m_hWnd));
@@ -188,8 +189,7 @@ TEST_F(AdvOrderClientStrategyTest, APriceStepsOnTheSymbolsGrid) {
       {"futures in 32nds, across the point", IAdvOrderPane::kFuturesType, 2, 32, 0.01, 99.31, 1, 100.00},
       {"futures without a tick: one unit", IAdvOrderPane::kFuturesType, 2, 0, 0.0, 12.30, 1, 12.31},
       {"futures above a million: nothing", IAdvOrderPane::kFuturesType, 2, 0, 0.05, 1000000.05, 1, 1000000.05},
-      {"futures below minus a million: nothing", IAdvOrderPane::kFuturesType, 2, 0, 0.05, -1000000.05, -1,
-       -1000000.05},
+      {"futures below minus a million: nothing", IAdvOrderPane::kFuturesType, 2, 0, 0.05, -1000000.05, -1, -1000000.05},
       {"no symbol yet: the edit steps itself", IAdvOrderPane::kNoSymbolType, 2, 0, 0.05, 12.30, 1, 12.35},
   };
   for (const auto& c : kCases) {

@@ -91,11 +91,11 @@ TEST_F(AdvanceOrderModeTest, EachKindGoesThroughItsBuilderToItsRoad) {
     const char* builder;
     const char* road;
   } kCases[] = {
-      {0, "order builder", "order"},           {1, "condition builder", "condition"},
-      {2, "condition builder", "condition"},   {3, "oco builder", "trigger"},
-      {4, "condition builder", "condition"},   {5, "condition builder", "condition"},
-      {6, "condition builder", "condition"},   {7, "condition builder", "condition"},
-      {8, "ping-pong builder", "trigger"},     {9, "market maker builder", "market making"},
+      {0, "order builder", "order"},          {1, "condition builder", "condition"},
+      {2, "condition builder", "condition"},  {3, "oco builder", "trigger"},
+      {4, "condition builder", "condition"},  {5, "condition builder", "condition"},
+      {6, "condition builder", "condition"},  {7, "condition builder", "condition"},
+      {8, "ping-pong builder", "trigger"},    {9, "market maker builder", "market making"},
       {10, "ping-pong 2 builder", "trigger"},
   };
   CWnd owner;

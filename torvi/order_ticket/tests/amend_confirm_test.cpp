@@ -70,7 +70,6 @@ class AmendConfirmTest : public AmendmentBrokerTest {
     order_ticket::ScopedOrderTicketResources resources;
     return confirm.DoModal();
   }
-
 };
 
 TEST_F(AmendConfirmTest, TheMarginChangeIsShownGroupedAndATinyOneAsNoChange) {

@@ -64,9 +64,8 @@ AmendmentBrokerTest::Push AmendmentBrokerTest::WaitForChange(const std::string& 
 
 std::size_t AmendmentBrokerTest::PushCount(const std::string& order_no) const {
   std::lock_guard<std::mutex> hold(lock_);
-  return static_cast<std::size_t>(std::count_if(pushes_.begin(), pushes_.end(), [&](const Push& push) {
-    return FieldString(push->OrderNo) == order_no;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      pushes_.begin(), pushes_.end(), [&](const Push& push) { return FieldString(push->OrderNo) == order_no; }));
 }
 
 AmendmentBrokerTest::Row AmendmentBrokerTest::RowOf(const tagCLIENT_ORDER_PUSH_RSP& push) {

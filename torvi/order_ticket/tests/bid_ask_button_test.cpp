@@ -96,8 +96,8 @@ TEST_F(BidAskButtonTest, TheLastDigitsOfThePriceAreItsTail) {
     double price;
     const char16_t* head;
     const char16_t* tail;
-  } cases[] = {{0, 26540, u"265", u"40"},  {3, 1.234, u"1.", u"234"}, {4, 1.2345, u"1.2", u"345"},
-               {1, 7.5, u"7.", u"5"},      {0, 5, u"", u"5"},         {2, 98.05, u"98.", u"05"}};
+  } cases[] = {{0, 26540, u"265", u"40"}, {3, 1.234, u"1.", u"234"}, {4, 1.2345, u"1.2", u"345"},
+               {1, 7.5, u"7.", u"5"},     {0, 5, u"", u"5"},         {2, 98.05, u"98.", u"05"}};
   for (const auto& c : cases) {
     CBidAskButton button;
     button.SetPriceProperty(c.decimals, 100, 0.01);
@@ -170,7 +170,7 @@ TEST_F(BidAskButtonTest, AnOffsetFromTheMenuMovesTheOrderPrice) {
   button_.SetPrice(10.00);
   EXPECT_DOUBLE_EQ(9.95, button_.GetOrderPrice());
   const std::vector<std::u16string> items = ChooseFromMenu(CBidAskButton::kOffsetCommandBase - 2);
-  const std::vector<std::u16string> expected = {u"+0.25", u"+0.20", u"+0.15",  u"+0.10",  u"+0.05", u"0.00",
+  const std::vector<std::u16string> expected = {u"+0.25",  u"+0.20", u"+0.15", u"+0.10", u"+0.05", u"0.00",
                                                 u"-0.05*", u"-0.10", u"-0.15", u"-0.20", u"-0.25", u"More..."};
   EXPECT_EQ(expected, items);
   EXPECT_EQ(-2, button_.GetOffset());
@@ -194,7 +194,7 @@ TEST_F(BidAskButtonTest, OddGridsNeverDivideByZero) {
     double price;
     double bid_order_price;
   } cases[] = {
-      {2, 0, 0.05, 10.0, 10.05},   // no ticks per point: a step is the tick size
+      {2, 0, 0.05, 10.0, 10.05},     // no ticks per point: a step is the tick size
       {2, 100, 0.005, 10.0, 10.01},  // a tick finer than the decimals counts one unit
       {2, 100, 0.29, 10.0, 10.29},   // 0.29 x 100 is 29 units, not 28
   };

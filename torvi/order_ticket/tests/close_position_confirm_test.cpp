@@ -214,8 +214,9 @@ TEST_F(ClosePositionConfirmTest, ThePreviewIsAskedAsTheTerminalsOwnAndItsMarginS
   Fill(confirm, 2);
   EXPECT_EQ(u" 260,000", ShownMargin(confirm));
   const std::string today = "\"" + Today() + "\"";
-  for (const std::string& part : std::vector<std::string>{"Comment=\"torvi\"", "OI=\"2\"", "OV=\"3\"", "ExpiryDate=" + today,
-                                 "Qty=\"2\"", "Symbol=\"HSIF4\"", "AccountID=\"A1\""}) {
+  for (const std::string& part :
+       std::vector<std::string>{"Comment=\"torvi\"", "OI=\"2\"", "OV=\"3\"", "ExpiryDate=" + today, "Qty=\"2\"",
+                                "Symbol=\"HSIF4\"", "AccountID=\"A1\""}) {
     EXPECT_EQ(1, Sent("CLIENT_ORDER_PREVIEWCREATE", part)) << part;
   }
 }
@@ -267,8 +268,7 @@ TEST_F(ClosePositionConfirmTest, APreviewAnsweredAfterItsOwnerEndedTheDialogReac
     Fill(confirm, 2);
     ModalScript script;
     script.Then([&](HWND, kit_testing::IdleSteps& steps) {
-      steps.ThenWhen([this] { return Sent("CLIENT_ORDER_PREVIEWCREATE") == 1; },
-                     [&] { confirm.EndDialog(IDCANCEL); });
+      steps.ThenWhen([this] { return Sent("CLIENT_ORDER_PREVIEWCREATE") == 1; }, [&] { confirm.EndDialog(IDCANCEL); });
     });
     EXPECT_EQ(IDCANCEL, Run(confirm));
   }
@@ -283,9 +283,8 @@ TEST_F(ClosePositionConfirmTest, AnAccountTooLongForThePreviewAsksNothing) {
   Fill(confirm, 2);
   confirm.m_strAccount = u"A1234567890123456789012345678901";
   ModalScript script;
-  script.Then([](HWND window, kit_testing::IdleSteps& steps) {
-    steps.Then([window] { ClickButton(window, kCloseCancel); });
-  });
+  script.Then(
+      [](HWND window, kit_testing::IdleSteps& steps) { steps.Then([window] { ClickButton(window, kCloseCancel); }); });
   EXPECT_EQ(IDCANCEL, Run(confirm));
   EXPECT_EQ(0, Sent("CLIENT_ORDER_PREVIEWCREATE"));
 }

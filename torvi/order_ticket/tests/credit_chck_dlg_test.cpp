@@ -50,7 +50,8 @@ class CreditChckDlgTest : public ::testing::Test {
   // Runs the dialog and lets `drive` act in it once it shows; `drive` must close it.
   INT_PTR Run(CCreditChckDlg& dialog, std::function<void(HWND)> drive) {
     ModalScript script;
-    script.Then([drive](HWND window, kit_testing::IdleSteps& steps) { steps.Then([window, drive] { drive(window); }); });
+    script.Then(
+        [drive](HWND window, kit_testing::IdleSteps& steps) { steps.Then([window, drive] { drive(window); }); });
     order_ticket::ScopedOrderTicketResources resources;
     return dialog.DoModal();
   }
@@ -114,13 +115,14 @@ TEST_F(CreditChckDlgTest, ACoverQuantityBeyondTheLargestIsWarnedAboutAndSentAsTy
   CCreditChckDlg dialog(nullptr, kMarginReasons, order, 0, 20, u"HKD");
   ModalScript script;
   std::u16string warning;
-  script.Then([](HWND window, kit_testing::IdleSteps& steps) {
-          steps.Then([window] {
-            ::SetDlgItemTextW(window, kCreditCoverQtyEdit, u"25");
-            ::SetDlgItemTextW(window, kCreditRemarkEdit, u"approved by the desk");
-            ClickButton(window, kCreditConfirm);
-          });
-        })
+  script
+      .Then([](HWND window, kit_testing::IdleSteps& steps) {
+        steps.Then([window] {
+          ::SetDlgItemTextW(window, kCreditCoverQtyEdit, u"25");
+          ::SetDlgItemTextW(window, kCreditRemarkEdit, u"approved by the desk");
+          ClickButton(window, kCreditConfirm);
+        });
+      })
       .End(IDOK, [&](HWND box) { warning = StaticTexts(box); });
   {
     order_ticket::ScopedOrderTicketResources resources;
@@ -189,8 +191,8 @@ TEST_F(CreditChckDlgTest, FundTransferAsksTheMainWindowForAFundTransferPane) {
 
 TEST_F(CreditChckDlgTest, TheRowsOfBothFormsInEnglishAndChinese) {
   // Variables, not structured bindings: the lambdas below capture them.
-  for (const auto& row : {std::pair{kEnglish, "credit_check_en"},
-                          std::pair{kSimplifiedChinese, "credit_check_zh_CN"}}) {
+  for (const auto& row :
+       {std::pair{kEnglish, "credit_check_en"}, std::pair{kSimplifiedChinese, "credit_check_zh_CN"}}) {
     const auto language = row.first;
     const char* const png = row.second;
     UiLanguage ui(language);

@@ -140,13 +140,15 @@ class CreditResubmissionTest : public SignedOnTest {
         return reflector_.answered().size() + reflector_.answered_triggers().size() == answered_before + 1;
       })) << "the broker accepts what is resent";
       const std::string request = LastSent(api);
-      for (const std::string& part : c.resent) EXPECT_NE(std::string::npos, request.find(part)) << part << "\n" << request;
+      for (const std::string& part : c.resent)
+        EXPECT_NE(std::string::npos, request.find(part)) << part << "\n" << request;
       if (c.expires_today) {
         // Either side of a midnight the resending may have crossed.
         const std::string before = "ExpiryDate=\"" + today_before + "\"";
         const std::string after = "ExpiryDate=\"" + TodayDate() + "\"";
         EXPECT_TRUE(request.find(before) != std::string::npos || request.find(after) != std::string::npos)
-            << before << "\n" << request;
+            << before << "\n"
+            << request;
       }
     }
     EXPECT_EQ(0, ApiErrors()) << "a credit refusal is no API error";
@@ -159,46 +161,93 @@ class CreditResubmissionTest : public SignedOnTest {
 
 TEST_F(CreditResubmissionTest, AClientOrderRefusedForCredit) {
   const Case kCases[] = {
-      {"46 with a price and quantity check: one confirm box, resent with the first cover quantity", 3, "46",
+      {"46 with a price and quantity check: one confirm box, resent with the first cover quantity",
+       3,
+       "46",
        "CID:2,W:QTY,L:500,S:1,C:7",
        {{Answer::kConfirmBox, Text(kWarningText)}},
        {"Warning=\"3\"", "CoverQty=\"5\"", "Comment=\"\""}},
-      {"46 whose warning the user declines", 3, "46", "CID:2,W:QTY,L:500,S:1,C:7",
-       {{Answer::kCancelBox, Text(kWarningText)}}, {}},
-      {"46 with a margin check: the credit check dialog's remark and cover quantity", 3, "46",
+      {"46 whose warning the user declines",
+       3,
+       "46",
+       "CID:2,W:QTY,L:500,S:1,C:7",
+       {{Answer::kCancelBox, Text(kWarningText)}},
+       {}},
+      {"46 with a margin check: the credit check dialog's remark and cover quantity",
+       3,
+       "46",
        "CID:3,C:-25000,L:100000,M:150000,V:20",
        {{Answer::kCreditDialog, u"", u"approved by the desk", u"2"}},
        {"Warning=\"3\"", "CoverQty=\"2\"", "Comment=\"approved by the desk\""}},
-      {"51 with only a margin check: told, not resent", 3, "51", "CID:3,C:-25000,L:100000,M:150000",
-       {{Answer::kConfirmBox, u"Margin Shortfall"}}, {}},
-      {"51 with a position limit: the shortfall's absolute value", 3, "51", "CID:4,P:-7,Q:20",
-       {{Answer::kConfirmBox, u" : 7.00"}}, {}},
-      {"51 with a position limit and no second item: zero", 3, "51", "CID:4",
-       {{Answer::kConfirmBox, u" : 0.00"}}, {}},
-      {"46 of the first broker on the trigger price", 1, "46", "CID:2,W:TRIGGERPRICE",
-       {{Answer::kConfirmBox, Text(kTriggerPriceWarningTitleText)}}, {"Warning=\"3\""}},
-      {"51 of the first broker on the trigger price", 1, "51", "CID:2,R:TRIGGERPRICE",
-       {{Answer::kConfirmBox, Text(kPriceRestrictionTitleText)}}, {}},
-      {"46 for a staff order: its own confirm box", 3, "46", "CID:9",
-       {{Answer::kConfirmBox, Text(kStaffOrderConfirmText)}}, {"Warning=\"3\""}},
+      {"51 with only a margin check: told, not resent",
+       3,
+       "51",
+       "CID:3,C:-25000,L:100000,M:150000",
+       {{Answer::kConfirmBox, u"Margin Shortfall"}},
+       {}},
+      {"51 with a position limit: the shortfall's absolute value",
+       3,
+       "51",
+       "CID:4,P:-7,Q:20",
+       {{Answer::kConfirmBox, u" : 7.00"}},
+       {}},
+      {"51 with a position limit and no second item: zero", 3, "51", "CID:4", {{Answer::kConfirmBox, u" : 0.00"}}, {}},
+      {"46 of the first broker on the trigger price",
+       1,
+       "46",
+       "CID:2,W:TRIGGERPRICE",
+       {{Answer::kConfirmBox, Text(kTriggerPriceWarningTitleText)}},
+       {"Warning=\"3\""}},
+      {"51 of the first broker on the trigger price",
+       1,
+       "51",
+       "CID:2,R:TRIGGERPRICE",
+       {{Answer::kConfirmBox, Text(kPriceRestrictionTitleText)}},
+       {}},
+      {"46 for a staff order: its own confirm box",
+       3,
+       "46",
+       "CID:9",
+       {{Answer::kConfirmBox, Text(kStaffOrderConfirmText)}},
+       {"Warning=\"3\""}},
   };
   for (const Case& c : kCases) Run(c, false);
 }
 
 TEST_F(CreditResubmissionTest, ATriggerOrderRefusedForCredit) {
   const Case kCases[] = {
-      {"46 with a staff order and a quantity check: the quantity's box only", 3, "46",
-       "CID:9|CID:2,W:QTY,L:500,S:1,C:7", {{Answer::kConfirmBox, Text(kWarningText)}}, {"Warning=\"3\""}},
-      {"46 with a margin check: the dialog's remark as the comment, expiring today", 3, "46",
+      {"46 with a staff order and a quantity check: the quantity's box only",
+       3,
+       "46",
+       "CID:9|CID:2,W:QTY,L:500,S:1,C:7",
+       {{Answer::kConfirmBox, Text(kWarningText)}},
+       {"Warning=\"3\""}},
+      {"46 with a margin check: the dialog's remark as the comment, expiring today",
+       3,
+       "46",
        "CID:3,C:-25000,L:100000,M:150000",
-       {{Answer::kCreditDialog, u"", u"hedge", u""}}, {"Warning=\"3\"", "Comment=\"hedge\""}, true},
-      {"51 with a margin check: told, not resent", 3, "51", "CID:3,C:-25000,L:100000,M:150000",
-       {{Answer::kConfirmBox, u"Margin Shortfall"}}, {}},
-      {"51 with a position limit confirmed, then a margin check: the confirmation is discarded", 3, "51",
+       {{Answer::kCreditDialog, u"", u"hedge", u""}},
+       {"Warning=\"3\"", "Comment=\"hedge\""},
+       true},
+      {"51 with a margin check: told, not resent",
+       3,
+       "51",
+       "CID:3,C:-25000,L:100000,M:150000",
+       {{Answer::kConfirmBox, u"Margin Shortfall"}},
+       {}},
+      {"51 with a position limit confirmed, then a margin check: the confirmation is discarded",
+       3,
+       "51",
        "CID:4,P:-7,Q:20|CID:3,C:-25000,L:100000,M:150000",
-       {{Answer::kCreditDialog, u"", u"cover", u""}, {Answer::kConfirmBox, u"Margin Shortfall"}}, {}},
-      {"51 with a position limit confirmed alone: resent, expiring today", 3, "51", "CID:4,P:-7,Q:20",
-       {{Answer::kCreditDialog, u"", u"cover", u""}}, {"Warning=\"3\"", "Comment=\"cover\""}, true},
+       {{Answer::kCreditDialog, u"", u"cover", u""}, {Answer::kConfirmBox, u"Margin Shortfall"}},
+       {}},
+      {"51 with a position limit confirmed alone: resent, expiring today",
+       3,
+       "51",
+       "CID:4,P:-7,Q:20",
+       {{Answer::kCreditDialog, u"", u"cover", u""}},
+       {"Warning=\"3\"", "Comment=\"cover\""},
+       true},
   };
   for (const Case& c : kCases) Run(c, true);
 }

@@ -100,8 +100,7 @@ TEST(FacadeTest, LoadResStringCutsALongerTextAtTheRoomOfTheHostsBuffer) {
     UINT id;
     std::size_t kept;
   } kCases[] = {
-      {kLongTextId, kRoom - 1},
-      {kLongTextWithPairId, kUnitsBeforePair},  // the pair that would be cut stays out whole
+      {kLongTextId, kRoom - 1}, {kLongTextWithPairId, kUnitsBeforePair},  // the pair that would be cut stays out whole
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);

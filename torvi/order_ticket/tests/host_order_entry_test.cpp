@@ -63,10 +63,10 @@ TEST_F(HostOrderEntryTest, ACachedOptionShowsItsValueAndTheOrderCarriesTheHostsF
   ASSERT_TRUE(WaitForSent(1, "CLIENT_ORDER_REQUESTCREATE", "Symbol=\"TCH300C4\""));
   const std::string sent = LastSent("CLIENT_ORDER_REQUESTCREATE");
   // The requester is the signed-on user's id, which the logon gives as the account signed on to.
-  for (const char* part : {"AccountID=\"A1\"", "BuySell=\"1\"", "Status=\"1\"", "Qty=\"3\"", "Price=\"0.255\"",
-                           "Exchange=\"HKF\"", "RequestBy=\"A1\"", "Comment=\"torvi\"", "OI=\"2\"", "OV=\"3\"",
-                           "From=\"1\"", "OpenClose=\"1\"", "FIFO=\"1\"", "Warning=\"0\"", "T_Plus_1=\"0\"",
-                           "SettlePosition=\"0\""}) {
+  for (const char* part :
+       {"AccountID=\"A1\"", "BuySell=\"1\"", "Status=\"1\"", "Qty=\"3\"", "Price=\"0.255\"", "Exchange=\"HKF\"",
+        "RequestBy=\"A1\"", "Comment=\"torvi\"", "OI=\"2\"", "OV=\"3\"", "From=\"1\"", "OpenClose=\"1\"", "FIFO=\"1\"",
+        "Warning=\"0\"", "T_Plus_1=\"0\"", "SettlePosition=\"0\""}) {
     EXPECT_NE(std::string::npos, sent.find(part)) << part << " in " << sent;
   }
   EXPECT_EQ(1u, reflector_.inserted().size());

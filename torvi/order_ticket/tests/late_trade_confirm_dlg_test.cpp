@@ -1,6 +1,6 @@
 // The late trade confirmation as the user sees it, signed on to the test broker: the rows and
-// the price in the symbol's decimals, its texts in two languages, the roads out (CONFIRM, CANCEL, Esc, the window's close) through the safe-close chain and what
-// the order sender then sends, the widening for a long symbol, and Return.
+// the price in the symbol's decimals, its texts in two languages, the roads out (CONFIRM, CANCEL, Esc, the window's
+// close) through the safe-close chain and what the order sender then sends, the widening for a long symbol, and Return.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "amendment_broker_fixture.h"
 #include "common_api/comm_data.h"
 #include "module/order_ticket_ids.h"
 #include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/late_trade_confirm_dlg.h"
 #include "order_ticket/order_ticket.h"
-#include "amendment_broker_fixture.h"
 #include "order_ticket_test_support.h"
 #include "testsupport/record_text_for_testing.h"
 #include "win32/input.h"
@@ -64,8 +64,8 @@ class LateTradeConfirmDlgTest : public AmendmentBrokerTest {
 
   // Runs the dialog until `ready` holds of it, lets `look` see it and then `close` it (by
   // default CANCEL); the dialog's answer.
-  INT_PTR Show(CLateTradeConfirmDlg& dialog, const std::function<bool()>& ready,
-               const std::function<void(HWND)>& look, const std::function<void(HWND)>& close = nullptr) {
+  INT_PTR Show(CLateTradeConfirmDlg& dialog, const std::function<bool()>& ready, const std::function<void(HWND)>& look,
+               const std::function<void(HWND)>& close = nullptr) {
     ModalScript script;
     script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
       steps.ThenWhen(ready, [&, window] {
@@ -86,9 +86,9 @@ TEST_F(LateTradeConfirmDlgTest, ThePriceTakesTheCachedSymbolsDecimalsAndZeroShow
   const struct {
     const char* symbol;
     const char* price;
-    std::u16string first;   // the price row as the dialog opens
-    std::u16string later;   // once the details came (the same when none were asked for)
-    int asked;              // symbol detail requests
+    std::u16string first;     // the price row as the dialog opens
+    std::u16string later;     // once the details came (the same when none were asked for)
+    int asked;                // symbol detail requests
     std::u16string currency;  // the cached detail's currency, else the default text
   } cases[] = {
       {kCached, "12.5", u"12.500", u"12.500", 0, u"HK Dollar"},
@@ -196,14 +196,16 @@ TEST_F(LateTradeConfirmDlgTest, ALongSymbolWidensTheListAndMovesTheButtonsByAQua
       ::GetWindowRect(::GetDlgItem(window, static_cast<int>(id)), &r);
       return CRect(r);
     };
-    Show(dialog, [] { return true; }, [&](HWND window) {
-      places.list = rect(window, kLateConfirmList);
-      places.confirm = rect(window, kLateConfirmButton);
-      places.cancel = rect(window, kLateConfirmCancelButton);
-      RECT r{};
-      ::GetWindowRect(window, &r);
-      places.window = CRect(r);
-    });
+    Show(
+        dialog, [] { return true; },
+        [&](HWND window) {
+          places.list = rect(window, kLateConfirmList);
+          places.confirm = rect(window, kLateConfirmButton);
+          places.cancel = rect(window, kLateConfirmCancelButton);
+          RECT r{};
+          ::GetWindowRect(window, &r);
+          places.window = CRect(r);
+        });
     return places;
   };
   const auto narrow = measure(kCached);

@@ -7,9 +7,9 @@
 
 #include <cstring>
 #include <functional>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common_api/comm_data.h"
@@ -378,8 +378,8 @@ TEST_F(LateTradeDlgTest, TheKeysArmSendLockAndWalk) {
     bool sends;
     int side;
   } hot[] = {
-      {116, 0, false, 0},          {116, VK_CONTROL, true, 1}, {117, 0, false, 0},
-      {117, VK_SHIFT, true, 2},    {117, VK_CONTROL, false, 0},
+      {116, 0, false, 0},       {116, VK_CONTROL, true, 1},  {117, 0, false, 0},
+      {117, VK_SHIFT, true, 2}, {117, VK_CONTROL, false, 0},
   };
   for (const auto& h : hot) {
     SCOPED_TRACE(std::to_string(h.key) + " " + std::to_string(h.modifier));
@@ -499,7 +499,8 @@ TEST_F(LateTradeDlgTest, TheQuantitySpinStepsByTheSpreadAndStaysWithinTheSymbols
   CRect rect;
   spin->GetClientRect(&rect);
   auto step = [&](bool up) {
-    win32::ClickForTesting(spin->GetSafeHwnd(), CPoint(rect.Width() / 2, up ? rect.Height() / 4 : rect.Height() * 3 / 4));
+    win32::ClickForTesting(spin->GetSafeHwnd(),
+                           CPoint(rect.Width() / 2, up ? rect.Height() / 4 : rect.Height() * 3 / 4));
     win32::PumpUntilIdleForTesting();
   };
   step(false);

@@ -13,8 +13,8 @@
 #include "order_ticket_test_support.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
-#include "win32/message_queue.h"
 #include "win32/gdi.h"
+#include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
@@ -156,9 +156,9 @@ TEST(ConfirmBoxTest, ConfirmAnswersOkAndCancelAnswersCancelInBothBoxes) {
   {
     CCustomMsgBox box(nullptr, u"RECONFIRMATION", u"Send the amendment anyway?");
     EXPECT_EQ(IDOK, PressIn(box, kCustomMsgBoxConfirm, [](HWND window) {
-      EXPECT_EQ(u"RECONFIRMATION", BoxItemText(window, kCustomMsgBoxTitle));
-      EXPECT_EQ(u"Send the amendment anyway?", BoxItemText(window, kCustomMsgBoxBody));
-    }));
+                EXPECT_EQ(u"RECONFIRMATION", BoxItemText(window, kCustomMsgBoxTitle));
+                EXPECT_EQ(u"Send the amendment anyway?", BoxItemText(window, kCustomMsgBoxBody));
+              }));
   }
   {
     CCustomMsgBox box(nullptr, u"RECONFIRMATION", u"Send it?");
@@ -167,9 +167,9 @@ TEST(ConfirmBoxTest, ConfirmAnswersOkAndCancelAnswersCancelInBothBoxes) {
   {
     CCustomCusMsgBox box(nullptr, u"WARNING", u"The order needs a further approval. Send it anyway?");
     EXPECT_EQ(IDOK, PressIn(box, kCusMsgBoxConfirm, [](HWND window) {
-      EXPECT_EQ(u"WARNING", BoxItemText(window, kCusMsgBoxTitle));
-      EXPECT_EQ(u"&CONFIRM", BoxItemText(window, kCusMsgBoxConfirm));
-    }));
+                EXPECT_EQ(u"WARNING", BoxItemText(window, kCusMsgBoxTitle));
+                EXPECT_EQ(u"&CONFIRM", BoxItemText(window, kCusMsgBoxConfirm));
+              }));
   }
   {
     CCustomCusMsgBox box(nullptr, u"WARNING", u"Send it?");

@@ -21,8 +21,8 @@
 #include "win32/input.h"
 #include "win32/listview.h"
 #include "win32/message_queue.h"
-#include "win32/window.h"
 #include "win32/thread.h"
+#include "win32/window.h"
 #include "win32/window_position.h"
 
 namespace order_ticket_test {
@@ -87,36 +87,42 @@ class OrderConfirmDlgTest : public ::testing::Test {
 
 TEST_F(OrderConfirmDlgTest, AClientOrderOfAFuturesShowsTwelveRows) {
   // Variables, not structured bindings: the lambdas below capture them.
-  for (const auto& row : {std::pair{kEnglish, "confirm_client_en"},
-                          std::pair{kSimplifiedChinese, "confirm_client_zh_CN"}}) {
+  for (const auto& row :
+       {std::pair{kEnglish, "confirm_client_en"}, std::pair{kSimplifiedChinese, "confirm_client_zh_CN"}}) {
     const auto language = row.first;
     const char* const png = row.second;
     UiLanguage ui(language);
     tagCLIENT_ORDER_REQUESTCREATE order = OrderToConfirm();
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
-    EXPECT_EQ(IDCANCEL, Show(dialog, [&](COrderConfirmDlg& shown, HWND) {
-      ASSERT_EQ(12, shown.GetRowCount());
-      if (language == kEnglish) {
-        EXPECT_EQ((std::vector<std::u16string>{u"Client ID", u"Symbol", u"Price", u"B/S", u"Qty", u"CCY", u"Validity",
-                                               u"AO", u"Inactive", u"T+1", u"Margin Requirement", u"Date Time"}),
-                  Labels(shown));
-      }
-      EXPECT_EQ(u"A1", OrderConfirmText(shown.GetRowValueText(0)));
-      EXPECT_EQ(u"HSIF4", OrderConfirmText(shown.GetRowValueText(1)));
-      EXPECT_EQ(u"17,000", OrderConfirmText(shown.GetRowValueText(2)));
-      EXPECT_EQ(u"2", OrderConfirmText(shown.GetRowValueText(4)));
-      EXPECT_EQ(language == kEnglish ? u"HKD" : u"\u6E2F\u5E01", OrderConfirmText(shown.GetRowValueText(5)));
-      EXPECT_EQ(language == kEnglish ? u"NO" : u"\u5426", OrderConfirmText(shown.GetRowValueText(7)));
-      EXPECT_TRUE(shown.GetRowValueText(10).IsEmpty()) << "the margin comes with the preview";
-      EXPECT_FALSE(shown.GetRowValueText(11).IsEmpty()) << "the date and time";
-    }, png));
+    EXPECT_EQ(
+        IDCANCEL,
+        Show(
+            dialog,
+            [&](COrderConfirmDlg& shown, HWND) {
+              ASSERT_EQ(12, shown.GetRowCount());
+              if (language == kEnglish) {
+                EXPECT_EQ(
+                    (std::vector<std::u16string>{u"Client ID", u"Symbol", u"Price", u"B/S", u"Qty", u"CCY", u"Validity",
+                                                 u"AO", u"Inactive", u"T+1", u"Margin Requirement", u"Date Time"}),
+                    Labels(shown));
+              }
+              EXPECT_EQ(u"A1", OrderConfirmText(shown.GetRowValueText(0)));
+              EXPECT_EQ(u"HSIF4", OrderConfirmText(shown.GetRowValueText(1)));
+              EXPECT_EQ(u"17,000", OrderConfirmText(shown.GetRowValueText(2)));
+              EXPECT_EQ(u"2", OrderConfirmText(shown.GetRowValueText(4)));
+              EXPECT_EQ(language == kEnglish ? u"HKD" : u"\u6E2F\u5E01", OrderConfirmText(shown.GetRowValueText(5)));
+              EXPECT_EQ(language == kEnglish ? u"NO" : u"\u5426", OrderConfirmText(shown.GetRowValueText(7)));
+              EXPECT_TRUE(shown.GetRowValueText(10).IsEmpty()) << "the margin comes with the preview";
+              EXPECT_FALSE(shown.GetRowValueText(11).IsEmpty()) << "the date and time";
+            },
+            png));
   }
 }
 
 TEST_F(OrderConfirmDlgTest, ReturnAwayFromTheButtonsMovesToConfirmAndReturnThereConfirms) {
   const struct {
     const char* what;
-    UINT start;  // the control the user clicked into first
+    UINT start;              // the control the user clicked into first
     std::vector<int> focus;  // the focused control after each Return but the last
     INT_PTR result;
   } cases[] = {
@@ -154,8 +160,8 @@ TEST_F(OrderConfirmDlgTest, ReturnAwayFromTheButtonsMovesToConfirmAndReturnThere
 
 TEST_F(OrderConfirmDlgTest, ATriggerOrderOfAStockOptionShowsFourteenRowsAndTheMarginWhenItArrives) {
   // Variables, not structured bindings: the lambdas below capture them.
-  for (const auto& row : {std::pair{kEnglish, "confirm_trigger_en"},
-                          std::pair{kSimplifiedChinese, "confirm_trigger_zh_CN"}}) {
+  for (const auto& row :
+       {std::pair{kEnglish, "confirm_trigger_en"}, std::pair{kSimplifiedChinese, "confirm_trigger_zh_CN"}}) {
     const auto language = row.first;
     const char* const png = row.second;
     UiLanguage ui(language);
@@ -166,17 +172,21 @@ TEST_F(OrderConfirmDlgTest, ATriggerOrderOfAStockOptionShowsFourteenRowsAndTheMa
     order.OI = 1;
     order.Status = 3;
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, 0, CString(u"12.5"));
-    Show(dialog, [&](COrderConfirmDlg& shown, HWND window) {
-      ASSERT_EQ(14, shown.GetRowCount());
-      EXPECT_EQ(u"6.40", OrderConfirmText(shown.GetRowValueText(2))) << "the symbol's two decimals";
-      EXPECT_EQ(language == kEnglish ? u"YES" : u"\u662F", OrderConfirmText(shown.GetRowValueText(7))) << "AO";
-      EXPECT_EQ(language == kEnglish ? u"YES" : u"\u662F", OrderConfirmText(shown.GetRowValueText(8))) << "inactive";
-      EXPECT_EQ(u"OCO SL:6.60(>=6.50)", OrderConfirmText(shown.GetRowValueText(11)));
-      EXPECT_TRUE(shown.GetRowValueText(12).IsEmpty()) << "the option value comes with the preview";
-      ::SendMessageW(window, WM_MARGIN_PREVIEW, reinterpret_cast<WPARAM>(new MarginPreviewResult{0, 1234567}), 0);
-      EXPECT_EQ(u"1,234,567.00", OrderConfirmText(shown.GetRowValueText(10)));
-      EXPECT_EQ(u"12.50", OrderConfirmText(shown.GetRowValueText(12)));
-    }, png);
+    Show(
+        dialog,
+        [&](COrderConfirmDlg& shown, HWND window) {
+          ASSERT_EQ(14, shown.GetRowCount());
+          EXPECT_EQ(u"6.40", OrderConfirmText(shown.GetRowValueText(2))) << "the symbol's two decimals";
+          EXPECT_EQ(language == kEnglish ? u"YES" : u"\u662F", OrderConfirmText(shown.GetRowValueText(7))) << "AO";
+          EXPECT_EQ(language == kEnglish ? u"YES" : u"\u662F", OrderConfirmText(shown.GetRowValueText(8)))
+              << "inactive";
+          EXPECT_EQ(u"OCO SL:6.60(>=6.50)", OrderConfirmText(shown.GetRowValueText(11)));
+          EXPECT_TRUE(shown.GetRowValueText(12).IsEmpty()) << "the option value comes with the preview";
+          ::SendMessageW(window, WM_MARGIN_PREVIEW, reinterpret_cast<WPARAM>(new MarginPreviewResult{0, 1234567}), 0);
+          EXPECT_EQ(u"1,234,567.00", OrderConfirmText(shown.GetRowValueText(10)));
+          EXPECT_EQ(u"12.50", OrderConfirmText(shown.GetRowValueText(12)));
+        },
+        png);
   }
 }
 

@@ -247,9 +247,8 @@ TEST_F(OrderOperatorTest, AnOwnOrderThatIsNotWorkingIsRefusedWithItsMessage) {
     bool cancels;
     bool amends;
   };
-  const Case kCases[] = {{1, true, true},   {2, true, true},   {3, true, true},  {4, true, true},
-                         {5, false, false}, {6, false, false}, {8, false, false}, {14, true, false},
-                         {15, false, false}, {0, true, false}};
+  const Case kCases[] = {{1, true, true},   {2, true, true},   {3, true, true},   {4, true, true},    {5, false, false},
+                         {6, false, false}, {8, false, false}, {14, true, false}, {15, false, false}, {0, true, false}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.status);
     // A cancel of an order number the broker does not know is refused by the broker, which
@@ -299,9 +298,9 @@ TEST_F(OrderOperatorTest, AWithdrawalOfAPendingAmendmentLeavesTheRowWaitingForIt
     ASSERT_TRUE(WaitForSettled(row));
   }
   const std::string abort = LastSent("CLIENT_ORDER_ABORTAMEND");
-  for (const std::string& part : {"OrderNo=\"" + order_no + "\"", std::string("AccountID=\"A1\""),
-                                 std::string("Exchange=\"HKF\""), std::string("AmendSeqNo=\"1\""),
-                                 std::string("From=\"1\"")}) {
+  for (const std::string& part :
+       {"OrderNo=\"" + order_no + "\"", std::string("AccountID=\"A1\""), std::string("Exchange=\"HKF\""),
+        std::string("AmendSeqNo=\"1\""), std::string("From=\"1\"")}) {
     EXPECT_NE(std::string::npos, abort.find(part)) << part << "\n" << abort;
   }
   EXPECT_EQ(0, ApiErrors());
@@ -378,9 +377,9 @@ TEST_F(OrderOperatorTest, AnAcceptedCancelHidesTheRowOnceThePushHasFinishedIt) {
   EXPECT_EQ(finished_row->GetStatusText(), finished_row->GetColumnTexts()[COrderItem::kStatusSlot]);
   EXPECT_EQ(1, waiting_row->GetShowFlag()) << "a row still working stays shown";
   const std::string cancel = LastSent("CLIENT_ORDER_REQUESTCANCEL");
-  for (const std::string& part : {"OrderNo=\"" + waiting + "\"", std::string("AccountID=\"A1\""),
-                                 std::string("Exchange=\"HKF\""), std::string("From=\"1\""),
-                                 std::string("RequestBy=\"")}) {
+  for (const std::string& part :
+       {"OrderNo=\"" + waiting + "\"", std::string("AccountID=\"A1\""), std::string("Exchange=\"HKF\""),
+        std::string("From=\"1\""), std::string("RequestBy=\"")}) {
     EXPECT_NE(std::string::npos, cancel.find(part)) << part << "\n" << cancel;
   }
   EXPECT_TRUE(BrokerCancelRefused(finished)) << "cancelled on the broker";
@@ -414,7 +413,7 @@ TEST_F(OrderOperatorTest, ATriggerOrderIsAmendedAndCancelledAsATriggerOrder) {
   ASSERT_TRUE(WaitForSent(1, "TRIGGER_ORDER_REQUESTCANCEL", "OrderNo=\"" + order_no + "\""));
   const std::string cancel = LastSent("TRIGGER_ORDER_REQUESTCANCEL");
   for (const std::string& part : {std::string("AccountID=\"A1\""), std::string("Exchange=\"HKF\""),
-                                 std::string("From=\"1\""), std::string("RequestBy=\"")}) {
+                                  std::string("From=\"1\""), std::string("RequestBy=\"")}) {
     EXPECT_NE(std::string::npos, cancel.find(part)) << part << "\n" << cancel;
   }
   EXPECT_TRUE(BrokerCancelRefused(order_no)) << "cancelled on the broker";
@@ -489,22 +488,37 @@ struct CreditCase {
 
 TEST_F(OrderOperatorTest, AnAmendmentRefusedForCreditIsResentAsTheUserConfirms) {
   const CreditCase kCases[] = {
-      {"client, a price and quantity check: one reconfirmation, resent with Warning 7 and no comment", false,
-       "CID:2,W:QTY,L:500,S:1,C:7", {{false, true}}, {"Warning=\"7\"", "Comment=\"\"", "ToQty=\"60\""}},
-      {"client, the reconfirmation declined: nothing resent", false, "CID:2,W:QTY,L:500,S:1,C:7",
-       {{false, false}}, {}},
-      {"client, two margin checks: one resend with the second remark", false,
+      {"client, a price and quantity check: one reconfirmation, resent with Warning 7 and no comment",
+       false,
+       "CID:2,W:QTY,L:500,S:1,C:7",
+       {{false, true}},
+       {"Warning=\"7\"", "Comment=\"\"", "ToQty=\"60\""}},
+      {"client, the reconfirmation declined: nothing resent", false, "CID:2,W:QTY,L:500,S:1,C:7", {{false, false}}, {}},
+      {"client, two margin checks: one resend with the second remark",
+       false,
        "CID:3,C:-25000,L:100000,M:150000|CID:3,C:-5000,L:100000,M:105000",
-       {{true, true, u"first"}, {true, true, u"second"}}, {"Warning=\"7\"", "Comment=\"second\""}, u"No"},
-      {"client, the second dialog cancelled: nothing resent", false,
-       "CID:3,C:-25000,L:100000,M:150000|CID:3,C:-5000,L:100000,M:105000", {{true, true, u"first"}, {true, false}},
-       {}, u"No"},
+       {{true, true, u"first"}, {true, true, u"second"}},
+       {"Warning=\"7\"", "Comment=\"second\""},
+       u"No"},
+      {"client, the second dialog cancelled: nothing resent",
+       false,
+       "CID:3,C:-25000,L:100000,M:150000|CID:3,C:-5000,L:100000,M:105000",
+       {{true, true, u"first"}, {true, false}},
+       {},
+       u"No"},
       {"client, a reason of no known check: nothing shown, nothing resent", false, "CID:9", {}, {}},
-      {"trigger, a margin check: the trigger form, resent with Warning 3 and the remark", true,
-       "CID:3,C:-25000,L:100000,M:150000", {{true, true, u"hedge"}}, {"Warning=\"3\"", "Comment=\"hedge\""},
+      {"trigger, a margin check: the trigger form, resent with Warning 3 and the remark",
+       true,
+       "CID:3,C:-25000,L:100000,M:150000",
+       {{true, true, u"hedge"}},
+       {"Warning=\"3\"", "Comment=\"hedge\""},
        u"NO"},
-      {"trigger, the dialog cancelled: nothing resent", true, "CID:3,C:-25000,L:100000,M:150000", {{true, false}},
-       {}, u"NO"},
+      {"trigger, the dialog cancelled: nothing resent",
+       true,
+       "CID:3,C:-25000,L:100000,M:150000",
+       {{true, false}},
+       {},
+       u"NO"},
   };
   for (const CreditCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -561,7 +575,8 @@ TEST_F(OrderOperatorTest, AnAmendmentRefusedForCreditIsResentAsTheUserConfirms) 
       ASSERT_TRUE(WaitForSettled(row)) << "the resend's reply settles the row";
       EXPECT_EQ(sent_before + 2, Sent(api)) << "resent once";
       const std::string request = LastSent(api);
-      for (const std::string& part : c.resent) EXPECT_NE(std::string::npos, request.find(part)) << part << "\n" << request;
+      for (const std::string& part : c.resent)
+        EXPECT_NE(std::string::npos, request.find(part)) << part << "\n" << request;
       EXPECT_NE(std::string::npos, request.find("AccountID=\"A1\"")) << request;
     }
     EXPECT_EQ(0, ApiErrors()) << "the broker took what was resent";

@@ -106,7 +106,8 @@ void TypeInto(HWND dialog, int id, const std::u16string& text) {
 void OpenContextMenu(CWnd& pane) {
   CRect rect;
   pane.GetWindowRect(&rect);
-  pane.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane.GetSafeHwnd()), MAKELPARAM(rect.left + 5, rect.top + 5));
+  pane.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane.GetSafeHwnd()),
+                   MAKELPARAM(rect.left + 5, rect.top + 5));
   win32::PumpUntilIdleForTesting();
 }
 
@@ -348,8 +349,9 @@ std::vector<std::string> Requests(const std::string& log, const std::string& api
 
 int SignedOnTest::Sent(const std::string& api, const std::string& part) const {
   const std::vector<std::string> requests = Requests(log_.Text(), api);
-  return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                        [&](const std::string& entry) { return entry.find(part) != std::string::npos; }));
+  return static_cast<int>(std::count_if(requests.begin(), requests.end(), [&](const std::string& entry) {
+    return entry.find(part) != std::string::npos;
+  }));
 }
 
 std::string SignedOnTest::LastSent(const std::string& api) const {

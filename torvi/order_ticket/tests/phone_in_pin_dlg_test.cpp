@@ -174,9 +174,8 @@ TEST_F(PhoneInPinDlgTest, ReturnInAnEditRunsItsCheckAndNeverEndsTheDialogByItsel
   CPhoneInPinDlg dialog;
   ModalScript script;
   script.Then([&](HWND window, kit_testing::IdleSteps& steps) {
-    AfterTheAccountsAnswer(window, steps, [window] {
-      TypeInto(window, kDealerPasswordEdit, Wide(testsupport::kTraderPassword));
-    });
+    AfterTheAccountsAnswer(window, steps,
+                           [window] { TypeInto(window, kDealerPasswordEdit, Wide(testsupport::kTraderPassword)); });
     steps.Then([window] { TypeInto(window, kDealerUserEdit, u"TRADER01"); });
     steps.Then([window] {
       ::SetFocus(::GetDlgItem(window, kPhoneInPinClose));

@@ -11,8 +11,8 @@
 
 #include "amendment/amendment_ids.h"
 #include "amendment_test_support.h"
-#include "kit_testing/ui_test_host.h"
 #include "common_api/comm_data.h"
+#include "kit_testing/ui_test_host.h"
 #include "mfc/geometry.h"
 #include "order_ticket/grid_with_hdr_list.h"
 #include "order_ticket/insert_symbol_dlg.h"
@@ -406,8 +406,8 @@ class LegsGridTest : public kit_testing::UiTest {
     for (int column = 0; column < 4; ++column) {
       const char16_t* headings[] = {u"Leg", u"Side", u"Symbol", u"Exchange"};
       // The side and exchange are edited in place, as the market-making panel's are.
-      CGridColumnTrait* trait = column == 1 || column == 3 ? CGridColumnTraitEdit::CreateInstance()
-                                                           : CGridColumnTraitText::CreateInstance();
+      CGridColumnTrait* trait =
+          column == 1 || column == 3 ? CGridColumnTraitEdit::CreateInstance() : CGridColumnTraitText::CreateInstance();
       grid_.InsertColumnTrait(column, headings[column], LVCFMT_LEFT, 100, column, trait);
     }
     for (int row = 0; row < 3; ++row) {

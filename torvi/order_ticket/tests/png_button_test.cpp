@@ -60,7 +60,9 @@ class PngButtonTest : public kit_testing::UiTest {
     return rect;
   }
 
-  COLORREF Shown(int x = 3, int y = 3) const { return win32::RenderWindowToImageForTesting(button_.m_hWnd).PixelAt(x, y); }
+  COLORREF Shown(int x = 3, int y = 3) const {
+    return win32::RenderWindowToImageForTesting(button_.m_hWnd).PixelAt(x, y);
+  }
 
   testsupport::TempFolderForTesting folder_;
   kit_testing::TestHost host_;

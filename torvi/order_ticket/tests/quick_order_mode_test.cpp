@@ -33,7 +33,8 @@ class QuickOrderModeTest : public SignedOnTest {
     });
     mode_->SetSymbolInvalidCallback([this] { ++invalid_; });
     mode_->SetExchangeStatusCallback([this](const CString& text) { statuses_.push_back(text); });
-    mode_->SetBidAskCallback([this](const boost::shared_ptr<CPriceInfoBidAsk>& bid_ask) { bid_asks_.push_back(bid_ask); });
+    mode_->SetBidAskCallback(
+        [this](const boost::shared_ptr<CPriceInfoBidAsk>& bid_ask) { bid_asks_.push_back(bid_ask); });
     mode_->SetLastPriceCallback([this](const boost::shared_ptr<CLastPrice>& price) { prices_.push_back(price); });
   }
   void TearDown() override { mode_.reset(); }
@@ -158,9 +159,9 @@ TEST_F(QuickOrderModeTest, TheQuickOrderReachesTheBrokerWithItsFields) {
                                             /*confirm=*/0));
   ASSERT_TRUE(WaitForSent(1, "CLIENT_ORDER_REQUESTCREATE"));
   const std::string sent = LastSent("CLIENT_ORDER_REQUESTCREATE");
-  for (const char* part : {"AccountID=\"A1\"", "RequestBy=\"A1\"", "Symbol=\"HSIF4\"", "Exchange=\"HKF\"", "Price=\"18000.0\"",
-                           "BuySell=\"1\"", "Qty=\"3\"", "OI=\"2\"", "OV=\"3\"", "FIFO=\"1\"", "From=\"1\"",
-                           "Comment=\"torvi\""}) {
+  for (const char* part :
+       {"AccountID=\"A1\"", "RequestBy=\"A1\"", "Symbol=\"HSIF4\"", "Exchange=\"HKF\"", "Price=\"18000.0\"",
+        "BuySell=\"1\"", "Qty=\"3\"", "OI=\"2\"", "OV=\"3\"", "FIFO=\"1\"", "From=\"1\"", "Comment=\"torvi\""}) {
     EXPECT_NE(std::string::npos, sent.find(part)) << part << " in " << sent;
   }
   ASSERT_TRUE(mode_->BuildQuickOrderRequest(false, 0, 1, /*at_auction=*/true, 0, 0));
@@ -203,8 +204,9 @@ TEST(FormatLocaleNumberTest, TheUserLocalesFormKeepsTheTextsOwnDigits) {
     const char16_t* text;
     int digits;
     const char16_t* shown;
-  } cases[] = {{u"1234.5", -1, u"1,234.5"}, {u"1234", -1, u"1,234"}, {u"1234.5", 2, u"1,234.50"},
-               {u"-98765.4321", -1, u"-98,765.4321"}, {u"12", 0, u"12"}, {u"abc", -1, u"abc"},
+  } cases[] = {{u"1234.5", -1, u"1,234.5"}, {u"1234", -1, u"1,234"},
+               {u"1234.5", 2, u"1,234.50"}, {u"-98765.4321", -1, u"-98,765.4321"},
+               {u"12", 0, u"12"},           {u"abc", -1, u"abc"},
                {u"1,234", -1, u"1,234"}};
   for (const auto& c : cases) EXPECT_EQ(c.shown, FormatLocaleNumber(c.text, c.digits));
   win32::SetUserDefaultLCIDForTesting(0);

@@ -187,7 +187,9 @@ TEST_F(GlobalQuickOrderPaneTest, TheButtonsShowTheMarketMovedByTheOffsetOnTheTic
     const CString shown = CString(CConfigData::GetInstance()->DoubleToFraction(c.expected, 32, 2, true).c_str());
     EXPECT_EQ(CString(u"BUY ") + shown, Text(kGqBuyButton));
     EXPECT_EQ(CString(u"SELL ") + shown, Text(kGqSellButton));
-    if (c.market != DBL_MAX) EXPECT_EQ(CString(CConfigData::GetInstance()->DoubleToFraction(c.market, 32, 2, true).c_str()), Text(kGqAskPrice));
+    if (c.market != DBL_MAX)
+      EXPECT_EQ(CString(CConfigData::GetInstance()->DoubleToFraction(c.market, 32, 2, true).c_str()),
+                Text(kGqAskPrice));
   }
   // After a reset the market is 0 and the offset is the price.
   pane_->UpdateSymbol(u"HSIF4");

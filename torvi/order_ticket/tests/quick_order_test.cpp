@@ -57,11 +57,12 @@ class QuickOrderPaneTest : public SignedOnTest {
   }
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
   void PushBidAsk(const char* bid, const char* ask) {
-    ASSERT_NE(std::string::npos,
-              Command(std::string("push-feed trader01 <ANSWER API=\"SYMBOL_PRICEINFO_BIDASK\" BroadcastSymbol=\"HSIF4\" "
-                                  "Action=\"1\" BidPremium=\"") +
-                      bid + "\" AskPremium=\"" + ask + "\" BidDemand=\"7\" AskDemand=\"9\"/>")
-                  .find("sent to"));
+    ASSERT_NE(
+        std::string::npos,
+        Command(std::string("push-feed trader01 <ANSWER API=\"SYMBOL_PRICEINFO_BIDASK\" BroadcastSymbol=\"HSIF4\" "
+                            "Action=\"1\" BidPremium=\"") +
+                bid + "\" AskPremium=\"" + ask + "\" BidDemand=\"7\" AskDemand=\"9\"/>")
+            .find("sent to"));
   }
   void Click(UINT id) {
     pane_->GetDlgItem(id)->SendMessage(BM_CLICK, 0, 0);

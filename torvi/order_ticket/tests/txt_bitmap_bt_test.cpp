@@ -61,8 +61,8 @@ TEST_F(TxtBitmapBTTest, MagentaStaysTransparentOnEveryPaint) {
     EXPECT_EQ(under, image.PixelAt(2, 2)) << "paint " << paint;
     EXPECT_EQ(kBlue, image.PixelAt(kWidth - 3, 2)) << "paint " << paint;
   }
-  EXPECT_EQ(CTxtBitmapBT::kTransparent, win32::GetBitmapPixelForTesting(
-                                            static_cast<HBITMAP>(button_.m_bitmap.m_hObject), 2, 2))
+  EXPECT_EQ(CTxtBitmapBT::kTransparent,
+            win32::GetBitmapPixelForTesting(static_cast<HBITMAP>(button_.m_bitmap.m_hObject), 2, 2))
       << "the stored bitmap keeps its key colour";
 }
 
@@ -80,8 +80,9 @@ TEST_F(TxtBitmapBTTest, TheHoverBitmapShowsUnlessPressed) {
 
 TEST_F(TxtBitmapBTTest, TheTextIsWhite) {
   button_.SetWindowText(u"SELL");
-  button_.SetFont(host_.GetFont() != nullptr ? host_.GetFont() : CFont::FromHandle(static_cast<HFONT>(
-                                                                      ::GetStockObject(DEFAULT_GUI_FONT))));
+  button_.SetFont(host_.GetFont() != nullptr
+                      ? host_.GetFont()
+                      : CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
   button_.Invalidate();
   const win32::WindowImageForTesting image = Image();
   int white = 0;

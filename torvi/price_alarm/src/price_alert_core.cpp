@@ -256,8 +256,8 @@ void CPriceAlertCore::RegisterBroadcastManage(CString& symbol) {
   IBroadcastManage* broadcasts = IBroadcastManage2::Manager();
   broadcasts->RegSymbolPriceInfoPrice(key, Visitor(),
                                       [this](const Push& push, Closure* out) { OnRtnSymbol_Price_Info(push, out); });
-  broadcasts->RegSymbolPriceInfoBidask(
-      key, Visitor(), [this](const Push& push, Closure* out) { OnRtnSymbol_Price_BidAsk(push, out); });
+  broadcasts->RegSymbolPriceInfoBidask(key, Visitor(),
+                                       [this](const Push& push, Closure* out) { OnRtnSymbol_Price_BidAsk(push, out); });
 }
 
 void CPriceAlertCore::UnRegisterBroadcastManage(CString& symbol) {

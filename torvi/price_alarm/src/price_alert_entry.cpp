@@ -140,8 +140,8 @@ void CPriceAlertCore::OnListUpMenuItem(UINT id) {
   if (id != kStartCommand && id != kStopCommand) return;
   if (m_nSelectedUpRow < 0 || static_cast<size_t>(m_nSelectedUpRow) >= m_Rows.up.size()) return;
   CToolAlertData record = m_Rows.up[m_nSelectedUpRow];
-  UpdataManagerWaitData(record, id == kStartCommand ? korvane_common::AlertStatusRunning
-                                                    : korvane_common::AlertStatusStopped);
+  UpdataManagerWaitData(record,
+                        id == kStartCommand ? korvane_common::AlertStatusRunning : korvane_common::AlertStatusStopped);
 }
 
 void CPriceAlertCore::ClickMenuItemAll(UINT id) {

@@ -17,7 +17,8 @@ std::string AlertFieldText(const char (&field)[N]) {
 
 }  // namespace
 
-CPriceAlertManager::CPriceAlertManager(boost::shared_ptr<SymbolDetailProvider> details) : details_(std::move(details)) {}
+CPriceAlertManager::CPriceAlertManager(boost::shared_ptr<SymbolDetailProvider> details)
+    : details_(std::move(details)) {}
 
 void CPriceAlertManager::LoadFromList(const tagPRICE_ALERT_LIST_RSP& reply) {
   wait_.clear();
@@ -83,12 +84,14 @@ void CPriceAlertManager::SetFinishedStatus(const CToolAlertData& record) {
 
 void CPriceAlertManager::MoveToFinished(const CToolAlertData& record) {
   finished_.push_back(record);
-  auto same = std::find_if(wait_.begin(), wait_.end(),
-                           [&](const CToolAlertData& kept) { return SameAlertData(kept, record); });
+  auto same =
+      std::find_if(wait_.begin(), wait_.end(), [&](const CToolAlertData& kept) { return SameAlertData(kept, record); });
   if (same != wait_.end()) wait_.erase(same);
 }
 
-void CPriceAlertManager::CopyWaitData(AlertRows& target) const { target.insert(target.end(), wait_.begin(), wait_.end()); }
+void CPriceAlertManager::CopyWaitData(AlertRows& target) const {
+  target.insert(target.end(), wait_.begin(), wait_.end());
+}
 
 void CPriceAlertManager::SplitFinishedData(AlertRows& all, AlertRows& done, AlertRows& cancelled,
                                            AlertRows& deleted) const {

@@ -23,8 +23,8 @@ int CToolAlertData::GetDecimals() const {
 }
 
 bool CToolAlertData::IsIdentical(const CToolAlertData& other) const {
-  return No == other.No && Symbol == other.Symbol && High == other.High && Low == other.Low &&
-         Side == other.Side && Current == other.Current && Action == other.Action && Status == other.Status &&
+  return No == other.No && Symbol == other.Symbol && High == other.High && Low == other.Low && Side == other.Side &&
+         Current == other.Current && Action == other.Action && Status == other.Status &&
          UpdateDateTime == other.UpdateDateTime && AlertedTime == other.AlertedTime &&
          CreatedTime == other.CreatedTime && AlertPrice == other.AlertPrice;
 }

@@ -56,15 +56,13 @@ TEST_F(AlertEntryTest, HighAndLowAreCheckedAgainstTheCurrentPrice) {
     double stored;  // the bound afterwards
     int refused;    // the message, 0 for none
   };
-  for (const Case& c : {Case{"HighAtCurrent", 100, true, "100", 0, 25051},
-                        Case{"HighAbove", 100, true, "100.01", 100.01, 0},
-                        Case{"LowAtCurrent", 100, false, "100", 0, 25052},
-                        Case{"LowBelow", 100, false, "99.99", 99.99, 0},
-                        Case{"HighBeforeAnyPrice", 0, true, "5", 5, 0},
-                        Case{"LowBeforeAnyPrice", 0, false, "5", 0, 25052},
-                        Case{"LowWithCommaComparedAsOne", 1000, false, "1,250", 1250, 0},
-                        Case{"HighWithCommaComparedAsOne", 1000, true, "1,250", 0, 25051},
-                        Case{"EmptyChangesNothing", 100, true, "", 0, 0}}) {
+  for (const Case& c :
+       {Case{"HighAtCurrent", 100, true, "100", 0, 25051}, Case{"HighAbove", 100, true, "100.01", 100.01, 0},
+        Case{"LowAtCurrent", 100, false, "100", 0, 25052}, Case{"LowBelow", 100, false, "99.99", 99.99, 0},
+        Case{"HighBeforeAnyPrice", 0, true, "5", 5, 0}, Case{"LowBeforeAnyPrice", 0, false, "5", 0, 25052},
+        Case{"LowWithCommaComparedAsOne", 1000, false, "1,250", 1250, 0},
+        Case{"HighWithCommaComparedAsOne", 1000, true, "1,250", 0, 25051},
+        Case{"EmptyChangesNothing", 100, true, "", 0, 0}}) {
     AlertCoreForTesting core;
     core.new_alert().Symbol = "HSIF4";
     core.new_alert().Current = c.current;

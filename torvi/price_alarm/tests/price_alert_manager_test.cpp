@@ -34,9 +34,18 @@ std::vector<LoadCase> LoadCases() {
       {"CancelledAndDeleted", MixedItems(), false, true, true, "W1#1 W2#2 (new)#6", "C2#4 X4#5"},
       {"TwoFinishedDifferingOnlyInId",
        {{21, "D1", 2, "20261219100000"}, {22, "D1", 2, "20261219100000"}, {23, "W1", 1, "20261219100500"}},
-       true, true, true, "W1#1 (new)#3", "D1#2"},
-      {"StatusSevenDropped", {{31, "S7", 7, "20261219100000"}, {32, "W1", 1, ""}}, true, true, true,
-       "W1#1 (new)#2", ""},
+       true,
+       true,
+       true,
+       "W1#1 (new)#3",
+       "D1#2"},
+      {"StatusSevenDropped",
+       {{31, "S7", 7, "20261219100000"}, {32, "W1", 1, ""}},
+       true,
+       true,
+       true,
+       "W1#1 (new)#2",
+       ""},
   };
 }
 

@@ -205,7 +205,8 @@ TEST_F(AlertPaneTest, ClosingAsksAtEachRunningAlertUntilOkKeepsThePane) {
     sent_.clear();
     ASSERT_TRUE(pane_->ReqDataForList());
     std::vector<ListItem> items;
-    for (size_t i = 0; i < c.statuses.size(); ++i) items.push_back({static_cast<int>(i + 1), "HSIF4", c.statuses[i], "", 17300 + static_cast<double>(i)});
+    for (size_t i = 0; i < c.statuses.size(); ++i)
+      items.push_back({static_cast<int>(i + 1), "HSIF4", c.statuses[i], "", 17300 + static_cast<double>(i)});
     Load(items);
     ScopedModalResponder responder(win32::testing::RespondInTurn(c.replies));
     EXPECT_EQ(pane_->IsHaveRunningItem(), c.kept) << c.name;

@@ -357,8 +357,8 @@ TEST_F(EasIndexPaneTest, PicturesInEnglishAndSimplifiedChinese) {
     UiLanguage ui(language);
     host_pane_->SetLang(language);
     host_pane_->SetFont(FontSize());
-    for (const Push& push : {Push{"HSI", 16500, true}, Push{"HHI", 5812.5}, Push{"MHI", 16498.25},
-                             Push{"NQ", 23456.7}, Push{"FB", 0}}) {
+    for (const Push& push :
+         {Push{"HSI", 16500, true}, Push{"HHI", 5812.5}, Push{"MHI", 16498.25}, Push{"NQ", 23456.7}, Push{"FB", 0}}) {
       Deliver(push);
     }
     Refresh();

@@ -295,8 +295,8 @@ TEST_F(KChartHostTest, CacheNamesEscapeEverythingButPlainBytes) {
     const char16_t* symbol;
     const char* name;
   } cases[] = {
-      {u"HSIF4", "HSIF4.ttm"},         {u"HSI\\F", "HSI%5CF.ttm"},   {u"..", "%2E%2E.ttm"},
-      {u".", "%2E.ttm"},               {u"A.B-C_1", "A.B-C_1.ttm"}, {u"a/b c:", "a%2Fb%20c%3A.ttm"},
+      {u"HSIF4", "HSIF4.ttm"}, {u"HSI\\F", "HSI%5CF.ttm"},  {u"..", "%2E%2E.ttm"},
+      {u".", "%2E.ttm"},       {u"A.B-C_1", "A.B-C_1.ttm"}, {u"a/b c:", "a%2Fb%20c%3A.ttm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -478,8 +478,8 @@ TEST_F(KChartHostTest, ADoubleClickShowsTheKDataPopUpThatTheChartsBarTextsFill) 
       UINT id;
       const char16_t* text;
     } values[] = {{CKdataInfoDlg::kDateValue, u" 2024-01-02"}, {CKdataInfoDlg::kTimeValue, u" 09:30:00"},
-                  {CKdataInfoDlg::kOpenValue, u" 16,500"},      {CKdataInfoDlg::kCloseValue, u" 16,512"},
-                  {CKdataInfoDlg::kHighValue, u" 16,520"},      {CKdataInfoDlg::kLowValue, u" 16,498"},
+                  {CKdataInfoDlg::kOpenValue, u" 16,500"},     {CKdataInfoDlg::kCloseValue, u" 16,512"},
+                  {CKdataInfoDlg::kHighValue, u" 16,520"},     {CKdataInfoDlg::kLowValue, u" 16,498"},
                   {CKdataInfoDlg::kVolumeValue, u" 1&&2"}};
     for (const auto& value : values) {
       EXPECT_TRUE(Caption(popup->GetDlgItem(static_cast<int>(value.id))) == CString(value.text)) << value.id;
@@ -555,7 +555,8 @@ TEST_F(KChartHostTest, AChartPaneOfTheChartPaneLibraryNamesTheViewsSymbolAndPeri
   SetKChartViewMaker({.make = [](CWnd* pane) -> CWnd* { return CreateKChartView(pane); },
                       .show =
                           [](CWnd* view, const CString& symbol, int type) {
-                            if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view)) chart->SetSymbolAndType(symbol, type);
+                            if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view))
+                              chart->SetSymbolAndType(symbol, type);
                           },
                       .visitors = [](CWnd* view, std::vector<void*>& visitors) { visitors.push_back(view); }});
   auto* pane = DYNAMIC_DOWNCAST(CKChartPaneBase, KChartM::GetKChartPane()->CreateObject());

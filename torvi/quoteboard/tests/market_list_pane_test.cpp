@@ -15,16 +15,16 @@
 #include "quote_board_windows_test_support.h"
 #include "quote_test_support.h"
 #include "quoteboard/quote_board_item.h"
+#include "quoteboard/quote_board_tab_view.h"
+#include "quoteboard/quote_board_view.h"
+#include "quoteboard/quoteboard_exports.h"
+#include "quoteboard/tree_selection_link.h"
 #include "shared_controls/depth_pane_seam.h"
 #include "testbroker/broker_server.h"
 #include "testsupport/pump_for_testing.h"
 #include "torviapi/price_cache_bid_ask.h"
 #include "torviapi/price_cache_info.h"
 #include "ui/widgets/list_popup.h"
-#include "quoteboard/quote_board_tab_view.h"
-#include "quoteboard/quoteboard_exports.h"
-#include "quoteboard/quote_board_view.h"
-#include "quoteboard/tree_selection_link.h"
 #include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
 
@@ -133,8 +133,8 @@ TEST_F(MarketListPaneTest, TheGridShowsItsColumnsAndHidesNameMonthStrikeAndCallP
     const std::string heading = win32::Utf16ToUtf8(Grid().GetColumnHeading(column).GetString());
     (Grid().IsColumnVisible(column) ? shown : hidden).push_back(heading);
   }
-  EXPECT_EQ((Strings{"", "Symbol", "Status", "BQty", "Bid", "Ask", "AQty", "EP", "Last", "Chg", "Chg%", "LQty",
-                     "P.Close", "Open", "High", "Low", "Volume", "Exchange", "OpenInt", "Pos"}),
+  EXPECT_EQ((Strings{"",     "Symbol", "Status",  "BQty", "Bid",  "Ask", "AQty",   "EP",       "Last",    "Chg",
+                     "Chg%", "LQty",   "P.Close", "Open", "High", "Low", "Volume", "Exchange", "OpenInt", "Pos"}),
             shown);
   EXPECT_EQ((Strings{"SymbolName", "Month", "Strike", "Call/Put"}), hidden);
   EXPECT_FALSE(Grid().IsColumnVisible(0)) << "the label column";
@@ -323,10 +323,13 @@ TEST_F(MarketListPaneTest, ThePriceColumnsWidenToThePricesThatArrive) {
   wide.equilibrium = 1234500;
   wide.previous_close = 1232000;
   const tagSYMBOL_PRICEINFO_BIDASK_RSP bid_ask = BidAsk("HSIF4", kAfterTheBrokers, 1234560, 98765, 1234570, 98764);
-  ASSERT_TRUE(ShowPrices(Price("HSIF4", kAfterTheBrokers, wide), &bid_ask, [&] {
-    return Cell(0, quote_columns::kBid) == "1,234,560" && Cell(0, quote_columns::kAsk) == "1,234,570" &&
-           !Cell(0, quote_columns::kLow).empty() && !Cell(0, quote_columns::kChange).empty();
-  })) << Cell(0, quote_columns::kBid) << " / " << Cell(0, quote_columns::kAsk);
+  ASSERT_TRUE(ShowPrices(Price("HSIF4", kAfterTheBrokers, wide), &bid_ask,
+                         [&] {
+                           return Cell(0, quote_columns::kBid) == "1,234,560" &&
+                                  Cell(0, quote_columns::kAsk) == "1,234,570" &&
+                                  !Cell(0, quote_columns::kLow).empty() && !Cell(0, quote_columns::kChange).empty();
+                         }))
+      << Cell(0, quote_columns::kBid) << " / " << Cell(0, quote_columns::kAsk);
   for (int column : {quote_columns::kBid, quote_columns::kAsk, quote_columns::kEquilibrium, quote_columns::kLast,
                      quote_columns::kPreviousClose, quote_columns::kOpen, quote_columns::kHigh, quote_columns::kLow}) {
     EXPECT_NE(std::string::npos, Cell(0, column).find("23")) << "column " << column << ": " << Cell(0, column);
@@ -335,7 +338,8 @@ TEST_F(MarketListPaneTest, ThePriceColumnsWidenToThePricesThatArrive) {
   EXPECT_TRUE(testsupport::PumpUntil([&] {
     cut = CutCells(Grid(), 0);
     return cut.empty();
-  })) << "cut: " << ::testing::PrintToString(cut);
+  })) << "cut: "
+      << ::testing::PrintToString(cut);
 }
 
 TEST_F(MarketListPaneTest, ADoubleClickAsksForAnOrderAtThePriceOfItsColumn) {
@@ -418,9 +422,9 @@ TEST_F(MarketListPaneTest, MenuCommandsReachTheHostAndTheServices) {
   std::vector<std::pair<std::string, LPARAM>> host;
   spy.SetFilter([&](const win32::SpiedMessage& message) {
     if (message.message >= 3000 && message.message < 3500 && message.message != 3237) {
-      host.emplace_back(std::to_string(message.message) + ":" +
-                            win32::Utf16ToUtf8(reinterpret_cast<LPCWSTR>(message.wParam)),
-                        message.lParam);
+      host.emplace_back(
+          std::to_string(message.message) + ":" + win32::Utf16ToUtf8(reinterpret_cast<LPCWSTR>(message.wParam)),
+          message.lParam);
     }
     return false;
   });
@@ -428,10 +432,16 @@ TEST_F(MarketListPaneTest, MenuCommandsReachTheHostAndTheServices) {
   EXPECT_TRUE(host.empty()) << "without a selected row";
   Select(1);
   for (UINT id : {50003u, 50005u, 50006u, 50015u, 50016u, 50017u, 50020u, 50025u, 50026u, 50033u}) Command(id);
-  EXPECT_EQ((std::vector<std::pair<std::string, LPARAM>>{{"3424:HHIF4", 0}, {"3384:HHIF4", 0}, {"3385:HHIF4", 0},
-                                                          {"3257:HHIF4", 0}, {"3255:HHIF4", 0}, {"3256:HHIF4", 1},
-                                                          {"3256:HHIF4", 23}, {"3256:HHIF4", 7}, {"3258:HHIF4", 1},
-                                                          {"3258:HHIF4", 7}}),
+  EXPECT_EQ((std::vector<std::pair<std::string, LPARAM>>{{"3424:HHIF4", 0},
+                                                         {"3384:HHIF4", 0},
+                                                         {"3385:HHIF4", 0},
+                                                         {"3257:HHIF4", 0},
+                                                         {"3255:HHIF4", 0},
+                                                         {"3256:HHIF4", 1},
+                                                         {"3256:HHIF4", 23},
+                                                         {"3256:HHIF4", 7},
+                                                         {"3258:HHIF4", 1},
+                                                         {"3258:HHIF4", 7}}),
             host);
   Command(50004);
   EXPECT_EQ(Strings{"HHIF4"}, depths_);

@@ -9,13 +9,13 @@
 
 #include "config_store/config_data.h"
 #include "kit_testing/ui_test_host.h"
+#include "mfc/list_ctrl.h"
 #include "option_test_support.h"
 #include "quote_test_support.h"
 #include "quoteboard/multi_head_ctrl.h"
 #include "quoteboard/option_price.h"
 #include "quoteboard/quote_cell_traits.h"
 #include "torviapi/df_push_records.h"
-#include "mfc/list_ctrl.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/recording_dc.h"
 #include "win32/ui_test_hooks.h"
@@ -78,8 +78,7 @@ class MultiHeadCtrlTest : public kit_testing::UiTest {
     quote_test::PriceFields fields;
     fields.last = 16500;
     fields.volume = 1234;
-    underlying->UpdateByPrice(
-        boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price("HSIH4", 1, fields)));
+    underlying->UpdateByPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price("HSIH4", 1, fields)));
     underlying->UpdateByBidAsk(
         boost::make_shared<tagSYMBOL_PRICEINFO_BIDASK_RSP>(quote_test::BidAsk("HSIH4", 1, bid, 7, ask, 8)));
     return underlying;

@@ -72,8 +72,7 @@ TEST_F(NameDialogsTest, TheNameBoxShowsTheCallersTextsAndTakesEightCharacters) {
   EXPECT_EQ(shown, u"ABCDEFGH") << "the ninth character has no effect";
   EXPECT_EQ(dialog.GetName(), CString(u"ABCDEFGH"));
   ASSERT_EQ(script.seen().size(), 1u);
-  for (const char16_t* text :
-       {u"CHANGE PRICE LIST NAME", u"Name:", u"No more than 8 characters", u"OK", u"CANCEL"}) {
+  for (const char16_t* text : {u"CHANGE PRICE LIST NAME", u"Name:", u"No more than 8 characters", u"OK", u"CANCEL"}) {
     EXPECT_NE(script.seen()[0].find(text), std::u16string::npos) << win32::Utf16ToUtf8(text);
   }
 }
@@ -140,7 +139,8 @@ TEST_F(NameDialogsTest, TheGroupHeaderBoxWillNotEndEmptyAndKeepsTheOldHeaderOnCa
     // Empty the edit and press OK: the box stays, with the focus in the edit.
     ::SetWindowTextW(edit, u"");
     ::SetFocus(::GetDlgItem(window, IDOK));
-    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
     open_after_empty_ok = ::IsWindowVisible(window) != FALSE;
     focus_on_edit = ::GetFocus() == edit;
     win32::TypeTextForTesting(u"Asia");

@@ -34,7 +34,8 @@ boost::shared_ptr<OptionPrice> PricedSeries(const std::string& symbol, bool put,
 }
 
 TEST(OptionChainCellsTest, EachColumnShowsItsSidesField) {
-  const OptionChainPair row("100.00", PricedSeries("C1", false, 1.5, 1.75, 1.6), PricedSeries("P1", true, 2.5, 2.75, 2.6));
+  const OptionChainPair row("100.00", PricedSeries("C1", false, 1.5, 1.75, 1.6),
+                            PricedSeries("P1", true, 2.5, 2.75, 2.6));
   const auto position = [](const std::string& symbol) { return CString(symbol == "P1" ? u"-2" : u"5"); };
   struct Case {
     int column;
@@ -42,12 +43,18 @@ TEST(OptionChainCellsTest, EachColumnShowsItsSidesField) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {1, false, "5"},          {2, false, "0"},        {6, false, "0.600"},   {7, false, "10"},
-      {8, false, "99.00"},      {11, false, "1.60"},    {12, false, "3"},      {13, false, "1.50"},
-      {13, true, "1.50(0.0%)"}, {14, true, "1.75(25.00%)"}, {15, false, "4"},  {16, false, "100.00"},
-      {17, false, "3"},         {18, false, "2.50"},    {19, false, "2.75"},   {20, false, "4"},
-      {21, false, "2.60"},      {22, false, "98.00"},   {23, false, "101.00"}, {26, false, "-0.400"},
-      {30, false, "0"},         {31, false, "-2"},      {0, false, ""},        {32, false, ""},
+      {1, false, "5"},          {2, false, "0"},
+      {6, false, "0.600"},      {7, false, "10"},
+      {8, false, "99.00"},      {11, false, "1.60"},
+      {12, false, "3"},         {13, false, "1.50"},
+      {13, true, "1.50(0.0%)"}, {14, true, "1.75(25.00%)"},
+      {15, false, "4"},         {16, false, "100.00"},
+      {17, false, "3"},         {18, false, "2.50"},
+      {19, false, "2.75"},      {20, false, "4"},
+      {21, false, "2.60"},      {22, false, "98.00"},
+      {23, false, "101.00"},    {26, false, "-0.400"},
+      {30, false, "0"},         {31, false, "-2"},
+      {0, false, ""},           {32, false, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.text, CellsUtf8(option_chain::CellText(row, c.column, c.greeks, position))) << "column " << c.column;
@@ -56,7 +63,8 @@ TEST(OptionChainCellsTest, EachColumnShowsItsSidesField) {
   EXPECT_EQ("", CellsUtf8(option_chain::CellText(call_only, 18, false, position)));
   EXPECT_EQ("200.00", CellsUtf8(option_chain::CellText(call_only, 16, false, position)));
   int greek_columns = 0;
-  for (int column = 0; column < option_chain::kColumnCount; ++column) greek_columns += option_chain::IsGreekColumn(column);
+  for (int column = 0; column < option_chain::kColumnCount; ++column)
+    greek_columns += option_chain::IsGreekColumn(column);
   EXPECT_EQ(8, greek_columns);
 }
 

@@ -14,22 +14,22 @@
 #include "kit_testing/ui_test_host.h"
 #include "mfc/ole_drag_drop.h"
 #include "mfc/view.h"
-#include "win32/clipboard.h"
 #include "module/quoteboard_module.h"
 #include "option_test_support.h"
 #include "quote_board_windows_test_support.h"
 #include "quote_test_support.h"
 #include "quote_view_test_support.h"
-#include "testsupport/ink_for_testing.h"
 #include "quoteboard/option_chain_roles.h"
 #include "quoteboard/option_list_view.h"
 #include "quoteboard/option_price_document.h"
 #include "quoteboard/options_price_model.h"
 #include "quoteboard/quoteboard_exports.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/position_records_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/refused_export_for_testing.h"
 #include "torviapi/df_push_records.h"
+#include "win32/clipboard.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
@@ -167,7 +167,6 @@ TEST_F(OptionListViewTest, TheGreeksAddEightColumnsToTheExport) {
   EXPECT_TRUE(view_->GetList().IsColumnVisible(3));
   EXPECT_EQ(31, fields_of_first_row());
   EXPECT_EQ("1.50(0.0%)", ViewUtf8(view_->GetList().GetItemText(0, 13))) << "bid with its volatility";
-
 }
 
 TEST_F(OptionListViewTest, ADoubleClickOrdersAtTheClickedColumnsPrice) {
@@ -188,8 +187,7 @@ TEST_F(OptionListViewTest, AMenuCommandOnAnEmptySideIsDropped) {
   Load("QLD");
   COptionPriceList& list = view_->GetList();
   list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::End(0); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::End(0); });
   Notify(NM_RCLICK, 1, 18);
   ASSERT_EQ(1u, responder.requests().size()) << "the menu was shown";
   view_->SendMessage(WM_COMMAND, 50000, 0);
@@ -247,8 +245,7 @@ TEST_F(OptionListViewTest, ADraggedPutCarriesItsSymbolAsUtf16UnderFormatOne) {
   CPoint to(150, 440);
   host_.ClientToScreen(&to);
   list.ScreenToClient(&to);
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
   win32::DragForTesting(list.GetSafeHwnd(), cell.CenterPoint(), to, 12);
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(u"P3", target.dropped);
@@ -290,7 +287,8 @@ TEST_F(OptionListViewTest, ThePutSidesColumnsWidenToThePricesThatArrive) {
                               << ViewUtf8(list.GetItemText(0, column));
     }
     view_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    quote_test::WritePng(host_.GetSafeHwnd(), language == 0 ? "option_chain_put_side_en" : "option_chain_put_side_zh_CN");
+    quote_test::WritePng(host_.GetSafeHwnd(),
+                         language == 0 ? "option_chain_put_side_en" : "option_chain_put_side_zh_CN");
   }
 }
 
@@ -311,7 +309,8 @@ TEST_F(OptionListViewTest, TheStrikesGroupIsAsWideAsItsCaption) {
     EXPECT_GE(list.GetColumnWidth(strike->first), header.GroupCaptionWidth(1)) << "language " << language;
     EXPECT_GT(header.GroupCaptionWidth(1), 12) << "a caption of some width";
     view_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    quote_test::WritePng(host_.GetSafeHwnd(), language == 0 ? "option_chain_strike_caption_en" : "option_chain_strike_caption_zh_CN");
+    quote_test::WritePng(host_.GetSafeHwnd(),
+                         language == 0 ? "option_chain_strike_caption_en" : "option_chain_strike_caption_zh_CN");
   }
 }
 

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -54,7 +54,9 @@ class DocPriceView : public CView, public IOptionPriceViewRole {
   void SetClassItem(const MarketClassCache::ClassItem* item, const std::vector<CString>&, const CString&) override {
     class_item = item;
   }
-  void SetClassText(const CString& text, int mode) override { class_texts.push_back(DocUtf8(text) + "/" + std::to_string(mode)); }
+  void SetClassText(const CString& text, int mode) override {
+    class_texts.push_back(DocUtf8(text) + "/" + std::to_string(mode));
+  }
   bool IsAtmChecked() override { return atm; }
   void SetAtmChecked(bool checked) override { atm = checked; }
   void StartUnderlyingWait(UINT ms) override { waits.push_back(ms); }
@@ -110,7 +112,7 @@ class DocFrame : public IOptionChainFrame {
 };
 
 void PlantDocClass(const std::string& market, const std::string& code, const std::string& flags,
-                const std::u16string& english) {
+                   const std::u16string& english) {
   MarketClassCache::ClassItem item;
   PutText(item.Class, code);
   PutText(item.Exchange, market);
@@ -365,11 +367,11 @@ TEST(OptionPriceDocumentTexts, DatesShowWithDashes) {
     std::string stored;
     std::string shown;
   };
-  for (const Case& c : std::vector<Case>{{"202403", "2024-03"}, {"20240328", "2024-03-28"}, {"2024", "2024"},
-                                         {"MAR24", "MAR24"}, {"", ""}}) {
+  for (const Case& c : std::vector<Case>{
+           {"202403", "2024-03"}, {"20240328", "2024-03-28"}, {"2024", "2024"}, {"MAR24", "MAR24"}, {"", ""}}) {
     EXPECT_EQ(c.shown, DocUtf8(COptionPriceDocument::FormatDateText(c.stored))) << c.stored;
-    EXPECT_EQ(c.stored == "MAR24" ? "MAR24" : c.stored, COptionPriceDocument::StripDashes(CString(
-                                                             win32::Utf8ToUtf16(c.shown).c_str())));
+    EXPECT_EQ(c.stored == "MAR24" ? "MAR24" : c.stored,
+              COptionPriceDocument::StripDashes(CString(win32::Utf8ToUtf16(c.shown).c_str())));
   }
 }
 

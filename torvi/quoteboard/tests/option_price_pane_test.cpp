@@ -14,7 +14,9 @@
 #include "config_store/config_data.h"
 #include "mfc/settings_store.h"
 #include "option_chain/option_price_view_template.h"
+#include "option_test_support.h"
 #include "quote_board_windows_test_support.h"
+#include "quote_test_support.h"
 #include "quoteboard/option_list_view.h"
 #include "quoteboard/option_price_dock_pane.h"
 #include "quoteboard/option_price_document.h"
@@ -24,8 +26,6 @@
 #include "quoteboard/option_tree_view.h"
 #include "quoteboard/options_price_model.h"
 #include "quoteboard/quoteboard_exports.h"
-#include "option_test_support.h"
-#include "quote_test_support.h"
 #include "testbroker/broker_server.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
@@ -540,7 +540,8 @@ TEST_F(OptionPricePaneTest, TheSwitchboardsStatisticsEquilibriumAndEndOfSessionP
   document->SelectClass(tch, u"");
   ASSERT_GE(view->GetDateTexts().size(), 1u);
   PickDate(*view, 1);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetClassText() == "TCH" && document->GetModel() != model; }));
+  ASSERT_TRUE(
+      testsupport::PumpUntil([&] { return document->GetClassText() == "TCH" && document->GetModel() != model; }));
   testbroker::AnswerElement eos("ANSWER", "SYMBOL_PRICEINFO_EOSUNDERLYING");
   eos.Set("BroadcastSymbol", "TCH").Set("Action", 1).Set("LastPrice", 295.4).Set("Display_Client", 1);
   PushToFeed(broker_, eos);
@@ -648,10 +649,8 @@ TEST_F(OptionPricePaneTest, EachPlaceNamesClassesMarketsAndSymbolsInTheLanguageS
         {"the option tree's class", Utf8(tree.GetItemText(hsio)),
          "HSIO (" + (language == 0 ? std::string("HSIO") : in(options, language)) + ")"},
         {"the option tree's market", Utf8(tree.GetItemText(stock_exchange)), in(*market, language)},
-        {"the quote board's class row", GridCell(list->GetGrid(), 0, quote_list_columns::kName),
-         in(futures, language)},
-        {"the quote board's symbol row", GridCell(list->GetGrid(), 1, quote_list_columns::kName),
-         in(symbol, language)},
+        {"the quote board's class row", GridCell(list->GetGrid(), 0, quote_list_columns::kName), in(futures, language)},
+        {"the quote board's symbol row", GridCell(list->GetGrid(), 1, quote_list_columns::kName), in(symbol, language)},
     };
     for (const auto& place : places) EXPECT_EQ(place.expected, place.shown) << place.place;
   }

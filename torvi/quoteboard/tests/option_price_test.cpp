@@ -19,8 +19,8 @@ namespace {
 
 using namespace option_test;
 
-tagCLIENT_SYMBOL_OPTIONS_STAT_ROW StatRow(double bid_iv, double ask_iv, double vega = 0, double theta = 0, double gamma = 0,
-                                       double delta = 0) {
+tagCLIENT_SYMBOL_OPTIONS_STAT_ROW StatRow(double bid_iv, double ask_iv, double vega = 0, double theta = 0,
+                                          double gamma = 0, double delta = 0) {
   tagCLIENT_SYMBOL_OPTIONS_STAT_ROW row;
   row.B_ImpVol = bid_iv;
   row.A_ImpVol = ask_iv;
@@ -64,7 +64,8 @@ TEST(OptionPriceTest, TextsOfTheSeriesRecords) {
          return option.GetAskIvQuoteText();
        },
        "AO(12.50%)"},
-      {"a bid with its volatility", [] {
+      {"a bid with its volatility",
+       [] {
          OptionPrice option = CallAt20000();
          option.UpdateByBidAsk(quote_test::BidAsk("C20000", 1, 12.3, 5, 12.4, 6));
          option.UpdateByOptionsStat(StatRow(0.2, 0.21));
@@ -130,7 +131,8 @@ TEST(OptionPriceTest, TextsOfTheSeriesRecords) {
                 std::to_string(option.IsOptionPut());
        },
        "101"},
-      {"an AO last", [] {
+      {"an AO last",
+       [] {
          quote_test::PriceFields fields;
          fields.flags = kAOLastPrice;
          OptionPrice option = CallAt20000();

@@ -30,7 +30,8 @@ boost::shared_ptr<const SymbolDetail> Series(const std::string& symbol, double s
   return detail;
 }
 
-std::vector<boost::shared_ptr<const SymbolDetail>> Chain(const std::vector<double>& strikes, const SeriesFields& fields) {
+std::vector<boost::shared_ptr<const SymbolDetail>> Chain(const std::vector<double>& strikes,
+                                                         const SeriesFields& fields) {
   std::vector<boost::shared_ptr<const SymbolDetail>> chain;
   for (const double strike : strikes) {
     char name[64];

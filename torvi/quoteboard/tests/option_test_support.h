@@ -44,8 +44,8 @@ class FakeProvider final : public SymbolDetailProvider {
   static boost::shared_ptr<FakeProvider> Create() { return boost::shared_ptr<FakeProvider>(new FakeProvider); }
 
   boost::shared_ptr<const SymbolDetail> GetSymbolDetail(const std::string& symbol) const override;
-  void GetOptionSymbolDetailsByDate(const std::string& market, const std::string& symbol_class,
-                                    const std::string& date, const std::string& class_status,
+  void GetOptionSymbolDetailsByDate(const std::string& market, const std::string& symbol_class, const std::string& date,
+                                    const std::string& class_status,
                                     std::vector<boost::shared_ptr<const SymbolDetail>>* details) const override;
   boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetail(
       const std::string& exchange, const std::string& symbol_class, const std::string& expiry_date,

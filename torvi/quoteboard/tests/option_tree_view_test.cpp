@@ -82,13 +82,15 @@ class OptionTreeViewTest : public kit_testing::UiTest {
   }
   static std::vector<std::string> Children(CTreeCtrl& tree, HTREEITEM parent) {
     std::vector<std::string> texts;
-    for (HTREEITEM child = parent ? tree.GetChildItem(parent) : nullptr; child; child = tree.GetNextSiblingItem(child)) {
+    for (HTREEITEM child = parent ? tree.GetChildItem(parent) : nullptr; child;
+         child = tree.GetNextSiblingItem(child)) {
       texts.push_back(TreeUtf8(tree.GetItemText(child)));
     }
     return texts;
   }
   static HTREEITEM Find(CTreeCtrl& tree, HTREEITEM parent, const std::string& part) {
-    for (HTREEITEM child = parent ? tree.GetChildItem(parent) : nullptr; child; child = tree.GetNextSiblingItem(child)) {
+    for (HTREEITEM child = parent ? tree.GetChildItem(parent) : nullptr; child;
+         child = tree.GetNextSiblingItem(child)) {
       if (TreeUtf8(tree.GetItemText(child)).find(part) != std::string::npos) return child;
     }
     return nullptr;

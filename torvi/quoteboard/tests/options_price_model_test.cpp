@@ -63,7 +63,8 @@ class OptionsPriceModelTest : public ::testing::Test {
     model->SetAdvMode(adv);
     model->SetOnRowsBuilt([this](const OptionsPriceModel::Rows& rows) { built_.push_back(rows); });
     model->SetOnRowsUpdated([this](const OptionsPriceModel::Rows& rows) { updated_.push_back(rows); });
-    model->SetOnUnderlyingUpdated([this](const boost::shared_ptr<UnderlyingOptionPrice>& u) { underlyings_.push_back(u); });
+    model->SetOnUnderlyingUpdated(
+        [this](const boost::shared_ptr<UnderlyingOptionPrice>& u) { underlyings_.push_back(u); });
     model->SetOnContractSize([this](int size) { sizes_.push_back(size); });
     model->SetOnWaitForUnderlying([this] { ++waits_; });
     model->SetOnUnderlyingPrice([this] { ++underlying_prices_; });
@@ -400,9 +401,8 @@ TEST_F(OptionsPriceModelTest, AfterCloseEveryRegistrationHasItsUnregistration) {
     }
     model->RenewOptionsStat();
     model->Close();
-    for (const char* operation :
-         {"RegSymbolPriceInfoPrice", "RegSymbolPriceInfoBidask", "RegSymbolPriceInfoUnderlying",
-          "RegSymbolPriceInfoEOSUnderlying", "RegSymbolPriceInfoEAS"}) {
+    for (const char* operation : {"RegSymbolPriceInfoPrice", "RegSymbolPriceInfoBidask", "RegSymbolPriceInfoUnderlying",
+                                  "RegSymbolPriceInfoEOSUnderlying", "RegSymbolPriceInfoEAS"}) {
       EXPECT_EQ(0, Live(operation)) << c.name << ": " << operation;
     }
     EXPECT_GE(Count("UnRegSymboOptionStatPush"), Count("RegSymboOptionStatPush")) << c.name;

@@ -10,13 +10,13 @@
 
 #include "common_api/comm_data.h"
 #include "crypt/text_cipher.h"
-#include "module/quoteboard_ids.h"
 #include "mfc/settings_store.h"
+#include "module/quoteboard_ids.h"
 #include "quote_board_windows_test_support.h"
 #include "quoteboard/quote_board_document.h"
 #include "quoteboard/quote_board_item.h"
-#include "shared_controls/symbol_tree_ctrl.h"
 #include "quoteboard/quote_board_view.h"
+#include "shared_controls/symbol_tree_ctrl.h"
 #include "torviapi/api_handles.h"
 #include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
@@ -112,7 +112,8 @@ TEST_F(QuoteBoardDockPaneTest, CloseButtonsShowWhileTwoTabsAreOpenAndAClosedTabG
   std::vector<void*> visitors;
   CollectQuoteTabVisitors(*closing, visitors);
   EXPECT_NE(visitors.end(), std::find(visitors.begin(), visitors.end(), closing));
-  EXPECT_NE(visitors.end(), std::find(visitors.begin(), visitors.end(), static_cast<void*>(SplitFrame(*pane, 1)->GetTreeCtrl())))
+  EXPECT_NE(visitors.end(),
+            std::find(visitors.begin(), visitors.end(), static_cast<void*>(SplitFrame(*pane, 1)->GetTreeCtrl())))
       << "the tree control waits for its pushes";
   EXPECT_NE(visitors.end(), std::find(visitors.begin(), visitors.end(), ListPane(*pane, 1)));
 
@@ -242,7 +243,8 @@ TEST_F(QuoteBoardDockPaneTest, AWorkspaceRestoreTakesOnlyTheTabsOfItsWindowAndEa
   const CString key = CQuoteBoardDockPane::WorkspaceKey(41602);
   std::string enciphered;
   ASSERT_TRUE(encryptDecrypt(CCommData::GetInstance()->GetUserLogin().AccountID, enciphered, 1));
-  EXPECT_EQ("SOFTWARE\\TORVICLIENTG\\" + enciphered + "\\Workspace\\QuoteBoard-41602", win32::Utf16ToUtf8(key.GetString()))
+  EXPECT_EQ("SOFTWARE\\TORVICLIENTG\\" + enciphered + "\\Workspace\\QuoteBoard-41602",
+            win32::Utf16ToUtf8(key.GetString()))
       << "the user's ID in the registry-safe form of the profile name";
   WriteTabCount(key, 2);
   WriteTab(key, 0, u"Mine", 41602, u"HSIF4;0,HSI;1");

@@ -70,8 +70,8 @@ void QuoteBoardWindowsTest::TearDown() {
 
 CQuoteBoardDockPane* QuoteBoardWindowsTest::OpenPane(UINT id) {
   auto* pane = new CQuoteBoardDockPane;
-  if (!pane->Create(u"Market Price", dock_frame_, CRect(0, 0, 1180, 500), TRUE, id, kPaneStyle,
-                    AFX_CBRS_REGULAR_TABS, kPaneBarStyle)) {
+  if (!pane->Create(u"Market Price", dock_frame_, CRect(0, 0, 1180, 500), TRUE, id, kPaneStyle, AFX_CBRS_REGULAR_TABS,
+                    kPaneBarStyle)) {
     return nullptr;
   }
   panes_.push_back(pane);

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/recording_master_for_testing.h"
 #include "mfc/frame_wnd_ex.h"
 #include "mfc/win_app.h"
 #include "quote_view_test_support.h"
 #include "quoteboard/market_list_pane_view.h"
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quote_board_frames.h"
+#include "testsupport/recording_master_for_testing.h"
 
 namespace quote_test {
 

@@ -48,8 +48,8 @@ class CellTest : public kit_testing::UiTest {
     saved_setting_ = CConfigData::GetInstance()->GetEnablePriceSubMenuPopup();
     CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
     ASSERT_TRUE(host_.CreateHost(CSize(900, 300)));
-    ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(10, 60, 890, 290),
-                             &host_, kTraitsGridId));
+    ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(10, 60, 890, 290), &host_,
+                             kTraitsGridId));
     grid_.SetExtendedStyle(grid_.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   }
   void TearDown() override {
@@ -283,7 +283,9 @@ class FakeOptionPrice : public OptionPrice {
 
 class FakeChain : public IOptionPriceRows {
  public:
-  OptionChainRow GetOptionPriceAt(int row) override { return row < static_cast<int>(rows.size()) ? rows[row] : OptionChainRow(); }
+  OptionChainRow GetOptionPriceAt(int row) override {
+    return row < static_cast<int>(rows.size()) ? rows[row] : OptionChainRow();
+  }
   std::vector<OptionChainRow> rows;
 };
 

@@ -155,9 +155,9 @@ TEST_F(QuoteLiveTest, ARowsAskFillsTheAdvancedPaneWhichBuysAndClearsOnTheReply) 
   for (const std::string& field :
        {std::string("AccountID=\"A1\""), std::string("BuySell=\"1\""), std::string("Status=\"1\""),
         std::string("Qty=\"1\""), "Price=\"" + std::string(price) + "\"", std::string("Exchange=\"HKF\""),
-        "RequestBy=\"" + std::string(CCommData::GetInstance()->GetUserLogin().AccountID) + "\"", std::string("Comment=\"torvi\""), std::string("OI=\"2\""),
-        std::string("OV=\"3\""), std::string("From=\"1\""), std::string("OpenClose=\"1\""),
-        std::string("Warning=\"0\"")}) {
+        "RequestBy=\"" + std::string(CCommData::GetInstance()->GetUserLogin().AccountID) + "\"",
+        std::string("Comment=\"torvi\""), std::string("OI=\"2\""), std::string("OV=\"3\""), std::string("From=\"1\""),
+        std::string("OpenClose=\"1\""), std::string("Warning=\"0\"")}) {
     EXPECT_EQ(1, Sent(api, field)) << field;
   }
   ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->GetSymbolText().IsEmpty(); }))

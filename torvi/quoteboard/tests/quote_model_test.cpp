@@ -119,11 +119,8 @@ TEST_F(QuoteModelTest, ARestoredTabHoldsEachSymbolOnceAndEveryRowIsRefreshed) {
   for (const char* code : {"RESTOREDC", "RESTOREDD"}) PlantDetail(Detail(code));
   PlantUnderlying("QBZ", "HKF", 0);
   ASSERT_TRUE(model_.AddSymbol(Detail("RESTOREDC"), -2));
-  model_.AddSymbols({{"RESTOREDC", false, 0},
-                     {"RESTOREDD", false, 0},
-                     {"RESTOREDD", false, 1},
-                     {"QBZ", true, 1},
-                     {"QBZ", true, 1}});
+  model_.AddSymbols(
+      {{"RESTOREDC", false, 0}, {"RESTOREDD", false, 0}, {"RESTOREDD", false, 1}, {"QBZ", true, 1}, {"QBZ", true, 1}});
   ASSERT_EQ(3u, cells_.added().size()) << "RESTOREDC, then RESTOREDD and QBZ once each";
   EXPECT_EQ(3, model_.GetRowCount());
   for (const auto& row : cells_.added()) EXPECT_EQ(row, model_.FindRow(row->GetModelKey())) << row->GetModelKey();

@@ -5,10 +5,10 @@
 
 #include "base/virtual_time_for_testing.h"
 #include "quote_test_support.h"
-#include "win32/time_ticks.h"
 #include "quoteboard/quote_board_item.h"
 #include "quoteboard/quote_board_model.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
+#include "win32/time_ticks.h"
 
 namespace {
 

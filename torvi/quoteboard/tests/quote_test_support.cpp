@@ -69,9 +69,8 @@ void PlantUnderlying(const std::string& code, const std::string& exchange, int d
 }
 
 void CellRecorder::Attach(CQuoteBoardModel& model) {
-  model.SetCellTextCallback([this](const CQuoteBoardModel::Row& row, int column, const CString& text) {
-    Record(row, column, text);
-  });
+  model.SetCellTextCallback(
+      [this](const CQuoteBoardModel::Row& row, int column, const CString& text) { Record(row, column, text); });
   model.SetRowAddedCallback([this](const CQuoteBoardModel::Row& row) { added_.push_back(row); });
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "config_store/config_data.h"
-#include "module/quoteboard_ids.h"
 #include "mfc/afxwin.h"
 #include "mfc/tree_ctrl.h"
+#include "module/quoteboard_ids.h"
 #include "quote_view_test_support.h"
 #include "quoteboard/quote_board_item.h"
 #include "win32/code_page.h"

@@ -28,9 +28,9 @@ constexpr UINT kQuoteViewGridId = 0xE901;
 
 // The headings of the quote grid after the hidden label, by column number.
 constexpr const char16_t* kHeadings[] = {
-    u"",      u"Symbol", u"Name", u"Expiry", u"Status", u"BQty", u"Bid",   u"Ask",
-    u"AQty",  u"Equ",    u"Last", u"Chg",    u"Chg%",   u"LQty", u"P.Close", u"Open",
-    u"High",  u"Low",    u"Volume", u"Strike", u"C/P", u"Exchange", u"OI", u"Pos",
+    u"",     u"Symbol", u"Name",   u"Expiry", u"Status", u"BQty",     u"Bid",     u"Ask",
+    u"AQty", u"Equ",    u"Last",   u"Chg",    u"Chg%",   u"LQty",     u"P.Close", u"Open",
+    u"High", u"Low",    u"Volume", u"Strike", u"C/P",    u"Exchange", u"OI",      u"Pos",
 };
 
 CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }

@@ -22,18 +22,18 @@
 #include "quote_test_support.h"
 #include "quote_view_test_support.h"
 #include "quoteboard/quoteboard_exports.h"
-#include "quoteboard/tick_dock_pane.h"
-#include "quoteboard/tick_view.h"
 #include "quoteboard/tick_data_dock_pane.h"
 #include "quoteboard/tick_data_wnd.h"
+#include "quoteboard/tick_dock_pane.h"
 #include "quoteboard/tick_mdi_frame.h"
+#include "quoteboard/tick_view.h"
 #include "quoteboard/ticker_info_dlg.h"
 #include "shared_controls/mdi_frame_wnd_ex2.h"
 #include "shared_controls/syb_sel_dlg.h"
+#include "testsupport/ink_for_testing.h"
 #include "tick_chart/tick_chart_module.h"
 #include "tick_chart/ticker_data.h"
 #include "torviapi/df_push_records.h"
-#include "testsupport/ink_for_testing.h"
 #include "win32/cursor.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
@@ -44,9 +44,7 @@ using namespace quote_test;
 
 constexpr UINT kFirstPaneId = 41300;
 
-CString ExpectedCaption(int language) {
-  return CString(language == 0 ? u"Tick Chart-TESTF4" : u"分时图-TESTF4");
-}
+CString ExpectedCaption(int language) { return CString(language == 0 ? u"Tick Chart-TESTF4" : u"分时图-TESTF4"); }
 
 struct Item {
   int side;
@@ -214,11 +212,13 @@ TEST_F(TickChartHostTest, EachPushBecomesOneTickOrIsDropped) {
       {"a plain push keeps its volume", Ticker("20240102093005123", 16500, 4), true, 4, local},
       {"an item list sums its buy side", Ticker("20240102093005000", 16500, 99, {{1, 2}, {1, 3}, {2, 7}, {1, 5}}), true,
        10, local},
-      {"a single trade with items keeps the push's volume", [] {
+      {"a single trade with items keeps the push's volume",
+       [] {
          auto push = Ticker("20240102093005000", 1, 6, {{1, 2}});
          push->IsSingle = 1;
          return push;
-       }(), true, 6, local},
+       }(),
+       true, 6, local},
       {"year 0 gives time 0", Ticker("00000000000000000", 1, 1), true, 1, 0},
       {"a year below 1900 gives time 0 whatever the rest", Ticker("18991399996161000", 1, 1), true, 1, 0},
       {"month 13 is no date", Ticker("20241302093005000", 1, 1), false, 0, 0},

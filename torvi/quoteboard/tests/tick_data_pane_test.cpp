@@ -208,30 +208,49 @@ TEST_F(TickDataPaneTest, EachPushListsTheTradesItsSymbolAndTheAccountAllow) {
   PlantDetail(Planted("XNHK1", "NHK", false));
   const std::string now = "20240102093000";
   const std::vector<ListCase> cases = {
-      {"a plain push: one row without a deal source", "HSIF4", 7, {{"HSIF4", now, 16500, 3, {}}},
+      {"a plain push: one row without a deal source",
+       "HSIF4",
+       7,
+       {{"HSIF4", now, 16500, 3, {}}},
        {"HSIF4|3|16,500|09:30:00|"}},
-      {"an item list: a row per item, alike but for the deal source", "HSIF4", 7,
+      {"an item list: a row per item, alike but for the deal source",
+       "HSIF4",
+       7,
        {{"HSIF4", now, 16500, 2, {"AUTO", "MANU", "X"}}},
        {"HSIF4|2|16,500|09:30:00|AUTO", "HSIF4|2|16,500|09:30:00|MANU", "HSIF4|2|16,500|09:30:00|X"}},
-      {"quantities in groups of three", "HSIF4", 7,
+      {"quantities in groups of three",
+       "HSIF4",
+       7,
        {{"HSIF4", now, 1, 1234567, {}}, {"HSIF4", now, 1, 0, {}}, {"HSIF4", now, 1, -1234, {}}},
        {"HSIF4|-1,234|1|09:30:00|", "HSIF4|0|1|09:30:00|", "HSIF4|1,234,567|1|09:30:00|"}},
-      {"another symbol adds nothing, the same one in lower case is listed", "HSIF4", 7,
+      {"another symbol adds nothing, the same one in lower case is listed",
+       "HSIF4",
+       7,
        {{"HSIG4", now, 1, 1, {}}, {"hsif4", now, 5, 1, {}}},
        {"hsif4|1|5|09:30:00|"}},
-      {"a spread lists both legs and nothing else", kSpread, 7,
+      {"a spread lists both legs and nothing else",
+       kSpread,
+       7,
        {{"HSIF4", now, 1, 1, {}}, {"HSIG4", now, 2, 1, {}}, {"HSIH4", now, 3, 1, {}}},
        {"HSIG4|1|2|09:30:00|", "HSIF4|1|1|09:30:00|"}},
-      {"no symbol: every trade the account may see", "", 1,
+      {"no symbol: every trade the account may see",
+       "",
+       1,
        {{"XFUT1", now, 1, 1, {}}, {"XOPT1", now, 2, 1, {}}, {"XNHK1", now, 3, 1, {}}, {"NOREF", now, 4, 1, {}}},
        {"NOREF|1|4.00|09:30:00|", "XFUT1|1|1.0|09:30:00|"}},
-      {"options need bit 2", "", 2,
+      {"options need bit 2",
+       "",
+       2,
        {{"XFUT1", now, 1, 1, {}}, {"XOPT1", now, 2, 1, {}}, {"XNHK1", now, 3, 1, {}}},
        {"XOPT1|1|2.0|09:30:00|"}},
-      {"NHK futures need bit 4", "", 4,
+      {"NHK futures need bit 4",
+       "",
+       4,
        {{"XFUT1", now, 1, 1, {}}, {"XOPT1", now, 2, 1, {}}, {"XNHK1", now, 3, 1, {}}},
        {"XNHK1|1|3.0|09:30:00|"}},
-      {"a symbol of 50 characters and a deal source of 6 are dropped", "", 7,
+      {"a symbol of 50 characters and a deal source of 6 are dropped",
+       "",
+       7,
        {{std::string(50, 'S'), now, 1, 1, {}}, {"XFUT1", now, 1, 1, {"SIXSRC", "FIVES"}}},
        {"XFUT1|1|1.0|09:30:00|FIVES"}},
       {"a stamp that is no date shows no time", "", 7, {{"NOREF", "2024130209300", 1, 1, {}}}, {"NOREF|1|1.00||"}},
@@ -270,12 +289,11 @@ TEST_F(TickDataPaneTest, AFirstTradeMoreThanHalfAnHourAfterTheListBeganStartsItA
     const char* stamp;
     size_t rows;
   } steps[] = {
-      {"20240102090000", 1},  // the first batch starts the list
-      {"20240102093000", 2},  // 1800 seconds later: kept
-      {"20240102093001", 1},  // 1801 seconds: a new list
-      {"20240102093002", 2},
-      {"20240102250000", 3},  // no valid time of day: no new list
-      {"2024010210", 4},      // too short to tell: no new list either
+      {"20240102090000", 1},                         // the first batch starts the list
+      {"20240102093000", 2},                         // 1800 seconds later: kept
+      {"20240102093001", 1},                         // 1801 seconds: a new list
+      {"20240102093002", 2}, {"20240102250000", 3},  // no valid time of day: no new list
+      {"2024010210", 4},                             // too short to tell: no new list either
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.stamp);

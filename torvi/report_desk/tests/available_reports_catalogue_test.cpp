@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "available_reports_fixture.h"
-#include "report_desk/report_catalogue.h"
 #include "mfc/string_conversion.h"
+#include "report_desk/report_catalogue.h"
 #include "win32/path_map.h"
 
 namespace report_desk_testing {
@@ -27,8 +27,8 @@ void Ansi(std::string& out, const std::string& text) {
 // One record of the older layout: its time and date apart.
 void OldRecord(std::string& out, const std::string& number, const std::string& time, const std::string& date,
                const std::string& name) {
-  for (const std::string& text : {number, number + ".pdf", std::string("P"), std::string("Daily"), name,
-                                  std::string("trader02"), time, date}) {
+  for (const std::string& text :
+       {number, number + ".pdf", std::string("P"), std::string("Daily"), name, std::string("trader02"), time, date}) {
     Ansi(out, text);
   }
   Int(out, 3);

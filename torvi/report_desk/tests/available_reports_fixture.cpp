@@ -78,7 +78,8 @@ void AvailableReportsTest::SetUp() {
   delegate_ = std::make_unique<testsupport::RecordingDelegateForTesting>();
   WidgetModule::SetMainHWND(main_.GetSafeHwnd());
   CReportPathHandle::SetFolderSenderForTesting([](const CString&) {});
-  CAvailableReportsPane::SetSenderForTesting([this](const boost::shared_ptr<CAPITrait>& handle) { sent_.push_back(handle); });
+  CAvailableReportsPane::SetSenderForTesting(
+      [this](const boost::shared_ptr<CAPITrait>& handle) { sent_.push_back(handle); });
   auto log = panel_log_;
   report_desk::SetAvailableReportParamPanelMaker([log] { return std::make_unique<RecordingParamPanel>(log); });
   frame_ = new ReportFrame;
@@ -173,7 +174,6 @@ void AvailableReportsTest::ClickCell(int row, int column) {
   win32::ClickForTesting(list().GetSafeHwnd(), cell.CenterPoint());
   win32::PumpUntilIdleForTesting();
 }
-
 
 bool AvailableReportsTest::AnswerDownload(size_t index, int progress) {
   return AnswerWith(index, [progress](CAPITrait& handle) {

@@ -158,9 +158,8 @@ TEST_F(AvailableReportsTest, OnlyPlainPdfNamesFromTheServerAreOpenedRemovedOrCop
     bool usable;
   };
   const Case cases[] = {
-      {u"a.pdf", true, true},     {u"A.PDF", true, true},     {u"..\\x.pdf", true, false},
-      {u"C:\\x.pdf", true, false}, {u"a/b.pdf", true, false},  {u"a.bat", true, false},
-      {u"", true, false},         {u"c.pdf", false, false},
+      {u"a.pdf", true, true},    {u"A.PDF", true, true},  {u"..\\x.pdf", true, false}, {u"C:\\x.pdf", true, false},
+      {u"a/b.pdf", true, false}, {u"a.bat", true, false}, {u"", true, false},          {u"c.pdf", false, false},
   };
   // Files where a careless path would reach: beside the folder and in a sub-folder.
   std::ofstream(FolderNative() + "/../x.pdf") << kPdf;

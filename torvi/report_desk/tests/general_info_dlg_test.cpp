@@ -43,11 +43,10 @@ class GeneralInfoTest : public ReportDialogTest {
     Click(dialog_, CGeneralInfoDlg::kConfirmButton);
   }
   bool AnswerRename(size_t index, int result) {
-    return Answer<_request_report_list_update_rsp_t>(
-        sent_[index], [result](_request_report_list_update_rsp_t& reply) {
-          reply.ReportID = 10;
-          reply.Result = result;
-        });
+    return Answer<_request_report_list_update_rsp_t>(sent_[index], [result](_request_report_list_update_rsp_t& reply) {
+      reply.ReportID = 10;
+      reply.Result = result;
+    });
   }
 
   RecordingGeneratorMediator mediator_;
@@ -171,10 +170,9 @@ TEST_F(GeneralInfoTest, AReplyForAnOlderRenameAfterANewerOneRenamesWhatEachAsked
 TEST_F(GeneralInfoTest, PicturesInEnglishAndChinese) {
   host_.MoveWindow(0, 0, 360, 90);
   dialog_.MoveWindow(0, 0, 350, 80);
-  const std::vector<CRect> inked = {PlaceOf(dialog_, CGeneralInfoDlg::kNameLabel),
-                                    PlaceOf(dialog_, CGeneralInfoDlg::kCategoryLabel),
-                                    PlaceOf(dialog_, CGeneralInfoDlg::kConfirmButton),
-                                    PlaceOf(dialog_, CGeneralInfoDlg::kNameEdit)};
+  const std::vector<CRect> inked = {
+      PlaceOf(dialog_, CGeneralInfoDlg::kNameLabel), PlaceOf(dialog_, CGeneralInfoDlg::kCategoryLabel),
+      PlaceOf(dialog_, CGeneralInfoDlg::kConfirmButton), PlaceOf(dialog_, CGeneralInfoDlg::kNameEdit)};
   Picture(dialog_, "general_info_en", inked);
   SwitchLanguage(2);
   dialog_.SendMessage(4425, 2, 0);

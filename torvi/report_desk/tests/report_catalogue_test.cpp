@@ -99,7 +99,7 @@ TEST(ReportCatalogueTest, DamageKeepsTheRecordsBeforeItAndARecordCutInItsParamet
   const Case cases[] = {
       {0, 0, 0},
       {3, 0, 0},
-      {second_start - 1, 1, 0},       // the first record lacks its last ID: kept
+      {second_start - 1, 1, 0},  // the first record lacks its last ID: kept
       {second_start, 1, 0},
       {second_start + 10, 1, 0},      // inside the second's strings
       {second_status_end - 1, 1, 0},  // inside its Status

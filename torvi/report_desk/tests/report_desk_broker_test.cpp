@@ -50,8 +50,8 @@
 #include "ui/widget_module.h"
 #include "win32/listview.h"
 #include "win32/modal_responder.h"
-#include "win32/ui_test_hooks.h"
 #include "win32/path_map.h"
+#include "win32/ui_test_hooks.h"
 
 namespace report_desk_testing {
 namespace {
@@ -200,8 +200,8 @@ class ReportDeskBrokerTest : public kit_testing::UiTest {
     task->m_fnCallback = [result, done](const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
       const auto* reply = dynamic_cast<const report_task_list_rsp*>(handle->m_pAPIStruct);
       const int time = reply != nullptr && reply->TotalItem == 1 ? reply->Items[0].TaskDateTime : -1;
-      const CString name = reply != nullptr && reply->TotalItem == 1 ? report_desk::NarrowField(reply->Items[0].TaskName)
-                                                                     : CString();
+      const CString name =
+          reply != nullptr && reply->TotalItem == 1 ? report_desk::NarrowField(reply->Items[0].TaskName) : CString();
       *closure = [result, done, time, name] {
         result->time = time;
         result->name = name;
@@ -256,8 +256,7 @@ TEST_F(ReportDeskBrokerTest, ASelectedReportShowsItsParameterLinesWithTheBrokers
   win32::ClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
   win32::PumpUntilIdleForTesting();
   ASSERT_TRUE(panel->IsWindowVisible());
-  const std::vector<std::pair<int, const char16_t*>> lines = {
-      {1, u"AccountID:"}, {7, u"Confirmed:"}, {6, u"Remark:"}};
+  const std::vector<std::pair<int, const char16_t*>> lines = {{1, u"AccountID:"}, {7, u"Confirmed:"}, {6, u"Remark:"}};
   for (const auto& [id, name] : lines) {
     SCOPED_TRACE(id);
     CString text;
@@ -320,7 +319,8 @@ TEST_F(ReportDeskBrokerTest, ATaskMadeInTheGeneratorTakesItsReportAndTheSchedule
   // ADD: the report with the parameters' values (the list's default N shown as No).
   tasks.SetCurSel(before - 1);
   panel->SendMessage(WM_COMMAND, MAKEWPARAM(CReportScheduleDlg::kAddButton, BN_CLICKED), 0);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return panel->GetDlgItem(CReportScheduleDlg::kAddButton)->IsWindowEnabled() != FALSE; }));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return panel->GetDlgItem(CReportScheduleDlg::kAddButton)->IsWindowEnabled() != FALSE; }));
   listed = AskBroker(taskID);
   ASSERT_EQ(listed.reports.size(), 1u);
   EXPECT_EQ(listed.reports[0].first, 103);
@@ -330,7 +330,8 @@ TEST_F(ReportDeskBrokerTest, ATaskMadeInTheGeneratorTakesItsReportAndTheSchedule
   // The schedule's dialogs, in a window of their own, move the task and change the list value.
   RecordingScheduleLinks links;
   CWnd host;
-  ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), u"schedule", WS_POPUP | WS_VISIBLE, CRect(0, 0, 560, 300), nullptr, 0));
+  ASSERT_TRUE(
+      host.CreateEx(0, AfxRegisterWndClass(0), u"schedule", WS_POPUP | WS_VISIBLE, CRect(0, 0, 560, 300), nullptr, 0));
   CReportScheduleInfoDlg info;
   info.SetMediator(&links);
   ASSERT_TRUE(info.CreateIn(&host));
@@ -489,4 +490,3 @@ TEST_F(ReportDeskBrokerTest, ADownloadTheCutLeavesUnansweredGoesBackToDownloadAn
 
 }  // namespace
 }  // namespace report_desk_testing
-

@@ -46,7 +46,8 @@ void ReportDialogTest::SetUp() {
     boxes_.push_back(request.text + ChildTexts(request.window));
     return win32::ModalReply::End(IDOK);
   });
-  ASSERT_TRUE(host_.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 560, 240), nullptr, 0));
+  ASSERT_TRUE(
+      host_.CreateEx(0, AfxRegisterWndClass(0), u"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 560, 240), nullptr, 0));
 }
 
 void ReportDialogTest::TearDown() {

@@ -93,16 +93,17 @@ TEST(ReportFileNameTest, OnlyPlainPdfNamesInsideTheFolderCount) {
     bool plain;
   };
   const Case cases[] = {
-      {u"a.pdf", true},     {u"A.PDF", true},      {u"..\\x.pdf", false}, {u"C:\\x.pdf", false},
-      {u"a/b.pdf", false},  {u"a.bat", false},     {u"", false},          {u"..pdf", false},
-      {u"x:y.pdf", false},  {u"a..b.pdf", false},  {u".pdf", true},       {u"report 1.Pdf", true},
+      {u"a.pdf", true},    {u"A.PDF", true},     {u"..\\x.pdf", false}, {u"C:\\x.pdf", false},
+      {u"a/b.pdf", false}, {u"a.bat", false},    {u"", false},          {u"..pdf", false},
+      {u"x:y.pdf", false}, {u"a..b.pdf", false}, {u".pdf", true},       {u"report 1.Pdf", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(report_desk::IsPlainReportFileName(c.name), c.plain) << CW2A(c.name, CP_UTF8);
     const CString path = report_desk::ReportFilePath(u"C:\\App\\bin\\..\\Reports", c.name);
     EXPECT_EQ(!path.IsEmpty(), c.plain) << CW2A(c.name, CP_UTF8);
   }
-  EXPECT_EQ(report_desk::ReportFilePath(u"C:\\App\\bin\\..\\Reports", u"a.pdf"), CString(u"C:\\App\\bin\\..\\Reports\\a.pdf"));
+  EXPECT_EQ(report_desk::ReportFilePath(u"C:\\App\\bin\\..\\Reports", u"a.pdf"),
+            CString(u"C:\\App\\bin\\..\\Reports\\a.pdf"));
   EXPECT_TRUE(report_desk::ReportFilePath(CString(), u"a.pdf").IsEmpty()) << "no folder, no path";
 }
 

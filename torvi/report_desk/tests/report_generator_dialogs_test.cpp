@@ -11,10 +11,10 @@
 #include "mfc/controls.h"
 #include "report_desk/general_info_dlg.h"
 #include "report_desk/report_schedule_dlg.h"
-#include "report_desk/report_task_data.h"
 #include "report_desk/report_schedule_info_dlg.h"
 #include "report_desk/report_schedule_pane.h"
 #include "report_desk/report_schedule_views.h"
+#include "report_desk/report_task_data.h"
 #include "report_desk/schedule_params_dlg.h"
 #include "report_generator_fixture.h"
 
@@ -48,11 +48,12 @@ class GeneratorDialogsTest : public ReportGeneratorTest {
     return text;
   }
   void AnswerTasks(int count) {
-    AnswerList<report_task_list_rsp>(IndexOf<CAPI_report_task_list_field>(), count, [](report_task_item_t& item, int i) {
-      item.TaskID = 3 + i;
-      Put(item.TaskName, i == 0 ? "Daily" : "Monthly");
-      item.TaskDateTime = 900;
-    });
+    AnswerList<report_task_list_rsp>(IndexOf<CAPI_report_task_list_field>(), count,
+                                     [](report_task_item_t& item, int i) {
+                                       item.TaskID = 3 + i;
+                                       Put(item.TaskName, i == 0 ? "Daily" : "Monthly");
+                                       item.TaskDateTime = 900;
+                                     });
   }
 
   CGeneralInfoDlg* info_ = nullptr;
@@ -187,7 +188,8 @@ TEST_F(GeneratorDialogsTest, TheSchedulePanesTasksReachThePanelAndItsOwnDialogsS
   std::vector<void*> visitors;
   schedule->GetVistors(visitors);
   for (void* dialog : {static_cast<void*>(info), static_cast<void*>(params)}) {
-    EXPECT_NE(std::find(visitors.begin(), visitors.end(), dialog), visitors.end()) << "a late reply reaches a closed dialog";
+    EXPECT_NE(std::find(visitors.begin(), visitors.end(), dialog), visitors.end())
+        << "a late reply reaches a closed dialog";
   }
   tree->ShowTask(7);
   EXPECT_TRUE(info->IsWindowVisible());

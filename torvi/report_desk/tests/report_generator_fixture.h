@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "report_pane_fixture.h"
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -21,10 +20,11 @@
 #include "report_desk/generator_params_dlg.h"
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_generator_views.h"
+#include "report_pane_fixture.h"
+#include "testsupport/ink_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/report_records.h"
-#include "testsupport/ink_for_testing.h"
 #include "win32/listview.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"

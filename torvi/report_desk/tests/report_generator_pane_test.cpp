@@ -71,10 +71,8 @@ TEST_F(ReportGeneratorTest, SelectingShowsTheReportAndListsItsPrints) {
   EXPECT_EQ(orders->m_data.Status, 0);
 
   AnswerPrints({{"R1", 2}, {"R2", 1}, {"R3", 9}});
-  EXPECT_EQ(PrintColumn(CReportGeneratorFormView::kReportNoColumn),
-            (std::vector<CString>{u"R1", u"R2", u"R3"}));
-  EXPECT_EQ(PrintColumn(CReportGeneratorFormView::kStateColumn),
-            (std::vector<CString>{u"VIEW", u"PROCESSING", u""}));
+  EXPECT_EQ(PrintColumn(CReportGeneratorFormView::kReportNoColumn), (std::vector<CString>{u"R1", u"R2", u"R3"}));
+  EXPECT_EQ(PrintColumn(CReportGeneratorFormView::kStateColumn), (std::vector<CString>{u"VIEW", u"PROCESSING", u""}));
   EXPECT_EQ(prints().GetItemData(0), 1u);
   EXPECT_EQ(prints().GetItemData(1), 2u);
   EXPECT_EQ(prints().GetItemData(2), 0u);
@@ -170,7 +168,9 @@ TEST_F(ReportGeneratorTest, GenerateSendsTheValuesAndTheAnswerAddsAProcessingRow
 TEST_F(ReportGeneratorTest, DatesComeFromTheDayTheSettingsWereAppliedAndAListSendsItsWholeEntry) {
   base::Time::Exploded when{2024, 1, 3, 31, 9, 30, 0, 0};
   base::VirtualTimeForTesting clock(base::Time::FromLocalExploded(when));
-  LoadSettings({{3, "Answer", 1, "1/Yes,2/No", "1"}, {5, "Date", 2, "", ""}, {8, "At", 3, "", ""},
+  LoadSettings({{3, "Answer", 1, "1/Yes,2/No", "1"},
+                {5, "Date", 2, "", ""},
+                {8, "At", 3, "", ""},
                 {9, "Plain", 1, "Red,Blue", ""}});
   LoadTree();
   Select(10);

@@ -44,7 +44,8 @@ class ReportListTest : public kit_testing::UiTest {
   void SetUp() override {
     ASSERT_TRUE(parent_.CreateEx(0, AfxRegisterWndClass(0), u"lists", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                  CRect(0, 0, 600, 300), nullptr, 0));
-    ASSERT_TRUE(list_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 580, 260), &parent_, 100));
+    ASSERT_TRUE(
+        list_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 580, 260), &parent_, 100));
     list_.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
     list_.InsertHiddenLabelColumn();
     list_.InsertColumnTrait(1, u"NAME", LVCFMT_LEFT, 120, 0, CGridColumnTraitText::CreateInstance());

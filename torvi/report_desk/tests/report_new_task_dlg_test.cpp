@@ -89,27 +89,29 @@ class NewTaskDialogTest : public kit_testing::UiTest {
 
 TEST_F(NewTaskDialogTest, CreateAtOnceGivesTaskAtMidnightAndATypedNameIsReadBack) {
   CReportNewTaskDlg first;
-  EXPECT_EQ(Run(first, [&](HWND dialog) {
-              Picture(dialog, "en");
-              Click(dialog, CReportNewTaskDlg::kCreateButton);
-            }),
+  EXPECT_EQ(Run(first,
+                [&](HWND dialog) {
+                  Picture(dialog, "en");
+                  Click(dialog, CReportNewTaskDlg::kCreateButton);
+                }),
             IDOK);
   EXPECT_EQ(first.m_strTaskName, CString(u"Task"));
   EXPECT_EQ(first.GetTaskDateTime(), 0);
 
   CReportNewTaskDlg second;
-  EXPECT_EQ(Run(second, [&](HWND dialog) {
-              Type(dialog, u"Month end");
-              SYSTEMTIME time{};
-              time.wYear = 2024;
-              time.wMonth = 1;
-              time.wDay = 31;
-              time.wHour = 8;
-              time.wMinute = 5;
-              ::SendMessageW(::GetDlgItem(dialog, CReportNewTaskDlg::kTimePicker), DTM_SETSYSTEMTIME, GDT_VALID,
-                             reinterpret_cast<LPARAM>(&time));
-              Click(dialog, CReportNewTaskDlg::kCreateButton);
-            }),
+  EXPECT_EQ(Run(second,
+                [&](HWND dialog) {
+                  Type(dialog, u"Month end");
+                  SYSTEMTIME time{};
+                  time.wYear = 2024;
+                  time.wMonth = 1;
+                  time.wDay = 31;
+                  time.wHour = 8;
+                  time.wMinute = 5;
+                  ::SendMessageW(::GetDlgItem(dialog, CReportNewTaskDlg::kTimePicker), DTM_SETSYSTEMTIME, GDT_VALID,
+                                 reinterpret_cast<LPARAM>(&time));
+                  Click(dialog, CReportNewTaskDlg::kCreateButton);
+                }),
             IDOK);
   EXPECT_EQ(second.m_strTaskName, CString(u"Month end"));
   EXPECT_EQ(second.GetTaskDateTime(), 805);
@@ -118,24 +120,26 @@ TEST_F(NewTaskDialogTest, CreateAtOnceGivesTaskAtMidnightAndATypedNameIsReadBack
 
 TEST_F(NewTaskDialogTest, TypingStopsAtNinetyNineCharactersAndANameTooLongForTheRequestIsRefused) {
   CReportNewTaskDlg typed;
-  EXPECT_EQ(Run(typed, [&](HWND dialog) {
-              Type(dialog, std::u16string(120, u'x'));
-              Click(dialog, CReportNewTaskDlg::kCreateButton);
-            }),
+  EXPECT_EQ(Run(typed,
+                [&](HWND dialog) {
+                  Type(dialog, std::u16string(120, u'x'));
+                  Click(dialog, CReportNewTaskDlg::kCreateButton);
+                }),
             IDOK);
   EXPECT_EQ(typed.m_strTaskName, CString(std::u16string(99, u'x').c_str()));
 
   // Fifty Chinese characters are a hundred bytes in the code page: refused, never cut; one
   // fewer fits.
   CReportNewTaskDlg chinese;
-  EXPECT_EQ(Run(chinese, [&](HWND dialog) {
-              ::SetDlgItemTextW(dialog, CReportNewTaskDlg::kNameEdit, std::u16string(50, u'\x4EFB').c_str());
-              Click(dialog, CReportNewTaskDlg::kCreateButton);
-              after_box_ = [dialog] {
-                ::SetDlgItemTextW(dialog, CReportNewTaskDlg::kNameEdit, std::u16string(49, u'\x4EFB').c_str());
-                Click(dialog, CReportNewTaskDlg::kCreateButton);
-              };
-            }),
+  EXPECT_EQ(Run(chinese,
+                [&](HWND dialog) {
+                  ::SetDlgItemTextW(dialog, CReportNewTaskDlg::kNameEdit, std::u16string(50, u'\x4EFB').c_str());
+                  Click(dialog, CReportNewTaskDlg::kCreateButton);
+                  after_box_ = [dialog] {
+                    ::SetDlgItemTextW(dialog, CReportNewTaskDlg::kNameEdit, std::u16string(49, u'\x4EFB').c_str());
+                    Click(dialog, CReportNewTaskDlg::kCreateButton);
+                  };
+                }),
             IDOK);
   ASSERT_EQ(boxes_.size(), 1u) << "the first CREATE was refused with a message";
   EXPECT_NE(boxes_[0].find(u"The task name is too long."), std::u16string::npos);
@@ -146,14 +150,15 @@ TEST_F(NewTaskDialogTest, ACancelLeavesNothingAndTheChineseDialogShowsItsTexts) 
   CResMgr::GetInstance()->SwitchLang(2);
   CReportNewTaskDlg dialog;
   CString caption;
-  EXPECT_EQ(Run(dialog, [&](HWND window) {
-              WCHAR text[64] = {};
-              ::GetWindowTextW(window, text, 64);
-              caption = text;
-              Picture(window, "zh_CN");
-              Type(window, u"Ignored");
-              ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
-            }),
+  EXPECT_EQ(Run(dialog,
+                [&](HWND window) {
+                  WCHAR text[64] = {};
+                  ::GetWindowTextW(window, text, 64);
+                  caption = text;
+                  Picture(window, "zh_CN");
+                  Type(window, u"Ignored");
+                  ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+                }),
             IDCANCEL);
   EXPECT_EQ(caption, CString(u"新任务"));
   EXPECT_EQ(dialog.m_strTaskName, CString(u"Task")) << "what was typed is not read back";

@@ -128,18 +128,12 @@ TEST_F(ParamPanelTest, ScrollingMovesTheLinesWithinTheRange) {
     int moved;     // how far the content went up
   };
   const Case cases[] = {
-      {"line down", 0, SB_LINEDOWN, 0, 1, 1},
-      {"line down at the last page", 60, SB_LINEDOWN, 0, 60, 0},
-      {"line up", 4, SB_LINEUP, 0, 3, -1},
-      {"line up at the top", 0, SB_LINEUP, 0, 0, 0},
-      {"page down", 0, SB_PAGEDOWN, 0, 5, 5},
-      {"page down past the last page", 58, SB_PAGEDOWN, 0, 61, 5},
-      {"page up", 30, SB_PAGEUP, 0, 25, -5},
-      {"page up near the top", 3, SB_PAGEUP, 0, 0, -3},
-      {"thumb track", 0, SB_THUMBTRACK, 12, 12, 12},
-      {"top", 14, SB_TOP, 0, 0, -14},
-      {"bottom", 0, SB_BOTTOM, 0, 61, 80},
-      {"thumb position", 6, SB_THUMBPOSITION, 40, 6, 0},
+      {"line down", 0, SB_LINEDOWN, 0, 1, 1},        {"line down at the last page", 60, SB_LINEDOWN, 0, 60, 0},
+      {"line up", 4, SB_LINEUP, 0, 3, -1},           {"line up at the top", 0, SB_LINEUP, 0, 0, 0},
+      {"page down", 0, SB_PAGEDOWN, 0, 5, 5},        {"page down past the last page", 58, SB_PAGEDOWN, 0, 61, 5},
+      {"page up", 30, SB_PAGEUP, 0, 25, -5},         {"page up near the top", 3, SB_PAGEUP, 0, 0, -3},
+      {"thumb track", 0, SB_THUMBTRACK, 12, 12, 12}, {"top", 14, SB_TOP, 0, 0, -14},
+      {"bottom", 0, SB_BOTTOM, 0, 61, 80},           {"thumb position", 6, SB_THUMBPOSITION, 40, 6, 0},
       {"end scroll", 6, SB_ENDSCROLL, 0, 6, 0},
   };
   for (const Case& c : cases) {

@@ -24,7 +24,8 @@ class AddToTaskTest : public ReportDialogTest {
  protected:
   void SetUp() override {
     ReportDialogTest::SetUp();
-    ASSERT_TRUE(schedule_pane_.CreateEx(0, AfxRegisterWndClass(0), u"schedule", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(
+        schedule_pane_.CreateEx(0, AfxRegisterWndClass(0), u"schedule", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     panel_.SetMediator(&mediator_);
     ASSERT_TRUE(panel_.CreateIn(&host_));
     panel_.ShowWindow(SW_SHOW);

@@ -32,15 +32,15 @@ class TaskInfoTest : public ReportDialogTest {
     dialog_.DestroyWindow();
     ReportDialogTest::TearDown();
   }
-  CDateTimeCtrl& Picker() { return *static_cast<CDateTimeCtrl*>(dialog_.GetDlgItem(CReportScheduleInfoDlg::kTimePicker)); }
+  CDateTimeCtrl& Picker() {
+    return *static_cast<CDateTimeCtrl*>(dialog_.GetDlgItem(CReportScheduleInfoDlg::kTimePicker));
+  }
   CString PickerTime() {
     COleDateTime time;
     Picker().GetTime(time);
     return time.Format(u"%H:%M");
   }
-  void SetPicker(int hour, int minute) {
-    SetPickerForTesting(Picker().GetSafeHwnd(), 1985, 5, 14, hour, minute);
-  }
+  void SetPicker(int hour, int minute) { SetPickerForTesting(Picker().GetSafeHwnd(), 1985, 5, 14, hour, minute); }
   bool Enabled(int id) { return dialog_.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
   bool AllEnabled() {
     return Enabled(CReportScheduleInfoDlg::kConfirmButton) && Enabled(CReportScheduleInfoDlg::kNameEdit) &&
@@ -164,10 +164,9 @@ TEST_F(TaskInfoTest, ATimeThatIsNoTimeOfDayIsShownAsReadAndNeverSent) {
 TEST_F(TaskInfoTest, PicturesInEnglishAndChinese) {
   host_.MoveWindow(0, 0, 480, 110);
   dialog_.SetTask(4, u"Daily", 905);
-  const std::vector<CRect> inked = {PlaceOf(dialog_, CReportScheduleInfoDlg::kNameLabel),
-                                    PlaceOf(dialog_, CReportScheduleInfoDlg::kTimeLabel),
-                                    PlaceOf(dialog_, CReportScheduleInfoDlg::kConfirmButton),
-                                    PlaceOf(dialog_, CReportScheduleInfoDlg::kTimePicker)};
+  const std::vector<CRect> inked = {
+      PlaceOf(dialog_, CReportScheduleInfoDlg::kNameLabel), PlaceOf(dialog_, CReportScheduleInfoDlg::kTimeLabel),
+      PlaceOf(dialog_, CReportScheduleInfoDlg::kConfirmButton), PlaceOf(dialog_, CReportScheduleInfoDlg::kTimePicker)};
   Picture(dialog_, "task_info_en", inked);
   SwitchLanguage(2);
   dialog_.SendMessage(4425, 2, 0);

@@ -121,10 +121,12 @@ class ReportScheduleTest : public ReportPaneTest {
   void SetUp() override {
     ReportPaneTest::SetUp();
     Put(CCommData::GetInstance()->m_UserLogin.AccountID, "trader02");
-    report_desk::SetScheduleInfoDialogMaker([log = log_] { return std::make_unique<RecordingInfoDialog>(log, "info"); });
+    report_desk::SetScheduleInfoDialogMaker(
+        [log = log_] { return std::make_unique<RecordingInfoDialog>(log, "info"); });
     report_desk::SetScheduleParamsDialogMaker(
         [log = log_] { return std::make_unique<RecordingParamsDialog>(log, "params"); });
-    ASSERT_TRUE(generator_.CreateEx(0, AfxRegisterWndClass(0), u"generator", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(
+        generator_.CreateEx(0, AfxRegisterWndClass(0), u"generator", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     CReportGeneratorPane::m_hGeneratorWnd = generator_.GetSafeHwnd();
     OpenSchedule();
   }
@@ -174,14 +176,14 @@ class ReportScheduleTest : public ReportPaneTest {
   // Answers a task's report list with the catalogue's reports `ids`.
   void AnswerTaskReports(const std::vector<int>& ids, size_t index = SIZE_MAX) {
     if (index == SIZE_MAX) index = IndexOf<CAPI_generate_report_task_list_field>();
-    AnswerList<generate_report_task_list_rsp>(index, static_cast<int>(ids.size()),
-                                              [&](generate_report_task_item_t& item, int i) {
-                                                item.ReportID = ids[i];
-                                                Put(item.ReportName, std::string(1, static_cast<char>('A' + ids[i] - 1)));
-                                                Put(item.ReportClassName, "Daily");
-                                                Put(item.CreatedBy, "trader02");
-                                                Put(item.ParamValues, "v" + std::to_string(ids[i]));
-                                              });
+    AnswerList<generate_report_task_list_rsp>(
+        index, static_cast<int>(ids.size()), [&](generate_report_task_item_t& item, int i) {
+          item.ReportID = ids[i];
+          Put(item.ReportName, std::string(1, static_cast<char>('A' + ids[i] - 1)));
+          Put(item.ReportClassName, "Daily");
+          Put(item.CreatedBy, "trader02");
+          Put(item.ParamValues, "v" + std::to_string(ids[i]));
+        });
   }
   void SelectTask(int taskID) {
     const auto* entry = tree_->FindTaskForTesting(taskID);
@@ -386,7 +388,8 @@ TEST_F(ReportScheduleTest, DelOnARightClickedTaskDeletesThatTaskAndTheLastOneHid
 TEST_F(ReportScheduleTest, SelectingATaskTellsTheDialogsAndAnUnknownTaskDoesNothing) {
   AnswerTasks({{1, "Morning", 805}});
   SelectTask(1);
-  EXPECT_EQ(log_->calls, (std::vector<std::string>{"params SetTaskID 1", "params ClearParams", "info SetTask 1 Morning 805"}));
+  EXPECT_EQ(log_->calls,
+            (std::vector<std::string>{"params SetTaskID 1", "params ClearParams", "info SetTask 1 Morning 805"}));
   EXPECT_EQ(form_->GetCurrentTaskID(), 1);
   EXPECT_TRUE(reports().IsWindowVisible());
   log_->calls.clear();
@@ -555,11 +558,11 @@ TEST_F(ReportScheduleTest, TheLibrarysDialogsInThePaneInEnglishAndChinese) {
   };
   const auto inked = [&](const char* picture) {
     const auto image = win32::RenderWindowToImageForTesting(form_->GetSafeHwnd());
-    for (CWnd* control : {info->GetDlgItem(CReportScheduleInfoDlg::kNameLabel),
-                          info->GetDlgItem(CReportScheduleInfoDlg::kTimeLabel),
-                          info->GetDlgItem(CReportScheduleInfoDlg::kTimePicker),
-                          info->GetDlgItem(CReportScheduleInfoDlg::kConfirmButton),
-                          params->GetDlgItem(CScheduleParameretsDlg::kTitle), params->ValueControlForTesting(3)}) {
+    for (CWnd* control :
+         {info->GetDlgItem(CReportScheduleInfoDlg::kNameLabel), info->GetDlgItem(CReportScheduleInfoDlg::kTimeLabel),
+          info->GetDlgItem(CReportScheduleInfoDlg::kTimePicker),
+          info->GetDlgItem(CReportScheduleInfoDlg::kConfirmButton), params->GetDlgItem(CScheduleParameretsDlg::kTitle),
+          params->ValueControlForTesting(3)}) {
       ASSERT_NE(control, nullptr);
       const CRect rect = place(control);
       EXPECT_GT(testsupport::InkInForTesting(image, rect), 5)

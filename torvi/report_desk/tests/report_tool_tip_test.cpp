@@ -93,7 +93,8 @@ TEST_F(ReportToolTipTest, ThePopUpIsDrawnYellowWithItsLinesInEnglishAndChinese) 
     const auto image = win32::RenderWindowToImageForTesting(tip_.GetSafeHwnd());
     EXPECT_EQ(image.PixelAt(image.width - 3, image.height / 2), CReportToolTipDlg::kBackground);
     EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 50);
-    const std::string file = std::string("report_tooltip_") + (chinese ? "zh_CN" : "en") + "_" + std::to_string(getpid()) + ".png";
+    const std::string file =
+        std::string("report_tooltip_") + (chinese ? "zh_CN" : "en") + "_" + std::to_string(getpid()) + ".png";
     EXPECT_TRUE(win32::RenderWindowToPngForTesting(tip_.GetSafeHwnd(), testing::TempDir() + file));
     if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
       EXPECT_TRUE(win32::RenderWindowToPngForTesting(tip_.GetSafeHwnd(), std::string(kept) + "/" + file));

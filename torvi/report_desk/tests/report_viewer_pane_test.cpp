@@ -51,7 +51,8 @@ class ReportViewerTest : public ReportPaneTest {
     win32::PumpUntilIdleForTesting();
   }
   bool AnswerArchive(size_t index) {
-    return AnswerWith(index, [](CAPITrait& handle) { handle.SetAPIStructPtr(new _report_archive_request_create_rsp_t); });
+    return AnswerWith(index,
+                      [](CAPITrait& handle) { handle.SetAPIStructPtr(new _report_archive_request_create_rsp_t); });
   }
   std::vector<CString> PrintColumn(int column) {
     std::vector<CString> texts;

@@ -158,8 +158,9 @@ TEST_F(ScheduleParamsTest, AnUpdateSendsTheEntryAndStoresTheDisplay) {
   EXPECT_EQ(links_.values_[0], std::make_pair(20, CString(u"Yes,2024-01-31,abc")));
   // A refusal and an error leave the stored values and enable the update again.
   Click(dialog_, CScheduleParameretsDlg::kUpdateButton);
-  EXPECT_FALSE(Answer<generate_report_task_update_rsp>(Last<CAPI_generate_report_task_update_field>(),
-                                                       [](generate_report_task_update_rsp& reply) { reply.Result = 0; }));
+  EXPECT_FALSE(
+      Answer<generate_report_task_update_rsp>(Last<CAPI_generate_report_task_update_field>(),
+                                              [](generate_report_task_update_rsp& reply) { reply.Result = 0; }));
   Click(dialog_, CScheduleParameretsDlg::kUpdateButton);
   EXPECT_TRUE(AnswerError(Last<CAPI_generate_report_task_update_field>(), 8204));
   EXPECT_TRUE(UpdateEnabled());

@@ -45,7 +45,6 @@
 #include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
 
-
 namespace {
 
 constexpr UINT kPaneId = 0x2F;
@@ -145,9 +144,8 @@ class ClearTradePaneTest : public kit_testing::UiTest {
     frame_->SetWindowPos(nullptr, 0, 0, 1100, 400, SWP_NOZORDER);
     frame_->ShowWindow(SW_SHOW);
     pane_ = new CAEClearTradePane;
-    pane_->GetFeedForTesting().SetSenderForTesting([this](const boost::shared_ptr<CAPITrait>& handle) {
-      sent_.push_back(handle);
-    });
+    pane_->GetFeedForTesting().SetSenderForTesting(
+        [this](const boost::shared_ptr<CAPITrait>& handle) { sent_.push_back(handle); });
     ASSERT_TRUE(pane_->Create(u"CLEAR TRADE", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
     frame_->DockPane(pane_);

@@ -77,16 +77,16 @@ TEST_P(ClearTradeRowsTest, AnItemBecomesItsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, ClearTradeRowsTest,
-    testing::Values(
-        RowCase{"NewContract", 10, 0, "20240315093001", 12.5, 3, u"New_Contract", u"", COleDateTime::valid, 0,
-                COleDateTime(2024, 3, 15, 9, 30, 1), u"12.500"},
-        RowCase{"TwelveDigits", 1, 16, "202403150930", 0, 2, u"Standard", u"State_Change", COleDateTime::valid, 0,
-                COleDateTime(2024, 3, 15, 9, 30, 0), u""},
-        RowCase{"EmptyTime", 0, 17, "", 23456, 0, u"", u"", COleDateTime::invalid, 0.0, COleDateTime(), u"23456"},
-        RowCase{"ZeroTime", -1, 12, "0", 1.26, 1, u"", u"Dummy_Trade", COleDateTime::invalid, 0.0, COleDateTime(),
-                u"1.3"},
-        RowCase{"NoDate", 16, 1, "20241399", 0.5, 2, u"State_Change", u"Standard", COleDateTime::invalid, 0.0,
-                COleDateTime(), u"0.50"}),
+    testing::Values(RowCase{"NewContract", 10, 0, "20240315093001", 12.5, 3, u"New_Contract", u"", COleDateTime::valid,
+                            0, COleDateTime(2024, 3, 15, 9, 30, 1), u"12.500"},
+                    RowCase{"TwelveDigits", 1, 16, "202403150930", 0, 2, u"Standard", u"State_Change",
+                            COleDateTime::valid, 0, COleDateTime(2024, 3, 15, 9, 30, 0), u""},
+                    RowCase{"EmptyTime", 0, 17, "", 23456, 0, u"", u"", COleDateTime::invalid, 0.0, COleDateTime(),
+                            u"23456"},
+                    RowCase{"ZeroTime", -1, 12, "0", 1.26, 1, u"", u"Dummy_Trade", COleDateTime::invalid, 0.0,
+                            COleDateTime(), u"1.3"},
+                    RowCase{"NoDate", 16, 1, "20241399", 0.5, 2, u"State_Change", u"Standard", COleDateTime::invalid,
+                            0.0, COleDateTime(), u"0.50"}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(ClearTradeContainerTest, APushGivesEachRowItsActionAndTimeStampAndAnEmptyPushNoRows) {

@@ -25,21 +25,16 @@ struct StatusColor {
 };
 
 constexpr StatusColor kStatusColors[] = {
-    {1, RGB(208, 188, 144), false},  {36, RGB(208, 188, 144), false},
-    {37, RGB(208, 188, 144), false}, {2, RGB(204, 204, 204), false},
-    {105, RGB(204, 204, 204), false}, {3, RGB(153, 153, 153), false},
-    {27, RGB(153, 153, 153), false}, {5, RGB(255, 0, 0), true},
-    {7, RGB(255, 0, 0), true},       {8, RGB(0, 0, 139), true},
-    {9, RGB(204, 153, 255), false},  {10, RGB(204, 153, 255), false},
-    {11, RGB(123, 123, 192), false}, {12, RGB(123, 123, 192), false},
-    {13, RGB(123, 123, 192), false}, {14, RGB(156, 209, 0), false},
-    {102, RGB(156, 209, 0), false},  {15, RGB(255, 192, 203), false},
-    {101, RGB(255, 192, 203), false}, {20, RGB(255, 215, 0), false},
-    {23, RGB(128, 0, 128), true},    {24, RGB(98, 47, 68), true},
-    {25, RGB(56, 86, 88), true},     {26, RGB(173, 20, 24), true},
-    {30, RGB(1, 70, 139), true},     {31, RGB(1, 46, 90), true},
-    {32, RGB(100, 0, 100), true},    {103, RGB(203, 255, 203), false},
-    {104, RGB(255, 255, 255), false}, {106, RGB(75, 0, 130), true},
+    {1, RGB(208, 188, 144), false},   {36, RGB(208, 188, 144), false},  {37, RGB(208, 188, 144), false},
+    {2, RGB(204, 204, 204), false},   {105, RGB(204, 204, 204), false}, {3, RGB(153, 153, 153), false},
+    {27, RGB(153, 153, 153), false},  {5, RGB(255, 0, 0), true},        {7, RGB(255, 0, 0), true},
+    {8, RGB(0, 0, 139), true},        {9, RGB(204, 153, 255), false},   {10, RGB(204, 153, 255), false},
+    {11, RGB(123, 123, 192), false},  {12, RGB(123, 123, 192), false},  {13, RGB(123, 123, 192), false},
+    {14, RGB(156, 209, 0), false},    {102, RGB(156, 209, 0), false},   {15, RGB(255, 192, 203), false},
+    {101, RGB(255, 192, 203), false}, {20, RGB(255, 215, 0), false},    {23, RGB(128, 0, 128), true},
+    {24, RGB(98, 47, 68), true},      {25, RGB(56, 86, 88), true},      {26, RGB(173, 20, 24), true},
+    {30, RGB(1, 70, 139), true},      {31, RGB(1, 46, 90), true},       {32, RGB(100, 0, 100), true},
+    {103, RGB(203, 255, 203), false}, {104, RGB(255, 255, 255), false}, {106, RGB(75, 0, 130), true},
     {107, RGB(14, 89, 117), true},
 };
 
@@ -69,8 +64,7 @@ int AskValue(OrderCellValueCallback callback, int nRow, void* owner, double& val
 }
 
 // The pop-up made on the trait's first edit, hidden, tied to the grid and the trait's row.
-CTodayOrderListPopup* EnsurePopup(std::unique_ptr<CTodayOrderListPopup>& popup,
-                                  CGridListCtrlEx& owner, int* currentRow,
+CTodayOrderListPopup* EnsurePopup(std::unique_ptr<CTodayOrderListPopup>& popup, CGridListCtrlEx& owner, int* currentRow,
                                   int listType = -1) {
   if (popup == nullptr) {
     auto made = std::make_unique<CTodayOrderListPopup>();
@@ -87,16 +81,16 @@ CTodayOrderListPopup* EnsurePopup(std::unique_ptr<CTodayOrderListPopup>& popup,
 void PlaceBesideCell(CTodayOrderListPopup& popup, CGridListCtrlEx& owner, int nRow, int nCol) {
   CRect cell = grid_traits::CellRect(owner, nRow, nCol);
   owner.ClientToScreen(&cell);
-  popup.SetWindowPos(nullptr, cell.right, cell.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  popup.SetWindowPos(nullptr, cell.right, cell.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
 
 // --- CGridColumnTraitStatusCell ---------------------------------------------------------
 
-void CGridColumnTraitStatusCell::CGridColumnRowColorStrategyStatus::ApplyRowColor(
-    CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text, COLORREF& back) {
+void CGridColumnTraitStatusCell::CGridColumnRowColorStrategyStatus::ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow,
+                                                                                  int /*nCol*/, COLORREF& text,
+                                                                                  COLORREF& back) {
   double value = 0.0;
   const int status = AskValue(m_Value, nRow, m_pOwner, value);
   if (m_Value != nullptr && status == -1) {
@@ -134,13 +128,13 @@ CGridColumnTraitStatusCell::~CGridColumnTraitStatusCell() {
   if (m_pPopup != nullptr && m_pPopup->GetSafeHwnd() != nullptr) m_pPopup->DestroyWindow();
 }
 
-CGridColumnTraitStatusCell* CGridColumnTraitStatusCell::CreateInstance(
-    void* owner, OrderCellValueCallback value, OrderCellRowTestCallback rowTest, int edit) {
+CGridColumnTraitStatusCell* CGridColumnTraitStatusCell::CreateInstance(void* owner, OrderCellValueCallback value,
+                                                                       OrderCellRowTestCallback rowTest, int edit) {
   return new CGridColumnTraitStatusCell(owner, value, rowTest, edit);
 }
 
-bool CGridColumnTraitStatusCell::OnClickEditStart(CGridListCtrlEx& /*owner*/, int /*nRow*/,
-                                                  int /*nCol*/, CPoint /*pt*/) {
+bool CGridColumnTraitStatusCell::OnClickEditStart(CGridListCtrlEx& /*owner*/, int /*nRow*/, int /*nCol*/,
+                                                  CPoint /*pt*/) {
   return m_nEdit != 0;
 }
 
@@ -164,31 +158,25 @@ CWnd* CGridColumnTraitStatusCell::OnEditBegin(CGridListCtrlEx& owner, int nRow, 
   return popup;
 }
 
-bool CGridColumnTraitStatusCell::UpdateFont(CGridListCtrlEx& owner, int /*nRow*/, int /*nCol*/,
-                                            LOGFONTW& logfont) {
+bool CGridColumnTraitStatusCell::UpdateFont(CGridListCtrlEx& owner, int /*nRow*/, int /*nCol*/, LOGFONTW& logfont) {
   grid_traits::HeavySymbolFont(owner, logfont);
   return true;
 }
 
 // --- CGridColumnTraitAckCell and CGridColumnTraitQAck -----------------------------------
 
-CGridColumnTraitAckCell::CGridColumnTraitAckCell(void* owner, OrderCellValueCallback value,
-                                                 int edit)
+CGridColumnTraitAckCell::CGridColumnTraitAckCell(void* owner, OrderCellValueCallback value, int edit)
     : m_Value(value), m_pOwner(owner), m_nEdit(edit) {}
 
 CGridColumnTraitAckCell::~CGridColumnTraitAckCell() {
   if (m_pPopup != nullptr && m_pPopup->GetSafeHwnd() != nullptr) m_pPopup->DestroyWindow();
 }
 
-CGridColumnTraitAckCell* CGridColumnTraitAckCell::CreateInstance(void* owner,
-                                                                 OrderCellValueCallback value,
-                                                                 int edit) {
+CGridColumnTraitAckCell* CGridColumnTraitAckCell::CreateInstance(void* owner, OrderCellValueCallback value, int edit) {
   return new CGridColumnTraitAckCell(owner, value, edit);
 }
 
-CGridColumnTraitQAck* CGridColumnTraitQAck::CreateInstance(void* owner,
-                                                           OrderCellValueCallback value,
-                                                           int edit) {
+CGridColumnTraitQAck* CGridColumnTraitQAck::CreateInstance(void* owner, OrderCellValueCallback value, int edit) {
   return new CGridColumnTraitQAck(owner, value, edit);
 }
 
@@ -204,8 +192,7 @@ COLORREF CGridColumnTraitQAck::FillOf(int state) const {
   return RGB(255, 104, 32);
 }
 
-void CGridColumnTraitAckCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                           LRESULT* pResult) {
+void CGridColumnTraitAckCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   CFont* font = m_Font.Get(*grid_traits::DcOf(pLVCD));
   const int nRow = grid_traits::RowOf(pLVCD);
@@ -236,8 +223,7 @@ CWnd* CGridColumnTraitAckCell::OnEditBegin(CGridListCtrlEx& owner, int nRow, int
   const int state = m_Value(nRow, -1, value, m_pOwner);
   m_nCurrentRow = nRow;
   InvalidateCell(owner, nRow, nCol);
-  CTodayOrderListPopup* popup =
-      EnsurePopup(m_pPopup, owner, &m_nCurrentRow, NewPopupListType());
+  CTodayOrderListPopup* popup = EnsurePopup(m_pPopup, owner, &m_nCurrentRow, NewPopupListType());
   if (popup == nullptr) return nullptr;
   SendEditBegin(owner, nRow);
   popup->SetCell(nRow, nCol);
@@ -248,13 +234,11 @@ CWnd* CGridColumnTraitAckCell::OnEditBegin(CGridListCtrlEx& owner, int nRow, int
 
 // --- CGridColumnTraitShowHideCell -------------------------------------------------------
 
-CGridColumnTraitShowHideCell* CGridColumnTraitShowHideCell::CreateInstance(
-    void* owner, OrderCellValueCallback value) {
+CGridColumnTraitShowHideCell* CGridColumnTraitShowHideCell::CreateInstance(void* owner, OrderCellValueCallback value) {
   return new CGridColumnTraitShowHideCell(owner, value);
 }
 
-void CGridColumnTraitShowHideCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                LRESULT* pResult) {
+void CGridColumnTraitShowHideCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   *pResult = CDRF_SKIPDEFAULT;
   CFont* font = m_Font.Get(*grid_traits::DcOf(pLVCD));
@@ -264,19 +248,17 @@ void CGridColumnTraitShowHideCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUST
   COLORREF fill = kNoFill;
   if (state == 0) fill = RGB(155, 202, 60);
   if (state == 1) fill = RGB(49, 64, 17);
-  grid_traits::DrawFilledCell(owner, pLVCD, font, fill, state == 1 ? grid_traits::kWhite : kNoFill,
-                              false, 2);
+  grid_traits::DrawFilledCell(owner, pLVCD, font, fill, state == 1 ? grid_traits::kWhite : kNoFill, false, 2);
 }
 
 // --- CGridColumnTraitColorBackground ----------------------------------------------------
 
-CGridColumnTraitColorBackground* CGridColumnTraitColorBackground::CreateInstance(
-    void* owner, Callback value, COLORREF fill) {
+CGridColumnTraitColorBackground* CGridColumnTraitColorBackground::CreateInstance(void* owner, Callback value,
+                                                                                 COLORREF fill) {
   return new CGridColumnTraitColorBackground(owner, value, fill);
 }
 
-void CGridColumnTraitColorBackground::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                   LRESULT* pResult) {
+void CGridColumnTraitColorBackground::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   const int nRow = grid_traits::RowOf(pLVCD);
   if (m_Value == nullptr || m_Value(nRow, m_pOwner) == -1) {
@@ -286,7 +268,6 @@ void CGridColumnTraitColorBackground::OnCustomDraw(CGridListCtrlEx& owner, NMLVC
   CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
   CDC& dc = *grid_traits::DcOf(pLVCD);
   dc.FillSolidRect(&rect, m_Fill);
-  dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   *pResult = CDRF_SKIPDEFAULT;
 }

@@ -22,15 +22,9 @@ bool PickListPreferred() { return CConfigData::GetInstance()->IsEnablePriceSubMe
 
 }  // namespace
 
-CGridColumnTraitPriceCell::CGridColumnTraitPriceCell(void* owner, SideCallback side,
-                                                     TickCallback tick, RowTestCallback rowTest,
-                                                     int edit, int columnFlag)
-    : m_Side(side),
-      m_RowTest(rowTest),
-      m_Tick(tick),
-      m_pOwner(owner),
-      m_nEdit(edit),
-      m_nColumnFlag(columnFlag) {}
+CGridColumnTraitPriceCell::CGridColumnTraitPriceCell(void* owner, SideCallback side, TickCallback tick,
+                                                     RowTestCallback rowTest, int edit, int columnFlag)
+    : m_Side(side), m_RowTest(rowTest), m_Tick(tick), m_pOwner(owner), m_nEdit(edit), m_nColumnFlag(columnFlag) {}
 
 CGridColumnTraitPriceCell::~CGridColumnTraitPriceCell() {
   if (m_pPickList != nullptr && m_pPickList->GetSafeHwnd() != nullptr) {
@@ -38,19 +32,18 @@ CGridColumnTraitPriceCell::~CGridColumnTraitPriceCell() {
   }
 }
 
-CGridColumnTraitPriceCell* CGridColumnTraitPriceCell::CreateInstance(
-    void* owner, SideCallback side, TickCallback tick, RowTestCallback rowTest, int edit,
-    int columnFlag) {
+CGridColumnTraitPriceCell* CGridColumnTraitPriceCell::CreateInstance(void* owner, SideCallback side, TickCallback tick,
+                                                                     RowTestCallback rowTest, int edit,
+                                                                     int columnFlag) {
   return new CGridColumnTraitPriceCell(owner, side, tick, rowTest, edit, columnFlag);
 }
 
-bool CGridColumnTraitPriceCell::OnClickEditStart(CGridListCtrlEx& /*owner*/, int /*nRow*/,
-                                                 int /*nCol*/, CPoint /*pt*/) {
+bool CGridColumnTraitPriceCell::OnClickEditStart(CGridListCtrlEx& /*owner*/, int /*nRow*/, int /*nCol*/,
+                                                 CPoint /*pt*/) {
   return m_nEdit != 0 && PickListPreferred();
 }
 
-void CGridColumnTraitPriceCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                             LRESULT* pResult) {
+void CGridColumnTraitPriceCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   if (!PickListPreferred()) {
     CGridColumnTraitNormalPriceCell::OnCustomDraw(owner, pLVCD, pResult);

@@ -71,8 +71,7 @@ void CGridSearchAccountIdEdit::OnClose() {
 
 // --- CGridColumnTraitSearchEditAccountId ------------------------------------------------
 
-CWnd* CGridColumnTraitSearchEditAccountId::OnEditBegin(CGridListCtrlEx& owner, int nRow,
-                                                       int nCol) {
+CWnd* CGridColumnTraitSearchEditAccountId::OnEditBegin(CGridListCtrlEx& owner, int nRow, int nCol) {
   if (owner.GetItemCount() != nRow + 1) return nullptr;
   m_nRow = nRow;
   CWnd* editor = CGridColumnTraitEdit::OnEditBegin(owner, nRow, nCol);
@@ -89,8 +88,7 @@ void CGridColumnTraitSearchEditAccountId::OnEditEnd() {
   m_nRow = -1;
 }
 
-CEdit* CGridColumnTraitSearchEditAccountId::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol,
-                                                       const CRect& rect) {
+CEdit* CGridColumnTraitSearchEditAccountId::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) {
   auto* editor = new CGridSearchAccountIdEdit(nRow, nCol);
   if (!editor->Create(AlignedStyle(owner, nCol, m_EditStyle) | WS_CHILD, rect, &owner, 0)) {
     delete editor;

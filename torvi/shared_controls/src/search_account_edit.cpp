@@ -43,9 +43,8 @@ void CSearchAccountEdit::CreateSearchAccountWindow() {
   m_pPopupFrame = frame;
   m_hPopupFrame = frame->GetSafeHwnd();
   auto list = std::make_unique<CSearchAccountPopupList>();
-  if (!list->Create(frame, [this](bool found, const CString& id, const CString& name) {
-        OnLookedUp(found, id, name);
-      })) {
+  if (!list->Create(frame,
+                    [this](bool found, const CString& id, const CString& name) { OnLookedUp(found, id, name); })) {
     return;
   }
   m_pPopupList = std::move(list);
@@ -111,8 +110,7 @@ void CSearchAccountEdit::SetTextQuietly(const CString& text) {
 void CSearchAccountEdit::NotifyParent(UINT code) {
   CWnd* parent = GetParent();
   if (parent == nullptr) return;
-  parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code),
-                      reinterpret_cast<LPARAM>(GetSafeHwnd()));
+  parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), reinterpret_cast<LPARAM>(GetSafeHwnd()));
 }
 
 void CSearchAccountEdit::SetAccount(const CString& id, const CString& name) {
@@ -124,8 +122,7 @@ void CSearchAccountEdit::SetAccount(const CString& id, const CString& name) {
 
 void CSearchAccountEdit::ClearText() {
   SetAccount(CString(), CString());
-  SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_KILLFOCUS),
-              reinterpret_cast<LPARAM>(GetSafeHwnd()));
+  SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), EN_KILLFOCUS), reinterpret_cast<LPARAM>(GetSafeHwnd()));
 }
 
 void CSearchAccountEdit::OnAccountIDDoesnotExist() {

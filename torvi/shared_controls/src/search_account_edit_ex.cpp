@@ -91,11 +91,9 @@ BOOL CSearchAccountEditEx::OnEraseBkgnd(CDC* pDC) {
   shadow.InflateRect(3, 3);
   CRect offset = shadow;
   offset.OffsetRect(3, 3);
-  pDC->RoundRect(offset.left, offset.top, offset.right, offset.bottom, m_CornerWidth,
-                 m_CornerHeight);
+  pDC->RoundRect(offset.left, offset.top, offset.right, offset.bottom, m_CornerWidth, m_CornerHeight);
   pDC->SelectObject(&inner);
-  pDC->RoundRect(shadow.left, shadow.top, shadow.right, shadow.bottom, m_CornerWidth,
-                 m_CornerHeight);
+  pDC->RoundRect(shadow.left, shadow.top, shadow.right, shadow.bottom, m_CornerWidth, m_CornerHeight);
   CBrush fill;
   fill.CreateSolidBrush(m_BkgndColor);
   pDC->SelectObject(&fill);
@@ -105,8 +103,7 @@ BOOL CSearchAccountEditEx::OnEraseBkgnd(CDC* pDC) {
   border.CreatePen(PS_SOLID, 1, m_BorderColor);
   pDC->SelectObject(&border);
   CGdiObject* brushBeforeBorder = pDC->SelectStockObject(NULL_BRUSH);
-  pDC->RoundRect(shadow.left, shadow.top, shadow.right, shadow.bottom, m_CornerWidth,
-                 m_CornerHeight);
+  pDC->RoundRect(shadow.left, shadow.top, shadow.right, shadow.bottom, m_CornerWidth, m_CornerHeight);
   pDC->SelectObject(brushBeforeBorder);
   pDC->SelectObject(previousPen);
   CMFCEditBrowseCtrl::OnNcPaint();
@@ -162,5 +159,5 @@ void CSearchAccountEditEx::ResizeWnd() {
   GetWindowRect(&window);
   if (CWnd* parent = GetParent()) parent->ScreenToClient(&window);
   ::SetWindowPos(GetSafeHwnd(), HWND_NOTOPMOST, window.left, window.top + 1, m_LayoutRect.Width(),
-               m_LayoutRect.Height(), SWP_FRAMECHANGED | SWP_NOZORDER);
+                 m_LayoutRect.Height(), SWP_FRAMECHANGED | SWP_NOZORDER);
 }

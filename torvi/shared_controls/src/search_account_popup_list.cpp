@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common_api/comm_data.h"
-#include "shared_controls/account_id_history.h"
 #include "config_store/res_mgr.h"
+#include "shared_controls/account_id_history.h"
 #include "win32/listview.h"
 
 namespace {

@@ -24,8 +24,7 @@ BEGIN_MESSAGE_MAP(CTodayOrderListPopup, CDialog)
   ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CTodayOrderListPopup::CTodayOrderListPopup(CWnd* pParent)
-    : CDialog(IDD_TODAY_ORDER_LIST_POPUP, pParent) {}
+CTodayOrderListPopup::CTodayOrderListPopup(CWnd* pParent) : CDialog(IDD_TODAY_ORDER_LIST_POPUP, pParent) {}
 
 CTodayOrderListPopup::~CTodayOrderListPopup() = default;
 
@@ -50,9 +49,7 @@ BOOL CTodayOrderListPopup::OnInitDialog() {
   return TRUE;
 }
 
-CString CTodayOrderListPopup::GetStateText(int language, int entry) const {
-  return OrderChoiceName(language, entry);
-}
+CString CTodayOrderListPopup::GetStateText(int language, int entry) const { return OrderChoiceName(language, entry); }
 
 void CTodayOrderListPopup::AddRow(const Row& row, int language) {
   const int index = m_List.InsertItem(m_List.GetItemCount(), row.key);

@@ -23,17 +23,13 @@ class AccountIdColumnTest : public ControlTest {
   void SetUp() override {
     module_ = std::make_unique<testsupport::ClientModuleForTesting>();
     ControlTest::SetUp();
-    ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS,
-                             CRect(10, 10, 690, 400), &host_, kGridId));
+    ASSERT_TRUE(
+        grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(10, 10, 690, 400), &host_, kGridId));
     grid_.InsertHiddenLabelColumn();
-    grid_.InsertColumnTrait(1, u"Symbol", LVCFMT_LEFT, 90, 1,
-                            CGridColumnTraitText::CreateInstance());
+    grid_.InsertColumnTrait(1, u"Symbol", LVCFMT_LEFT, 90, 1, CGridColumnTraitText::CreateInstance());
     trait_ = CGridColumnTraitSearchEditAccountId::CreateInstance();
-    trait_->SetSetAccountIDFunc([this](int row, const CString& id) {
-      calls_.emplace_back(row, id);
-    });
-    grid_.InsertColumnTrait(kAccountColumn, u"Account", LVCFMT_CENTER, 120, kAccountColumn,
-                            trait_);
+    trait_->SetSetAccountIDFunc([this](int row, const CString& id) { calls_.emplace_back(row, id); });
+    grid_.InsertColumnTrait(kAccountColumn, u"Account", LVCFMT_CENTER, 120, kAccountColumn, trait_);
     for (int row = 0; row < 5; ++row) {
       grid_.InsertItem(row, u"");
       grid_.SetItemText(row, 1, u"HSIZ4");

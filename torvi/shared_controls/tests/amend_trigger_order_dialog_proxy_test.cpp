@@ -163,23 +163,36 @@ struct TypeCase {
 
 TEST_F(AmendTriggerOrderDialogProxyTest, EachTriggerTypeWritesTheFieldsOfItsRowsAsTrimmedTexts) {
   const TypeCase cases[] = {
-      {"stop limit", 11, 0, [](COrderItem::Record& r) { r.TriggerPrice = 17100; }, {{ValueId(8), u"17150"}},
+      {"stop limit",
+       11,
+       0,
+       [](COrderItem::Record& r) { r.TriggerPrice = 17100; },
+       {{ValueId(8), u"17150"}},
        [](const tagTRIGGER_ORDER_REQUESTAMEND& r) {
          EXPECT_EQ("17000.0", Text(r.Price)) << "the order's price, unchanged";
          EXPECT_EQ(3, r.FromQty);
          EXPECT_EQ(3, r.ToQty) << "no quantity change";
          EXPECT_EQ("17150.0", Text(r.TriggerPrice));
        }},
-      {"up trigger", 12, 0, [](COrderItem::Record& r) { r.TriggerPrice = 17100; }, {{ValueId(8), u"17200"}},
+      {"up trigger",
+       12,
+       0,
+       [](COrderItem::Record& r) { r.TriggerPrice = 17100; },
+       {{ValueId(8), u"17200"}},
        [](const tagTRIGGER_ORDER_REQUESTAMEND& r) { EXPECT_EQ("17200.0", Text(r.TriggerPrice)); }},
-      {"down trigger with a new quantity", 13, 0, [](COrderItem::Record& r) { r.TriggerPrice = 16900; },
+      {"down trigger with a new quantity",
+       13,
+       0,
+       [](COrderItem::Record& r) { r.TriggerPrice = 16900; },
        {{ValueId(6), u"2"}},
        [](const tagTRIGGER_ORDER_REQUESTAMEND& r) {
          EXPECT_EQ(3, r.FromQty);
          EXPECT_EQ(2, r.ToQty);
          EXPECT_EQ("16900.0", Text(r.TriggerPrice));
        }},
-      {"OCO", 3, 4,
+      {"OCO",
+       3,
+       4,
        [](COrderItem::Record& r) {
          r.Price = 100;
          r.TriggerTolerPrice = 12.4;
@@ -191,7 +204,9 @@ TEST_F(AmendTriggerOrderDialogProxyTest, EachTriggerTypeWritesTheFieldsOfItsRows
          EXPECT_EQ("12.5", Text(r.TriggerTolerPrice));
          EXPECT_EQ("0.1234", Text(r.TriggerToler));
        }},
-      {"bull and bear", 14, 0,
+      {"bull and bear",
+       14,
+       0,
        [](COrderItem::Record& r) {
          r.TriggerTolerGain = 50;
          r.TriggerTolerLoss = 40;
@@ -203,9 +218,15 @@ TEST_F(AmendTriggerOrderDialogProxyTest, EachTriggerTypeWritesTheFieldsOfItsRows
          EXPECT_EQ("30.0", Text(r.TriggerTolerLoss));
          EXPECT_EQ("6.0", Text(r.TriggerToler));
        }},
-      {"ping-pong", 15, 0, [](COrderItem::Record& r) { r.TriggerTolerPrice = 30; }, {{ValueId(8), u"35"}},
+      {"ping-pong",
+       15,
+       0,
+       [](COrderItem::Record& r) { r.TriggerTolerPrice = 30; },
+       {{ValueId(8), u"35"}},
        [](const tagTRIGGER_ORDER_REQUESTAMEND& r) { EXPECT_EQ("35.0", Text(r.TriggerTolerPrice)); }},
-      {"ping-pong 2, only the bid spread changed", 16, 0,
+      {"ping-pong 2, only the bid spread changed",
+       16,
+       0,
        [](COrderItem::Record& r) {
          r.TriggerAskSpread = 2;
          r.TriggerBidSpread = 3;
@@ -424,7 +445,8 @@ TEST_F(AmendTriggerOrderDialogProxyTest, AnOrderWithoutADialogOfItsTypeShowsNoth
 TEST_F(AmendTriggerOrderDialogProxyTest, TheEnhancedStopShowsTheStopPriceAsTheUserTypesAndFillsIt) {
   // The direction in BuySell, as an order entered here has it, or in Side alone, as the
   // trigger list's rows have it.
-  for (const auto& [side, listed] : {std::pair{1, false}, std::pair{2, false}, std::pair{1, true}, std::pair{2, true}}) {
+  for (const auto& [side, listed] :
+       {std::pair{1, false}, std::pair{2, false}, std::pair{1, true}, std::pair{2, true}}) {
     SCOPED_TRACE(std::to_string(side) + (listed ? " in Side" : " in BuySell"));
     Order order = MakeOrder(8, listed ? 0 : side, 1);
     if (listed) order->GetRecord().Side = side;

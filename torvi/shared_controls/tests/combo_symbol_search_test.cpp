@@ -26,7 +26,7 @@ namespace {
 // process cached take no part. In the search's order for "wy": shortest first, then the
 // year, then the month (H before Z), NHK's by their month names' year.
 const std::vector<std::pair<std::string, const char*>> kWySymbols = {
-    {"WYF5", "HKF"}, {"WYJAN25", "NHK"}, {"WYZ4", "HKF"},     {"AWYH4", "HKF"},
+    {"WYF5", "HKF"}, {"WYJAN25", "NHK"}, {"WYZ4", "HKF"},    {"AWYH4", "HKF"},
     {"WY1", "HKF"},  {"WYH4", "HKF"},    {"WYMAR24", "NHK"},
 };
 const std::vector<std::string> kWyOrder = {"WY1", "WYH4", "WYZ4", "WYF5", "AWYH4", "WYMAR24", "WYJAN25"};
@@ -134,9 +134,9 @@ TEST_F(ComboSymbolSearchTest, AListShowsAtMostTheMaximumOfHitsShortestFirst) {
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(sorted, expected) << "the longest code is the one left out";
-    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(),
-                               [](const std::string& a, const std::string& b) { return a.size() < b.size(); }))
-        << "shortest first";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) {
+      return a.size() < b.size();
+    })) << "shortest first";
   }
 
   Clear();

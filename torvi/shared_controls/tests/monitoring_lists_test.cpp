@@ -32,12 +32,12 @@ constexpr int kOtherListId = 30300;
 class MonitoringListTest : public ControlTest {
  protected:
   // An editor opened only by the list's own rules, never by the grid's click on a cell.
-class DoubleClickEdit : public CGridColumnTraitEdit {
- public:
-  bool OnClickEditStart(CGridListCtrlEx&, int, int, CPoint) override { return false; }
-};
+  class DoubleClickEdit : public CGridColumnTraitEdit {
+   public:
+    bool OnClickEditStart(CGridListCtrlEx&, int, int, CPoint) override { return false; }
+  };
 
-// A list of `kColumns` editable columns and `kRows` rows; row r, column c holds "r.c",
+  // A list of `kColumns` editable columns and `kRows` rows; row r, column c holds "r.c",
   // column 1 counts down so that sorting by it reverses the rows.
   // `column_one`, when given, makes column 1's trait.
   void Fill(CGridTorviList& list, int id, DWORD style = 0,
@@ -125,9 +125,9 @@ TEST_F(MonitoringListTest, AHeaderClickSortsAndTellsTheParentOnlyWithTheNoticeOn
 }
 
 TEST_F(MonitoringListTest, AListFromADialogTemplateGetsTheColourHeaderToo) {
-  const HWND made = ::CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 10, 10, 600, 300,
-                                      host_.m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOtherListId)),
-                                      nullptr, nullptr);
+  const HWND made =
+      ::CreateWindowExW(0, WC_LISTVIEWW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 10, 10, 600, 300, host_.m_hWnd,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOtherListId)), nullptr, nullptr);
   ASSERT_NE(made, nullptr);
   CColorHeadList list;
   ASSERT_TRUE(list.SubclassWindow(made));

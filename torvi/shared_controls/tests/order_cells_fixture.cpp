@@ -36,8 +36,7 @@ int OrderCellsTest::Side(int row, int column, double& price, void* owner) {
   return order.side;
 }
 
-void OrderCellsTest::Tick(void* /*owner*/, const int& /*row*/, int& decimals, int& ticksPerPoint,
-                          double& tickPrice) {
+void OrderCellsTest::Tick(void* /*owner*/, const int& /*row*/, int& decimals, int& ticksPerPoint, double& tickPrice) {
   decimals = 1;
   ticksPerPoint = 10;
   tickPrice = 0.5;
@@ -57,24 +56,21 @@ int OrderCellsTest::Coloured(const int& row, void* owner) {
 
 void OrderCellsTest::Build(std::vector<OrderRowForTesting> rows, int columnFlag) {
   rows_ = std::move(rows);
-  ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS,
-                           CRect(10, 10, 690, 400), &host_, kGridId));
+  ASSERT_TRUE(
+      grid_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(10, 10, 690, 400), &host_, kGridId));
   grid_.InsertHiddenLabelColumn();
   status_ = CGridColumnTraitStatusCell::CreateInstance(this, &Status, &Blocked, 1);
   price_ = CGridColumnTraitPriceCell::CreateInstance(this, &Side, &Tick, &Blocked, 1, columnFlag);
   ack_ = CGridColumnTraitAckCell::CreateInstance(this, &Ack, 1);
-  grid_.InsertColumnTrait(kOrder, u"Order", LVCFMT_LEFT, 70, kOrder,
-                          CGridColumnTraitText::CreateInstance());
+  grid_.InsertColumnTrait(kOrder, u"Order", LVCFMT_LEFT, 70, kOrder, CGridColumnTraitText::CreateInstance());
   grid_.InsertColumnTrait(kStatus, u"Status", LVCFMT_CENTER, 90, kStatus, status_);
-  grid_.InsertColumnTrait(kSymbol, u"Symbol", LVCFMT_LEFT, 80, kSymbol,
-                          CGridColumnTraitText::CreateInstance());
+  grid_.InsertColumnTrait(kSymbol, u"Symbol", LVCFMT_LEFT, 80, kSymbol, CGridColumnTraitText::CreateInstance());
   grid_.InsertColumnTrait(kPrice, u"Price", LVCFMT_CENTER, 90, kPrice, price_);
   grid_.InsertColumnTrait(kAck, u"Ack", LVCFMT_CENTER, 80, kAck, ack_);
   grid_.InsertColumnTrait(kShowHide, u"Show", LVCFMT_CENTER, 70, kShowHide,
                           CGridColumnTraitShowHideCell::CreateInstance(this, &Shown));
   grid_.InsertColumnTrait(kQty, u"Qty", LVCFMT_CENTER, 60, kQty,
-                          CGridColumnTraitColorBackground::CreateInstance(this, &Coloured,
-                                                                          RGB(0, 128, 128)));
+                          CGridColumnTraitColorBackground::CreateInstance(this, &Coloured, RGB(0, 128, 128)));
   for (size_t r = 0; r < rows_.size(); ++r) {
     const OrderRowForTesting& order = rows_[r];
     const int row = grid_.InsertItem(static_cast<int>(r), u"");

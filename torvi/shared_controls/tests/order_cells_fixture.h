@@ -49,8 +49,7 @@ class OrderCellsTest : public ControlTest {
   static int Status(int row, int column, double& value, void* owner);
   static bool Blocked(const int& row, void* owner);
   static int Side(int row, int column, double& price, void* owner);
-  static void Tick(void* owner, const int& row, int& decimals, int& ticksPerPoint,
-                   double& tickPrice);
+  static void Tick(void* owner, const int& row, int& decimals, int& ticksPerPoint, double& tickPrice);
   static int Ack(int row, int column, double& value, void* owner);
   static int Shown(int row, int column, double& value, void* owner);
   static int Coloured(const int& row, void* owner);

@@ -18,14 +18,22 @@ TEST(OrderEventNamesTest, TheTablesHoldTheirEntriesInEachLanguage) {
     const char16_t* text;
   };
   const Case cases[] = {
-      {OrderChoiceNames[2][3], u"待机"},       {OrderChoiceNames[1][3], u"待機"},
-      {OrderChoiceNames[0][1], u"Cancelled"}, {OrderChoiceNames[0][8], u"Cancelled"},
-      {OrderChoiceNames[1][8], u"取消"},       {OrderChoiceNames[0][7], u"Queue"},
-      {OrderEventNames[0][16], u""},          {OrderEventNames[0][6], u""},
-      {OrderEventNames[0][12], u"Amend Price&Qty"}, {OrderEventNames[1][14], u"觸發"},
-      {ApprovalStateNames[2][4], u""},        {ApprovalStateNames[1][2], u"拒絕"},
-      {OrderActionNames[0][13], u"CreditPending"}, {OrderActionNames[2][15], u"账户编号"},
-      {OrderActionNames[1][16], u"OAPI"},      {OrderActionNames[2][19], u"移动设备"},
+      {OrderChoiceNames[2][3], u"待机"},
+      {OrderChoiceNames[1][3], u"待機"},
+      {OrderChoiceNames[0][1], u"Cancelled"},
+      {OrderChoiceNames[0][8], u"Cancelled"},
+      {OrderChoiceNames[1][8], u"取消"},
+      {OrderChoiceNames[0][7], u"Queue"},
+      {OrderEventNames[0][16], u""},
+      {OrderEventNames[0][6], u""},
+      {OrderEventNames[0][12], u"Amend Price&Qty"},
+      {OrderEventNames[1][14], u"觸發"},
+      {ApprovalStateNames[2][4], u""},
+      {ApprovalStateNames[1][2], u"拒絕"},
+      {OrderActionNames[0][13], u"CreditPending"},
+      {OrderActionNames[2][15], u"账户编号"},
+      {OrderActionNames[1][16], u"OAPI"},
+      {OrderActionNames[2][19], u"移动设备"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.entry, CString(c.text));
   for (int language = 0; language < kOrderNameLanguages; ++language) {
@@ -137,8 +145,7 @@ TEST_F(OrderChoicePopupTest, TheAreaBelowTheRowsPostsMinusOne) {
   CRect list;
   popup_.GetList().GetWindowRect(&list);
   popup_.SetWindowPos(nullptr, 0, 0, list.Width(), list.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
-  popup_.GetList().SetWindowPos(nullptr, 0, 0, list.Width(), list.Height() + 30,
-                                SWP_NOMOVE | SWP_NOZORDER);
+  popup_.GetList().SetWindowPos(nullptr, 0, 0, list.Width(), list.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
   Pump();
   win32::ClickForTesting(popup_.GetList().GetSafeHwnd(), POINT{10, list.Height() + 15});
   Pump();

@@ -42,9 +42,7 @@ class PriceCellTest : public OrderCellsTest {
     }
     return rows;
   }
-  bool PickListShown() {
-    return price_->GetPickList() != nullptr && price_->GetPickList()->IsWindowVisible();
-  }
+  bool PickListShown() { return price_->GetPickList() != nullptr && price_->GetPickList()->IsWindowVisible(); }
 };
 
 TEST_F(PriceCellTest, WithThePreferenceOffItIsAPlainPriceCell) {
@@ -115,8 +113,7 @@ TEST_F(PriceCellTest, ThePickListOpensLeftOfTheCellAndHigher) {
   EXPECT_EQ(window.right, cell.left);
   EXPECT_EQ(window.top, cell.top - 58);
   // The tick callback's grid: half points, one decimal.
-  EXPECT_EQ(PickRows(), (std::vector<CString>{u"21,346.5", u"21,346.0", u"21,345.5", u"21,345.0",
-                                              u"21,344.5"}));
+  EXPECT_EQ(PickRows(), (std::vector<CString>{u"21,346.5", u"21,346.0", u"21,345.5", u"21,345.0", u"21,344.5"}));
   const auto begins = Messages(WM_GRID_CELL_EDIT_BEGIN);
   ASSERT_EQ(begins.size(), 1u);
   EXPECT_EQ(begins[0].wParam, 1u);

@@ -28,10 +28,8 @@ class SearchAccountEditExTest : public ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    ASSERT_TRUE(strip_.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 80), &host_,
-                              200));
-    ASSERT_TRUE(edit_.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(40, 20, 240, 44),
-                             &strip_, kEditId));
+    ASSERT_TRUE(strip_.Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 80), &host_, 200));
+    ASSERT_TRUE(edit_.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(40, 20, 240, 44), &strip_, kEditId));
     edit_.SetGrayTipString(u"Account");
     Pump();
   }
@@ -98,9 +96,8 @@ TEST_F(SearchAccountEditExTest, ClearTextTellsTheParentOnceAndLeavesTheTip) {
   edit_.SetAccount(u"00000123", u"Chan Tai Man");
   strip_.received.clear();
   win32::MessageSpyForTesting spy(edit_.GetSafeHwnd());
-  spy.SetFilter([](const win32::SpiedMessage& m) {
-    return m.message == WM_COMMAND && HIWORD(m.wParam) == EN_KILLFOCUS;
-  });
+  spy.SetFilter(
+      [](const win32::SpiedMessage& m) { return m.message == WM_COMMAND && HIWORD(m.wParam) == EN_KILLFOCUS; });
   edit_.ClearText();
   Pump();
   EXPECT_EQ(strip_.CountOf(EN_ACCOUNT_ID_CHANGE), 1);
@@ -144,8 +141,7 @@ TEST_F(SearchAccountEditExTest, AClickReachesTheParentInItsCoordinatesAndTheEdit
 
 TEST_F(SearchAccountEditExTest, TheDrawnBoxInEnglishAndTraditionalChinese) {
   edit_.SetFont(160, u"Calibri");
-  for (auto [language, name, tip] :
-       {std::tuple{0, "en", u"Account"}, std::tuple{1, "zh_TW", u"賬戶編號"}}) {
+  for (auto [language, name, tip] : {std::tuple{0, "en", u"Account"}, std::tuple{1, "zh_TW", u"賬戶編號"}}) {
     CConfigData::GetInstance()->SetLangue(language);
     edit_.SetGrayTipString(tip);
     strip_.Invalidate();
@@ -153,8 +149,7 @@ TEST_F(SearchAccountEditExTest, TheDrawnBoxInEnglishAndTraditionalChinese) {
     const std::string path = TempPng(std::string("account_edit_") + name);
     ASSERT_TRUE(win32::RenderWindowToPngForTesting(strip_.GetSafeHwnd(), path));
     std::printf("drawn account edit (%s): %s\n", name, path.c_str());
-    const win32::WindowImageForTesting image =
-        win32::RenderWindowToImageForTesting(strip_.GetSafeHwnd());
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(strip_.GetSafeHwnd());
     CRect box;
     edit_.GetWindowRect(&box);
     strip_.ScreenToClient(&box);

@@ -14,8 +14,8 @@ class SearchAccountEditTest : public ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    ASSERT_TRUE(edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
-                             CRect(20, 20, 220, 44), &host_, kEditId));
+    ASSERT_TRUE(
+        edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(20, 20, 220, 44), &host_, kEditId));
     edit_.SetFocus();
     Pump();
     host_.received.clear();
@@ -60,9 +60,8 @@ TEST_F(SearchAccountEditTest, ClearTextNotifiesOnceAndRunsItsOwnKillFocusOnce) {
   edit_.SetAccount(u"00000123", u"Chan Tai Man");
   host_.received.clear();
   win32::MessageSpyForTesting spy(edit_.GetSafeHwnd());
-  spy.SetFilter([](const win32::SpiedMessage& m) {
-    return m.message == WM_COMMAND && HIWORD(m.wParam) == EN_KILLFOCUS;
-  });
+  spy.SetFilter(
+      [](const win32::SpiedMessage& m) { return m.message == WM_COMMAND && HIWORD(m.wParam) == EN_KILLFOCUS; });
   edit_.ClearText();
   Pump();
   EXPECT_EQ(host_.CountOf(EN_ACCOUNT_ID_CHANGE), 1);

@@ -16,7 +16,6 @@
 #include "common_api/safe_close.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
-#include "win32/ui_test_hooks.h"
 #include "mfc/win_app.h"
 #include "shared_controls/account_id_history.h"
 #include "shared_controls/search_account_edit.h"
@@ -26,11 +25,12 @@
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/ctask.h"
-#include "testsupport/terminal_environment_for_testing.h"
 #include "win32/input.h"
+#include "win32/ui_test_hooks.h"
 
 namespace shared_controls_test {
 namespace {
@@ -63,8 +63,8 @@ class SearchAccountPopupTest : public ControlTest {
     broker_.Start();
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
     ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
-    ASSERT_TRUE(edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(20, 20, 220, 44), &host_,
-                             kEditId));
+    ASSERT_TRUE(
+        edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(20, 20, 220, 44), &host_, kEditId));
     ASSERT_NE(nullptr, edit_.popup());
     host_.received.clear();
   }
@@ -113,8 +113,8 @@ TEST_F(SearchAccountPopupTest, ATextPutIntoAnotherAccountBoxWhileThisOneHasTheFo
   // A pane restoring its state puts its account into its own box while the person's focus is
   // in another pane's box.
   EditForTesting other;
-  ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(20, 60, 220, 84), &host_,
-                           kEditId + 1));
+  ASSERT_TRUE(
+      other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(20, 60, 220, 84), &host_, kEditId + 1));
   edit_.SetFocus();
   Pump();
   other.SetWindowText(u"AB01");
@@ -168,7 +168,8 @@ TEST_F(SearchAccountPopupTest, LeavingLooksUpTheAutoFilledIdAndAnUnknownOneIsNot
 class ApiThreadHeld {
  public:
   ApiThreadHeld() {
-    ContextAPIDelegate::s_ptr->InvokeTaskOnAPIThread(boost::make_shared<Gate>(released_.get_future().share(), running_));
+    ContextAPIDelegate::s_ptr->InvokeTaskOnAPIThread(
+        boost::make_shared<Gate>(released_.get_future().share(), running_));
     EXPECT_TRUE(testsupport::PumpUntil([this] { return running_->load(); }));
   }
   ~ApiThreadHeld() { Release(); }
@@ -255,8 +256,8 @@ TEST_F(SearchAccountPopupTest, TheListOfMatchesInEnglishAndChinese) {
     const char* name;
     const char16_t* next;
   };
-  for (auto [language, name, next] : {Language{0, "en", u"&Next >"}, Language{1, "zh_TW", u"下一頁(&N) >"},
-                                      Language{2, "zh_CN", u"下一页(&N) >"}}) {
+  for (auto [language, name, next] :
+       {Language{0, "en", u"&Next >"}, Language{1, "zh_TW", u"下一頁(&N) >"}, Language{2, "zh_CN", u"下一页(&N) >"}}) {
     CConfigData::GetInstance()->SetLangue(language);
     CResMgr::GetInstance()->SwitchLang(language);
     edit_.SetLang();
@@ -319,10 +320,10 @@ TEST_F(AccountIdHistoryTest, ACorruptValueGivesAnEmptyHistory) {
   // count 2, then one entry "A" / "B" as archived wide strings.
   const std::vector<BYTE> one_entry = {2, 0, 0, 0, 0xFF, 0xFE, 0xFF, 1, 'A', 0, 0xFF, 0xFE, 0xFF, 1, 'B', 0};
   const std::vector<std::vector<BYTE>> cases = {
-      one_entry,                                        // a count beyond the data
-      {0xFF, 0xFF, 0xFF, 0xFF},                          // a negative count
-      {1, 0, 0, 0, 0xFF, 0xFE, 0xFF, 9, 'A', 0},          // a cut string
-      {1, 0},                                            // a cut count
+      one_entry,                                  // a count beyond the data
+      {0xFF, 0xFF, 0xFF, 0xFF},                   // a negative count
+      {1, 0, 0, 0, 0xFF, 0xFE, 0xFF, 9, 'A', 0},  // a cut string
+      {1, 0},                                     // a cut count
   };
   for (const auto& bytes : cases) {
     Store(bytes);

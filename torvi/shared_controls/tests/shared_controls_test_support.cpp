@@ -30,9 +30,8 @@ BOOL CommandHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (header->code == LVN_ENDLABELEDITW) {
     const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(lParam);
     end_edits.push_back(info->item);
-    end_edit_texts.push_back((info->item.mask & LVIF_TEXT) != 0 && info->item.pszText != nullptr
-                                 ? CString(info->item.pszText)
-                                 : CString());
+    end_edit_texts.push_back(
+        (info->item.mask & LVIF_TEXT) != 0 && info->item.pszText != nullptr ? CString(info->item.pszText) : CString());
   }
   return TestHost::OnNotify(wParam, lParam, pResult);
 }
@@ -72,12 +71,12 @@ void ControlTest::Pump() {
 
 void ControlTest::CreateGrid(CGridListCtrlEx& grid, const std::vector<CString>& headings,
                              const std::vector<std::vector<CString>>& rows, int width) {
-  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS,
-                          CRect(10, 10, 690, 400), &host_, kGridId));
+  ASSERT_TRUE(
+      grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(10, 10, 690, 400), &host_, kGridId));
   grid.InsertHiddenLabelColumn();
   for (size_t i = 0; i < headings.size(); ++i) {
-    grid.InsertColumnTrait(static_cast<int>(i) + 1, headings[i], LVCFMT_LEFT, width,
-                           static_cast<int>(i) + 1, CGridColumnTraitText::CreateInstance());
+    grid.InsertColumnTrait(static_cast<int>(i) + 1, headings[i], LVCFMT_LEFT, width, static_cast<int>(i) + 1,
+                           CGridColumnTraitText::CreateInstance());
   }
   for (size_t r = 0; r < rows.size(); ++r) {
     const int row = grid.InsertItem(static_cast<int>(r), u"");
@@ -116,8 +115,7 @@ int InkIn(const win32::WindowImageForTesting& image, const CRect& rect) {
 }
 
 std::string TempPng(const std::string& name) {
-  return ::testing::TempDir() + "shared_controls_" + name + "_" + std::to_string(getpid()) +
-         ".png";
+  return ::testing::TempDir() + "shared_controls_" + name + "_" + std::to_string(getpid()) + ".png";
 }
 
 }  // namespace shared_controls_test

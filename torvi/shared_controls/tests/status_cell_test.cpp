@@ -19,9 +19,9 @@ TEST_F(StatusCellTest, CellsTakeTheColourOfTheirStatusAndNoneOfTheCellBefore) {
     COLORREF fill;
   };
   const Case cases[] = {
-      {4, 1.0, RGB(255, 173, 0)},  {-1, 0.0, CLR_INVALID},    {4, 0.5, RGB(255, 255, 0)},
-      {6, 1.0, RGB(153, 51, 0)},   {999, 0.0, CLR_INVALID},   {6, 0.0, RGB(170, 0, 0)},
-      {8, 0.0, RGB(0, 0, 139)},    {106, 0.0, RGB(75, 0, 130)}, {37, 0.0, RGB(208, 188, 144)},
+      {4, 1.0, RGB(255, 173, 0)}, {-1, 0.0, CLR_INVALID},      {4, 0.5, RGB(255, 255, 0)},
+      {6, 1.0, RGB(153, 51, 0)},  {999, 0.0, CLR_INVALID},     {6, 0.0, RGB(170, 0, 0)},
+      {8, 0.0, RGB(0, 0, 139)},   {106, 0.0, RGB(75, 0, 130)}, {37, 0.0, RGB(208, 188, 144)},
       {24, 0.0, RGB(98, 47, 68)},
   };
   std::vector<OrderRowForTesting> rows;
@@ -47,7 +47,7 @@ TEST_F(StatusCellTest, OnlyStatusesThatTakeAChoiceOpenThePopup) {
     bool blocked;
     int listType;  // -1: nothing opens
   };
-  const Case cases[] = {{1, false, 0}, {3, false, 3}, {4, false, 0}, {106, false, 0},
+  const Case cases[] = {{1, false, 0},  {3, false, 3},  {4, false, 0}, {106, false, 0},
                         {2, false, -1}, {8, false, -1}, {1, true, -1}};
   std::vector<OrderRowForTesting> rows;
   for (const Case& c : cases) {

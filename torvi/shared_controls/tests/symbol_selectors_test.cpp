@@ -186,8 +186,8 @@ TEST_F(SymbolSelectorsTest, TheBarKeepsTheStoredCodeOfASymbolTheAccountMayTradeA
     SetRights(c.rights);
     const BarOutcome outcome = ConfirmInTheBar(&host_, c.typed);
     EXPECT_EQ(outcome.symbol, c.symbol);
-    EXPECT_EQ(outcome.boxes, c.refused ? std::vector<std::u16string>{u"The symbol does not exist!"}
-                                       : std::vector<std::u16string>{});
+    EXPECT_EQ(outcome.boxes,
+              c.refused ? std::vector<std::u16string>{u"The symbol does not exist!"} : std::vector<std::u16string>{});
   }
 }
 

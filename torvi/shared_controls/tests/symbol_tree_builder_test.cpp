@@ -23,7 +23,6 @@
 namespace shared_controls_test {
 namespace {
 
-
 // Categories by the flags of a class: futures 0, put 2, and 4, 5 and 6 (the stock side).
 struct ClassForTesting {
   const char* code;
@@ -185,8 +184,8 @@ TEST_F(SymbolTreeBuilderTest, MarketsAndClassesAreDescribedInTheLanguagesOwnText
     const char16_t* market;
     const char16_t* index_class;
   };
-  for (const Language& l : {Language{1, "zh_TW", u"證券交易所", u"(類別 HSI)"},
-                            Language{2, "zh_CN", u"证券交易所", u"(类别 HSI)"}}) {
+  for (const Language& l :
+       {Language{1, "zh_TW", u"證券交易所", u"(類別 HSI)"}, Language{2, "zh_CN", u"证券交易所", u"(类别 HSI)"}}) {
     SCOPED_TRACE(l.name);
     UiLanguage chinese(l.language);
     Build(0x7);
@@ -305,7 +304,8 @@ TEST_F(SymbolTreeBuilderTest, NhkOptionsGroupByContractTradeDate) {
   ASSERT_EQ(Texts(call), (std::vector<CString>{CString(u"2024-03"), CString(u"2024-06")}))
       << "by contract trade date, not expiry (no 2024-05)";
   EXPECT_EQ(Texts(Child(call, u"2024-03")), std::vector<CString>{CString(u"NQ NQ2403C17000")});
-  EXPECT_EQ(Texts(Child(call, u"2024-06")), (std::vector<CString>{CString(u"NQ NQ2406C17000"), CString(u"NQ NQ2406C17500")}))
+  EXPECT_EQ(Texts(Child(call, u"2024-06")),
+            (std::vector<CString>{CString(u"NQ NQ2406C17000"), CString(u"NQ NQ2406C17500")}))
       << "lowest strike first, each by its name alone";
   HTREEITEM put = Child(options, u"PUT");
   load(put);

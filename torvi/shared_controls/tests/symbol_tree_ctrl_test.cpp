@@ -371,9 +371,9 @@ TEST_F(SymbolTreeCtrlTest, TheExchangeIsTheSymbolRecordsAndHkfWithoutOne) {
   HTREEITEM nq = tree_.GetChildItem(futures);
   ASSERT_NE(nq, nullptr);
   EXPECT_EQ(Utf8(tree_.GetExchange(nq)), "NHK");
-  EXPECT_EQ(Utf8(tree_.GetExchange(Path({"HKF Market", "INDEX", "class:HSIO", "UNDERLYING",
-                                         "Hang Seng Index Options"}))),
-            "HKF")
+  EXPECT_EQ(
+      Utf8(tree_.GetExchange(Path({"HKF Market", "INDEX", "class:HSIO", "UNDERLYING", "Hang Seng Index Options"}))),
+      "HKF")
       << "an underlying without a record";
   EXPECT_EQ(Utf8(tree_.GetExchange(futures)), "HKF");
 }

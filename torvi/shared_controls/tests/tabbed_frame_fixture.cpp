@@ -123,7 +123,8 @@ void TabbedFrameTest::OpenFrame(UINT text, CTorviTabCtrl::TAB_TYPE type) {
   tabs.m_bTabIcons = TRUE;
   tabs.m_style = CMFCTabCtrl::STYLE_3D_ONENOTE;
   frame_->EnableMDITabbedGroups(TRUE, tabs);
-  template_ = new CMultiDocTemplate(0, RUNTIME_CLASS(TabDocument), RUNTIME_CLASS(TabChildForTesting), RUNTIME_CLASS(TabView));
+  template_ =
+      new CMultiDocTemplate(0, RUNTIME_CLASS(TabDocument), RUNTIME_CLASS(TabChildForTesting), RUNTIME_CLASS(TabView));
   app_.AddDocTemplate(template_);
   Pump();
 }

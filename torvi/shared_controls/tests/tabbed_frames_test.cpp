@@ -10,8 +10,8 @@
 
 #include "common_api/comm_data.h"
 #include "mfc/document.h"
-#include "mfc/settings_store.h"
 #include "mfc/ribbon/ribbon_elements.h"
+#include "mfc/settings_store.h"
 #include "shared_controls/mdi_frame_wnd_ex2.h"
 #include "shared_controls/torvi_ribbon_status_bar.h"
 #include "tabbed_frame_fixture.h"

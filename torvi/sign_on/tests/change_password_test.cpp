@@ -12,16 +12,16 @@
 #include <boost/make_shared.hpp>
 
 #include "base/message_loop.h"
+#include "change_password/pin_change_exchange.h"
 #include "crypt/digest.h"
 #include "korvane/crypt_decrypt.h"
-#include "change_password/pin_change_exchange.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/change_password_dialog.h"
 #include "sign_on_resource_ids.h"
 #include "sign_on_test_support.h"
 #include "testsupport/context_delegate_for_testing.h"
-#include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/key_pair_texts_for_testing.h"
+#include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
@@ -103,7 +103,8 @@ std::string Deciphered(const std::string& cipher) {
 
 class ChangePasswordTest : public SignOnTest {
  protected:
-  ChangePasswordTest() : api_(CTorviApi::CreateTorviApi()), delegate_(std::make_unique<testsupport::ContextDelegateForTesting>()) {
+  ChangePasswordTest()
+      : api_(CTorviApi::CreateTorviApi()), delegate_(std::make_unique<testsupport::ContextDelegateForTesting>()) {
     api_->RegisterTorviSpi(&sent_);
     delegate_->set_api_objects(api_, nullptr, nullptr);
     CCryptDecrypt().WriteValueToRegistry("trader01", "RegistrationID", "R-77");
@@ -118,15 +119,16 @@ class ChangePasswordTest : public SignOnTest {
                     const char16_t* confirmation, const std::function<void(HWND, IdleSteps&)>& then) {
     CChangepsdDlg dialog(true, nullptr);
     dialog.SetCurrentUser(user);
-    const INT_PTR result = RunModal([&] { return dialog.DoModal(); }, [&](HWND window, IdleSteps& steps) {
-      steps.Then([=] {
-        SetItemText(window, kOldPasswordEdit, old_password);
-        SetItemText(window, kNewPasswordEdit, new_password);
-        SetItemText(window, kConfirmPasswordEdit, confirmation);
-        Click(window, IDOK);
-      });
-      then(window, steps);
-    });
+    const INT_PTR result = RunModal([&] { return dialog.DoModal(); },
+                                    [&](HWND window, IdleSteps& steps) {
+                                      steps.Then([=] {
+                                        SetItemText(window, kOldPasswordEdit, old_password);
+                                        SetItemText(window, kNewPasswordEdit, new_password);
+                                        SetItemText(window, kConfirmPasswordEdit, confirmation);
+                                        Click(window, IDOK);
+                                      });
+                                      then(window, steps);
+                                    });
     new_password_ = dialog.GetNewPassword();
     return result;
   }
@@ -147,8 +149,7 @@ class ChangePasswordTest : public SignOnTest {
   }
   void AnswerChange(int result) {
     Settle();
-    Answer(sent_.Last("<SSO_CHANGE_PIN"),
-           "<ANSWER API=\"SSO_CHANGE_PIN\" Result=\"" + std::to_string(result) + "\"/>");
+    Answer(sent_.Last("<SSO_CHANGE_PIN"), "<ANSWER API=\"SSO_CHANGE_PIN\" Result=\"" + std::to_string(result) + "\"/>");
   }
   // The key's answer, then the change's once the dialog has sent the change: the key reaches
   // the dialog through the API's threads, and only then does the change go out.
@@ -233,9 +234,8 @@ TEST_F(ChangePasswordTest, TheLocalChecksRefuseInTheirOrderAndOnlyAGoodPasswordA
 TEST_F(ChangePasswordTest, WithoutANetworkAdapterTheKeyRequestGoesOutWithAnEmptyUuid) {
   testsupport::TempFolderForTesting no_adapters;
   win32::SetMachineSourcesRootForTesting(no_adapters.path());
-  RunChange(kUser, kOld, kNew, kNew, [&](HWND window, IdleSteps& steps) {
-    steps.Then([window] { Click(window, IDCANCEL); });
-  });
+  RunChange(kUser, kOld, kNew, kNew,
+            [&](HWND window, IdleSteps& steps) { steps.Then([window] { Click(window, IDCANCEL); }); });
   Settle();
   const std::string sent = sent_.Last("<SSO_REQUEST_CHANGE_PIN");
   ASSERT_FALSE(sent.empty());
@@ -245,9 +245,9 @@ TEST_F(ChangePasswordTest, WithoutANetworkAdapterTheKeyRequestGoesOutWithAnEmpty
 TEST_F(ChangePasswordTest, AnAcceptedChangeSendsBothDigestsUnderTheKeyAndEndsWithTheNewPassword) {
   ASSERT_FALSE(OneTimeKey().public_text.empty());
   EXPECT_EQ(IDOK, RunChange(kUser, kOld, kNew, kNew, [&](HWND, IdleSteps& steps) {
-    AnswerKeyThenChange(steps, 1);
-    steps.ThenWhen([&] { return !boxes_.empty(); }, [] {});
-  }));
+              AnswerKeyThenChange(steps, 1);
+              steps.ThenWhen([&] { return !boxes_.empty(); }, [] {});
+            }));
   const std::string change = sent_.Last("<SSO_CHANGE_PIN");
   ASSERT_FALSE(change.empty());
   EXPECT_EQ("trader01", AttributeOf(change, "LogonID"));
@@ -269,12 +269,13 @@ TEST_F(ChangePasswordTest, ARefusedChangeShowsItsReasonAndOkWorksAgain) {
     boxes_.clear();
     bool ok_enabled = false;
     EXPECT_EQ(IDCANCEL, RunChange(kUser, kOld, kNew, kNew, [&](HWND window, IdleSteps& steps) {
-      AnswerKeyThenChange(steps, test.result);
-      steps.ThenWhen([&] { return !boxes_.empty(); }, [&, window] {
-        ok_enabled = Enabled(window, IDOK);
-        Click(window, IDCANCEL);
-      });
-    }));
+                AnswerKeyThenChange(steps, test.result);
+                steps.ThenWhen([&] { return !boxes_.empty(); },
+                               [&, window] {
+                                 ok_enabled = Enabled(window, IDOK);
+                                 Click(window, IDCANCEL);
+                               });
+              }));
     ASSERT_EQ(1u, boxes_.size());
     EXPECT_EQ(LoadSignOnString(test.text), boxes_[0].text);
     EXPECT_TRUE(ok_enabled);
@@ -293,10 +294,11 @@ TEST_F(ChangePasswordTest, ARefusedKeyOrOneThatDoesNotImportFailsHereAndSendsNoC
     bool ok_enabled = false;
     RunChange(kUser, kOld, kNew, kNew, [&](HWND window, IdleSteps& steps) {
       steps.Then([&, result, key] { AnswerKey(result, key); });
-      steps.ThenWhen([&] { return !boxes_.empty(); }, [&, window] {
-        ok_enabled = Enabled(window, IDOK);
-        Click(window, IDCANCEL);
-      });
+      steps.ThenWhen([&] { return !boxes_.empty(); },
+                     [&, window] {
+                       ok_enabled = Enabled(window, IDOK);
+                       Click(window, IDCANCEL);
+                     });
     });
     ASSERT_EQ(1u, boxes_.size());
     EXPECT_EQ(LoadSignOnString(kChangeFailedText), boxes_[0].text);

@@ -143,9 +143,11 @@ TEST_F(CompanionDialogsTest, RegistrationFocusesTheFirstEmptyEntryAndSendsTheEnt
     int fill_to;
     int focused;
   } kSteps[] = {{0, kRegLoginIdEdit}, {1, kRegPinEdit}, {2, kRegIdDigitsEdit}, {4, kRegMobileEdit}};
-  const std::pair<int, const char16_t*> kEntries[] = {
-      {kRegLoginIdEdit, u"trader02"}, {kRegPinEdit, u"Pin#2024"}, {kRegIdDigitsEdit, u"123"}, {kRegCountryCombo, u"86"},
-      {kRegMobileEdit, u"61234567"}};
+  const std::pair<int, const char16_t*> kEntries[] = {{kRegLoginIdEdit, u"trader02"},
+                                                      {kRegPinEdit, u"Pin#2024"},
+                                                      {kRegIdDigitsEdit, u"123"},
+                                                      {kRegCountryCombo, u"86"},
+                                                      {kRegMobileEdit, u"61234567"}};
   for (const auto& step : kSteps) {
     Press(window, kRegReentryButton);
     for (int i = 0; i < step.fill_to; ++i) SetItemText(window, kEntries[i].first, kEntries[i].second);
@@ -192,12 +194,9 @@ TEST_F(CompanionDialogsTest, ThePasswordRuleLabelsFollowTheNewPassword) {
     const char16_t* password;
     bool length, upper, lower, digit;
   } kCases[] = {
-      {u"Abcdefg1", true, true, true, true},
-      {u"Abcdefghijklmn1", true, true, true, true},
-      {u"Abcdefghijklmno1", false, true, true, true},
-      {u"ABCDEFG12", true, true, false, true},
-      {u"#$%^&*()", true, false, false, false},
-      {u"Ab1", false, true, true, true},
+      {u"Abcdefg1", true, true, true, true},          {u"Abcdefghijklmn1", true, true, true, true},
+      {u"Abcdefghijklmno1", false, true, true, true}, {u"ABCDEFG12", true, true, false, true},
+      {u"#$%^&*()", true, false, false, false},       {u"Ab1", false, true, true, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(win32::Utf16ToUtf8(c.password));
@@ -303,7 +302,8 @@ TEST_F(AccountListTest, TotalItemBoundsTheRowsAndTheTypesShowTheirNames) {
       EXPECT_EQ(c.accounts, Column(window, 1));
       if (!c.accounts.empty()) {
         EXPECT_EQ(CString(u"1"), Column(window, 0)[0]);
-        EXPECT_EQ(LoadSignOnString(kAccountType1Text) + u"," + LoadSignOnString(kAccountType3Text), Column(window, 2)[0]);
+        EXPECT_EQ(LoadSignOnString(kAccountType1Text) + u"," + LoadSignOnString(kAccountType3Text),
+                  Column(window, 2)[0]);
       }
       Press(window, IDCANCEL);
     });

@@ -98,8 +98,8 @@ TEST_F(CompanionScreenshotTest, TheSkinnedSignOnDialogOverItsPictures) {
       steps.Then([&, dialog, name] {
         Write(dialog, "login_skinned_" + name);
         // Text over the picture: neither of its two colours nor a button face.
-        for (int id : {kLoginNameLabel, kPasswordLabel, kSelectNetworkCheck, kLoginButton, kExitButton,
-                       kRegisterButton, kMakerLabel, kVersionLabel})
+        for (int id : {kLoginNameLabel, kPasswordLabel, kSelectNetworkCheck, kLoginButton, kExitButton, kRegisterButton,
+                       kMakerLabel, kVersionLabel})
           EXPECT_GT(InkOf(dialog, id, {kLoginTop, kLoginBottom, kFaceUp}), 20) << id;
         Click(dialog, kExitButton);
       });
@@ -177,8 +177,8 @@ TEST_F(CompanionScreenshotTest, TheCompanionDialogsInEnglishAndChinese) {
         [&](HWND window, IdleSteps& steps) {
           steps.Then([&, window] {
             Write(window, "network_configuration_" + name);
-            for (int id : {kNetList, kNetNewButton, kNetSaveButton, kNetClearRegistryButton, kNetClearSymbolButton, IDOK,
-                           5057, 5116})
+            for (int id : {kNetList, kNetNewButton, kNetSaveButton, kNetClearRegistryButton, kNetClearSymbolButton,
+                           IDOK, 5057, 5116})
               EXPECT_GT(InkOf(window, id, {GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_WINDOW)}), 20) << id;
             Click(window, IDCANCEL);
           });
@@ -244,13 +244,14 @@ void ExpectTextReadsWhole(HWND dialog, int id, const CString& text) {
 CString SignOnText(UINT id) { return sign_on::LoadSignOnString(id); }
 
 TEST_F(CompanionScreenshotTest, TheCompanionsErrorTextsReadWholeInEveryLanguage) {
-  for (const auto& row : {std::pair{0, std::string("en")}, std::pair{1, std::string("zh_TW")},
-                          std::pair{2, std::string("zh_CN")}}) {
+  for (const auto& row :
+       {std::pair{0, std::string("en")}, std::pair{1, std::string("zh_TW")}, std::pair{2, std::string("zh_CN")}}) {
     SCOPED_TRACE(row.second);
     UseLanguage(row.first);
     kit_testing::TestHost host;
     ASSERT_TRUE(host.CreateHost(CSize(700, 500)));
-    const auto check = [&](auto& dialog, UINT id, int label, std::initializer_list<UINT> texts, const std::string& name) {
+    const auto check = [&](auto& dialog, UINT id, int label, std::initializer_list<UINT> texts,
+                           const std::string& name) {
       {
         sign_on::ScopedSignOnModuleState resources;
         ASSERT_TRUE(dialog.Create(id, &host));
@@ -270,8 +271,8 @@ TEST_F(CompanionScreenshotTest, TheCompanionsErrorTextsReadWholeInEveryLanguage)
     CRegistrationDlg registration(nullptr);
     check(registration, kRegistrationDialog, kRegErrorLabel, {kRegistrationRefusedText}, "registration");
     CSSOChangePwdDlg password(nullptr);
-    check(password, kSsoPasswordDialog, kSsoErrorLabel, {kChangeFailedText, kChangeRefused8Text, kConfirmationDiffersText},
-          "sso_password");
+    check(password, kSsoPasswordDialog, kSsoErrorLabel,
+          {kChangeFailedText, kChangeRefused8Text, kConfirmationDiffersText}, "sso_password");
   }
 }
 

@@ -72,12 +72,12 @@ TEST_F(LoginDialogTest, AnEmptyFieldStopsTheSignOnWithItsBoxBeforeAnythingIsSave
     boxes_.clear();
     int focused = 0;
     EXPECT_EQ(0, RunSignOn(0, [&](HWND dialog, IdleSteps& steps) {
-      steps.Then([&, dialog] { SignOnWith(dialog, test.password); });
-      steps.Then([&, dialog] {
-        focused = ::GetDlgCtrlID(::GetFocus());
-        Click(dialog, kExitButton);
-      });
-    }));
+                steps.Then([&, dialog] { SignOnWith(dialog, test.password); });
+                steps.Then([&, dialog] {
+                  focused = ::GetDlgCtrlID(::GetFocus());
+                  Click(dialog, kExitButton);
+                });
+              }));
     ASSERT_EQ(1u, boxes_.size());
     EXPECT_EQ(LoadSignOnString(kEmptyFieldTitle), boxes_[0].title);
     EXPECT_EQ(LoadSignOnString(test.message), boxes_[0].text);
@@ -94,9 +94,8 @@ TEST_F(LoginDialogTest, ConfigurationFilesSetAsideAreToldOnceInOneBoxWhenTheDial
   config_store::NoteSetAsideFile(u"/home/u/Config/PreferenceConfiguration.xml", CString());
   for (int run = 0; run < 2; ++run) {
     boxes_.clear();
-    EXPECT_EQ(0, RunSignOn(0, [&](HWND dialog, IdleSteps& steps) {
-      steps.Then([dialog] { Click(dialog, kExitButton); });
-    }));
+    EXPECT_EQ(
+        0, RunSignOn(0, [&](HWND dialog, IdleSteps& steps) { steps.Then([dialog] { Click(dialog, kExitButton); }); }));
     if (run == 1) {
       EXPECT_TRUE(boxes_.empty()) << "told once";
       break;
@@ -158,8 +157,7 @@ TEST_F(LoginDialogTest, WithoutRememberedUsersTheListOffersTheRegisteredLoginsSo
 TEST_F(LoginDialogTest, NamesThatDifferInCaseAreBothKeptAndNamesAreTrimmedButPasswordsAreNot) {
   UseOneUserAndTwoNetworks();
   sLoginInfo& info = events_.login_info;
-  info.UserE = {CString(u"Alice"), CString(u"alice"), CString(u"  bob "),
-                CString(u"a-name-of-thirty-two-characters!")};
+  info.UserE = {CString(u"Alice"), CString(u"alice"), CString(u"  bob "), CString(u"a-name-of-thirty-two-characters!")};
   wcscpy_s(info.LastuserE, u"  bob ");
   std::vector<CString> offered;
   RunSignOn(0, [&](HWND dialog, IdleSteps& steps) {
@@ -224,15 +222,15 @@ TEST_F(LoginDialogTest, EnterAcceptsTheDisclaimerAndEscThenEndsTheDialog) {
   CString disclaimer;
   bool fields_after_enter = false;
   EXPECT_EQ(0, RunSignOn(1, [&](HWND dialog, IdleSteps& steps) {
-    steps.Then([&, dialog] {
-      disclaimer = ItemText(dialog, kDisclaimerEdit);
-      win32::KeyPressForTesting(VK_RETURN);
-    });
-    steps.Then([&, dialog] {
-      fields_after_enter = Visible(dialog, kUserList) && !Visible(dialog, kDisclaimerEdit);
-      win32::KeyPressForTesting(VK_ESCAPE);
-    });
-  }));
+              steps.Then([&, dialog] {
+                disclaimer = ItemText(dialog, kDisclaimerEdit);
+                win32::KeyPressForTesting(VK_RETURN);
+              });
+              steps.Then([&, dialog] {
+                fields_after_enter = Visible(dialog, kUserList) && !Visible(dialog, kDisclaimerEdit);
+                win32::KeyPressForTesting(VK_ESCAPE);
+              });
+            }));
   EXPECT_TRUE(fields_after_enter);
   // The disclaimer is the library's text in the ANSI code page, Chinese part included.
   EXPECT_GE(disclaimer.Find(u"DISCLAIMER"), 0);
@@ -299,24 +297,26 @@ TEST_F(LoginDialogTest, ASecondLoginClickOrEnterCancelsTheSignOnClearsThePasswor
   std::vector<CString> button_texts;
   CString password_after_cancel;
   bool fields_enabled = false;
-  EXPECT_EQ(0, RunSignOn(0, [&](HWND dialog, IdleSteps& steps) {
-    steps.Then([dialog] { SignOnWith(dialog, u"pw"); });
-    steps.Then([&, dialog] {
-      button_texts.push_back(ItemText(dialog, kLoginButton));
-      // The completion of the attempt is under way when the user cancels it.
-      ::PostMessageW(dialog, kWmLoginStatus, 0, kSignOnComplete);
-      ::SendDlgItemMessageW(dialog, kLoginButton, BM_CLICK, 0, 0);
-      button_texts.push_back(ItemText(dialog, kLoginButton));
-      password_after_cancel = ItemText(dialog, kPasswordEdit);
-      fields_enabled = Enabled(dialog, kUserList) && Enabled(dialog, kPasswordEdit);
-    });
-    steps.Then([dialog] { SignOnWith(dialog, u"pw"); });
-    steps.Then([] { win32::KeyPressForTesting(VK_RETURN); });
-    steps.Then([&, dialog] {
-      password_after_cancel += ItemText(dialog, kPasswordEdit);
-      Click(dialog, kExitButton);
-    });
-  })) << "the cancelled attempt's completion never ends the dialog";
+  EXPECT_EQ(0, RunSignOn(0,
+                         [&](HWND dialog, IdleSteps& steps) {
+                           steps.Then([dialog] { SignOnWith(dialog, u"pw"); });
+                           steps.Then([&, dialog] {
+                             button_texts.push_back(ItemText(dialog, kLoginButton));
+                             // The completion of the attempt is under way when the user cancels it.
+                             ::PostMessageW(dialog, kWmLoginStatus, 0, kSignOnComplete);
+                             ::SendDlgItemMessageW(dialog, kLoginButton, BM_CLICK, 0, 0);
+                             button_texts.push_back(ItemText(dialog, kLoginButton));
+                             password_after_cancel = ItemText(dialog, kPasswordEdit);
+                             fields_enabled = Enabled(dialog, kUserList) && Enabled(dialog, kPasswordEdit);
+                           });
+                           steps.Then([dialog] { SignOnWith(dialog, u"pw"); });
+                           steps.Then([] { win32::KeyPressForTesting(VK_RETURN); });
+                           steps.Then([&, dialog] {
+                             password_after_cancel += ItemText(dialog, kPasswordEdit);
+                             Click(dialog, kExitButton);
+                           });
+                         }))
+      << "the cancelled attempt's completion never ends the dialog";
   EXPECT_EQ((std::vector<CString>{LoadSignOnString(kCancelSignOnText), LoadSignOnString(kLoginButton)}), button_texts);
   EXPECT_TRUE(password_after_cancel.IsEmpty());
   EXPECT_TRUE(fields_enabled);

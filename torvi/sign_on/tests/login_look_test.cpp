@@ -49,8 +49,8 @@ TEST_F(LoginLookTest, TheRegionCutsTheCornersOff) {
       const int height = window.bottom - window.top;
       const HRGN region = ::CreateRectRgn(0, 0, 0, 0);
       ASSERT_NE(0, ::GetWindowRgn(dialog, region));
-      for (const POINT corner : {POINT{0, 0}, POINT{width - 1, 0}, POINT{0, height - 1}, POINT{width - 1, height - 1},
-                                 POINT{8, 6}})
+      for (const POINT corner :
+           {POINT{0, 0}, POINT{width - 1, 0}, POINT{0, height - 1}, POINT{width - 1, height - 1}, POINT{8, 6}})
         EXPECT_FALSE(::PtInRegion(region, corner.x, corner.y)) << corner.x << "," << corner.y;
       EXPECT_TRUE(::PtInRegion(region, width / 2, height / 2));
       EXPECT_TRUE(::PtInRegion(region, 20, height / 2));

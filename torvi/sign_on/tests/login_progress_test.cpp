@@ -128,8 +128,8 @@ TEST_F(LoginProgressTest, EachStateShowsItsBoxAndLeavesTheDialogWhereTheTableSay
 
 TEST_F(LoginProgressTest, StateFifteenWhileIdleEndsTheDialogWithoutABox) {
   EXPECT_EQ(0, RunSignOn(0, [](HWND dialog, IdleSteps& steps) {
-    steps.Then([dialog] { ::PostMessageW(dialog, kWmLoginStatus, kFailCount, 15); });
-  }));
+              steps.Then([dialog] { ::PostMessageW(dialog, kWmLoginStatus, kFailCount, 15); });
+            }));
   EXPECT_TRUE(boxes_.empty());
 }
 

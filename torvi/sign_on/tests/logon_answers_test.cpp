@@ -155,17 +155,19 @@ TEST_F(LogonAnswersTest, EachApiAndResultDoesWhatTheTableSays) {
 }
 
 TEST_F(LogonAnswersTest, ARenamedLoginDropsThePreviousNamesRegistrationOnlyWhenThereIsALastUser) {
-  Run(Open::kNothing, AnswerDoc("SSO_PIN_VERIFY", "1", " LogonID=\"NEWID\" RenameID=\"1\""), [&](HWND dialog, CLoginDlg&) {
-    EXPECT_EQ(CString(u"NEWID"), ItemText(dialog, kUserList));
-    EXPECT_EQ(1, static_cast<int>(::SendDlgItemMessageW(dialog, kUserList, CB_GETCOUNT, 0, 0)))
-        << "trader01 is forgotten";
-  });
+  Run(Open::kNothing, AnswerDoc("SSO_PIN_VERIFY", "1", " LogonID=\"NEWID\" RenameID=\"1\""),
+      [&](HWND dialog, CLoginDlg&) {
+        EXPECT_EQ(CString(u"NEWID"), ItemText(dialog, kUserList));
+        EXPECT_EQ(1, static_cast<int>(::SendDlgItemMessageW(dialog, kUserList, CB_GETCOUNT, 0, 0)))
+            << "trader01 is forgotten";
+      });
   UseOneUserAndTwoNetworks();
   events_.login_info.LastuserE[0] = 0;
-  Run(Open::kNothing, AnswerDoc("SSO_PIN_VERIFY", "1", " LogonID=\"NEWID\" RenameID=\"1\""), [&](HWND dialog, CLoginDlg&) {
-    EXPECT_EQ(CString(u"NEWID"), ItemText(dialog, kUserList));
-    EXPECT_EQ(2, static_cast<int>(::SendDlgItemMessageW(dialog, kUserList, CB_GETCOUNT, 0, 0)));
-  });
+  Run(Open::kNothing, AnswerDoc("SSO_PIN_VERIFY", "1", " LogonID=\"NEWID\" RenameID=\"1\""),
+      [&](HWND dialog, CLoginDlg&) {
+        EXPECT_EQ(CString(u"NEWID"), ItemText(dialog, kUserList));
+        EXPECT_EQ(2, static_cast<int>(::SendDlgItemMessageW(dialog, kUserList, CB_GETCOUNT, 0, 0)));
+      });
 }
 
 TEST_F(LogonAnswersTest, ABoxClosedWithoutOkLeavesTheCompanionsAndTheSession) {
@@ -205,7 +207,8 @@ TEST_F(LogonAnswersTest, SeveralAccountsRunTheSelectionOverTheSignOnDialog) {
     EXPECT_EQ(LoadSignOnString(kAccountListCaption), CString(caption));
     return win32::ModalReply::End(IDCANCEL);
   };
-  Run(Open::kNothing, "<ANSWER API=\"E_ACCOUNT_LIST\" TotalItem=\"2\"><I AccountID=\"A1\"/><I AccountID=\"A2\"/></ANSWER>",
+  Run(Open::kNothing,
+      "<ANSWER API=\"E_ACCOUNT_LIST\" TotalItem=\"2\"><I AccountID=\"A1\"/><I AccountID=\"A2\"/></ANSWER>",
       [&](HWND, CLoginDlg&) { EXPECT_EQ(1, selections); });
 }
 
@@ -213,9 +216,10 @@ TEST_F(LogonAnswersTest, SeveralAccountsRunTheSelectionOverTheSignOnDialog) {
 // says why) keeps its buttons locked, as while it runs, until the person edits an entry;
 // Register then sends the entries again.
 TEST_F(LogonAnswersTest, ARegistrationWhoseLogonFailedIsSentAgainOnceAnEntryIsEdited) {
-  const std::pair<int, std::u16string_view> kTyped[] = {
-      {kRegLoginIdEdit, u"trader02"}, {kRegPinEdit, u"Second#2024"}, {kRegIdDigitsEdit, u"765"},
-      {kRegMobileEdit, u"923456789"}};
+  const std::pair<int, std::u16string_view> kTyped[] = {{kRegLoginIdEdit, u"trader02"},
+                                                        {kRegPinEdit, u"Second#2024"},
+                                                        {kRegIdDigitsEdit, u"765"},
+                                                        {kRegMobileEdit, u"923456789"}};
   HWND registration = nullptr;
   RunSignOn(0, [&](HWND dialog, IdleSteps& steps) {
     steps.Then([dialog] { Click(dialog, kRegisterButton); });

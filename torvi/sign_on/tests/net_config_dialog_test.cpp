@@ -41,9 +41,7 @@ int Selected(HWND dialog) { return static_cast<int>(::SendDlgItemMessageW(dialog
 
 class NetConfigTest : public SignOnTest {
  protected:
-  NetConfigTest() {
-    events_.networks = {MakeNetwork(u"Alpha"), MakeNetwork(u"Beta"), MakeNetwork(u"Gamma")};
-  }
+  NetConfigTest() { events_.networks = {MakeNetwork(u"Alpha"), MakeNetwork(u"Beta"), MakeNetwork(u"Gamma")}; }
   // Runs the dialog over `names` with `current` shown; `drive` acts on it.
   INT_PTR RunConfig(std::vector<CString> names, int current, const std::function<void(HWND)>& drive) {
     dialog_ = std::make_unique<CNetConfigClientDlg>(nullptr);

@@ -92,8 +92,8 @@ TEST_F(ScreenshotTest, TheSignOnDialogShowsTheDisclaimerThenTheFieldsInEnglishAn
         SetItemText(dialog, kPasswordEdit, u"secret");
         WriteScreenshot(dialog, "login_fields_" + name);
         label_ink.push_back(TextInkOf(dialog, kLoginNameLabel));
-        for (int id : {kLoginNameLabel, kPasswordLabel, kSelectNetworkCheck, kLoginButton, kExitButton,
-                       kRegisterButton, kEnglishButton, kSimplifiedChineseButton})
+        for (int id : {kLoginNameLabel, kPasswordLabel, kSelectNetworkCheck, kLoginButton, kExitButton, kRegisterButton,
+                       kEnglishButton, kSimplifiedChineseButton})
           EXPECT_GT(TextInkOf(dialog, id), 20) << id;
         Click(dialog, kExitButton);
       });
@@ -144,20 +144,21 @@ TEST_F(ScreenshotTest, TheChangePasswordDialogInEnglishAndChinese) {
     UseLanguage(language);
     CChangepsdDlg dialog(true, nullptr);
     dialog.SetCurrentUser(u"trader01");
-    RunModal([&] { return dialog.DoModal(); }, [&, name = std::string(name)](HWND window, IdleSteps& steps) {
-      steps.Then([&, window, name] {
-        SetItemText(window, kOldPasswordEdit, u"old");
-        WriteScreenshot(window, "change_password_" + name);
-        label_ink.push_back(TextInkOf(window, kOldPasswordCaption));
-        WCHAR hint[64] = {};
-        ::GetDlgItemTextW(window, kPasswordRuleHint, hint, 64);
-        hints.push_back(hint);
-        for (int id : {kLoginNameCaption, kOldPasswordCaption, kNewPasswordCaption, kConfirmPasswordCaption,
-                       kPasswordRuleHint, IDOK, IDCANCEL})
-          EXPECT_GT(TextInkOf(window, id), 20) << id;
-        Click(window, IDCANCEL);
-      });
-    });
+    RunModal([&] { return dialog.DoModal(); },
+             [&, name = std::string(name)](HWND window, IdleSteps& steps) {
+               steps.Then([&, window, name] {
+                 SetItemText(window, kOldPasswordEdit, u"old");
+                 WriteScreenshot(window, "change_password_" + name);
+                 label_ink.push_back(TextInkOf(window, kOldPasswordCaption));
+                 WCHAR hint[64] = {};
+                 ::GetDlgItemTextW(window, kPasswordRuleHint, hint, 64);
+                 hints.push_back(hint);
+                 for (int id : {kLoginNameCaption, kOldPasswordCaption, kNewPasswordCaption, kConfirmPasswordCaption,
+                                kPasswordRuleHint, IDOK, IDCANCEL})
+                   EXPECT_GT(TextInkOf(window, id), 20) << id;
+                 Click(window, IDCANCEL);
+               });
+             });
   }
   ASSERT_EQ(2u, label_ink.size());
   EXPECT_NE(label_ink[0], label_ink[1]);

@@ -27,12 +27,13 @@ TEST_F(SignOnEntryTest, WithoutTheFlagOrWithZeroTheDialogOpensOnTheFieldsAndWith
     bool fields = false;
     bool disclaimer = false;
     EXPECT_EQ(0, RunSignOn(flag, [&](HWND dialog, IdleSteps& steps) {
-      steps.Then([&, dialog] {
-        fields = Visible(dialog, kUserList) && Visible(dialog, kPasswordEdit) && Visible(dialog, kLoginButton);
-        disclaimer = Visible(dialog, kDisclaimerEdit) && Visible(dialog, kAcceptButton);
-        Click(dialog, flag == 1 ? kRejectButton : kExitButton);
-      });
-    }));
+                steps.Then([&, dialog] {
+                  fields =
+                      Visible(dialog, kUserList) && Visible(dialog, kPasswordEdit) && Visible(dialog, kLoginButton);
+                  disclaimer = Visible(dialog, kDisclaimerEdit) && Visible(dialog, kAcceptButton);
+                  Click(dialog, flag == 1 ? kRejectButton : kExitButton);
+                });
+              }));
     EXPECT_EQ(flag != 1, fields);
     EXPECT_EQ(flag == 1, disclaimer);
   }
@@ -49,8 +50,7 @@ TEST_F(SignOnEntryTest, EveryEndButTheCompletedSignOnAnswersZero) {
   } kEnds[] = {
       {"Exit", 0, [](HWND dialog) { Click(dialog, kExitButton); }, 0},
       {"Esc", 0, [](HWND) { win32::KeyPressForTesting(VK_ESCAPE); }, 0},
-      {"close button",
-       0,
+      {"close button", 0,
        [](HWND dialog) {
          RECT client{};
          ::GetClientRect(dialog, &client);

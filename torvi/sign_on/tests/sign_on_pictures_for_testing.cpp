@@ -7,11 +7,11 @@
 #include "win32/brush.h"
 #include "win32/code_page.h"
 #include "win32/dc.h"
+#include "win32/dc_draw.h"
 #include "win32/gdi.h"
+#include "win32/gdi_object.h"
 #include "win32/gdi_testing.h"
 #include "win32/window_paint.h"
-#include "win32/dc_draw.h"
-#include "win32/gdi_object.h"
 
 namespace sign_on_test {
 namespace {

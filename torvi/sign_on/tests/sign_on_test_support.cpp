@@ -142,7 +142,9 @@ int SignOnTest::RunSignOn(int show_disclaimer,
                           const std::function<void(HWND dialog, kit_testing::IdleSteps& steps)>& drive) {
   ISignOnModule module;
   return static_cast<int>(RunModal(
-      [&]() -> INT_PTR { return show_disclaimer < 0 ? module.SignOnModuleRun() : module.SignOnModuleRun(show_disclaimer); },
+      [&]() -> INT_PTR {
+        return show_disclaimer < 0 ? module.SignOnModuleRun() : module.SignOnModuleRun(show_disclaimer);
+      },
       drive));
 }
 
@@ -157,7 +159,8 @@ INT_PTR SignOnTest::RunModal(const std::function<INT_PTR()>& run,
       ::PostMessageW(dialog, WM_CLOSE, 0, 0);
     });
   };
-  win32::testing::ScopedModalResponder responder([this](const win32::ModalRequest& request) { return Answer(request); });
+  win32::testing::ScopedModalResponder responder(
+      [this](const win32::ModalRequest& request) { return Answer(request); });
   return run();
 }
 

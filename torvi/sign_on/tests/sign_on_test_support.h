@@ -23,7 +23,6 @@ namespace sign_on_test {
 // Registered in ILoginEvent::m_pEvent by its construction.
 class FakeLoginEvent : public ILoginEvent {
  public:
-
   // The dialogs' settings.
   sLoginInfo login_info;
   std::vector<sNetworkInfo> networks;

@@ -16,9 +16,7 @@ using namespace tick_chart;
 
 namespace {
 
-CPoint PointOf(LPARAM lParam) {
-  return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-}
+CPoint PointOf(LPARAM lParam) { return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))); }
 
 void ShowHandCursor() { ::SetCursor(::LoadCursor(nullptr, IDC_HAND)); }
 

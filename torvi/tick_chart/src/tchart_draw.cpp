@@ -70,7 +70,9 @@ int CTChart::VolumeY(double volume) const {
   return m_rcVolume.bottom - ToPixel((volume - m_dVolumeMin) / range * m_rcVolume.Height());
 }
 
-CPoint CTChart::TickPoint(const CTickerData& tick) const { return CPoint(TickX(tick, m_rcPrice), PriceY(tick.m_dPrice)); }
+CPoint CTChart::TickPoint(const CTickerData& tick) const {
+  return CPoint(TickX(tick, m_rcPrice), PriceY(tick.m_dPrice));
+}
 
 // The time window and the ranges ---------------------------------------------------------------
 
@@ -174,8 +176,7 @@ void CTChart::PanBy(CPoint point, BOOL final) {
   if (m_hWnd != nullptr) {
     Draw(&m_memDC, nullptr);
     CClientDC client(CWnd::FromHandle(m_hWnd));
-    client.BitBlt(m_rcClient.left, m_rcClient.top, m_rcClient.Width(), m_rcClient.Height(), &m_memDC, 0, 0,
-                  SRCCOPY);
+    client.BitBlt(m_rcClient.left, m_rcClient.top, m_rcClient.Width(), m_rcClient.Height(), &m_memDC, 0, 0, SRCCOPY);
   }
   m_tStart = start;
   m_tEnd = end;

@@ -77,8 +77,9 @@ TEST_P(TickPicturesTest, AMinuteOfTradesWithTheCrossHairOnATick) {
   const CRect volume = chart().GetVolumePane();
   EXPECT_GT(OfColour(image, price, RGB(156, 198, 160)), 300) << "the price line";
   EXPECT_GT(OfColour(image, volume, RGB(139, 137, 137)), 1000) << "the volume bars";
-  EXPECT_GT(OfColour(image, CRect(volume.left + 10, volume.top + 5, volume.left + 90, volume.top + 20),
-                     RGB(255, 255, 255)), 20)
+  EXPECT_GT(
+      OfColour(image, CRect(volume.left + 10, volume.top + 5, volume.left + 90, volume.top + 20), RGB(255, 255, 255)),
+      20)
       << "the volume label";
   EXPECT_GT(NotOf(image, CRect(price.right + 2, price.top, price.right + 55, price.bottom), RGB(32, 32, 32)), 200)
       << "the price scale and the last price";

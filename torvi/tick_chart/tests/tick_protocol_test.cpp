@@ -23,7 +23,6 @@ int StoredTicks(const CTChart& chart) {
   return count;
 }
 
-
 class TickProtocolTest : public TickChartTest {
  protected:
   LRESULT Symbol(const char* symbol) { return Send(WM_TICK_SET_SYMBOL, reinterpret_cast<WPARAM>(symbol)); }
@@ -158,8 +157,11 @@ TEST_F(TickProtocolTest, ZoomToolsStepOneLevelOnAClickAndStopAtTheirLimits) {
     UINT tool;
     int from;
     int to;
-  } cases[] = {{WM_TICK_ZOOM_IN_TOOL, 2, 3}, {WM_TICK_ZOOM_IN_TOOL, 6, 6}, {WM_TICK_ZOOM_OUT_TOOL, 3, 2},
-               {WM_TICK_ZOOM_OUT_TOOL, 0, 0}, {WM_TICK_ZOOM_OUT_TOOL, 6, 5}};
+  } cases[] = {{WM_TICK_ZOOM_IN_TOOL, 2, 3},
+               {WM_TICK_ZOOM_IN_TOOL, 6, 6},
+               {WM_TICK_ZOOM_OUT_TOOL, 3, 2},
+               {WM_TICK_ZOOM_OUT_TOOL, 0, 0},
+               {WM_TICK_ZOOM_OUT_TOOL, 6, 5}};
   for (const Case& c : cases) {
     while (chart().GetZoomLevel() < c.from) chart().StepZoom(+1);
     while (chart().GetZoomLevel() > c.from) chart().StepZoom(-1);
@@ -184,7 +186,8 @@ TEST_F(TickProtocolTest, APanPreviewsWhileDraggingAndKeepsTheShiftOnRelease) {
   TwoTicks();
   const long long end = chart().GetWindowEnd();
   Send(WM_TICK_PAN_TOOL, 1);
-  EXPECT_EQ(chart().OnMessage(host(), WM_SETCURSOR, 0, 0), 0) << "the cursor is the window's until the mouse is over the plot";
+  EXPECT_EQ(chart().OnMessage(host(), WM_SETCURSOR, 0, 0), 0)
+      << "the cursor is the window's until the mouse is over the plot";
   win32::MouseMoveForTesting(host(), POINT{100, 100});
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(chart().OnMessage(host(), WM_SETCURSOR, 0, 0), 1);

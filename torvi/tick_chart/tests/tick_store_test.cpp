@@ -145,7 +145,8 @@ TEST(TickStoreTest, TenThousandInsertsInRandomOrderStayBalancedWithTrueParentLin
   EXPECT_LE(height, 19) << "an AVL tree of 10,000 nodes is at most 1.44 log2 n high";
   int expected = 0, seen = 0;
   CAVLTreeIterator<CountedRecord> walk(tree);
-  for (auto* node = walk.First(); node != nullptr; node = walk.Next(), ++seen) EXPECT_EQ(node->m_pData->key, expected++);
+  for (auto* node = walk.First(); node != nullptr; node = walk.Next(), ++seen)
+    EXPECT_EQ(node->m_pData->key, expected++);
   EXPECT_EQ(seen, 10000);
 }
 

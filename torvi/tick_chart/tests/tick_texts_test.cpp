@@ -34,9 +34,14 @@ TEST(TickTextsTest, PricesAreCutToTheDecimalsAndGroupedInThousands) {
     const char16_t* text;
     const char16_t* grouped;
   } groups[] = {
-      {u"123", u"123"},           {u"1234", u"1,234"},       {u"123456", u"123,456"},
-      {u"1234567.5", u"1,234,567.5"}, {u"-1234", u"-1,234"}, {u"-123", u"-123"},
-      {u"", u""},                 {u"12345.678", u"12,345.678"},
+      {u"123", u"123"},
+      {u"1234", u"1,234"},
+      {u"123456", u"123,456"},
+      {u"1234567.5", u"1,234,567.5"},
+      {u"-1234", u"-1,234"},
+      {u"-123", u"-123"},
+      {u"", u""},
+      {u"12345.678", u"12,345.678"},
   };
   for (const Grouped& g : groups) EXPECT_EQ(U(FormatThousands(g.text)), g.grouped);
 }

@@ -5,13 +5,13 @@
 
 #include "torvi/torvi_messages.h"
 #include "torvi/torvi_resource_ids.h"
-#include "win32/menu.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/image_loader.h"
 #include "win32/input.h"
 #include "win32/listview.h"
+#include "win32/menu.h"
 #include "win32/resource_table.h"
 #include "win32/treeview.h"
 #include "win32/window.h"
@@ -25,13 +25,13 @@ constexpr TorviDialogControl kAboutControls[] = {
     {TDK_DEFPUSHBUTTON, IDOK, u"OK", 85, 76, 50, 14, WS_GROUP},
 };
 
-#include "monitoring_templates.inc"
-#include "admin_templates.inc"
-#include "options_templates.inc"
 #include "account_settings_templates.inc"
-#include "status_templates.inc"
-#include "shell_templates.inc"
+#include "admin_templates.inc"
+#include "monitoring_templates.inc"
 #include "option_position_templates.inc"
+#include "options_templates.inc"
+#include "shell_templates.inc"
+#include "status_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
     MONITORING_DIALOG_TEMPLATES,
@@ -41,11 +41,22 @@ constexpr TorviDialogTemplate kDialogs[] = {
     STATUS_DIALOG_TEMPLATES,
     SHELL_DIALOG_TEMPLATES,
     OPTION_POSITION_DIALOG_TEMPLATES,
-    {.id = IDD_ABOUTBOX, .style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 220, .cy = 98,
-     .caption = u"About", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAboutControls)},
+    {.id = IDD_ABOUTBOX,
+     .style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+     .cx = 220,
+     .cy = 98,
+     .caption = u"About",
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kAboutControls)},
     // The exchange clock: no controls, it paints its text.
-    {.id = 30211, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 124, .cy = 45, .caption = u"",
-     .fontName = u"Arial", .pointSize = 8},
+    {.id = 30211,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
+     .cx = 124,
+     .cy = 45,
+     .caption = u"",
+     .fontName = u"Arial",
+     .pointSize = 8},
 };
 
 // The Windows button's menu; its one line's command is the frame's Windows dialog.
@@ -104,21 +115,13 @@ constexpr TorviMenuItem kLayoutMenuItems[] = {
     {2, MF_STRING, 44439, u"Global View"},
 };
 constexpr TorviMenuItem kTraditionalLayoutMenuItems[] = {
-    {0, MF_POPUP, 0, u"版面"},
-    {1, MF_STRING, 44448, u"儲存版面"},
-    {1, MF_STRING, 44449, u"載入版面"},
-    {1, MF_POPUP, 0, u"預設版面"},
-    {2, MF_STRING, 44437, u"期貨版面"},
-    {2, MF_STRING, 44438, u"期權版面"},
+    {0, MF_POPUP, 0, u"版面"},          {1, MF_STRING, 44448, u"儲存版面"}, {1, MF_STRING, 44449, u"載入版面"},
+    {1, MF_POPUP, 0, u"預設版面"},      {2, MF_STRING, 44437, u"期貨版面"}, {2, MF_STRING, 44438, u"期權版面"},
     {2, MF_STRING, 44439, u"環球版面"},
 };
 constexpr TorviMenuItem kSimplifiedLayoutMenuItems[] = {
-    {0, MF_POPUP, 0, u"布局"},
-    {1, MF_STRING, 44448, u"保存布局"},
-    {1, MF_STRING, 44449, u"载入布局"},
-    {1, MF_POPUP, 0, u"默认布局"},
-    {2, MF_STRING, 44437, u"期货布局"},
-    {2, MF_STRING, 44438, u"期权布局"},
+    {0, MF_POPUP, 0, u"布局"},          {1, MF_STRING, 44448, u"保存布局"}, {1, MF_STRING, 44449, u"载入布局"},
+    {1, MF_POPUP, 0, u"默认布局"},      {2, MF_STRING, 44437, u"期货布局"}, {2, MF_STRING, 44438, u"期权布局"},
     {2, MF_STRING, 44439, u"环球布局"},
 };
 constexpr TorviMenuResource kMenus[] = {
@@ -134,8 +137,8 @@ constexpr TorviMenuResource kMenus[] = {
 };
 
 #include "connection_label_pictures.inc"
-#include "teams_pictures.inc"
 #include "options_pictures.inc"
+#include "teams_pictures.inc"
 
 constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_ICON, .id = IDI_CONNECTION_OFF, .data = kNotConnectedPicture, .size = sizeof(kNotConnectedPicture)},

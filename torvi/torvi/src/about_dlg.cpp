@@ -28,8 +28,9 @@ BOOL CAboutDlg::OnInitDialog() {
     label->SetWindowText(LanguageText(IDS_CLIENT_VERSION));
   }
   CString version;
-  version.Format(LanguageText(IDS_CLIENT_VERSION_FORMAT),
-                 CString(win32::MultiByteToWide(CResMgr::GetInstance()->GetClientAPPVersionNo(), CP_ACP).c_str()).GetString());
+  version.Format(
+      LanguageText(IDS_CLIENT_VERSION_FORMAT),
+      CString(win32::MultiByteToWide(CResMgr::GetInstance()->GetClientAPPVersionNo(), CP_ACP).c_str()).GetString());
   SetDlgItemText(IDC_ABOUT_VERSION, version);
   return TRUE;
 }

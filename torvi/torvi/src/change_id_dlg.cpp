@@ -88,7 +88,8 @@ void CChangeIDDlg::Open(CMainFrame& frame) {
   const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
   CChangeIDDlg dialog(&frame);
   dialog.m_strOldLoginID =
-      CString(win32::MultiByteToWide(std::string(logon.LogonID, strnlen(logon.LogonID, sizeof(logon.LogonID))), CP_ACP).c_str());
+      CString(win32::MultiByteToWide(std::string(logon.LogonID, strnlen(logon.LogonID, sizeof(logon.LogonID))), CP_ACP)
+                  .c_str());
   dialog.DoModal();
 }
 
@@ -105,11 +106,13 @@ BOOL CChangeIDDlg::OnInitDialog() {
 }
 
 void ApplyControlTexts(CWnd& dialog, bool keep_when_empty, UINT (*text_id)(UINT)) {
-  for (HWND child = ::GetWindow(dialog.GetSafeHwnd(), GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = ::GetWindow(dialog.GetSafeHwnd(), GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
     WCHAR name[64] = {};
     ::GetClassNameW(child, name, 64);
     const CString kind(name);
-    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 && kind.CompareNoCase(u"BUTTON") != 0) {
+    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 &&
+        kind.CompareNoCase(u"BUTTON") != 0) {
       continue;
     }
     const UINT id = static_cast<UINT>(::GetDlgCtrlID(child));
@@ -171,7 +174,9 @@ void CChangeIDDlg::OnSubmit() {
 void CChangeIDDlg::OnChangeLoginIDReply(const Handle& handle, Closure* out) {
   if (!handle || out == nullptr || dynamic_cast<CAPI_sso_change_id*>(handle.get()) == nullptr) return;
   if (const error_rsp* error = handle->m_pRspError) {
-    const CString reason(win32::MultiByteToWide(std::string(error->ErrDesc, strnlen(error->ErrDesc, sizeof(error->ErrDesc))), CP_ACP).c_str());
+    const CString reason(
+        win32::MultiByteToWide(std::string(error->ErrDesc, strnlen(error->ErrDesc, sizeof(error->ErrDesc))), CP_ACP)
+            .c_str());
     *out = [this, reason] { OnChangeLoginIDResult(-1, reason); };
     return;
   }
@@ -233,7 +238,9 @@ void CChangeIDDlg::Close(bool ok) {
 }
 
 LRESULT CChangeIDDlg::OnChangeIdEnd(WPARAM wParam, LPARAM) {
-  if (wParam != 0) CDialog::OnOK();
-  else CDialog::OnCancel();
+  if (wParam != 0)
+    CDialog::OnOK();
+  else
+    CDialog::OnCancel();
   return 0;
 }

@@ -231,8 +231,8 @@ CMainFrame::CMainFrame() {
   m_bCompanyButtonShown = TRUE;
   if (m_hKeepAwakeEvent == nullptr) {
     m_hKeepAwakeEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    m_hKeepAwakeThread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &CMainFrame::KeepAwakeThreadProc,
-                                                                 m_hKeepAwakeEvent, 0, nullptr));
+    m_hKeepAwakeThread = reinterpret_cast<HANDLE>(
+        _beginthreadex(nullptr, 0, &CMainFrame::KeepAwakeThreadProc, m_hKeepAwakeEvent, 0, nullptr));
     if (m_hKeepAwakeThread == nullptr) LOG(ERROR) << "the keep-awake thread cannot be started";
   }
   torvi::RequestAccountInformation(this);
@@ -526,8 +526,7 @@ LRESULT CMainFrame::OnShowServerError(WPARAM wParam, LPARAM) {
 
 LRESULT CMainFrame::OnShowLogonWarning(WPARAM, LPARAM) {
   ProgramResources resources;
-  MessageBoxW(m_hWnd, LanguageText(IDS_LOGON_WARNING), LanguageText(IDS_LOGON_WARNING_CAPTION),
-              MB_OK | MB_ICONWARNING);
+  MessageBoxW(m_hWnd, LanguageText(IDS_LOGON_WARNING), LanguageText(IDS_LOGON_WARNING_CAPTION), MB_OK | MB_ICONWARNING);
   return 0;
 }
 
@@ -549,7 +548,8 @@ LRESULT CMainFrame::OnRunOnUIThread(WPARAM, LPARAM lParam) {
 // Adds every multipurpose grid among a top-level window of the UI thread and its descendants.
 static BOOL CALLBACK AddExitGridOfWindow(HWND window, LPARAM lParam) {
   auto* visitors = reinterpret_cast<std::vector<void*>*>(lParam);
-  if (auto* grid = DYNAMIC_DOWNCAST(CMultipurposeGridListCtrl, CWnd::FromHandlePermanent(window))) grid->Close(*visitors);
+  if (auto* grid = DYNAMIC_DOWNCAST(CMultipurposeGridListCtrl, CWnd::FromHandlePermanent(window)))
+    grid->Close(*visitors);
   return TRUE;
 }
 

@@ -101,7 +101,8 @@ void CMainFrame::ApplyApplicationLook(UINT look) {
       break;
     }
   }
-  if (GetSafeHwnd()) RedrawWindow(nullptr, nullptr, RDW_ALLCHILDREN | RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_ERASE);
+  if (GetSafeHwnd())
+    RedrawWindow(nullptr, nullptr, RDW_ALLCHILDREN | RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_ERASE);
   if (CWinAppEx* app = App()) app->WriteInt(u"ApplicationLook", static_cast<int>(look));
 }
 
@@ -131,8 +132,8 @@ void CMainFrame::SwitchToMDIMode() {
   CRect stored;
   int flags = 0;
   int show = 0;
-  if (CWinAppEx* app = App(); app != nullptr && app->LoadWindowPlacement(stored, flags, show) &&
-                              stored.Height() > m_nRibbonHeight) {
+  if (CWinAppEx* app = App();
+      app != nullptr && app->LoadWindowPlacement(stored, flags, show) && stored.Height() > m_nRibbonHeight) {
     normal = stored;
   }
   WINDOWPLACEMENT placement{};

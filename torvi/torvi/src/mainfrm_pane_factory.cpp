@@ -219,10 +219,10 @@ CBasePane* CMainFrame::CreatePaneByClass(CRuntimeClass* pane_class, UINT first_i
   }
   SetPaneIcon(*pane, CreatePaneIconAt(icon));
   auto* floating = static_cast<CPane*>(pane);
-  floating->FloatPane(DefaultFloatRect(pane, pane_class->IsDerivedFrom(RUNTIME_CLASS(CRCPaneDialog)) == FALSE &&
-                                                 id >= torvi::kAdvPriceDepthPanes.first_id &&
-                                                 id <= torvi::kAdvPriceDepthPanes.last_id),
-                      DM_UNKNOWN, false);
+  floating->FloatPane(
+      DefaultFloatRect(pane, pane_class->IsDerivedFrom(RUNTIME_CLASS(CRCPaneDialog)) == FALSE &&
+                                 id >= torvi::kAdvPriceDepthPanes.first_id && id <= torvi::kAdvPriceDepthPanes.last_id),
+      DM_UNKNOWN, false);
   KeepFloatingFrameInWorkArea(*pane);
   if (m_bMDIMode) {
     static_cast<CDockablePane*>(pane)->ConvertToTabbedDocument(TRUE);
@@ -373,7 +373,8 @@ std::vector<CDockablePane*> CMainFrame::GetVisiblePanesWithCharts() {
   std::vector<CDockablePane*> panes = GetVisibleRcPanes();
   for (CRuntimeClass* chart_class : {KChartM::GetKChartPane(), KChartX::GetChartXPaneRT()}) {
     for (CDockablePane* pane : GetPanesOfClass(chart_class)) {
-      if (pane->GetSafeHwnd() != nullptr && pane->IsVisible() && std::find(panes.begin(), panes.end(), pane) == panes.end()) {
+      if (pane->GetSafeHwnd() != nullptr && pane->IsVisible() &&
+          std::find(panes.begin(), panes.end(), pane) == panes.end()) {
         panes.push_back(pane);
       }
     }
@@ -446,8 +447,8 @@ CMDIChildWndEx* CMainFrame::ControlBarToTabbedDocument(CDockablePane* pBar) {
   const CRect remembered = pBar->m_recentDockInfo.m_rectRecentFloatingRect;
   auto* child = static_cast<CMDIChildWndEx*>(child_class->CreateObject());
   const HICON icon = reinterpret_cast<HICON>(pBar->SendMessage(WM_GETICON, ICON_SMALL, 0));
-  const LPCWSTR window_class = AfxRegisterWndClass(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                                                   icon);
+  const LPCWSTR window_class =
+      AfxRegisterWndClass(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon);
   CString title;
   pBar->GetWindowText(title);
   constexpr DWORD kChildStyle = 0x40CF8000;
@@ -475,10 +476,12 @@ BOOL CMainFrame::RestoreMDIPlacement(CObject* pane, bool account_pane_only) {
   WINDOWPLACEMENT placement{};
   CWnd* window = nullptr;
   if (!account_pane_only) {
-    if (auto* dockable = DYNAMIC_DOWNCAST(CRCDockablePane, pane); dockable != nullptr && dockable->HasSaveMDIPlacement()) {
+    if (auto* dockable = DYNAMIC_DOWNCAST(CRCDockablePane, pane);
+        dockable != nullptr && dockable->HasSaveMDIPlacement()) {
       dockable->GetMDIPlacement(&placement);
       window = dockable;
-    } else if (auto* dialog = DYNAMIC_DOWNCAST(CRCPaneDialog, pane); dialog != nullptr && dialog->HasSaveMDIPlacement()) {
+    } else if (auto* dialog = DYNAMIC_DOWNCAST(CRCPaneDialog, pane);
+               dialog != nullptr && dialog->HasSaveMDIPlacement()) {
       dialog->GetMDIPlacement(&placement);
       window = dialog;
     }

@@ -40,7 +40,8 @@ constexpr int kUserMasterRight = 3;
 }  // namespace
 
 void CMainFrame::FloatPaneAtDefaultRect(CBasePane* pane) {
-  if (auto* floating = DYNAMIC_DOWNCAST(CPane, pane)) floating->FloatPane(DefaultFloatRect(pane, true), DM_UNKNOWN, false);
+  if (auto* floating = DYNAMIC_DOWNCAST(CPane, pane))
+    floating->FloatPane(DefaultFloatRect(pane, true), DM_UNKNOWN, false);
 }
 
 void CMainFrame::BringPaneForward(CDockablePane* pane) {
@@ -101,8 +102,8 @@ void CMainFrame::ShowClientAccountPane() {
 
 void CMainFrame::ShowUserMasterDetail() {
   CDockingManager* docking = GetDockingManager();
-  if (auto* found = docking ? DYNAMIC_DOWNCAST(CDockablePane, docking->FindPaneByID(ID_USER_MASTER_DETAIL, TRUE))
-                            : nullptr) {
+  if (auto* found =
+          docking ? DYNAMIC_DOWNCAST(CDockablePane, docking->FindPaneByID(ID_USER_MASTER_DETAIL, TRUE)) : nullptr) {
     if (!found->GetSafeHwnd()) return;
     found->SetActiveWindow();
     found->SetFocus();
@@ -365,7 +366,8 @@ LRESULT CMainFrame::OnOpenAeMessage(WPARAM, LPARAM) {
   const PaneClassHooks& kind = ModuleHooks().panes.ae_message;
   CWnd* pane = FindPaneByID(torvi::cmd::kAeMessage);
   if (pane != nullptr && kind.runtime_class != nullptr && pane->IsKindOf(kind.runtime_class) && kind.set_text) {
-    kind.set_text(*pane, CString(win32::MultiByteToWide(CCommData::GetInstance()->GetCurSelAccountID(), CP_ACP).c_str()));
+    kind.set_text(*pane,
+                  CString(win32::MultiByteToWide(CCommData::GetInstance()->GetCurSelAccountID(), CP_ACP).c_str()));
   }
   return 0;
 }
@@ -392,9 +394,9 @@ LRESULT CMainFrame::OnGetLastPaneOfClass(WPARAM wParam, LPARAM lParam) {
 LRESULT CMainFrame::OnChangeClientAccount(WPARAM wParam, LPARAM lParam) {
   const TorviPaneClasses& panes = ModuleHooks().panes;
   for (CDockablePane* pane : GetVisibleRcPanes()) {
-    const bool quote = (panes.market_price.runtime_class != nullptr && pane->IsKindOf(panes.market_price.runtime_class)) ||
-                       (panes.options_price.runtime_class != nullptr &&
-                        pane->IsKindOf(panes.options_price.runtime_class));
+    const bool quote =
+        (panes.market_price.runtime_class != nullptr && pane->IsKindOf(panes.market_price.runtime_class)) ||
+        (panes.options_price.runtime_class != nullptr && pane->IsKindOf(panes.options_price.runtime_class));
     if (quote) pane->SendMessage(WM_CHANGE_CLIENT_ACCOUNT, wParam, lParam);
   }
   const auto* account = reinterpret_cast<const CString*>(wParam);

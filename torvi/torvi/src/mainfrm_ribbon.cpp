@@ -274,9 +274,8 @@ void CMainFrame::BuildViewCategory() {
   view->SetKeys(u"v");
   m_arCategoryTitleIds.Add(30486);
   const auto add_panel = [&](UINT title_id, const char16_t* keys, int icon) {
-    CMFCRibbonPanel* panel =
-        view->AddPanel(CaptionOf(LanguageText(title_id), false), m_PanelImages.ExtractIcon(icon),
-                       RUNTIME_CLASS(CMFCRibbonPanelEx));
+    CMFCRibbonPanel* panel = view->AddPanel(CaptionOf(LanguageText(title_id), false), m_PanelImages.ExtractIcon(icon),
+                                            RUNTIME_CLASS(CMFCRibbonPanelEx));
     if (keys != nullptr) panel->SetKeys(keys);
     m_arPanelTitleIds.Add(title_id);
     return panel;
@@ -455,8 +454,8 @@ void CMainFrame::BuildTabRow() {
   const char16_t* texts[] = {u"Trade         ", u"Price              ", u"Chart             "};
   HICON icons[std::size(kLabelIcons)] = {};
   for (std::size_t i = 0; i < std::size(kLabelIcons); ++i) {
-    icons[i] = static_cast<HICON>(LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(kLabelIcons[i]), IMAGE_ICON, 16,
-                                             16, LR_SHARED));
+    icons[i] = static_cast<HICON>(
+        LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(kLabelIcons[i]), IMAGE_ICON, 16, 16, LR_SHARED));
   }
   for (int kind = 0; kind < 3; ++kind) {
     auto* label = new CTorviRLabel(texts[kind], icons[0], 0);
@@ -545,9 +544,8 @@ void CMainFrame::ApplyRibbonLanguage(int language) {
     ++category_position;
     for (int p = 0; p < category->GetPanelCount(); ++p) {
       CMFCRibbonPanel* panel = category->GetPanel(p);
-      const CString title = panel_position < m_arPanelTitleIds.GetSize()
-                                ? LanguageText(m_arPanelTitleIds[panel_position])
-                                : CString();
+      const CString title =
+          panel_position < m_arPanelTitleIds.GetSize() ? LanguageText(m_arPanelTitleIds[panel_position]) : CString();
       ++panel_position;
       if (auto* named = DYNAMIC_DOWNCAST(CMFCRibbonPanelEx, panel)) {
         named->SetName(CaptionOf(title, false));

@@ -62,8 +62,8 @@ void CMaster::EnterOrder(LPCWSTR account, LPCWSTR symbol, int t_plus_1, double p
 
 void CMaster::QuickOrder(LPCWSTR, LPCWSTR, int) {}
 
-void CMaster::ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange, double price, unsigned quantity,
-                            int buy, int t_plus_1, int confirm) {
+void CMaster::ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange, double price, unsigned quantity, int buy,
+                            int t_plus_1, int confirm) {
   if (MayOrder()) Orders().ClosePosition(account, symbol, exchange, price, quantity, buy, t_plus_1, confirm);
 }
 
@@ -87,8 +87,8 @@ CDockablePane* CMaster::CreateLateTradeDlg() {
 
 void BindMasterToModules(IMaster* master) {
   const TorviModuleHooks& hooks = ModuleHooks();
-  for (const auto* setter : {&hooks.set_master_acc, &hooks.set_master_market, &hooks.set_master_depth,
-                             &hooks.set_master_order_query}) {
+  for (const auto* setter :
+       {&hooks.set_master_acc, &hooks.set_master_market, &hooks.set_master_depth, &hooks.set_master_order_query}) {
     if (*setter) (*setter)(master);
   }
 }

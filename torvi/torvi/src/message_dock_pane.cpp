@@ -110,8 +110,8 @@ void CMessageDockPane::OnUpdateMenuCommand(CCmdUI* pCmdUI) {
 
 CString CMessageDockPane::FormatLines(const tagSYMBOL_EXCHANGEMESSAGE_RSP& record) {
   const std::string stamp(record.TimeStamp, strnlen(record.TimeStamp, sizeof(record.TimeStamp)));
-  CString time(win32::MultiByteToWide(stamp.size() > kTimeStart ? stamp.substr(kTimeStart, kTimeLength) : "", CP_ACP)
-                   .c_str());
+  CString time(
+      win32::MultiByteToWide(stamp.size() > kTimeStart ? stamp.substr(kTimeStart, kTimeLength) : "", CP_ACP).c_str());
   if (!time.IsEmpty()) {
     time.Insert(2, u':');
     time.Insert(5, u':');

@@ -12,10 +12,9 @@ namespace torvi {
 namespace {
 
 constexpr PaneRange kRanges[] = {
-    kAdvPriceDepthPanes, kQuickOrderPanes,    kTickChartPanes,    kKChartPanes,
-    kAdvancedOrderPanes, kCoverCallPanes,     kMarketPricePanes,  kOptionsPricePanes,
-    kPriceDepthPanes,    kAdvKChartPanes,     kTickDataPanes,     kClientMessagePanes,
-    kDepthOrderPanes,    kLadderOrderPanes,   kMarketMakerPanes,
+    kAdvPriceDepthPanes, kQuickOrderPanes,    kTickChartPanes,    kKChartPanes,      kAdvancedOrderPanes,
+    kCoverCallPanes,     kMarketPricePanes,   kOptionsPricePanes, kPriceDepthPanes,  kAdvKChartPanes,
+    kTickDataPanes,      kClientMessagePanes, kDepthOrderPanes,   kLadderOrderPanes, kMarketMakerPanes,
 };
 
 using P = TorviPaneClasses;
@@ -175,8 +174,8 @@ std::span<const PaneRange> PaneRanges() { return kRanges; }
 std::span<const SinglePane> SinglePanes() { return kSingles; }
 
 const SinglePane* FindSinglePane(UINT id) {
-  const auto found = std::find_if(std::begin(kSingles), std::end(kSingles),
-                                  [id](const SinglePane& pane) { return pane.id == id; });
+  const auto found =
+      std::find_if(std::begin(kSingles), std::end(kSingles), [id](const SinglePane& pane) { return pane.id == id; });
   return found == std::end(kSingles) ? nullptr : found;
 }
 

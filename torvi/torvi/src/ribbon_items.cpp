@@ -42,8 +42,8 @@ OpenedWindowMenuItemRibbonButton::OpenedWindowMenuItemRibbonButton(UINT id, LPCW
                                                                    BOOL auto_destroy_icon, BOOL alpha_blend_icon)
     : CMFCRibbonButton(id, text, icon, always_show_description, small_icon, auto_destroy_icon, alpha_blend_icon) {}
 
-int OpenedWindowMenuItemRibbonButton::DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText,
-                                                     UINT uiDTFlags, COLORREF clrText) {
+int OpenedWindowMenuItemRibbonButton::DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
+                                                     COLORREF clrText) {
   return CMFCRibbonButton::DrawRibbonText(pDC, strText, rectText, uiDTFlags | DT_NOPREFIX, clrText);
 }
 

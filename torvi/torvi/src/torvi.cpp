@@ -116,8 +116,7 @@ BEGIN_MESSAGE_MAP(CTORVIApp, CWinAppEx)
   ON_THREAD_MESSAGE(WM_RUN_UI_FUNCTION, &CTORVIApp::OnRunUiFunction)
 END_MESSAGE_MAP()
 
-CTORVIApp::CTORVIApp(base::CommandLine::StringVector arguments)
-    : CWinAppEx(TRUE), arguments_(std::move(arguments)) {}
+CTORVIApp::CTORVIApp(base::CommandLine::StringVector arguments) : CWinAppEx(TRUE), arguments_(std::move(arguments)) {}
 
 CTORVIApp::~CTORVIApp() {
   if (ModuleHooks().delete_account_templates) ModuleHooks().delete_account_templates();
@@ -271,8 +270,8 @@ int CTORVIApp::ExitInstance() {
   }
   WriteRootValues();
   if (g_bForcedExit) {
-    const std::u16string client = torvi::ProgramFilePath(std::u16string(GetModuleFolder().GetString()),
-                                                         torvi::ProgramFile::kClient);
+    const std::u16string client =
+        torvi::ProgramFilePath(std::u16string(GetModuleFolder().GetString()), torvi::ProgramFile::kClient);
     ShellExecuteW(nullptr, u"open", client.c_str(), u"", u"", SW_SHOW);
   }
   UITorviApiDelegate::GetInstance()->ShutdownThreadsAndClearUp();

@@ -92,8 +92,8 @@ void CTorviRLabel::OnDraw(CDC* pDC) {
   }
   const int state = m_nState >= 0 && m_nState < kStateCount ? m_nState : 0;
   if (m_hStateIcon[state] != nullptr) {
-    DrawIconEx(pDC->GetSafeHdc(), rect.left + kIconLeft, rect.top + kIconTop, m_hStateIcon[state], kIconSize,
-               kIconSize, 0, nullptr, DI_NORMAL);
+    DrawIconEx(pDC->GetSafeHdc(), rect.left + kIconLeft, rect.top + kIconTop, m_hStateIcon[state], kIconSize, kIconSize,
+               0, nullptr, DI_NORMAL);
   }
   CRect rectText = rect;
   rectText.left += kTextLeft;

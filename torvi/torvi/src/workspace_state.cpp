@@ -3,12 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "mfc/win_app.h"
 #include "mfc/archive.h"
 #include "mfc/exception.h"
 #include "mfc/mdi_ex.h"
 #include "mfc/mem_file.h"
 #include "mfc/settings_store.h"
+#include "mfc/win_app.h"
 #include "torvi/mainfrm.h"
 #include "torvi/stored_pane_list.h"
 #include "ui/panes/rc_dockable_pane.h"
@@ -134,7 +134,8 @@ void CWorkspaceState::Serialize(CArchive& ar) {
       dockable->ConvertToTabbedDocument(TRUE);
       // A K-line pane keeps no MDI placement of its own: its MDI child goes back to the
       // rectangle the pane was stored with, which is where that child stood.
-      const bool rc_pane = pane->IsKindOf(RUNTIME_CLASS(CRCDockablePane)) || pane->IsKindOf(RUNTIME_CLASS(CRCPaneDialog));
+      const bool rc_pane =
+          pane->IsKindOf(RUNTIME_CLASS(CRCDockablePane)) || pane->IsKindOf(RUNTIME_CLASS(CRCPaneDialog));
       if (!rc_pane && !pane->m_recentDockInfo.m_rectRecentFloatingRect.IsRectEmpty()) {
         if (auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, dockable->GetParent())) child->MoveWindow(rect);
       }

@@ -18,8 +18,7 @@
 namespace torvi_test {
 namespace {
 
-class AccountWindowErrorsEndToEndTest : public AccountWindowEndToEndTest,
-                                        public ::testing::WithParamInterface<int> {
+class AccountWindowErrorsEndToEndTest : public AccountWindowEndToEndTest, public ::testing::WithParamInterface<int> {
  protected:
   AccountWindowErrorsEndToEndTest() {
     hooks_.show_api_error = ProgramModuleHooks().show_api_error;

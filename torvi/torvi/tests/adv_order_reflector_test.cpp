@@ -8,18 +8,18 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common_api/comm_data.h"
 #include "order_ticket/adv_order_obj.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "torvi/adv_order_reflector.h"
 #include "torvi/mainfrm.h"
 #include "torvi/module_hooks.h"
-#include "testsupport/torvi_app_fixture.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/replies/sign_on_order_replies.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -160,8 +160,8 @@ TEST_F(AdvOrderReflectorTest, PriceTextsBecomeNumbers) {
   const struct {
     const char* text;
     double price;
-  } kCases[] = {{"1,234.5", 1234.5}, {"17000", 17000}, {"1,2,3", 123}, {"-0.25", -0.25},
-                {"", 0},             {"abc", 0},      {"12abc", 0}};
+  } kCases[] = {{"1,234.5", 1234.5}, {"17000", 17000}, {"1,2,3", 123}, {"-0.25", -0.25}, {"", 0},
+                {"abc", 0},          {"12abc", 0}};
   for (const auto& c : kCases) {
     char field[21] = {};
     testsupport::PutText(field, c.text);

@@ -58,7 +58,8 @@ TEST_F(AdvPriceDepthEndToEndTest, ADepthClickOpensThePaneWithTenRowsThatFollowTh
   // The broker's depth: the best ask in row 4, the best bid in row 5, with their quantities.
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return !cell(4, 3).empty() && !cell(4, 4).empty() && !cell(5, 2).empty() && !cell(5, 1).empty();
-  })) << cell(4, 3) << " / " << cell(5, 2);
+  })) << cell(4, 3)
+      << " / " << cell(5, 2);
   EXPECT_EQ(win32::Utf16ToUtf8(pane->GetCurrentSymbol().GetString()), "HSIF4");
 }
 

@@ -145,7 +145,8 @@ TEST_F(AeAccountPaneTest, TheAccountWindowShowsThePickedAccountsFiguresAndNothin
   ASSERT_NE(nullptr, balance);
   const auto figures = [&] {
     std::string texts;
-    for (int row : {1, 2, 13, 16}) texts += win32::Utf16ToUtf8(static_cast<LPCWSTR>(balance->GetCellText(row, 1))) + " ";
+    for (int row : {1, 2, 13, 16})
+      texts += win32::Utf16ToUtf8(static_cast<LPCWSTR>(balance->GetCellText(row, 1))) + " ";
     return texts;
   };
   const auto all_figures = [&] {
@@ -160,13 +161,15 @@ TEST_F(AeAccountPaneTest, TheAccountWindowShowsThePickedAccountsFiguresAndNothin
 
   SettleTerminalRequests();
   win32::PumpUntilIdleForTesting();
-  for (const std::u16string& box : boxes_) EXPECT_EQ(box.find(u"8003"), std::u16string::npos) << win32::Utf16ToUtf8(box);
+  for (const std::u16string& box : boxes_)
+    EXPECT_EQ(box.find(u"8003"), std::u16string::npos) << win32::Utf16ToUtf8(box);
 
   // The price and chart sessions take the executive's session code as a client's.
   ServerConnectStatus* status = UITorviApiDelegate::GetInstance()->GetServerConnectStatus();
   EXPECT_TRUE(testsupport::PumpUntil([&] {
     const auto& servers = status->GetServerStatusList();
-    return servers.size() > 2 && servers[ServerConnectStatus::SERVER_DATA_FEED].status == ServerConnectStatus::STATUS_CONNECTED &&
+    return servers.size() > 2 &&
+           servers[ServerConnectStatus::SERVER_DATA_FEED].status == ServerConnectStatus::STATUS_CONNECTED &&
            servers[ServerConnectStatus::SERVER_MARKET_DATA].status == ServerConnectStatus::STATUS_CONNECTED;
   })) << "price and chart connected";
   Close();

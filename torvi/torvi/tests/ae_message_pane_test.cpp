@@ -138,7 +138,8 @@ TEST_F(AeMessagePaneTest, PicturesInEnglishAndSimplifiedChinese) {
     pane_->SetLang(language);
     Set(AeMessageDlg::kTo, u"AB1;CD2");
     Set(AeMessageDlg::kSubject, language == 0 ? u"Margin" : u"保证金");
-    const std::string path = Picture(pane_->GetSafeHwnd(), std::string("ae_message_") + (language == 0 ? "en" : "zh_CN"));
+    const std::string path =
+        Picture(pane_->GetSafeHwnd(), std::string("ae_message_") + (language == 0 ? "en" : "zh_CN"));
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
     EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 500) << path;
     EXPECT_EQ(Text(AeMessageDlg::kSend), language == 0 ? "Send" : "发送");

@@ -16,8 +16,8 @@
 #include "config_store/res_mgr.h"
 #include "testsupport/context_delegate_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
-#include "torvi/mainfrm.h"
 #include "testsupport/torvi_app_fixture.h"
+#include "torvi/mainfrm.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "win32/registry.h"
 #include "win32/window.h"
@@ -62,8 +62,7 @@ TEST_F(TorviAppTest, AFirstStartSignsOnFromTheDisclaimerAndANormalExitStoresTheS
   EXPECT_EQ(std::u16string(title), u"TORVI CLIENT");
   EXPECT_THAT(steps_, ElementsAre("shell runtask.bat", "verify TorviUpdater.new", "sign-on", "bind masters",
                                   "document templates", "order reflector", "frame ui", "application look", "ribbon",
-                                  "new version push", "ribbon language 0", "pre load state",
-                                  "reshow floating panes"));
+                                  "new version push", "ribbon language 0", "pre load state", "reshow floating panes"));
   EXPECT_EQ(testsupport::ReadTextFile(ProgramFolder() + "/TorviUpdater"), "new updater");
   EXPECT_FALSE(std::filesystem::exists(ProgramFolder() + "/TorviUpdater.new"));
   EXPECT_FALSE(std::filesystem::exists(ProgramFolder() + "/TorviUpdater.dat"));
@@ -80,9 +79,8 @@ TEST_F(TorviAppTest, AFirstStartSignsOnFromTheDisclaimerAndANormalExitStoresTheS
   ASSERT_FALSE(shell_.requests().empty());
   const win32::ShellRequest updater = shell_.requests().back();
   EXPECT_EQ(updater.target, ProgramFolder() + "/TorviUpdater");
-  EXPECT_THAT(updater.arguments,
-              ElementsAre("127.0.0.1;" + broker_.data_feed_port() + ";" +
-                          CResMgr::GetInstance()->GetClientAPPVersionNo() + ";"));
+  EXPECT_THAT(updater.arguments, ElementsAre("127.0.0.1;" + broker_.data_feed_port() + ";" +
+                                             CResMgr::GetInstance()->GetClientAPPVersionNo() + ";"));
 
   steps_.clear();
   EXPECT_EQ(CloseAndRun(), 0);

@@ -93,8 +93,8 @@ TEST_F(AutoReverseShellTest, TheBrokersSettingsAreListedSwitchedAddedAndARefusal
   ASSERT_TRUE(testsupport::PumpUntil([&] { return pane->GetListForTesting().GetItemCount() == 5; }));
   std::vector<std::string> rows = Rows(*pane);
   std::sort(rows.begin(), rows.end());
-  EXPECT_EQ(rows, (std::vector<std::string>{"AB01|HSIF4|1", "AB02|HHIF4|0", "AB02|HSIF4|1", "AB02|HSIF4|1",
-                                            "AB03|MHIG4|1"}));
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{"AB01|HSIF4|1", "AB02|HHIF4|0", "AB02|HSIF4|1", "AB02|HSIF4|1", "AB03|MHIG4|1"}));
 
   // Switched off, stored by the broker and so in a list asked for afterwards.
   ASSERT_TRUE(Switch(*pane, RowOf(*pane, u"AB01", u"HSIF4")));

@@ -15,19 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "account/account_exports.h"
 #include "account/account_frame_panes.h"
 #include "account/account_frames.h"
 #include "account/accountdoc_pane.h"
-#include "account_window_end_to_end_fixture.h"
 #include "account/balances/account_balance_tab_pane.h"
 #include "account/balances/account_delta_tab_pane.h"
 #include "account/balances/delta_task_pane.h"
 #include "account/balances/global_futures_task_pane.h"
 #include "account/positions/account_balance_dock_pane.h"
+#include "account_window_end_to_end_fixture.h"
+#include "base/virtual_time_for_testing.h"
 #include "common_api/i_master.h"
 #include "config_store/res_mgr.h"
-#include "account/account_exports.h"
-#include "base/virtual_time_for_testing.h"
 #include "market_step_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
@@ -167,10 +167,13 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
   for (int step = 0; step < 20 && !moved; ++step) {
     const auto before = price();
     const CString shown = profit_loss();
-    const bool priced = market.StepAndWait("HSIF4", [&] {
-      const auto now = price();
-      return now && (!before || now->BidPremium != before->BidPremium || now->AskPremium != before->AskPremium);
-    }, std::chrono::milliseconds(2000));
+    const bool priced = market.StepAndWait(
+        "HSIF4",
+        [&] {
+          const auto now = price();
+          return now && (!before || now->BidPremium != before->BidPremium || now->AskPremium != before->AskPremium);
+        },
+        std::chrono::milliseconds(2000));
     // No new price: the step left HSIF4's bid and ask, or its push is late (and then comes
     // with the next step's).
     if (!priced) continue;

@@ -4,9 +4,9 @@
 // a filled buy and the market's steps, and closes the position.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <cfloat>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,11 +20,11 @@
 #include "account/positions/account_balance_dock_pane.h"
 #include "account/positions/position_main_view.h"
 #include "account/positions/position_summary_view.h"
+#include "common_api/i_master.h"
 #include "common_api/symbol_position_detail.h"
 #include "common_api/symbol_position_summary.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
-#include "common_api/i_master.h"
 #include "torvi/mainfrm.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
@@ -131,7 +131,8 @@ TEST_F(BalancesEndToEndTest, ABuyFillsIntoThePositionTabThePriceStepsMoveItsPLAn
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     held = FuturesSummary(summaries, "HSIF4");
     return held != nullptr && held->get_net_qty() == 3;
-  })) << "the fill reached the tab; net " << (held ? held->get_net_qty() : -1);
+  })) << "the fill reached the tab; net "
+      << (held ? held->get_net_qty() : -1);
   EXPECT_EQ(2, held->get_long_qty()) << "today's long";
   EXPECT_EQ(1, held->get_pre_net_qty());
   ASSERT_TRUE(testsupport::PumpUntil([&] {
@@ -149,10 +150,12 @@ TEST_F(BalancesEndToEndTest, ABuyFillsIntoThePositionTabThePriceStepsMoveItsPLAn
   bool moved = false;
   for (int step = 0; step < 20 && !moved; ++step) {
     broker_.server().StepPrices();
-    moved = testsupport::PumpUntil([&] {
-      const PositionSummaryPtr now = FuturesSummary(summaries, "HSIF4");
-      return Priced(now) && now->get_floating_profit_loss() != before;
-    }, std::chrono::milliseconds(5000));
+    moved = testsupport::PumpUntil(
+        [&] {
+          const PositionSummaryPtr now = FuturesSummary(summaries, "HSIF4");
+          return Priced(now) && now->get_floating_profit_loss() != before;
+        },
+        std::chrono::milliseconds(5000));
   }
   EXPECT_TRUE(moved) << "the profit and loss follows the market";
 
@@ -188,8 +191,9 @@ TEST_F(BalancesEndToEndTest, ABuyFillsIntoThePositionTabThePriceStepsMoveItsPLAn
       if (summary->get_symbol() == "HSIF4" && summary->get_net_qty() != 0) return false;
     }
     return true;
-  })) << "the closing sale filled and the row is flat; asked: " << testing::PrintToString(asked) << ", net "
-         << (FuturesSummary(summaries, "HSIF4") ? FuturesSummary(summaries, "HSIF4")->get_net_qty() : 0);
+  })) << "the closing sale filled and the row is flat; asked: "
+      << testing::PrintToString(asked) << ", net "
+      << (FuturesSummary(summaries, "HSIF4") ? FuturesSummary(summaries, "HSIF4")->get_net_qty() : 0);
 
   EXPECT_EQ(0, CloseAndRun());
   EndApplication();

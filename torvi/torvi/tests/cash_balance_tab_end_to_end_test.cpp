@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "account_window_end_to_end_fixture.h"
 #include "account/cash_voucher/cash_balance_breakdown_view.h"
 #include "account/cash_voucher/cash_balance_summary_view.h"
 #include "account/cash_voucher/cash_voucher_item.h"
 #include "account/cash_voucher/cash_voucher_view.h"
+#include "account_window_end_to_end_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
@@ -38,8 +38,10 @@ class CashBalanceTabEndToEndTest : public AccountWindowEndToEndTest {
   std::string WithdrawFirstRow(CCashBalanceBreakdownView& breakdown) {
     std::string shown;
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      if (request.kind == win32::ModalKind::kPopupMenu) return win32::ModalReply::End(CCashBalanceBreakdownView::kHandleCommand);
-      for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (request.kind == win32::ModalKind::kPopupMenu)
+        return win32::ModalReply::End(CCashBalanceBreakdownView::kHandleCommand);
+      for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr;
+           child = ::GetWindow(child, GW_HWNDNEXT)) {
         char16_t text[128] = {};
         ::GetWindowTextW(child, text, 128);
         shown += win32::Utf16ToUtf8(text);
@@ -64,8 +66,9 @@ class CashBalanceTabEndToEndTest : public AccountWindowEndToEndTest {
 
   CCashVoucherFrame* CashFrame() {
     CAccountDocument* document = Document();
-    auto* view = document != nullptr ? DYNAMIC_DOWNCAST(CCashVoucherView, document->GetView(RUNTIME_CLASS(CCashVoucherView)))
-                                     : nullptr;
+    auto* view = document != nullptr
+                     ? DYNAMIC_DOWNCAST(CCashVoucherView, document->GetView(RUNTIME_CLASS(CCashVoucherView)))
+                     : nullptr;
     return view != nullptr && view->GetFrame() != nullptr && view->GetFrame()->HasViews() ? view->GetFrame() : nullptr;
   }
 };

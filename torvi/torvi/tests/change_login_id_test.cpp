@@ -220,10 +220,11 @@ TEST_F(ChangeLoginIdTest, AChangeWhoseValuesCannotMoveKeepsTheOldNameAndAnErrorS
     EXPECT_TRUE(OkEnabled());
     Cancel();
   });
-  EXPECT_EQ(boxes_, (std::vector<std::string>{
-                        "The login ID could not be changed.\nThe settings kept under the old login ID could not be moved "
-                        "to the new one.",
-                        "The login ID could not be changed.\nno such login", "The login ID could not be changed."}));
+  EXPECT_EQ(boxes_,
+            (std::vector<std::string>{
+                "The login ID could not be changed.\nThe settings kept under the old login ID could not be moved "
+                "to the new one.",
+                "The login ID could not be changed.\nno such login", "The login ID could not be changed."}));
   EXPECT_EQ(CacheLogin(), "olduser1");
   EXPECT_FALSE(CCryptDecrypt().LoginExistInRegistry("newuser1"));
 }

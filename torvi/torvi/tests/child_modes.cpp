@@ -10,9 +10,9 @@
 #include "base/logging.h"
 #include "base/path_service.h"
 #include "korvane/net_logging.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "torvi/debug_logging.h"
 #include "torvi/mainfrm.h"
-#include "testsupport/torvi_app_fixture.h"
 
 namespace torvi_test {
 

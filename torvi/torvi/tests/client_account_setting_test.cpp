@@ -16,19 +16,19 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "mfc/mdi_ex.h"
+#include "mfc/string_conversion.h"
 #include "shell_frame_fixture.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/account_settings/client_account_setting.h"
 #include "torvi/account_settings/email_disclaimers.h"
-#include "mfc/mdi_ex.h"
-#include "mfc/string_conversion.h"
+#include "ui/panes/pane_messages.h"
+#include "ui/panes/popup_frames.h"
 #include "win32/code_page.h"
 #include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
-#include "ui/panes/pane_messages.h"
-#include "ui/panes/popup_frames.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_test {
@@ -83,7 +83,8 @@ class ClientAccountSettingTest : public ShellFrameTest {
   static void Click(CWnd* pane, UINT id) { ClickCentre(::GetDlgItem(pane->GetSafeHwnd(), static_cast<int>(id))); }
   static bool Checked(CWnd* pane, UINT id) { return pane->IsDlgButtonChecked(id) == BST_CHECKED; }
   bool Closed() {
-    return testsupport::PumpUntil([&] { return Frame()->GetPanesOfClass(RUNTIME_CLASS(CClientAccountSetting)).empty(); });
+    return testsupport::PumpUntil(
+        [&] { return Frame()->GetPanesOfClass(RUNTIME_CLASS(CClientAccountSetting)).empty(); });
   }
   // OK, then the broker's answer to the next opening.
   CClientAccountSetting* SaveAndReopen(CClientAccountSetting* pane) {
@@ -96,10 +97,12 @@ class ClientAccountSettingTest : public ShellFrameTest {
 // How the person answers a disclaimer: tick the box or not, then Agree or Not Agree; an
 // unticked Agree leaves the box open, and Not Agree then ends it.
 ModalReply AnswerDisclaimer(const ModalRequest& request, bool tick, bool agree) {
-  if (tick) ClickCentre(::GetDlgItem(request.window, CEmailDisclaimer::kAgreeBox) != nullptr
-                            ? ::GetDlgItem(request.window, CEmailDisclaimer::kAgreeBox)
-                            : ::GetDlgItem(request.window, CLogonEmailDisclaimer::kAgreeBox));
-  ClickCentre(::GetDlgItem(request.window, agree ? CNoticeDisclaimerDialog::kAgree : CNoticeDisclaimerDialog::kNotAgree));
+  if (tick)
+    ClickCentre(::GetDlgItem(request.window, CEmailDisclaimer::kAgreeBox) != nullptr
+                    ? ::GetDlgItem(request.window, CEmailDisclaimer::kAgreeBox)
+                    : ::GetDlgItem(request.window, CLogonEmailDisclaimer::kAgreeBox));
+  ClickCentre(
+      ::GetDlgItem(request.window, agree ? CNoticeDisclaimerDialog::kAgree : CNoticeDisclaimerDialog::kNotAgree));
   if (agree && !tick) {
     EXPECT_TRUE(::IsWindow(request.window)) << "an unticked Agree does nothing";
     ClickCentre(::GetDlgItem(request.window, CNoticeDisclaimerDialog::kNotAgree));
@@ -311,8 +314,7 @@ TEST_P(ClientAccountSettingPictureTest, InMdiModeTheChildWindowHoldsTheWholeForm
                              << client.top << ".." << client.bottom;
   }
   child->UpdateWindow();
-  WritePicture(child->GetSafeHwnd(),
-               std::string("torvi_account_setting_mdi_") + (language == 0 ? "en_US" : "zh_CN"));
+  WritePicture(child->GetSafeHwnd(), std::string("torvi_account_setting_mdi_") + (language == 0 ? "en_US" : "zh_CN"));
   Click(pane, IDCANCEL);
   EXPECT_TRUE(Closed());
 }

@@ -13,10 +13,10 @@
 #include <boost/function.hpp>
 
 #include "common_api/comm_data.h"
+#include "shell_frame_fixture.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/reply_view_for_testing.h"
-#include "shell_frame_fixture.h"
 #include "torvi/ae_message_dlg.h"
 #include "torvi/client_message_data.h"
 #include "torvi/client_message_dlg.h"

@@ -89,7 +89,8 @@ TEST_F(CoverCallEndToEndTest, TheStockOptionAccountsTabCoversThreeThroughThePick
     win32::PumpUntilIdleForTesting();
   }
   std::string rows;
-  for (int row = 0; row < popup->GetRowCount(); ++row) rows += win32::Utf16ToUtf8(popup->GetRowText(row).GetString()) + "|";
+  for (int row = 0; row < popup->GetRowCount(); ++row)
+    rows += win32::Utf16ToUtf8(popup->GetRowText(row).GetString()) + "|";
   ASSERT_GE(three, 0) << "3 is on the list: " << rows;
   popup->GetList().EnsureVisible(three, FALSE);
   CRect pick;
@@ -99,7 +100,8 @@ TEST_F(CoverCallEndToEndTest, TheStockOptionAccountsTabCoversThreeThroughThePick
   // The broker amends the cover and pushes the account's calls back.
   EXPECT_TRUE(testsupport::PumpUntil([&] {
     return view->GetList().GetItemCount() == 3 && Text(*view, kCallRow, CCoverCallView::kCoveredColumn) == "3";
-  })) << "covered " << Text(*view, kCallRow, CCoverCallView::kCoveredColumn);
+  })) << "covered "
+      << Text(*view, kCallRow, CCoverCallView::kCoveredColumn);
   EXPECT_EQ("7", Text(*view, kCallRow, CCoverCallView::kUncoveredColumn));
   EXPECT_EQ("200", Text(*view, 0, CCoverCallView::kCoveredColumn)) << "the other calls stay";
 

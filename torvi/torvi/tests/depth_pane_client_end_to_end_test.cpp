@@ -16,8 +16,8 @@
 #include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
 #include "depth_ladder/price_depth_traits.h"
-#include "price_depth_test_support.h"
 #include "order_ticket/order_confirm_dlg.h"
+#include "price_depth_test_support.h"
 #include "shared_controls/symbol_tree_ctrl.h"
 #include "testbroker/broker_options.h"
 #include "testsupport/pump_for_testing.h"
@@ -202,7 +202,8 @@ TEST_F(DepthPaneClientEndToEndTest, TheTreeAddsFuturesThatFollowTheBrokerAndABid
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     broker_.server().StepPrices();
     return cell(0, 8) != before;
-  })) << "HSIF4's best bid stays " << before;
+  })) << "HSIF4's best bid stays "
+      << before;
 
   // A pick of HSIF4's best bid with confirmation: the sell is confirmed and booked.
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);

@@ -28,9 +28,7 @@ namespace {
 constexpr UINT kClockCommand = 44005;
 constexpr UINT kClockTick = WM_APP + 1;
 
-std::int64_t LocalTime(int hour, int minute, int second) {
-  return CTime(2026, 3, 2, hour, minute, second).GetTime();
-}
+std::int64_t LocalTime(int hour, int minute, int second) { return CTime(2026, 3, 2, hour, minute, second).GetTime(); }
 
 TEST(ExchangeClockTextTest, ShowsTheLocalTimeIn24Or12HoursWithoutALeadingZeroOrMarker) {
   struct Case {
@@ -38,9 +36,8 @@ TEST(ExchangeClockTextTest, ShowsTheLocalTimeIn24Or12HoursWithoutALeadingZeroOrM
     const char16_t* text;
   };
   const Case cases[] = {
-      {14, 5, 9, 0, u"14:05:09"}, {14, 5, 9, 1, u"2:05:09"}, {12, 30, 0, 1, u"0:30:00"},
-      {9, 7, 3, 1, u"9:07:03"},   {0, 0, 0, 1, u"0:00:00"},  {23, 59, 59, 1, u"11:59:59"},
-      {9, 7, 3, 0, u"09:07:03"},  {0, 0, 0, 0, u"00:00:00"},
+      {14, 5, 9, 0, u"14:05:09"}, {14, 5, 9, 1, u"2:05:09"},    {12, 30, 0, 1, u"0:30:00"}, {9, 7, 3, 1, u"9:07:03"},
+      {0, 0, 0, 1, u"0:00:00"},   {23, 59, 59, 1, u"11:59:59"}, {9, 7, 3, 0, u"09:07:03"},  {0, 0, 0, 0, u"00:00:00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CExtTimeDlg::FormatClockText(LocalTime(c.hour, c.minute, c.second), c.format), CString(c.text))
@@ -74,7 +71,8 @@ class ExchangeClockTest : public ShellFrameTest {
       for (int round = 0; round < 200; ++round) {
         win32::PumpUntilIdleForTesting();
         const CExtTimeDlg* dlg = CExtTimeDlg::Find();
-        if (dlg != nullptr && dlg->GetText().Left(prefix.GetLength()) == prefix && dlg->GetText().GetLength() == length) {
+        if (dlg != nullptr && dlg->GetText().Left(prefix.GetLength()) == prefix &&
+            dlg->GetText().GetLength() == length) {
           return true;
         }
         std::this_thread::yield();

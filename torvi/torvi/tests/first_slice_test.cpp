@@ -7,8 +7,8 @@
 // button's dialog and the O.Qty cell's pick list; its cancel from the row's menu and the Ack
 // key that hides it; an order at the ask filled in two parts, announced by the fill pop-up and
 // the frame's flashing, and a rejected order announced by its pop-up with the broker's reason;
-// the whole frame in English and traditional Chinese; and the safe exit. Every modal window is answered by the responder,
-// every wait pumps until what it waits for holds.
+// the whole frame in English and traditional Chinese; and the safe exit. Every modal window is answered by the
+// responder, every wait pumps until what it waits for holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,30 +211,33 @@ class FirstSliceTest : public TorviAppTest {
   // The device's registration as the seed gives trader02's data, then the sign-on.
   void RegisterAndSignOn(HWND sign_on, kit_testing::IdleSteps& steps) {
     steps.Then([sign_on] { Click(sign_on, kSignOnRegisterButton); });
-    steps.ThenWhen([] { return ShownWindowCaptioned(u"Registration") != nullptr; }, [this] {
-      HWND registration = ShownWindowCaptioned(u"Registration");
-      // Typed as the README gives them: the login entry upper-cases the letters.
-      TypeInto(::GetDlgItem(registration, kRegistrationLogin), u"trader02");
-      TypeInto(::GetDlgItem(registration, kRegistrationPin), u"Second#2024");
-      TypeInto(::GetDlgItem(registration, kRegistrationIdDigits), u"765");
-      TypeInto(::GetDlgItem(registration, kRegistrationMobile), u"92345678");
-      registration_shown_ = true;
-      Click(registration, kRegistrationRegister);
-    });
-    steps.ThenWhen([] { return ShownWindowCaptioned(u"SMS Verification") != nullptr; }, [this] {
-      HWND sms = ShownWindowCaptioned(u"SMS Verification");
-      TypeInto(::GetDlgItem(sms, kSmsCodeEdit), u"246801");
-      sms_shown_ = true;
-      Click(sms, IDOK);
-    });
-    steps.ThenWhen([this, sign_on] { return !boxes_.empty() && ::IsWindowEnabled(sign_on); }, [sign_on] {
-      // The registration remembered the login as it was typed.
-      WCHAR login[32] = {};
-      ::GetDlgItemTextW(sign_on, kSignOnLoginList, login, 32);
-      EXPECT_EQ(std::u16string(u"TRADER02"), std::u16string(login));
-      TypeInto(::GetDlgItem(sign_on, kPasswordEdit), u"Second#2024");
-      Click(sign_on, kLoginButton);
-    });
+    steps.ThenWhen([] { return ShownWindowCaptioned(u"Registration") != nullptr; },
+                   [this] {
+                     HWND registration = ShownWindowCaptioned(u"Registration");
+                     // Typed as the README gives them: the login entry upper-cases the letters.
+                     TypeInto(::GetDlgItem(registration, kRegistrationLogin), u"trader02");
+                     TypeInto(::GetDlgItem(registration, kRegistrationPin), u"Second#2024");
+                     TypeInto(::GetDlgItem(registration, kRegistrationIdDigits), u"765");
+                     TypeInto(::GetDlgItem(registration, kRegistrationMobile), u"92345678");
+                     registration_shown_ = true;
+                     Click(registration, kRegistrationRegister);
+                   });
+    steps.ThenWhen([] { return ShownWindowCaptioned(u"SMS Verification") != nullptr; },
+                   [this] {
+                     HWND sms = ShownWindowCaptioned(u"SMS Verification");
+                     TypeInto(::GetDlgItem(sms, kSmsCodeEdit), u"246801");
+                     sms_shown_ = true;
+                     Click(sms, IDOK);
+                   });
+    steps.ThenWhen([this, sign_on] { return !boxes_.empty() && ::IsWindowEnabled(sign_on); },
+                   [sign_on] {
+                     // The registration remembered the login as it was typed.
+                     WCHAR login[32] = {};
+                     ::GetDlgItemTextW(sign_on, kSignOnLoginList, login, 32);
+                     EXPECT_EQ(std::u16string(u"TRADER02"), std::u16string(login));
+                     TypeInto(::GetDlgItem(sign_on, kPasswordEdit), u"Second#2024");
+                     Click(sign_on, kLoginButton);
+                   });
   }
 
   // The person's answers after the sign-on: the order confirmation and the amend
@@ -259,11 +262,12 @@ class FirstSliceTest : public TorviAppTest {
       return win32::ModalReply::Drive();
     }
     if (dynamic_cast<COrderAmendmentDlg*>(window) != nullptr) {
-      actions_.When([dialog] { return ::IsWindowVisible(dialog) != FALSE; }, [this, dialog] {
-        ++amendment_dialogs_;
-        TypeInto(::GetDlgItem(dialog, kAmendPriceEdit), amended_price_);
-        Click(dialog, kAmendSubmitButton);
-      });
+      actions_.When([dialog] { return ::IsWindowVisible(dialog) != FALSE; },
+                    [this, dialog] {
+                      ++amendment_dialogs_;
+                      TypeInto(::GetDlgItem(dialog, kAmendPriceEdit), amended_price_);
+                      Click(dialog, kAmendSubmitButton);
+                    });
       return win32::ModalReply::Drive();
     }
     if (auto* confirm = dynamic_cast<CAmendConfirm*>(window)) {
@@ -369,7 +373,8 @@ class FirstSliceTest : public TorviAppTest {
   int RowOf(const std::string& order_no) {
     CGridListCtrlEx& grid = Unfilled()->GetGrid();
     for (int row = 0; row < grid.GetItemCount(); ++row) {
-      if (win32::Utf16ToUtf8(grid.GetItemText(row, CListPanelUpView::kOrderNoColumn).GetString()) == order_no) return row;
+      if (win32::Utf16ToUtf8(grid.GetItemText(row, CListPanelUpView::kOrderNoColumn).GetString()) == order_no)
+        return row;
     }
     return -1;
   }
@@ -435,14 +440,15 @@ class FirstSliceTest : public TorviAppTest {
         << "the pane asks for a confirmation";
     Click(pane.GetSafeHwnd(), kBuyButton);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return margins_.size() > confirmed && actions_.done(); }, kGenerous))
-        << "the confirmation showed the margin and was confirmed; margins: " << margins_.size() << ", modal windows: "
-        << dialogs_.size() << ", boxes: " << BoxTexts();
+        << "the confirmation showed the margin and was confirmed; margins: " << margins_.size()
+        << ", modal windows: " << dialogs_.size() << ", boxes: " << BoxTexts();
   }
   // What the list and the broker's book show of the order, and the boxes, for a failure.
   std::string Seen(const std::string& order_no) {
     std::string seen = "the row:";
     if (const int row = RowOf(order_no); row >= 0) {
-      for (int column : {CListPanelUpView::kStatusColumn, CListPanelUpView::kPriceColumn, CListPanelUpView::kQtyColumn}) {
+      for (int column :
+           {CListPanelUpView::kStatusColumn, CListPanelUpView::kPriceColumn, CListPanelUpView::kQtyColumn}) {
         seen += " " + win32::Utf16ToUtf8(UnfilledText(row, column).GetString());
       }
     }
@@ -542,7 +548,8 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   ASSERT_TRUE(testsupport::PumpUntil(
       [&] {
         CQuoteBoardList& grid = QuoteGrid();
-        return !grid.GetItemText(0, quote_columns::kBid).IsEmpty() && !grid.GetItemText(0, quote_columns::kAsk).IsEmpty() &&
+        return !grid.GetItemText(0, quote_columns::kBid).IsEmpty() &&
+               !grid.GetItemText(0, quote_columns::kAsk).IsEmpty() &&
                !grid.GetItemText(0, quote_columns::kLast).IsEmpty();
       },
       kGenerous))
@@ -630,7 +637,8 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
                                         return std::stod(booked.Get("Price")) == amended;
                                       }).Get("Price")));
   ClickUnfilledCell(row, CListPanelUpView::kQtyColumn);
-  auto* qty_cell = dynamic_cast<CGridColumnTraitQtyCell*>(Unfilled()->GetGrid().GetColumnTrait(CListPanelUpView::kQtyColumn));
+  auto* qty_cell =
+      dynamic_cast<CGridColumnTraitQtyCell*>(Unfilled()->GetGrid().GetColumnTrait(CListPanelUpView::kQtyColumn));
   ASSERT_NE(nullptr, qty_cell);
   ASSERT_TRUE(testsupport::PumpUntil(
       [&] { return qty_cell->GetPopup() != nullptr && qty_cell->GetPopup()->IsWindowVisible(); }, kGenerous))
@@ -668,8 +676,10 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   menu_choice_ = 0;
   ASSERT_EQ(asked + 1, boxes_.size()) << "the cancel confirmation";
   EXPECT_EQ(std::u16string(LanguageText(kCancelQuestionText).GetString()), boxes_.back());
-  EXPECT_EQ("5", BookRowWhen(order, [](const testbroker::AnswerElement& b) { return b.Get("Status") == "5"; }).Get("Status"));
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return RowOf(order) < 0; }, kGenerous)) << "hidden by its push; " << Seen(order);
+  EXPECT_EQ(
+      "5", BookRowWhen(order, [](const testbroker::AnswerElement& b) { return b.Get("Status") == "5"; }).Get("Status"));
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return RowOf(order) < 0; }, kGenerous))
+      << "hidden by its push; " << Seen(order);
   Click(tab->GetSafeHwnd(), CTodayOrderView::kHiddenCheck);
   row = RowWhen(order, [&](int r) {
     return UnfilledText(r, CListPanelUpView::kStatusColumn) == CString(u"Cancelled") &&
@@ -690,8 +700,8 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   row = RowOf(order);
   ASSERT_GE(row, 0) << "a shown cancelled order stays with the switch off";
   ClickUnfilledCell(row, CListPanelUpView::kBuySellColumn);
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return tab->GetDlgItem(CTodayOrderView::kAckButton)->IsWindowEnabled() != FALSE; },
-                                     kGenerous))
+  EXPECT_TRUE(testsupport::PumpUntil(
+      [&] { return tab->GetDlgItem(CTodayOrderView::kAckButton)->IsWindowEnabled() != FALSE; }, kGenerous))
       << "the selection enables Ack";
   win32::KeyPressForTesting(CConfigData::GetInstance()->GetAckVirtualKeyCode());
   EXPECT_TRUE(testsupport::PumpUntil([&] { return RowOf(order) < 0; }, kGenerous)) << "the Ack key hid the row";
@@ -743,7 +753,8 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   // pop-up shows it; OK dismisses it. Finished, the order is hidden at once; with the
   // "Hidden" switch on its row says "Rejected".
   constexpr char kReason[] = "Price out of range";
-  ASSERT_EQ(0u, broker_.server().RunControlLine(std::string("reject-next-order ") + kReason).find("reject-next-order:"));
+  ASSERT_EQ(0u,
+            broker_.server().RunControlLine(std::string("reject-next-order ") + kReason).find("reject-next-order:"));
   // The pane let the symbol go with the last order: the Ask fills it again, at what the
   // board shows now (the steps that brought the second fill may have moved the market).
   const double reject_ask = OrderFromQuote(quote_columns::kAsk);

@@ -10,10 +10,10 @@
 
 #include "shell_frame_fixture.h"
 #include "torvi/message_dock_pane.h"
-#include "torviapi/df_push_records.h"
 #include "torvi/pane_table.h"
 #include "torvi/ribbon_texts.h"
 #include "torvi/version_check.h"
+#include "torviapi/df_push_records.h"
 
 namespace {
 
@@ -24,20 +24,19 @@ TEST(PaneTableTest, EveryIdGetsItsCaptionTextAndIconFromOneTable) {
     int icon;
     bool second_list;
   } cases[] = {
-      {41105, 32895, 26, false},  // a depth pane of the range
-      {41199, 32895, 26, false},  // its last ID
-      {41300, 44006, 28, false},  // a tick chart
-      {41400, 32890, 10, false},  // the default K-line chart
-      {42299, 44085, 0, false},   // a client message pane
-      {44700, 44796, 26, false},  // a depth order pane
-      {31004, 31001, 5, false},   // the second market-maker pane
-      {32888, 32888, 9, false},   // the system message pane
-      {32921, 44621, 59, false},  // a single pane with another caption text
-      {44911, 44912, 24, true},   // the only icon of the second list
-      {32919, 129, 58, false},    // neither range nor single pane
-      {32900, 32900, 18, false},
-      {44690, 44690, 54, false},  // its caption is the program's own text
-      {12345, 12345, -1, false},  // nothing known: its own text, no icon
+      {41105, 32895, 26, false},                             // a depth pane of the range
+      {41199, 32895, 26, false},                             // its last ID
+      {41300, 44006, 28, false},                             // a tick chart
+      {41400, 32890, 10, false},                             // the default K-line chart
+      {42299, 44085, 0, false},                              // a client message pane
+      {44700, 44796, 26, false},                             // a depth order pane
+      {31004, 31001, 5, false},                              // the second market-maker pane
+      {32888, 32888, 9, false},                              // the system message pane
+      {32921, 44621, 59, false},                             // a single pane with another caption text
+      {44911, 44912, 24, true},                              // the only icon of the second list
+      {32919, 129, 58, false},                               // neither range nor single pane
+      {32900, 32900, 18, false}, {44690, 44690, 54, false},  // its caption is the program's own text
+      {12345, 12345, -1, false},                             // nothing known: its own text, no icon
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -89,7 +88,8 @@ class PaneTableCommandTest : public torvi_test::ShellFrameTest {
  protected:
   PaneTableCommandTest() {
     for (const torvi::SinglePane& single : torvi::SinglePanes()) {
-      if (single.maker == torvi::PaneMaker::kLibrary) (hooks_.panes.*single.library).runtime_class = RUNTIME_CLASS(CRCDockablePane);
+      if (single.maker == torvi::PaneMaker::kLibrary)
+        (hooks_.panes.*single.library).runtime_class = RUNTIME_CLASS(CRCDockablePane);
     }
     for (UINT command : kRangeOpeners) {
       (hooks_.panes.*torvi::FindRangeOpener(command)->library).runtime_class = RUNTIME_CLASS(CRCDockablePane);
@@ -198,8 +198,8 @@ TEST(RibbonTextTableTest, ElementsTakeTheirMappedTextOrTheirOwn) {
   const struct {
     UINT element;
     UINT text;
-  } cases[] = {{30518, 30449}, {30517, 30448}, {32139, 30462}, {44369, 44365}, {44370, 44366}, {57609, 30086},
-               {30098, 30098}, {44875, 44875}, {30515, 30515}, {1, 1}};
+  } cases[] = {{30518, 30449}, {30517, 30448}, {32139, 30462}, {44369, 44365}, {44370, 44366},
+               {57609, 30086}, {30098, 30098}, {44875, 44875}, {30515, 30515}, {1, 1}};
   for (const auto& c : cases) EXPECT_EQ(torvi::RibbonTextId(c.element), c.text) << c.element;
 }
 
@@ -215,7 +215,7 @@ TEST(VersionCheckTest, ANewerVersionKeepsTheThirdFieldAndRanksTheOthersInOrder) 
       {"1.21.10.28162", "0.22.10.0", false},  // the first field ranks first
       {"1.21.10.28162", "1.21.11.0", false},  // a different third field is never newer
       {"1.21.10.28162", "1.21.10.28162", false},
-      {"1.21.10.28162", "1.21.10", false},  // fewer than four fields
+      {"1.21.10.28162", "1.21.10", false},        // fewer than four fields
       {"1.21.10.28162", "1..21.10.28163", true},  // empty fields are dropped
       {"1.21.10.28162", "1.21.10.28163.0.9", true},
       {"1.21.10.28162", "x.21.10.28163", false},  // no digits read as 0

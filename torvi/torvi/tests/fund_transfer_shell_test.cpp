@@ -138,8 +138,9 @@ TEST_F(FundTransferShellTest, ANewCashVoucherIsPendingInTheBroker) {
     std::lock_guard hold(lock);
     if (const auto* list = dynamic_cast<const tagCLIENT_CASHVOUCHER_LIST_RSP*>(reply->m_pAPIStruct)) {
       for (int i = 0; list->Items != nullptr && i < list->TotalItem; ++i) {
-        found += std::to_string(list->Items[i].VoucherType) + "/" + std::to_string(static_cast<int>(list->Items[i].Amount)) +
-                 "/" + std::to_string(list->Items[i].Status) + " ";
+        found += std::to_string(list->Items[i].VoucherType) + "/" +
+                 std::to_string(static_cast<int>(list->Items[i].Amount)) + "/" + std::to_string(list->Items[i].Status) +
+                 " ";
       }
     }
     answered = true;

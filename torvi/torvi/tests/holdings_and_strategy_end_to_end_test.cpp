@@ -17,7 +17,6 @@
 #include "account/strategy/strategy_cell.h"
 #include "account/strategy/strategy_position_summary_view.h"
 #include "account/strategy/strategy_position_view.h"
-#include "win32/code_page.h"
 #include "testbroker/broker_server.h"
 #include "testbroker/reply_document.h"
 #include "testbroker/switchboard.h"
@@ -25,6 +24,7 @@
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
 #include "ui/widgets/list_popup.h"
+#include "win32/code_page.h"
 #include "win32/listview.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
@@ -113,8 +113,9 @@ TEST_F(HoldingsAndStrategyEndToEndTest, TheHoldingTabShowsTheBrokersHoldingsOver
   push.Set("AccountID", "B1").Set("Action", 1);
   push.AddChild("SUMMARY").AddChild("R").Set("SymbolClass", "TCH").Set("HoldShare", 2000).Set("CoverShare", 1200);
   EXPECT_EQ(1, broker_.server().Push(testbroker::BrokerPort::kTrade, testbroker::PushTarget::Login("trader02"), push));
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return Rows(list, columns) == std::vector<std::string>{"TCH|2,000|1,200|800"}; }))
-      << testing::PrintToString(Rows(list, columns));
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return Rows(list, columns) == std::vector<std::string>{"TCH|2,000|1,200|800"};
+  })) << testing::PrintToString(Rows(list, columns));
 
   EXPECT_EQ(0, CloseAndRun());
   EndApplication();
@@ -134,7 +135,8 @@ TEST_F(HoldingsAndStrategyEndToEndTest, ThePositionOf10IsSplitAPickMovesAPositio
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
       if (request.kind != win32::ModalKind::kWindow) return win32::ModalReply::End(IDOK);
       std::vector<HWND> edits;
-      for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr;
+           child = ::GetWindow(child, GW_HWNDNEXT)) {
         WCHAR name[16] = {};
         ::GetClassNameW(child, name, 16);
         if (std::u16string(u"Edit") == name) edits.push_back(child);
@@ -155,8 +157,7 @@ TEST_F(HoldingsAndStrategyEndToEndTest, ThePositionOf10IsSplitAPickMovesAPositio
   // The split is on its way; Reflush then lists the broker's book.
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     if (tab.GetRefreshButtonForTesting().IsWindowEnabled()) Reflush(tab);
-    return Positions(tab) ==
-           std::vector<std::string>{"B1-S1|1|0", "B1-S2|2|1", "B1-S3-1|4|1", "B1-S3-2|6|2"};
+    return Positions(tab) == std::vector<std::string>{"B1-S1|1|0", "B1-S2|2|1", "B1-S3-1|4|1", "B1-S3-2|6|2"};
   })) << testing::PrintToString(Positions(tab));
   // A Reflush pressed on the last pass may still have its answer to come, which lists the
   // rows again and closes an open pick list: the pick waits until none is under way.

@@ -69,7 +69,6 @@ class DialogGuard {
   std::thread thread_;
 };
 
-
 class LadderGesturesBrokerTest : public TorviAppTest {
  protected:
   LadderGesturesBrokerTest() {
@@ -194,8 +193,7 @@ TEST_F(LadderGesturesBrokerTest, ClicksDragsAndRightClicksTradeAgainstTheBrokers
   ladder_->GetList()->SetItemState(-1, 0, LVIS_SELECTED);
   ladder_->GetList()->SetItemState(resting_row, LVIS_SELECTED, LVIS_SELECTED);
   ladder_->DragListCB(new_row, 2, resting_row);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return OwnBid(new_row) == CString(u"1"); }))
-      << "the amended price's push";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return OwnBid(new_row) == CString(u"1"); })) << "the amended price's push";
   EXPECT_TRUE(OwnBid(resting_row).IsEmpty()) << "nothing left at the old price";
 
   // A right click on the bid side cancels it.

@@ -1,8 +1,8 @@
 // The price ladder in the signed-on main frame against the test broker: message 3385 opens a
 // ladder on HSIF4 centred on the broker's best bid and ask with its depth, a resting buy
 // placed before the ladder opened shows in the own-bid column, Market Buy is confirmed and
-// fills into the position beside the previous day's lot, Market Close All sells it back, and a credit refusal reaches the
-// user as the broker's text.
+// fills into the position beside the previous day's lot, Market Close All sells it back, and a credit refusal reaches
+// the user as the broker's text.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -12,16 +12,16 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "depth_ladder/symbol_subscriber.h"
-#include "testbroker/broker_options.h"
 #include "depth_ladder/ladder_market_data.h"
 #include "depth_ladder/ladder_order_book.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
 #include "depth_ladder/ladder_order_entry.h"
 #include "depth_ladder/ladder_order_list.h"
 #include "depth_ladder/ladder_price_column.h"
+#include "depth_ladder/symbol_subscriber.h"
 #include "order_ticket/msg_bok.h"
 #include "order_ticket/order_confirm_dlg.h"
+#include "testbroker/broker_options.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
@@ -91,7 +91,8 @@ TEST_F(LadderOrderPaneTest, TheLadderTradesFromTheBrokersDepth) {
   ladder_ = OpenLadder();
   ASSERT_NE(ladder_, nullptr);
   ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return ladder_->Column().BestBid().load() != DBL_MAX && ladder_->Column().FindRow(ladder_->Column().BestBid().load()) >= 0;
+    return ladder_->Column().BestBid().load() != DBL_MAX &&
+           ladder_->Column().FindRow(ladder_->Column().BestBid().load()) >= 0;
   })) << "the column is built and the depth placed";
   const double best_bid = ladder_->Column().BestBid().load();
   const double resting = ladder_->Column().GetTolerPrice(best_bid, 30, 2);

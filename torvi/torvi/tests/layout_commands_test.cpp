@@ -50,7 +50,8 @@ class LayoutCommandsTest : public ShellFrameTest {
         return ModalReply::End(IDOK);
       }
       EXPECT_EQ(request.kind, command == kSaveLayout ? ModalKind::kSaveFile : ModalKind::kOpenFile);
-      return file.empty() ? ModalReply::End(IDCANCEL) : ModalReply::File(std::u16string(CString(file.c_str()).GetString()));
+      return file.empty() ? ModalReply::End(IDCANCEL)
+                          : ModalReply::File(std::u16string(CString(file.c_str()).GetString()));
     });
     Command(command);
     win32::PumpUntilIdleForTesting();

@@ -89,8 +89,7 @@ class LayoutFileTest : public ::testing::Test {
   // Writes `values` (elements inside the settings key) as a layout file of its own.
   std::string WriteFileWithSettings(const std::string& name, const std::string& values) {
     const std::string path = folder_.Native(name);
-    testsupport::WriteTextFile(path, std::string(kDeclaration) +
-                                         "<Software><TORVICLIENTG><A1B2C3><Settings>" + values +
+    testsupport::WriteTextFile(path, std::string(kDeclaration) + "<Software><TORVICLIENTG><A1B2C3><Settings>" + values +
                                          "</Settings></A1B2C3></TORVICLIENTG></Software>");
     return path;
   }
@@ -177,10 +176,9 @@ TEST_F(LayoutFileTest, AcceptsOnlyThisProductsFilesOfTheLoadingUser) {
 }
 
 TEST_F(LayoutFileTest, OutsideValuesReadAsTheFrameworkExpects) {
-  const std::string path =
-      WriteFileWithSettings("values.ws",
-                            "<UIStyle>abc</UIStyle><Width>-40</Width><Title>text</Title>"
-                            "<Short>AAE=</Short><Garbage>***</Garbage>");
+  const std::string path = WriteFileWithSettings("values.ws",
+                                                 "<UIStyle>abc</UIStyle><Width>-40</Width><Title>text</Title>"
+                                                 "<Short>AAE=</Short><Garbage>***</Garbage>");
   LayoutOperation load(path, true);
   CSettingsStoreSP maker;
   CSettingsStore& store = maker.Create(FALSE, TRUE);
@@ -217,9 +215,11 @@ TEST_F(LayoutFileTest, AMalformedFileLoadsNothing) {
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "<a>";
   // The parser reads "Pane<x" as one name, which could not be written back.
-  const std::string bad_name = "<Software><TORVICLIENTG><A1B2C3><Settings><UIStyle>1</UIStyle><Pane<x>2</Pane<x>"
-                               "</Settings></A1B2C3></TORVICLIENTG></Software>";
-  for (const std::string& bytes : {std::string("<Software><TORVICLIENTG>"), std::string("\xff\xfe<x"), deep, bad_name}) {
+  const std::string bad_name =
+      "<Software><TORVICLIENTG><A1B2C3><Settings><UIStyle>1</UIStyle><Pane<x>2</Pane<x>"
+      "</Settings></A1B2C3></TORVICLIENTG></Software>";
+  for (const std::string& bytes :
+       {std::string("<Software><TORVICLIENTG>"), std::string("\xff\xfe<x"), deep, bad_name}) {
     testsupport::WriteTextFile(path, bytes);
     LayoutOperation load(path, true);
     CSettingsStoreSP maker;

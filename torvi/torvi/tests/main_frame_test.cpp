@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,18 +25,18 @@
 #include "order_ticket/msg_bok.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "torvi/client_message_data.h"
-#include "torviapi/reply_records.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
-#include "torvi/wnd_for_notify_upgrade.h"
-#include "testsupport/torvi_app_fixture.h"
-#include "ui/widget_module.h"
 #include "torvi/torvi_resource_ids.h"
+#include "torvi/wnd_for_notify_upgrade.h"
+#include "torviapi/reply_records.h"
+#include "ui/widget_module.h"
 #include "win32/code_page.h"
 #include "win32/message_queue.h"
-#include "win32/thread.h"
 #include "win32/registry.h"
+#include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
@@ -64,10 +64,11 @@ class MainFrameTest : public TorviAppTest {
 
   // A client-online push to the signed-on trader through the broker's switchboard.
   void PushNotice(const std::string& subject, int prompt_now) {
-    const std::string line = "push-trade trader02 <ANSWERS API=\"CLIENT_ONLINE_PUSH\" AccountID=\"B1\" Action=\"1\" "
-                             "EServiceType=\"3\" PromptMsgNow=\"" +
-                             std::to_string(prompt_now) + "\" Subject=\"" + subject +
-                             "\" Message2Client=\"text of " + subject + "\" RequestBy=\"desk\"/>";
+    const std::string line =
+        "push-trade trader02 <ANSWERS API=\"CLIENT_ONLINE_PUSH\" AccountID=\"B1\" Action=\"1\" "
+        "EServiceType=\"3\" PromptMsgNow=\"" +
+        std::to_string(prompt_now) + "\" Subject=\"" + subject + "\" Message2Client=\"text of " + subject +
+        "\" RequestBy=\"desk\"/>";
     broker_.server().RunControlLine(line);
   }
 
@@ -118,7 +119,8 @@ TEST_F(MainFrameTest, WorkersFunctionsRunOnTheUIThreadWhileTheSenderWaits) {
   std::atomic<bool> done{false};
   std::thread worker([&] {
     std::atomic<bool> returned{false};
-    for (auto [message, run] : {std::pair{kWmRunUiFunction, &through_3237}, std::pair{kWmSafeCloseDone, &through_3239}}) {
+    for (auto [message, run] :
+         {std::pair{kWmRunUiFunction, &through_3237}, std::pair{kWmSafeCloseDone, &through_3239}}) {
       returned = false;
       boost::function<void()> function = [&, run = run] {
         run->thread = GetCurrentThreadId();
@@ -406,8 +408,8 @@ TEST_F(MainFrameTest, APanesRequestForTheAccountShowsTheAccountPaneOnlyWithItsRi
   for (const bool with_right : {false, true}) {
     SCOPED_TRACE(with_right);
     for (testbroker::SeedTitle& title : broker_.seed().titles) {
-      if (title.id == "T02") title.rights = with_right ? std::vector<std::string>{"1", "2", "17"}
-                                                       : std::vector<std::string>{"1", "2"};
+      if (title.id == "T02")
+        title.rights = with_right ? std::vector<std::string>{"1", "2", "17"} : std::vector<std::string>{"1", "2"};
     }
     broker_.Start();
     ASSERT_TRUE(Start());
@@ -440,8 +442,8 @@ TEST_F(MainFrameTest, APaneCommandIsCheckedWhileItsPaneIsVisibleAndActivationsAr
     }
   };
   auto* pane = new Pane;
-  ASSERT_TRUE(pane->Create(u"Orders", Frame(), CRect(0, 0, 200, 200), TRUE, kPaneCommand,
-                           WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+  ASSERT_TRUE(
+      pane->Create(u"Orders", Frame(), CRect(0, 0, 200, 200), TRUE, kPaneCommand, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
   pane->EnableDocking(CBRS_ALIGN_ANY);
   Frame()->DockPane(pane);
   const auto update = [&](UINT id) {

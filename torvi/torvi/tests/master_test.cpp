@@ -79,8 +79,8 @@ TEST(MasterTest, TheMenusGetRightsOneAndTwoAsTheUserHasThemAndRightSixCountsOnly
   TorviModuleHooks hooks;
   hooks.show_quote_board_context_menu = [&shown](int display, int group_view, CWnd*, int x, int y, int count,
                                                  int right1, int right2) {
-    shown.push_back("board " + std::to_string(display) + std::to_string(group_view) + " " + std::to_string(x) +
-                    "," + std::to_string(y) + " " + std::to_string(count) + " rights " + std::to_string(right1) +
+    shown.push_back("board " + std::to_string(display) + std::to_string(group_view) + " " + std::to_string(x) + "," +
+                    std::to_string(y) + " " + std::to_string(count) + " rights " + std::to_string(right1) +
                     std::to_string(right2));
     return 1;
   };
@@ -104,9 +104,9 @@ TEST(MasterTest, TheMenusGetRightsOneAndTwoAsTheUserHasThemAndRightSixCountsOnly
   GrantRights({3});
   EXPECT_EQ(0, master.HasRights3And6());
   EXPECT_EQ(0, master.HasRight5());
-  EXPECT_EQ(std::vector<std::string>({"board 10 10,20 3 rights 01", "options 51234 rights 01",
-                                      "board 10 10,20 3 rights 10"}),
-            shown);
+  EXPECT_EQ(
+      std::vector<std::string>({"board 10 10,20 3 rights 01", "options 51234 rights 01", "board 10 10,20 3 rights 10"}),
+      shown);
 }
 
 }  // namespace

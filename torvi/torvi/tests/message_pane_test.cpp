@@ -129,7 +129,7 @@ TEST_F(MessagePaneTest, ThePushedLinesShowWithTheirTimeAndQuoteMessagesOnlyOnceA
 
   dialog_answer_ = [](const win32::ModalRequest& r) {
     return win32::ModalReply::End(r.kind == win32::ModalKind::kPopupMenu ? CMessageDockPane::kShowQuoteMessagesCommand
-                                                                          : IDCANCEL);
+                                                                         : IDCANCEL);
   };
   CRect edit;
   pane->GetEdit().GetClientRect(&edit);

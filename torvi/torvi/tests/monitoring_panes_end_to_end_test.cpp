@@ -25,11 +25,11 @@
 #include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
-#include "torviapi/requests/order_entry_requests.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi.h"
 #include "torvi/workspace_state.h"
+#include "torviapi/requests/order_entry_requests.h"
 #include "win32/controls.h"
 #include "win32/listview.h"
 #include "win32/ui_test_hooks.h"
@@ -90,8 +90,9 @@ class MonitoringEndToEndTest : public TorviAppTest {
 
 TEST_F(MonitoringEndToEndTest, TheAccountExecutiveUsesBothPanesBroughtBackFromTheStoredPaneList) {
   ASSERT_EQ(broker_.server().RunControlLine("push-rates-on-registration on"), "push-rates-on-registration: on");
-  for (const char* line : {"open-position AB01 HSIF4 B 2 17200 2024-01-15", "open-position AB02 HSI16400CF S 3 180 2024-01-16",
-                           "open-position AB03 CME\\NQ\\2403 S 1 17400.25 2024-01-18"}) {
+  for (const char* line :
+       {"open-position AB01 HSIF4 B 2 17200 2024-01-15", "open-position AB02 HSI16400CF S 3 180 2024-01-16",
+        "open-position AB03 CME\\NQ\\2403 S 1 17400.25 2024-01-18"}) {
     ASSERT_EQ(broker_.server().RunControlLine(line).rfind("open-position: ", 0), 0u) << line;
   }
   StartWithStoredPanes();
@@ -131,9 +132,8 @@ TEST_F(MonitoringEndToEndTest, TheAccountExecutiveUsesBothPanesBroughtBackFromTh
   MSG key{futures.GetList().GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0, 0, {}};
   CWnd::WalkPreTranslateTree(Frame()->GetSafeHwnd(), &key);
   EXPECT_EQ(monitor->GetMode().GetLoad(), load + 1);
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return futures.GetData() != before && !futures.GetData()->GetRows().empty() && loaded();
-  }));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return futures.GetData() != before && !futures.GetData()->GetRows().empty() && loaded(); }));
   const std::string csv_path = environment_.folder().Native("margin calls.csv");
   UINT menu_answer = CMarginCallMonitor::kExportCommand;
   answer_ = [&](const win32::ModalRequest& request) {
@@ -232,7 +232,8 @@ TEST_F(MonitoringEndToEndTest, TheCompanyPositionBroughtBackFromTheStoredPaneLis
   const auto numbers = [](CTreeListItem* node) {
     if (node == nullptr) return std::string("missing");
     std::string text;
-    for (int column : {1, 2, 3, 4, 5, 7, 8, 9}) text += (text.empty() ? "" : " ") + Utf8(CString(node->GetText(column)));
+    for (int column : {1, 2, 3, 4, 5, 7, 8, 9})
+      text += (text.empty() ? "" : " ") + Utf8(CString(node->GetText(column)));
     return text;
   };
   const auto at = [&tree](const std::vector<const char*>& path) {

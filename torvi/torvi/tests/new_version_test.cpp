@@ -59,7 +59,8 @@ class NewVersionTest : public ShellFrameTest {
   void ExpectQuestion(std::size_t count, const std::string& version) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return boxes_.size() >= count; })) << "question " << count;
     ASSERT_EQ(boxes_.size(), count);
-    EXPECT_EQ(boxes_.back(), u"Find the new version " + win32::Utf8ToUtf16(version) + u" just now! Would you upgrade it ?");
+    EXPECT_EQ(boxes_.back(),
+              u"Find the new version " + win32::Utf8ToUtf16(version) + u" just now! Would you upgrade it ?");
   }
 
   void InstallUpdater() {

@@ -24,15 +24,15 @@
 #include "quoteboard/option_price_view.h"
 #include "quoteboard/option_tree_view.h"
 #include "quoteboard/options_price_model.h"
+#include "quoteboard/quote_cell_traits.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/trade_client_for_testing.h"
-#include "torviapi/requests/order_list_requests.h"
-#include "quoteboard/quote_cell_traits.h"
-#include "ui/widgets/list_popup.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
+#include "torviapi/requests/order_list_requests.h"
+#include "ui/widgets/list_popup.h"
 #include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
 
@@ -201,7 +201,8 @@ class OptionChainFrameTest : public TorviAppTest {
     win32::PumpUntilIdleForTesting();
     HTREEITEM date = tree.GetChildItem(hsio);
     ASSERT_NE(date, nullptr) << "HSIO's dates under it";
-    ASSERT_EQ(COptionTreeView::kDateItem, tree.GetItemData(date)) << win32::Utf16ToUtf8(tree.GetItemText(date).GetString());
+    ASSERT_EQ(COptionTreeView::kDateItem, tree.GetItemData(date))
+        << win32::Utf16ToUtf8(tree.GetItemText(date).GetString());
     tree.SelectItem(date);
     tree.EnsureVisible(date);
     CRect label;
@@ -285,7 +286,8 @@ TEST_F(OptionChainFrameTest, TheRibbonCommandOpensAChainThatOrdersAtACallsAskAnd
   ASSERT_TRUE(testsupport::PumpUntil([&] { return dynamic_cast<IAdvOrderPane*>(orders.GetLastDlg()) != nullptr; }))
       << "the advanced order pane opened";
   auto* advanced = dynamic_cast<IAdvOrderPane*>(orders.GetLastDlg());
-  EXPECT_EQ(CString(win32::MultiByteToWide(chosen.get<1>()->GetSymbolText(), CP_ACP).c_str()), advanced->GetSymbolText());
+  EXPECT_EQ(CString(win32::MultiByteToWide(chosen.get<1>()->GetSymbolText(), CP_ACP).c_str()),
+            advanced->GetSymbolText());
   const double later = document->RowAt(row).get<1>()->GetAsk();
   EXPECT_TRUE(advanced->GetPrice() == ask || advanced->GetPrice() == later)
       << advanced->GetPrice() << " against the call's ask " << ask << " then " << later;

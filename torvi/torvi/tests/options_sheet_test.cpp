@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -146,7 +146,8 @@ class OptionsSheetTest : public MonitoringPaneTest {
   }
   // The media folder's file of that name, as Linux names it.
   static std::string MediaNative(const std::string& name) {
-    return (std::filesystem::path(win32::ToNativePath(CGeneralPropertyPage::MediaFolder().GetString())) / name).string();
+    return (std::filesystem::path(win32::ToNativePath(CGeneralPropertyPage::MediaFolder().GetString())) / name)
+        .string();
   }
   // A native path in Windows form, as the file dialog gives it back.
   static CString WindowsForm(const std::string& native) {
@@ -345,7 +346,8 @@ TEST_F(OptionsSheetTest, TheSoundChoicesFollowStoredNamesBrowsedFilesAndDefault)
         }
         ++questions;
         std::string texts;
-        for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
           texts += WindowTextOf(CWnd::FromHandle(child)) + "\n";
         }
         EXPECT_NE(texts.find(taken), std::string::npos) << "the question names the file: " << texts;

@@ -68,8 +68,8 @@ class OrderConfirmationPreferenceTest : public TorviAppTest {
       ++confirmations_;
       HWND dialog = request.window;
       const int button = confirm_answer_ == IDOK ? kOrderConfirmButton : kOrderCancelButton;
-      actions_.ThenWhen([dialog] { return ::IsWindowVisible(dialog) != FALSE; }, [dialog, button] { Click(dialog, button); },
-                        std::chrono::seconds(60));
+      actions_.ThenWhen([dialog] { return ::IsWindowVisible(dialog) != FALSE; },
+                        [dialog, button] { Click(dialog, button); }, std::chrono::seconds(60));
       return win32::ModalReply::Drive();
     }
     ADD_FAILURE() << "an unexpected modal window " << (window ? typeid(*window).name() : "-");
@@ -140,7 +140,8 @@ TEST_F(OrderConfirmationPreferenceTest, TheDisplayPagesConfirmChoiceReachesTheOr
   ASSERT_NE(Frame(), nullptr);
 
   // A fresh profile: the pane's Confirm unticked, as the Display page's choice No says.
-  CDockablePane* first = Open(kAdvancedOrderCommand, torvi::kAdvancedOrderPanes.first_id, torvi::kAdvancedOrderPanes.last_id);
+  CDockablePane* first =
+      Open(kAdvancedOrderCommand, torvi::kAdvancedOrderPanes.first_id, torvi::kAdvancedOrderPanes.last_id);
   auto* advanced = dynamic_cast<IAdvOrderPane*>(first);
   ASSERT_NE(advanced, nullptr);
   EXPECT_FALSE(Ticked(advanced->GetPaneWindow(), kConfirmCheck));
@@ -158,7 +159,8 @@ TEST_F(OrderConfirmationPreferenceTest, TheDisplayPagesConfirmChoiceReachesTheOr
   EXPECT_FALSE(CConfigData::GetInstance()->IsCheckConfirm()) << "the stored preference confirms";
 
   // A new advanced order pane starts ticked; its BUY asks first.
-  CDockablePane* second = Open(kAdvancedOrderCommand, torvi::kAdvancedOrderPanes.first_id, torvi::kAdvancedOrderPanes.last_id);
+  CDockablePane* second =
+      Open(kAdvancedOrderCommand, torvi::kAdvancedOrderPanes.first_id, torvi::kAdvancedOrderPanes.last_id);
   ASSERT_NE(second, first) << "a new pane";
   advanced = dynamic_cast<IAdvOrderPane*>(second);
   ASSERT_NE(advanced, nullptr);
@@ -174,7 +176,8 @@ TEST_F(OrderConfirmationPreferenceTest, TheDisplayPagesConfirmChoiceReachesTheOr
   EXPECT_EQ(2, confirmations_);
 
   // The quick order pane's BUY asks too.
-  auto* quick = dynamic_cast<CQuickOrderPane*>(Open(kQuickOrderCommand, torvi::kQuickOrderPanes.first_id, torvi::kQuickOrderPanes.last_id));
+  auto* quick = dynamic_cast<CQuickOrderPane*>(
+      Open(kQuickOrderCommand, torvi::kQuickOrderPanes.first_id, torvi::kQuickOrderPanes.last_id));
   ASSERT_NE(quick, nullptr);
   quick->UpdateSymbol(CString(kFuture));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return quick->GetMarketAsk() != 0; })) << "the feed's bid and ask";

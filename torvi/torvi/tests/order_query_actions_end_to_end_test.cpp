@@ -163,14 +163,16 @@ TEST_F(OrderQueryActionsEndToEndTest, AClientsTriggerOrderIsInactivatedThenRelea
   EXPECT_EQ(StatusOf(trigger), 20) << "Pending";
   EXPECT_EQ(RowOf(trigger), -1) << "not among the working orders";
 
-  EXPECT_EQ(ChooseFromMenu(list.GetGrid(), book.GetTriggerGridMode(), trigger, COrderQueryTriggerView::kInactiveCommand), 1);
+  EXPECT_EQ(
+      ChooseFromMenu(list.GetGrid(), book.GetTriggerGridMode(), trigger, COrderQueryTriggerView::kInactiveCommand), 1);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return StatusOf(trigger) == 27; })) << "inactivated";
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     const int row = RowIn(book.GetTriggerGridMode(), trigger);
     return row >= 0 && book.GetTriggerGridMode()->GetItemAt(row)->GetRecord().Status == 27;
   })) << "the list's row follows";
 
-  EXPECT_EQ(ChooseFromMenu(list.GetGrid(), book.GetTriggerGridMode(), trigger, COrderQueryTriggerView::kReleaseCommand), 1);
+  EXPECT_EQ(ChooseFromMenu(list.GetGrid(), book.GetTriggerGridMode(), trigger, COrderQueryTriggerView::kReleaseCommand),
+            1);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return StatusOf(trigger) == 20; })) << "released";
   EXPECT_GE(RowIn(book.GetTriggerGridMode(), trigger), 0);
   CloseProgram();
@@ -204,7 +206,8 @@ TEST_F(OrderQueryActionsEndToEndTest, TheOrderDetailsOfAClientsFilledOrderShowIt
   CString fill_qty;
   kit_testing::IdleSteps steps;
   answer_ = [&](const win32::ModalRequest& request) {
-    if (request.kind == win32::ModalKind::kPopupMenu) return win32::ModalReply::End(COrderQueryFilledView::kDetailsCommand);
+    if (request.kind == win32::ModalKind::kPopupMenu)
+      return win32::ModalReply::End(COrderQueryFilledView::kDetailsCommand);
     auto* dialog = dynamic_cast<CTodayOrderDetails*>(CWnd::FromHandlePermanent(request.window));
     if (dialog == nullptr) return win32::ModalReply::End(IDCANCEL);
     steps.ThenWhen([dialog] { return dialog->List(CTodayOrderDetails::kFillList).GetItemCount() > 0; },
@@ -238,7 +241,8 @@ TEST_F(OrderQueryActionsEndToEndTest, AMarketMakingQuoteIsAmendedThroughTheMarke
   COrderQueryDocument& book = *pane_->GetDocument();
   COrderQueryDocument::OrderGridMode* quotes = book.GetMMOrderGridMode();
   CMultipurposeGridListCtrl& grid = pane_->GetView()->GetMMOrderView()->GetGrid();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowIn(quotes, quote) >= 0; })) << "the quote in the market-maker list";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowIn(quotes, quote) >= 0; }))
+      << "the quote in the market-maker list";
   const auto quoted = [&](int column) {
     const int row = RowIn(quotes, quote);
     return row < 0 ? -1 : PriceOf(Utf8(grid.GetItemText(row, column)));
@@ -278,8 +282,10 @@ TEST_F(OrderQueryActionsEndToEndTest, AMarketMakingQuoteIsAmendedThroughTheMarke
     const COrderItem::Record& record = quotes->GetItemAt(row)->GetRecord();
     return record.BidPrice == new_bid && record.AskPrice == new_ask;
   })) << "the amended quote in the list's row";
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return quoted(kBidPriceColumn) == new_bid; })) << "the list shows the new bid";
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return quoted(kAskPriceColumn) == new_ask; })) << "the list shows the new ask";
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return quoted(kBidPriceColumn) == new_bid; }))
+      << "the list shows the new bid";
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return quoted(kAskPriceColumn) == new_ask; }))
+      << "the list shows the new ask";
 
   const testbroker::AnswerElement booked = BookedQuote(quote);
   EXPECT_EQ(booked.Get("MMOrder"), "1") << "the broker's book holds the quote";
@@ -363,8 +369,10 @@ TEST_F(OrderQueryActionsEndToEndTest, DeleteAllAsksOnceThenCancelsTheExecutivesW
   ClickButton(COrderQueryView::kDeleteAllButton);
   answer_ = nullptr;
   EXPECT_EQ(questions + static_cast<int>(boxes_.size() - boxes), 1) << "one question for every order";
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return StatusOf(own_) == 5 && StatusOf(trigger) == 5 && StatusOf(quote) == 5; }))
-      << "the three cancelled: " << StatusOf(own_) << " " << StatusOf(trigger) << " " << StatusOf(quote);
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return StatusOf(own_) == 5 && StatusOf(trigger) == 5 && StatusOf(quote) == 5;
+  })) << "the three cancelled: "
+      << StatusOf(own_) << " " << StatusOf(trigger) << " " << StatusOf(quote);
 
   // The client's order, not in the executive's book, still works. The executive's own
   // cancelled order has left the working list: the account window of AB01, picked at the

@@ -8,29 +8,29 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
+#include "account/event_information_dlg.h"
+#include "common_api/comm_data.h"
 #include "common_api/order_row/order_item.h"
 #include "config_store/config_data.h"
-#include "common_api/comm_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
-#include "order_query/order_query_document.h"
 #include "order_query/order_query_dock_pane.h"
+#include "order_query/order_query_document.h"
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
-#include "testbroker/seed_data.h"
-#include "account/event_information_dlg.h"
-#include "shared_controls/today_order_list_popup.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
+#include "shared_controls/today_order_list_popup.h"
+#include "testbroker/seed_data.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/looking_window_for_testing.h"
-#include "testsupport/seed_orders_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/seed_orders_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi/mainfrm.h"
@@ -276,7 +276,8 @@ class OrderQueryEndToEndTest : public TorviAppTest {
   // A picture of the status pop-up that a click on the order's status cell opens.
   void WriteStatusPopupPng(const std::string& order_no, const char* name) {
     CMultipurposeGridListCtrl& grid = pane_->GetView()->GetUnFilledView()->GetGrid();
-    auto* status = dynamic_cast<CGridColumnTraitStatusCell*>(grid.GetColumnTrait(COrderQueryUnFilledView::kStatusColumn));
+    auto* status =
+        dynamic_cast<CGridColumnTraitStatusCell*>(grid.GetColumnTrait(COrderQueryUnFilledView::kStatusColumn));
     ASSERT_NE(status, nullptr);
     CRect cell;
     ASSERT_TRUE(grid.GetCellRect(RowOf(order_no), COrderQueryUnFilledView::kStatusColumn, LVIR_BOUNDS, cell));

@@ -48,7 +48,9 @@ TEST_F(PriceDepthEndToEndTest, ThePaneOpensWithASymbolAndItsLevelsFollowTheBroke
   auto* pane = dynamic_cast<CPriceDepthPane*>(Frame()->FindPaneByID(kPriceDepthId));
   ASSERT_NE(pane, nullptr);
   ASSERT_NE(pane->GetListView(), nullptr);
-  auto cell = [pane](int row, int column) { return win32::Utf16ToUtf8(pane->GetListCellText(row, column).GetString()); };
+  auto cell = [pane](int row, int column) {
+    return win32::Utf16ToUtf8(pane->GetListCellText(row, column).GetString());
+  };
   auto codes = [&] {
     std::vector<std::string> listed;
     for (int row = 0; row < pane->GetListRowCount(); row += 2) listed.push_back(cell(row, 2));
@@ -64,9 +66,7 @@ TEST_F(PriceDepthEndToEndTest, ThePaneOpensWithASymbolAndItsLevelsFollowTheBroke
   pane->GetSplitFrame()->GetLeftPane()->SendMessage(WM_SYMBOL_TREE_PICK, reinterpret_cast<WPARAM>(&name), 0);
   ::SendMessageW(Frame()->GetSafeHwnd(), WM_OPEN_PRICE_DEPTH, reinterpret_cast<WPARAM>(u"HHIF4"), 0);
   ::SendMessageW(Frame()->GetSafeHwnd(), WM_OPEN_PRICE_DEPTH, reinterpret_cast<WPARAM>(u"HSIF4"), 0);
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return codes() == std::vector<std::string>{"HSIF4", "HSIG4", "HHIF4"};
-  }));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return codes() == std::vector<std::string>{"HSIF4", "HSIG4", "HHIF4"}; }));
 
   // The broker's depth reaches every block's best bid and ask, prices and quantities.
   ASSERT_TRUE(testsupport::PumpUntil([&] { return BestLevelsShown(*pane, 3); }))

@@ -90,11 +90,7 @@ TEST_F(ProgramFileCheckTest, OnlyARecordSignedByTheTrustedKeyThatListsTheFileAsI
       {"no trusted key", [&] { std::filesystem::remove(Bin("UpgradeTrust.pem")); }, false},
       {"listed under another name", [&] { Plant("Torvi-new", bytes, Line("Bin\\Torvi", bytes), key_.get()); }, false},
       {"listed with another size",
-       [&] {
-         Plant("Torvi-new", bytes,
-               "file 3 " + Sha256Of(bytes) + " Bin\\Torvi-new\n", key_.get());
-       },
-       false},
+       [&] { Plant("Torvi-new", bytes, "file 3 " + Sha256Of(bytes) + " Bin\\Torvi-new\n", key_.get()); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -128,8 +128,10 @@ TEST_F(QuantityCommandsTest, TheProductCommandsSetTheCacheScopeAndNothingElse) {
   const struct {
     UINT command;
     int scope;
-  } kCases[] = {{30555, CCommData::kAllProducts}, {30554, CCommData::kStockOptions},
-                {30553, CCommData::kFuturesAndOptions}, {30555, CCommData::kAllProducts}};
+  } kCases[] = {{30555, CCommData::kAllProducts},
+                {30554, CCommData::kStockOptions},
+                {30553, CCommData::kFuturesAndOptions},
+                {30555, CCommData::kAllProducts}};
   for (const auto& c : kCases) {
     boxes_.clear();
     Command(c.command);

@@ -15,9 +15,9 @@
 #include "order_ticket/order_ticket.h"
 #include "quoteboard/kchart_view.h"
 #include "quoteboard/market_list_pane_view.h"
-#include "quoteboard/quote_board_item.h"
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quote_board_frames.h"
+#include "quoteboard/quote_board_item.h"
 #include "quoteboard/quote_board_view.h"
 #include "quoteboard/tick_dock_pane.h"
 #include "quoteboard/tick_view.h"
@@ -233,9 +233,8 @@ TEST_F(QuoteChartsTest, AQuoteTabsMenuOpensTheSymbolsKLineAndTickChartsThatFollo
   Frame()->ClosePane(kline->GetParent(), kline);
   Frame()->ClosePane(advanced->GetParent(), advanced);
   Frame()->ClosePane(ticks->GetParent(), ticks);
-  EXPECT_TRUE(testsupport::PumpUntil([&] {
-    return !::IsWindow(chart_window) && !::IsWindow(advanced_window) && !::IsWindow(tick_window);
-  }));
+  EXPECT_TRUE(testsupport::PumpUntil(
+      [&] { return !::IsWindow(chart_window) && !::IsWindow(advanced_window) && !::IsWindow(tick_window); }));
   EXPECT_TRUE(testsupport::PumpUntil([&] { return Withdrawals() > withdrawn; })) << "the subscription is withdrawn";
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(Withdrawals(), withdrawn + 1) << "once, for the three views that shared it";
@@ -295,8 +294,7 @@ TEST_F(QuoteChartsTest, KLinePanesComeBackAfterARestartWithTheirSymbolsAndPeriod
   const std::u16string plain_symbol = u"HSIF4";
   const std::u16string advanced_symbol = u"HHIF4";
   ::SendMessageW(Frame()->GetSafeHwnd(), WM_OPEN_KCHART, reinterpret_cast<WPARAM>(plain_symbol.c_str()), 7);
-  ::SendMessageW(Frame()->GetSafeHwnd(), WM_OPEN_ADV_KCHART, reinterpret_cast<WPARAM>(advanced_symbol.c_str()),
-                 6);
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_OPEN_ADV_KCHART, reinterpret_cast<WPARAM>(advanced_symbol.c_str()), 6);
   win32::PumpUntilIdleForTesting();
   CKChartPaneBase* plain = KChartPaneOf(u"HSIF4");
   ASSERT_NE(plain, nullptr);

@@ -32,8 +32,9 @@ class ReportGeneratorEndToEndTest : public TorviAppTest {
   }
 
   CReportGeneratorPane* OpenGenerator() {
-    auto* pane = DYNAMIC_DOWNCAST(CReportGeneratorPane, Frame()->CreatePaneByClass(
-                                                           hooks_.panes.report_generator.runtime_class, 32930, 32939, 0, 44));
+    auto* pane =
+        DYNAMIC_DOWNCAST(CReportGeneratorPane,
+                         Frame()->CreatePaneByClass(hooks_.panes.report_generator.runtime_class, 32930, 32939, 0, 44));
     if (pane == nullptr) ADD_FAILURE() << "no generator pane";
     return pane;
   }
@@ -54,9 +55,8 @@ TEST_F(ReportGeneratorEndToEndTest, TheTreeAndTheParametersComeFromTheReportServ
   ASSERT_NE(tree, nullptr);
   ASSERT_NE(form, nullptr);
   CGeneratorParameretsDlg* params = form->GetParamDlgForTesting();
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return tree->ReportItemForTesting(201) != nullptr && params->ValueControlForTesting(4) != nullptr;
-  }));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return tree->ReportItemForTesting(201) != nullptr && params->ValueControlForTesting(4) != nullptr; }));
   CTreeCtrl& nodes = tree->GetTreeCtrl();
   EXPECT_EQ(nodes.GetItemText(tree->ClassItemForTesting(1)), CString(u"Daily Reports"));
   EXPECT_EQ(nodes.GetItemText(tree->ReportItemForTesting(102)), CString(u"Trade Confirmation"));
@@ -92,9 +92,8 @@ TEST_F(ReportGeneratorEndToEndTest, GenerateAddsAProcessingPrintThatTheBrokersPu
   CReportGeneratorTreeView* tree = pane->GetMediator().GetTreeView();
   CReportGeneratorFormView* form = pane->GetMediator().GetFormView();
   CGeneratorParameretsDlg* params = form->GetParamDlgForTesting();
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    return tree->ReportItemForTesting(101) != nullptr && params->ValueControlForTesting(2) != nullptr;
-  }));
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [&] { return tree->ReportItemForTesting(101) != nullptr && params->ValueControlForTesting(2) != nullptr; }));
   tree->GetTreeCtrl().SelectItem(tree->ReportItemForTesting(101));
   CReportList& prints = form->GetListForTesting();
   // The first print, done from the start.

@@ -1,7 +1,8 @@
 // The report schedule pane made by its run-time class and the report viewer opened by its
 // command in the signed-on main frame, against the test broker as trader02: NEW TASK makes a
 // task on the report server that enters the tree and the open generator's add-to-task list
-// (and that a schedule pane opened afterwards lists too), and the viewer's Archive lists only the prints made on or after its day.
+// (and that a schedule pane opened afterwards lists too), and the viewer's Archive lists only the prints made on or
+// after its day.
 #include <gtest/gtest.h>
 
 #include "common_api/comm_data.h"
@@ -91,8 +92,9 @@ class ReportScheduleEndToEndTest : public TorviAppTest {
 
 TEST_F(ReportScheduleEndToEndTest, ANewTaskIsMadeOnTheServerAndEntersTheTreeAndTheGeneratorsList) {
   StartSignedOn();
-  auto* generator = DYNAMIC_DOWNCAST(CReportGeneratorPane, Frame()->CreatePaneByClass(
-                                                               hooks_.panes.report_generator.runtime_class, 32930, 32939, 0, 44));
+  auto* generator =
+      DYNAMIC_DOWNCAST(CReportGeneratorPane,
+                       Frame()->CreatePaneByClass(hooks_.panes.report_generator.runtime_class, 32930, 32939, 0, 44));
   ASSERT_NE(generator, nullptr);
   CReportScheduleDlg* panel = generator->GetMediator().GetFormView()->GetScheduleDlgForTesting();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return GeneratorTasks(panel).size() == 1; }));

@@ -10,13 +10,13 @@
 #include "mfc/ribbon/ribbon_category.h"
 #include "mfc/ribbon/ribbon_panel.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
 #include "torvi/torvi_resource_ids.h"
-#include "testsupport/torvi_app_fixture.h"
 #include "win32/code_page.h"
-#include "win32/ui_test_hooks.h"
 #include "win32/message_queue.h"
+#include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
 namespace torvi_test {
@@ -56,8 +56,7 @@ TEST_P(ScreenshotTest, TheSignedOnFrameShowsItsTitleAndRibbonInTheUILanguage) {
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(LanguageText(IDS_CLIENT_ACCOUNT), CString(language == 0 ? u"Client Account" : u"客户账户"));
 
-  const std::string path =
-      ::testing::TempDir() + "torvi_main_frame_" + (language == 0 ? "en_US" : "zh_CN") + ".png";
+  const std::string path = ::testing::TempDir() + "torvi_main_frame_" + (language == 0 ? "en_US" : "zh_CN") + ".png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(frame->GetSafeHwnd(), path));
   std::printf("Main frame: %s\n", path.c_str());
 
@@ -98,8 +97,9 @@ TEST_P(ScreenshotTest, TheAboutBoxShowsTheProductAndItsVersionInTheUILanguage) {
   std::printf("About box: %s\n", path.c_str());
   EXPECT_EQ(caption, LanguageText(IDS_ABOUT_CAPTION));
   EXPECT_EQ(label, language == 0 ? CString(u"CLIENT VERSION") : CString(u"客户端版本"));
-  EXPECT_EQ(version, CString(language == 0 ? u"TORVI CLIENT Version " : u"TORVI CLIENT 版本 ") +
-                         CString(win32::MultiByteToWide(CResMgr::GetInstance()->GetClientAPPVersionNo(), CP_ACP).c_str()));
+  EXPECT_EQ(version,
+            CString(language == 0 ? u"TORVI CLIENT Version " : u"TORVI CLIENT 版本 ") +
+                CString(win32::MultiByteToWide(CResMgr::GetInstance()->GetClientAPPVersionNo(), CP_ACP).c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotTest, ::testing::Values(0, 2),

@@ -17,8 +17,8 @@
 #include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/status_panes/server_connect_status_pane.h"
-#include "win32/code_page.h"
 #include "torvi/torvi_messages.h"
+#include "win32/code_page.h"
 #include "win32/listview.h"
 #include "win32/ui_test_hooks.h"
 
@@ -62,8 +62,9 @@ TEST_P(ServerConnectStatusPaneTest, ARowPerServerFollowsTheStatusListAtOnceInThe
   std::u16string host;
   unsigned port = 0;
   CCommData::GetInstance()->GetTradeSrvinfo(host, port);
-  EXPECT_EQ(Row(*pane, 0), (std::vector<std::string>{english ? "Trade Server" : "交易服务器", Utf8(CString(host.c_str())),
-                                                        std::to_string(port), english ? "Connected" : "已连接"}));
+  EXPECT_EQ(Row(*pane, 0),
+            (std::vector<std::string>{english ? "Trade Server" : "交易服务器", Utf8(CString(host.c_str())),
+                                      std::to_string(port), english ? "Connected" : "已连接"}));
   EXPECT_EQ(Row(*pane, 1)[3], english ? "Connected" : "已连接");
   EXPECT_EQ(Heading(*pane, 1), english ? "Server" : "服务器");
   EXPECT_EQ(Heading(*pane, 4), english ? "Status" : "状态");

@@ -14,9 +14,9 @@
 
 #include "config_store/config_data.h"
 #include "mfc/docking/dockable_pane.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
 #include "torvi/module_hooks.h"
-#include "testsupport/torvi_app_fixture.h"
 #include "ui/panes/rc_dockable_pane.h"
 #include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"

@@ -57,7 +57,8 @@ class StartUpFilesTest : public ::testing::Test {
 
   testsupport::TempFolderForTesting folder_;
   testsupport::ShellRecorderForTesting shell_;
-  std::unique_ptr<ScopedModuleHooksForTesting> hooks_ = std::make_unique<ScopedModuleHooksForTesting>(TorviModuleHooks{});
+  std::unique_ptr<ScopedModuleHooksForTesting> hooks_ =
+      std::make_unique<ScopedModuleHooksForTesting>(TorviModuleHooks{});
   std::vector<std::string> verified_;
 };
 

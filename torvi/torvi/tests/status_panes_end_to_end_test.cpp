@@ -42,10 +42,10 @@ class StatusPanesTest : public ShellFrameTest {
   }
   TorviSystemStatusPane* MakeSystemStatusPane() {
     CRuntimeClass* pane_class = hooks_.panes.system_status.runtime_class;
-    return DYNAMIC_DOWNCAST(TorviSystemStatusPane,
-                            Frame()->CreatePaneByClass(pane_class, TorviSystemStatusPane::kPaneId,
-                                                       TorviSystemStatusPane::kPaneId, TorviSystemStatusPane::kPaneId,
-                                                       TorviSystemStatusPane::kIcon));
+    return DYNAMIC_DOWNCAST(
+        TorviSystemStatusPane,
+        Frame()->CreatePaneByClass(pane_class, TorviSystemStatusPane::kPaneId, TorviSystemStatusPane::kPaneId,
+                                   TorviSystemStatusPane::kPaneId, TorviSystemStatusPane::kIcon));
   }
   // Every service answered: the last row has its database.
   static bool Answered(TorviSystemStatusPane& pane) {

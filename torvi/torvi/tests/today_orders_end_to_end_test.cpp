@@ -139,7 +139,8 @@ class TodayOrdersEndToEndTest : public TorviAppTest {
     win32::PumpUntilIdleForTesting();
   }
   void Press(CWnd& window, UINT id) {
-    window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(window.GetDlgItem(id)->GetSafeHwnd()));
+    window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(window.GetDlgItem(id)->GetSafeHwnd()));
   }
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
 
@@ -151,7 +152,8 @@ class TodayOrdersEndToEndTest : public TorviAppTest {
       if (request.kind == win32::ModalKind::kSaveFile) {
         return win32::ModalReply::File(std::u16string(save_path_.begin(), save_path_.end()));
       }
-      if (request.kind == win32::ModalKind::kWindow && drive_ && drive_(request.window)) return win32::ModalReply::Drive();
+      if (request.kind == win32::ModalKind::kWindow && drive_ && drive_(request.window))
+        return win32::ModalReply::Drive();
       boxes_.push_back(win32::Utf16ToUtf8(request.text));
       return win32::ModalReply::End(IDOK);
     });
@@ -205,7 +207,8 @@ TEST_F(TodayOrdersEndToEndTest, ATriggerOrderIsAmendedAndCancelledAndAFillInTwoP
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     const COrderItem::Record& record = triggers.GetOrderItem(0)->GetRecord();
     return record.Price == 34400 && record.TriggerPrice == 34600;
-  })) << "the broker's amendment pushed back; boxes: " << testing::PrintToString(boxes_);
+  })) << "the broker's amendment pushed back; boxes: "
+      << testing::PrintToString(boxes_);
 
   // Order Details from the row's menu: the amendment's record, from 34,500 to 34,400.
   std::vector<std::string> amend_rows;
@@ -261,7 +264,8 @@ TEST_F(TodayOrdersEndToEndTest, ATriggerOrderIsAmendedAndCancelledAndAFillInTwoP
     win32::ClickForTesting(filled_grid.GetSafeHwnd(), cell.CenterPoint());
     win32::PumpUntilIdleForTesting();
   }
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return Tab()->GetDlgItem(CTodayOrderView::kAckButton)->IsWindowEnabled(); }));
+  ASSERT_TRUE(
+      testsupport::PumpUntil([&] { return Tab()->GetDlgItem(CTodayOrderView::kAckButton)->IsWindowEnabled(); }));
   Press(*Tab(), CTodayOrderView::kAckButton);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return filled.GetOrderItem(0)->GetRecord().AckStatus == 2; }))
       << "the broker keeps the acknowledgement";

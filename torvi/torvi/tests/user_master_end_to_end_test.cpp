@@ -23,6 +23,7 @@
 #include "admin/title_master.h"
 #include "admin/user_master.h"
 #include "admin/user_master_miles.h"
+#include "mfc/controls.h"
 #include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/reply_view_for_testing.h"
@@ -32,7 +33,6 @@
 #include "torvi/module_hooks.h"
 #include "torvi/torvi.h"
 #include "torvi/workspace_state.h"
-#include "mfc/controls.h"
 #include "torviapi/requests/team_user_requests.h"
 #include "win32/modal_responder.h"
 #include "win32/treeview.h"
@@ -77,8 +77,8 @@ class UserMasterEndToEndTest : public TorviAppTest {
   void StartWithStoredPane() {
     ASSERT_TRUE(Start());
     win32::PumpUntilIdleForTesting();
-    ASSERT_NE(Frame()->CreatePaneByClass(RUNTIME_CLASS(CUserMaster), admin::kUserMasterPaneId,
-                                         admin::kUserMasterPaneId, admin::kUserMasterPaneId, 18),
+    ASSERT_NE(Frame()->CreatePaneByClass(RUNTIME_CLASS(CUserMaster), admin::kUserMasterPaneId, admin::kUserMasterPaneId,
+                                         admin::kUserMasterPaneId, 18),
               nullptr);
     ASSERT_NE(Frame()->CreatePaneByClass(RUNTIME_CLASS(CTitleMaster), CTitleMaster::kTemplateId,
                                          CTitleMaster::kTemplateId, CTitleMaster::kTemplateId, 18),
@@ -226,7 +226,8 @@ TEST_F(UserMasterEndToEndTest, TwoUsersDraggedOntoATeamShowUnderItsNodeAfterTheR
   {
     win32::testing::ScopedModalResponder respond([&](const win32::ModalRequest& request) {
       if (request.kind != win32::ModalKind::kDragDrop) return win32::ModalReply::End(IDCANCEL);
-      for (const CPoint& at : {over, over + CSize(2, 0), over + CSize(3, 0)}) win32::MouseMoveForTesting(users.m_hWnd, at);
+      for (const CPoint& at : {over, over + CSize(2, 0), over + CSize(3, 0)})
+        win32::MouseMoveForTesting(users.m_hWnd, at);
       win32::MouseUpForTesting(users.m_hWnd, over + CSize(3, 0));
       return win32::ModalReply::Drive();
     });
@@ -351,7 +352,8 @@ CUserMasterMiles* OpenDetail(CMainFrame& frame, CUserMaster& master, const char*
   CUserMasterMiles* detail = nullptr;
   testsupport::PumpUntil([&] {
     // Floating as the frame opens it: the docking manager finds it in its mini frame.
-    detail = dynamic_cast<CUserMasterMiles*>(frame.GetDockingManager()->FindPaneByID(admin::kUserMasterDetailPaneId, TRUE));
+    detail =
+        dynamic_cast<CUserMasterMiles*>(frame.GetDockingManager()->FindPaneByID(admin::kUserMasterDetailPaneId, TRUE));
     return detail != nullptr && Utf8(detail->GetLimitList().GetItemText(0, 2)) == credit;
   });
   return detail != nullptr && Utf8(detail->GetLimitList().GetItemText(0, 2)) == credit ? detail : nullptr;
@@ -379,7 +381,8 @@ void EditLimit(CUserMasterMiles& detail, int row, const char16_t* text) {
 }
 
 // The broker's USER_MASTER_LIST row of the user, as "field:field ...".
-std::string BrokersUser(testsupport::BrokerForTesting& broker, const char* user, std::initializer_list<const char*> fields) {
+std::string BrokersUser(testsupport::BrokerForTesting& broker, const char* user,
+                        std::initializer_list<const char*> fields) {
   std::unique_ptr<testsupport::TradeClientForTesting> client =
       broker.Connect(testsupport::kTrader, testsupport::kTraderPassword);
   if (!client->LogOn("A1")) return "no logon";
@@ -420,8 +423,9 @@ TEST_F(UserMasterEndToEndTest, TheDetailPanesCreditLimitAndTitleReachTheBrokerAn
   ASSERT_NE(detail, nullptr);
   EditLimit(*detail, 0, u"1,250,000");
   // The editor reports the number with two decimals, which both panes then show.
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return MastersUser(*master, "trader01") == "Chan Tai Man:Dealer:1250000.00"; }))
-      << MastersUser(*master, "trader01");
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return MastersUser(*master, "trader01") == "Chan Tai Man:Dealer:1250000.00";
+  })) << MastersUser(*master, "trader01");
   EXPECT_EQ(Utf8(detail->GetLimitList().GetItemText(0, 2)), "1250000.00");
   // The title, picked from the broker's titles: the one after Dealer.
   ClickWindow(detail->GetTitleLabel());
@@ -431,8 +435,9 @@ TEST_F(UserMasterEndToEndTest, TheDetailPanesCreditLimitAndTitleReachTheBrokerAn
   win32::KeyPressForTesting(VK_DOWN);
   win32::KeyPressForTesting(VK_RETURN);
   testsupport::PumpWithPreTranslateForTesting();
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return MastersUser(*master, "trader01") == "Chan Tai Man:Viewer:1250000.00"; }))
-      << MastersUser(*master, "trader01");
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return MastersUser(*master, "trader01") == "Chan Tai Man:Viewer:1250000.00";
+  })) << MastersUser(*master, "trader01");
   EXPECT_EQ(BrokersUser(broker_, "trader01", {"Title", "TitleName", "CreditLimit"}), "T02:Viewer:1250000");
 }
 
@@ -491,7 +496,8 @@ TEST_F(AdministrationRightsEndToEndTest, WithoutRightThreeNoPaneEditsAndTheComma
   ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, admin::kUserMasterPaneId, 0);
   CUserMasterMiles* detail = nullptr;
   ASSERT_TRUE(testsupport::PumpUntil([&] {
-    detail = dynamic_cast<CUserMasterMiles*>(Frame()->GetDockingManager()->FindPaneByID(admin::kUserMasterDetailPaneId, TRUE));
+    detail = dynamic_cast<CUserMasterMiles*>(
+        Frame()->GetDockingManager()->FindPaneByID(admin::kUserMasterDetailPaneId, TRUE));
     return detail != nullptr && Utf8(detail->GetLimitList().GetItemText(0, 2)) == "100,000.00";
   })) << "admin01's own detail pane, loaded from the broker";
   EXPECT_TRUE(detail->IsPinned());

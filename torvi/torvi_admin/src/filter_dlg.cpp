@@ -9,8 +9,8 @@
 IMPLEMENT_DYNAMIC(CFilterDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CFilterDlg, CDialog)
-ON_WM_ACTIVATE()
-ON_WM_SIZE()
+  ON_WM_ACTIVATE()
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CFilterDlg::CFilterDlg(CWnd* pParent) : CDialog(kTemplateId, pParent) {}

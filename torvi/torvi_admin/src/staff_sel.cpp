@@ -27,11 +27,11 @@ constexpr UINT kErrorText = 44120;
 IMPLEMENT_DYNAMIC(CStaffSel, CDialog)
 
 BEGIN_MESSAGE_MAP(CStaffSel, CDialog)
-ON_WM_NCHITTEST()
-ON_CBN_SELCHANGE(CStaffSel::kPages, &CStaffSel::OnPageChanged)
-ON_NOTIFY(NM_CLICK, CStaffSel::kList, &CStaffSel::OnClickList)
-ON_BN_CLICKED(CStaffSel::kOk, &CStaffSel::OnOkButton)
-ON_BN_CLICKED(CStaffSel::kCancel, &CStaffSel::OnCancelButton)
+  ON_WM_NCHITTEST()
+  ON_CBN_SELCHANGE(CStaffSel::kPages, &CStaffSel::OnPageChanged)
+  ON_NOTIFY(NM_CLICK, CStaffSel::kList, &CStaffSel::OnClickList)
+  ON_BN_CLICKED(CStaffSel::kOk, &CStaffSel::OnOkButton)
+  ON_BN_CLICKED(CStaffSel::kCancel, &CStaffSel::OnCancelButton)
 END_MESSAGE_MAP()
 
 CStaffSel::CStaffSel(CWnd* pParent) : CDialog(kTemplateId, pParent) {}
@@ -132,7 +132,7 @@ LRESULT CStaffSel::OnNcHitTest(CPoint) { return HTCAPTION; }
 IMPLEMENT_DYNAMIC(CTeamDuplicate, CDialog)
 
 BEGIN_MESSAGE_MAP(CTeamDuplicate, CDialog)
-ON_EN_CHANGE(CTeamDuplicate::kEdit, &CTeamDuplicate::OnNameChanged)
+  ON_EN_CHANGE(CTeamDuplicate::kEdit, &CTeamDuplicate::OnNameChanged)
 END_MESSAGE_MAP()
 
 CTeamDuplicate::CTeamDuplicate(CWnd* pParent) : CDialog(kTemplateId, pParent) {}

@@ -49,12 +49,12 @@ bool Confirmed(CWnd* owner, UINT title, const CString& text) {
 IMPLEMENT_DYNAMIC(CTeamDetails, CDialog)
 
 BEGIN_MESSAGE_MAP(CTeamDetails, CDialog)
-ON_WM_SIZE()
-ON_WM_NCHITTEST()
-ON_WM_CLOSE()
-ON_BN_CLICKED(CTeamDetails::kCloseButton, &CTeamDetails::OnCloseButton)
-ON_NOTIFY(NM_CLICK, CTeamDetails::kList, &CTeamDetails::OnClickList)
-ON_MESSAGE(CTeamDetails::WM_LOAD_USER_TEAMS, &CTeamDetails::OnLoadUserTeams)
+  ON_WM_SIZE()
+  ON_WM_NCHITTEST()
+  ON_WM_CLOSE()
+  ON_BN_CLICKED(CTeamDetails::kCloseButton, &CTeamDetails::OnCloseButton)
+  ON_NOTIFY(NM_CLICK, CTeamDetails::kList, &CTeamDetails::OnClickList)
+  ON_MESSAGE(CTeamDetails::WM_LOAD_USER_TEAMS, &CTeamDetails::OnLoadUserTeams)
 END_MESSAGE_MAP()
 
 CTeamDetails::CTeamDetails(CWnd* pParent)

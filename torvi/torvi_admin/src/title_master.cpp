@@ -90,14 +90,14 @@ void ShowNotice(CWnd* owner, const CString& text) {
 IMPLEMENT_SERIAL(CTitleMaster, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CTitleMaster, CRCPaneDialog)
-ON_WM_SIZE()
-ON_WM_ERASEBKGND()
-ON_WM_CTLCOLOR()
-ON_MESSAGE(WM_INITDIALOG, &CTitleMaster::OnInitDialog)
-ON_NOTIFY(NM_CLICK, CTitleMaster::kTitleList, &CTitleMaster::OnClickTitleList)
-ON_BN_CLICKED(CTitleMaster::kApply, &CTitleMaster::OnApply)
-ON_UPDATE_COMMAND_UI(CTitleMaster::kApply, &CTitleMaster::OnUpdateApply)
-ON_MESSAGE(admin::WM_DF_CONNECTED, &CTitleMaster::OnDataFeedConnected)
+  ON_WM_SIZE()
+  ON_WM_ERASEBKGND()
+  ON_WM_CTLCOLOR()
+  ON_MESSAGE(WM_INITDIALOG, &CTitleMaster::OnInitDialog)
+  ON_NOTIFY(NM_CLICK, CTitleMaster::kTitleList, &CTitleMaster::OnClickTitleList)
+  ON_BN_CLICKED(CTitleMaster::kApply, &CTitleMaster::OnApply)
+  ON_UPDATE_COMMAND_UI(CTitleMaster::kApply, &CTitleMaster::OnUpdateApply)
+  ON_MESSAGE(admin::WM_DF_CONNECTED, &CTitleMaster::OnDataFeedConnected)
 END_MESSAGE_MAP()
 
 CTitleMaster::CTitleMaster() : m_Sender([](const Handle& handle) { handle->Request(); }) {}

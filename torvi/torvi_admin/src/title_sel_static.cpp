@@ -14,10 +14,10 @@
 // The list ------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CComboTitle, CComboBox)
-ON_WM_KILLFOCUS()
-ON_WM_DESTROY()
-ON_WM_NCDESTROY()
-ON_CONTROL_REFLECT_EX(CBN_DROPDOWN, &CComboTitle::OnDropDown)
+  ON_WM_KILLFOCUS()
+  ON_WM_DESTROY()
+  ON_WM_NCDESTROY()
+  ON_CONTROL_REFLECT_EX(CBN_DROPDOWN, &CComboTitle::OnDropDown)
 END_MESSAGE_MAP()
 
 BOOL CComboTitle::PreTranslateMessage(MSG* pMsg) {
@@ -104,8 +104,8 @@ BOOL CComboTitle::OnDropDown() {
 IMPLEMENT_DYNCREATE(CTitleSelStatic, CStatic)
 
 BEGIN_MESSAGE_MAP(CTitleSelStatic, CStatic)
-ON_WM_LBUTTONDOWN()
-ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, &CTitleSelStatic::OnEndChoice)
+  ON_WM_LBUTTONDOWN()
+  ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, &CTitleSelStatic::OnEndChoice)
 END_MESSAGE_MAP()
 
 void CTitleSelStatic::AddItem(int data, const CString& text) {

@@ -11,8 +11,8 @@ int g_bLabelEditEnabled = 0;
 // The editor ---------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CUserMasterStaticEdit, CEdit)
-ON_WM_KILLFOCUS()
-ON_WM_NCDESTROY()
+  ON_WM_KILLFOCUS()
+  ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 BOOL CUserMasterStaticEdit::PreTranslateMessage(MSG* pMsg) {
@@ -70,8 +70,8 @@ void CUserMasterStaticEdit::OnNcDestroy() {
 IMPLEMENT_DYNCREATE(CUserMasterEditStatic, CStatic)
 
 BEGIN_MESSAGE_MAP(CUserMasterEditStatic, CStatic)
-ON_WM_LBUTTONDOWN()
-ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, &CUserMasterEditStatic::OnEndLabelEdit)
+  ON_WM_LBUTTONDOWN()
+  ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, &CUserMasterEditStatic::OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 void CUserMasterEditStatic::OnLButtonDown(UINT nFlags, CPoint point) {

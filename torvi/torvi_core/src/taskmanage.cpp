@@ -15,8 +15,7 @@ class CTaskManage::PostedRun {
   PostedRun(const PostedRun&) = delete;
   PostedRun& operator=(const PostedRun&) = delete;
   ~PostedRun() {
-    if (!executed_)
-      ++queue_->lost_runs_;
+    if (!executed_) ++queue_->lost_runs_;
   }
 
   void Execute() {
@@ -61,8 +60,7 @@ void CTaskManage::RemoveTask(void* owner) {
     base::AutoLock hold(lock_);
     for (auto it = tasks_.begin(); it != tasks_.end();) {
       auto next = std::next(it);
-      if ((*it)->IsOwner(owner))
-        dropped.splice(dropped.end(), tasks_, it);
+      if ((*it)->IsOwner(owner)) dropped.splice(dropped.end(), tasks_, it);
       it = next;
     }
   }
@@ -85,14 +83,12 @@ void CTaskManage::InvokeTask() {
   boost::shared_ptr<CTask> task;
   {
     base::AutoLock hold(lock_);
-    if (tasks_.empty())
-      return;
+    if (tasks_.empty()) return;
     task = std::move(tasks_.front());
     tasks_.pop_front();
   }
   try {
-    if (DoTask(task))
-      task->Run();
+    if (DoTask(task)) task->Run();
   } catch (...) {
     // One failing task must not stop the queue's thread or the tasks behind it.
   }
@@ -105,8 +101,7 @@ void CTaskManage::RunPosted(PostedRun* run) { run->Execute(); }
 void CTaskManage::PostRun(const tracked_objects::Location& location) {
   const int runs = 1 + lost_runs_.exchange(0);
   for (int i = 0; i < runs; ++i) {
-    TorviProcessThread::PostTask(
-        thread_id_, location,
-        base::Bind(&CTaskManage::RunPosted, base::Owned(new PostedRun(this))));
+    TorviProcessThread::PostTask(thread_id_, location,
+                                 base::Bind(&CTaskManage::RunPosted, base::Owned(new PostedRun(this))));
   }
 }

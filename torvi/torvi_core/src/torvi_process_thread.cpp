@@ -28,9 +28,7 @@ struct TorviProcessThreadGlobals {
 // Never destroyed: posts may arrive from threads that outlive every exit handler.
 base::LazyInstance<TorviProcessThreadGlobals>::Leaky g_globals = LAZY_INSTANCE_INITIALIZER;
 
-bool IsValidID(int identifier) {
-  return identifier >= 0 && identifier < TorviProcessThread::ID_COUNT;
-}
+bool IsValidID(int identifier) { return identifier >= 0 && identifier < TorviProcessThread::ID_COUNT; }
 
 const char* ThreadName(TorviProcessThread::ID identifier) {
   return IsValidID(identifier) ? kThreadNames[identifier] : "";
@@ -38,8 +36,7 @@ const char* ThreadName(TorviProcessThread::ID identifier) {
 
 }  // namespace
 
-TorviProcessThread::TorviProcessThread(ID identifier)
-    : base::Thread(ThreadName(identifier)), identifier_(identifier) {
+TorviProcessThread::TorviProcessThread(ID identifier) : base::Thread(ThreadName(identifier)), identifier_(identifier) {
   Initialize();
 }
 
@@ -56,46 +53,38 @@ TorviProcessThread::~TorviProcessThread() {
   // Stopped while still registered, so that tasks draining from the loop may still post
   // to their own thread; the loop is gone once Stop returns.
   Stop();
-  if (!IsValidID(identifier_))
-    return;
+  if (!IsValidID(identifier_)) return;
   TorviProcessThreadGlobals& globals = g_globals.Get();
   base::AutoLock hold(globals.locks[identifier_]);
   // A later object with the same ID took the entry over; it is not ours to clear.
-  if (globals.threads[identifier_] == this)
-    globals.threads[identifier_] = nullptr;
+  if (globals.threads[identifier_] == this) globals.threads[identifier_] = nullptr;
 }
 
 void TorviProcessThread::Initialize() {
   TorviProcessThreadGlobals& globals = g_globals.Get();
   DCHECK(identifier_ >= 0 && identifier_ < ID_COUNT);
-  if (!IsValidID(identifier_))
-    return;
+  if (!IsValidID(identifier_)) return;
   base::AutoLock hold(globals.locks[identifier_]);
   DCHECK(globals.threads[identifier_] == NULL);
   globals.threads[identifier_] = this;
 }
 
 // static
-bool TorviProcessThread::PostTask(ID identifier,
-                                  const tracked_objects::Location& location,
+bool TorviProcessThread::PostTask(ID identifier, const tracked_objects::Location& location,
                                   const base::Callback<void()>& task) {
   return PostDelayedTask(identifier, location, task, base::TimeDelta());
 }
 
 // static
-bool TorviProcessThread::PostDelayedTask(ID identifier,
-                                         const tracked_objects::Location& location,
-                                         const base::Callback<void()>& task,
-                                         base::TimeDelta delay) {
+bool TorviProcessThread::PostDelayedTask(ID identifier, const tracked_objects::Location& location,
+                                         const base::Callback<void()>& task, base::TimeDelta delay) {
   DCHECK(identifier >= 0 && identifier < ID_COUNT);
-  if (!IsValidID(identifier))
-    return false;
+  if (!IsValidID(identifier)) return false;
   TorviProcessThreadGlobals& globals = g_globals.Get();
   scoped_refptr<base::SingleThreadTaskRunner> task_runner;
   {
     base::AutoLock hold(globals.locks[identifier]);
-    if (TorviProcessThread* thread = globals.threads[identifier])
-      task_runner = thread->task_runner();
+    if (TorviProcessThread* thread = globals.threads[identifier]) task_runner = thread->task_runner();
   }
   // The runner stays safe to post to after its loop is gone; the post then fails.
   return task_runner && task_runner->PostDelayedTask(location, task, delay);

@@ -10,17 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 #include "test_support.h"
 
 namespace {
 
-using torvi_core_test::FlushThread;
 using ::testing::Each;
 using ::testing::Eq;
+using torvi_core_test::FlushThread;
 
 constexpr TorviProcessThread::ID kThread = TorviProcessThread::REQUEST;
 
@@ -61,8 +61,7 @@ class CountingTask : public CTask {
       : tally_(tally), index_(index), then_(std::move(then)) {}
   void Run() override {
     tally_->Ran(index_);
-    if (then_)
-      then_();
+    if (then_) then_();
   }
 
  private:
@@ -75,8 +74,7 @@ class CountingTask : public CTask {
 // gone, runs a hook: a post made there is taken by the loop and dropped unrun.
 class ThreadWithCleanUpHook : public TorviProcessThread {
  public:
-  ThreadWithCleanUpHook(ID id, std::function<void()> hook)
-      : TorviProcessThread(id), hook_(std::move(hook)) {}
+  ThreadWithCleanUpHook(ID id, std::function<void()> hook) : TorviProcessThread(id), hook_(std::move(hook)) {}
   ~ThreadWithCleanUpHook() override { Stop(); }
 
  private:
@@ -104,9 +102,7 @@ TEST(TaskManageStressTest, TasksAddedFromManyThreadsWhileTheQueueDrainsEachRunOn
           const int index = p * kPerPoster + i;
           std::function<void()> then;
           if (index % 4 == 0) {
-            then = [&] {
-              queue.AddTaskInPack(boost::make_shared<CountingTask>(&tally, next_follow_up++));
-            };
+            then = [&] { queue.AddTaskInPack(boost::make_shared<CountingTask>(&tally, next_follow_up++)); };
           }
           auto task = boost::make_shared<CountingTask>(&tally, index, then);
           if (i % 3 == 0)
@@ -116,8 +112,7 @@ TEST(TaskManageStressTest, TasksAddedFromManyThreadsWhileTheQueueDrainsEachRunOn
         }
       });
     }
-    for (std::thread& poster : posters)
-      poster.join();
+    for (std::thread& poster : posters) poster.join();
     ASSERT_TRUE(tally.WaitForRuns(kTasks)) << "round " << round;
     FlushThread(kThread);
     ASSERT_THAT(tally.runs(), Each(Eq(1))) << "round " << round;
@@ -156,8 +151,7 @@ TEST(TaskManageStressTest, TasksAddedWhileTheThreadStopsAndStartsAgainEachRunOnc
     ASSERT_TRUE(thread.Start());
   }
   restarting = false;
-  for (std::thread& poster : posters)
-    poster.join();
+  for (std::thread& poster : posters) poster.join();
   // One more add once the thread runs for good: its run must reach every task left behind.
   const int tasks = added.load() + 1;
   queue.AddTaskInPack(boost::make_shared<CountingTask>(&tally, kMostTasks));
@@ -173,8 +167,7 @@ TEST(TaskManageStressTest, TaskAddedAsTheThreadStopsRunsOnceItRunsAgain) {
   CTaskManage queue(kThread);
   bool hook_armed = true;
   ThreadWithCleanUpHook thread(kThread, [&] {
-    if (std::exchange(hook_armed, false))
-      queue.AddTaskInPack(boost::make_shared<CountingTask>(&tally, 0));
+    if (std::exchange(hook_armed, false)) queue.AddTaskInPack(boost::make_shared<CountingTask>(&tally, 0));
   });
   ASSERT_TRUE(thread.Start());
   // The loop takes the run posted from the clean-up and drops it as it goes.

@@ -10,19 +10,19 @@
 #include <utility>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 #include "base/waitable_event.h"
 #include "test_support.h"
 
 namespace {
 
-using torvi_core_test::FlushThread;
-using torvi_core_test::MakeClosure;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using torvi_core_test::FlushThread;
+using torvi_core_test::MakeClosure;
 
 // What the tasks of one test did, in order.
 struct Journal {
@@ -57,8 +57,7 @@ class RecordingTask : public CTask {
       : journal_(journal), name_(std::move(name)), owner_(owner), queue_(queue) {}
   ~RecordingTask() override {
     journal_->Add(journal_->destroyed, name_);
-    if (queue_ && !QueueLockIsFree(queue_))
-      journal_->Add(journal_->destroyed_under_lock, name_);
+    if (queue_ && !QueueLockIsFree(queue_)) journal_->Add(journal_->destroyed_under_lock, name_);
   }
 
   void Run() override { journal_->Add(journal_->ran, name_); }
@@ -75,8 +74,7 @@ class ThrowingTask : public CTask {
  public:
   explicit ThrowingTask(bool standard) : standard_(standard) {}
   void Run() override {
-    if (standard_)
-      throw std::runtime_error("task failed");
+    if (standard_) throw std::runtime_error("task failed");
     throw 42;
   }
 
@@ -109,8 +107,7 @@ class TaskManageTest : public ::testing::Test {
   static constexpr TorviProcessThread::ID kThread = TorviProcessThread::GRID;
 
   TaskManageTest()
-      : release_(base::WaitableEvent::ResetPolicy::MANUAL,
-                 base::WaitableEvent::InitialState::NOT_SIGNALED) {}
+      : release_(base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED) {}
 
   void SetUp() override { ASSERT_TRUE(thread_.Start()); }
   void TearDown() override {
@@ -120,8 +117,7 @@ class TaskManageTest : public ::testing::Test {
 
   // Keeps the queue's thread busy until Release, so that tasks pile up before any run.
   void HoldThread() {
-    ASSERT_TRUE(TorviProcessThread::PostTask(kThread, FROM_HERE,
-                                             MakeClosure([this] { release_.Wait(); })));
+    ASSERT_TRUE(TorviProcessThread::PostTask(kThread, FROM_HERE, MakeClosure([this] { release_.Wait(); })));
   }
   void ReleaseThreadAndFlush() {
     release_.Signal();

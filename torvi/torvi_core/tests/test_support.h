@@ -26,10 +26,8 @@ inline base::Closure MakeClosure(std::function<void()> function) {
 // Posts a marker behind everything already queued on the thread and waits for it, so that
 // the thread has run what was posted before.
 inline void FlushThread(TorviProcessThread::ID id) {
-  base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL,
-                           base::WaitableEvent::InitialState::NOT_SIGNALED);
-  if (TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([&done] { done.Signal(); })))
-    done.Wait();
+  base::WaitableEvent done(base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED);
+  if (TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([&done] { done.Signal(); }))) done.Wait();
 }
 
 // Collects the messages of the base log while it lives, instead of writing them.
@@ -66,8 +64,7 @@ class ScopedLogCapture {
   static bool Capture(int, const char*, int, size_t message_start, const std::string& str) {
     std::lock_guard<std::mutex> hold(Mutex());
     std::string message = str.substr(message_start);
-    if (!message.empty() && message.back() == '\n')
-      message.pop_back();
+    if (!message.empty() && message.back() == '\n') message.pop_back();
     Messages().push_back(std::move(message));
     return true;
   }

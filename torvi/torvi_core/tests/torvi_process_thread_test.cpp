@@ -19,11 +19,11 @@
 
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using torvi_core_test::FlushThread;
 using torvi_core_test::MakeClosure;
 using torvi_core_test::ScopedLogCapture;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 TEST(TorviProcessThreadTest, PostsToTheWrappedUILoopRunThereInPostingOrder) {
   base::MessageLoop ui_loop;
@@ -37,9 +37,9 @@ TEST(TorviProcessThreadTest, PostsToTheWrappedUILoopRunThereInPostingOrder) {
       all_on_ui_thread &= base::PlatformThread::CurrentId() == ui_thread;
     });
     // A zero delay is the same as no delay: both kinds keep one order.
-    bool posted = i % 2 ? TorviProcessThread::PostDelayedTask(TorviProcessThread::UI, FROM_HERE,
-                                                              record, base::TimeDelta())
-                        : TorviProcessThread::PostTask(TorviProcessThread::UI, FROM_HERE, record);
+    bool posted =
+        i % 2 ? TorviProcessThread::PostDelayedTask(TorviProcessThread::UI, FROM_HERE, record, base::TimeDelta())
+              : TorviProcessThread::PostTask(TorviProcessThread::UI, FROM_HERE, record);
     EXPECT_TRUE(posted);
   }
   EXPECT_TRUE(order.empty());
@@ -53,9 +53,8 @@ TEST(TorviProcessThreadTest, DelayedPostRunsOnlyOnceItsDelayHasPassed) {
   base::MessageLoop ui_loop;
   TorviProcessThread ui(TorviProcessThread::UI, &ui_loop);
   bool ran = false;
-  ASSERT_TRUE(TorviProcessThread::PostDelayedTask(TorviProcessThread::UI, FROM_HERE,
-                                                  MakeClosure([&ran] { ran = true; }),
-                                                  base::TimeDelta::FromSeconds(30)));
+  ASSERT_TRUE(TorviProcessThread::PostDelayedTask(
+      TorviProcessThread::UI, FROM_HERE, MakeClosure([&ran] { ran = true; }), base::TimeDelta::FromSeconds(30)));
   clock.Advance(base::TimeDelta::FromSeconds(29));
   base::RunLoop().RunUntilIdle();
   EXPECT_FALSE(ran);
@@ -74,9 +73,8 @@ TEST(TorviProcessThreadTest, WorkerTakesPostsOnlyBetweenStartAndStop) {
 
     ASSERT_TRUE(api.Start());
     base::PlatformThreadId ran_on = base::kInvalidThreadId;
-    EXPECT_TRUE(TorviProcessThread::PostTask(
-        TorviProcessThread::API, FROM_HERE,
-        MakeClosure([&] { ran_on = base::PlatformThread::CurrentId(); })));
+    EXPECT_TRUE(TorviProcessThread::PostTask(TorviProcessThread::API, FROM_HERE,
+                                             MakeClosure([&] { ran_on = base::PlatformThread::CurrentId(); })));
     EXPECT_TRUE(TorviProcessThread::PostTask(TorviProcessThread::API, FROM_HERE, count));
     FlushThread(TorviProcessThread::API);
     EXPECT_EQ(api.thread_id(), ran_on);
@@ -96,11 +94,8 @@ TEST(TorviProcessThreadTest, WorkerTakesPostsOnlyBetweenStartAndStop) {
 TEST(TorviProcessThreadTest, DestroyedWrapperOfTheUILoopTakesNoMorePosts) {
   base::MessageLoop ui_loop;
   bool ran = false;
-  {
-    TorviProcessThread ui(TorviProcessThread::UI, &ui_loop);
-  }
-  EXPECT_FALSE(TorviProcessThread::PostTask(TorviProcessThread::UI, FROM_HERE,
-                                            MakeClosure([&ran] { ran = true; })));
+  { TorviProcessThread ui(TorviProcessThread::UI, &ui_loop); }
+  EXPECT_FALSE(TorviProcessThread::PostTask(TorviProcessThread::UI, FROM_HERE, MakeClosure([&ran] { ran = true; })));
   base::RunLoop().RunUntilIdle();
   EXPECT_FALSE(ran);
 }
@@ -111,8 +106,7 @@ TEST(TorviProcessThreadTest, SecondObjectWithOneIDFailsTheCheckAndTakesTheEntry)
   TorviProcessThread first(TorviProcessThread::GRID);
   ASSERT_TRUE(first.Start());
   auto second = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-  EXPECT_THAT(log.messages(),
-              ElementsAre(HasSubstr("Check failed: globals.threads[identifier_] == NULL. ")));
+  EXPECT_THAT(log.messages(), ElementsAre(HasSubstr("Check failed: globals.threads[identifier_] == NULL. ")));
 
   // The second, not started, is the one found: posts fail although the first runs.
   bool ran = false;
@@ -136,8 +130,7 @@ TEST(TorviProcessThreadTest, FirstObjectOfAReusedIDDoesNotClearTheSecondsEntry) 
   ASSERT_TRUE(second.Start());
   first.reset();
   bool ran = false;
-  EXPECT_TRUE(TorviProcessThread::PostTask(TorviProcessThread::CORE, FROM_HERE,
-                                           MakeClosure([&ran] { ran = true; })));
+  EXPECT_TRUE(TorviProcessThread::PostTask(TorviProcessThread::CORE, FROM_HERE, MakeClosure([&ran] { ran = true; })));
   FlushThread(TorviProcessThread::CORE);
   EXPECT_TRUE(ran);
 }
@@ -145,8 +138,7 @@ TEST(TorviProcessThreadTest, FirstObjectOfAReusedIDDoesNotClearTheSecondsEntry) 
 TEST(TorviProcessThreadTest, IDsOutsideTheTableFailTheRangeCheckAndTouchNothing) {
   ScopedLogCapture log;
   test_main::ExpectBrokenChecks broken_on_purpose;
-  const TorviProcessThread::ID bad_ids[] = {static_cast<TorviProcessThread::ID>(-1),
-                                            TorviProcessThread::ID_COUNT,
+  const TorviProcessThread::ID bad_ids[] = {static_cast<TorviProcessThread::ID>(-1), TorviProcessThread::ID_COUNT,
                                             static_cast<TorviProcessThread::ID>(1000)};
   bool ran = false;
   for (TorviProcessThread::ID id : bad_ids) {
@@ -164,8 +156,7 @@ TEST(TorviProcessThreadTest, IDsOutsideTheTableFailTheRangeCheckAndTouchNothing)
   EXPECT_FALSE(ran);
   // Nothing was written into a neighbouring entry either.
   for (int id = 0; id < TorviProcessThread::ID_COUNT; ++id)
-    EXPECT_FALSE(TorviProcessThread::PostTask(static_cast<TorviProcessThread::ID>(id), FROM_HERE,
-                                              MakeClosure([] {})));
+    EXPECT_FALSE(TorviProcessThread::PostTask(static_cast<TorviProcessThread::ID>(id), FROM_HERE, MakeClosure([] {})));
 }
 
 // Posts by ID from other threads race with the owner stopping and destroying the thread;
@@ -183,17 +174,14 @@ TEST(TorviProcessThreadTest, PostsRacingWithStopAndDestructionAreSafe) {
   for (int i = 0; i < 4; ++i) {
     posters.emplace_back([&] {
       for (int post = 0; post < kPostsPerThread; ++post) {
-        if (TorviProcessThread::PostTask(TorviProcessThread::DATA_FEED, FROM_HERE, count))
-          ++accepted;
+        if (TorviProcessThread::PostTask(TorviProcessThread::DATA_FEED, FROM_HERE, count)) ++accepted;
       }
     });
   }
-  while (accepted.load() < 100)
-    std::this_thread::yield();
+  while (accepted.load() < 100) std::this_thread::yield();
   thread.reset();
   EXPECT_FALSE(TorviProcessThread::PostTask(TorviProcessThread::DATA_FEED, FROM_HERE, count));
-  for (std::thread& poster : posters)
-    poster.join();
+  for (std::thread& poster : posters) poster.join();
   EXPECT_GT(runs.load(), 0);
   EXPECT_LE(runs.load(), accepted.load());
 }

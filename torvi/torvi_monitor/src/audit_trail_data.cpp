@@ -56,8 +56,7 @@ void CApiDataActionList::Load(const AuditTrailActionListRsp* reply) {
 CAuditTrailListMode::CAuditTrailListMode() : m_Sender([](const Handle& handle) { handle->Request(); }) {}
 
 bool CAuditTrailListMode::Fits(const AuditTrailFilter& filter) {
-  return filter.user.size() < kUserBytes && filter.account.size() < kAccountBytes &&
-         filter.order.size() < kOrderBytes;
+  return filter.user.size() < kUserBytes && filter.account.size() < kAccountBytes && filter.order.size() < kOrderBytes;
 }
 
 bool CAuditTrailListMode::Request(const AuditTrailFilter& filter) {

@@ -40,8 +40,8 @@ enum AuditColumn {
 };
 
 constexpr const char16_t* kHeadings[kColumnEnd - 1] = {
-    u"Message Type", u"Action", u"Time", u"User ID", u"Account ID", u"Order No.", u"Session", u"Reference",
-    u"Description",
+    u"Message Type", u"Action",  u"Time",      u"User ID",     u"Account ID",
+    u"Order No.",    u"Session", u"Reference", u"Description",
 };
 
 std::string Narrow(const CString& text) {
@@ -145,16 +145,35 @@ void CAuditTrailPane::LoadHeadings() {
 void CAuditTrailPane::GetItemText(Item item, int column, CString& text) const {
   if (!item) return;
   switch (column) {
-    case kMessageTypeColumn: text = monitor::WideText(item->m_strMessageType); break;
-    case kActionColumn: text = monitor::WideText(item->m_strAction); break;
-    case kTimeColumn: text = monitor::WideText(item->m_strUpdateDateTime); break;
-    case kUserColumn: text = monitor::WideText(item->m_strRequestBy); break;
-    case kAccountColumn: text = monitor::WideText(item->m_strAccountID); break;
-    case kOrderColumn: text = monitor::WideText(item->m_strOrderNo); break;
-    case kSessionColumn: text = monitor::WideText(item->m_strSession); break;
-    case kReferenceColumn: text = monitor::WideText(item->m_strReference); break;
-    case kDescriptionColumn: text = monitor::WideText(item->m_strDescription); break;
-    default: break;
+    case kMessageTypeColumn:
+      text = monitor::WideText(item->m_strMessageType);
+      break;
+    case kActionColumn:
+      text = monitor::WideText(item->m_strAction);
+      break;
+    case kTimeColumn:
+      text = monitor::WideText(item->m_strUpdateDateTime);
+      break;
+    case kUserColumn:
+      text = monitor::WideText(item->m_strRequestBy);
+      break;
+    case kAccountColumn:
+      text = monitor::WideText(item->m_strAccountID);
+      break;
+    case kOrderColumn:
+      text = monitor::WideText(item->m_strOrderNo);
+      break;
+    case kSessionColumn:
+      text = monitor::WideText(item->m_strSession);
+      break;
+    case kReferenceColumn:
+      text = monitor::WideText(item->m_strReference);
+      break;
+    case kDescriptionColumn:
+      text = monitor::WideText(item->m_strDescription);
+      break;
+    default:
+      break;
   }
 }
 

@@ -28,8 +28,8 @@ constexpr UINT kHeadingTexts[CCompanyPositionTree::kColumnCount] = {
     44014, 44833, 44834, 44832, 44015, 44016, 44018, 44835, 44836, 44017, 44837,
 };
 constexpr const char16_t* kTreeHeadings[CCompanyPositionTree::kColumnCount] = {
-    u"CATEGORY", u"PREVLONG", u"PREVSHORT", u"PREVNET", u"LONG", u"SHORT", u"TODAY RATIO",
-    u"TOTALLONG", u"TOTALSHORT", u"NET", u"TOTAL RATIO",
+    u"CATEGORY",    u"PREVLONG",  u"PREVSHORT",  u"PREVNET", u"LONG",        u"SHORT",
+    u"TODAY RATIO", u"TOTALLONG", u"TOTALSHORT", u"NET",     u"TOTAL RATIO",
 };
 constexpr DWORD kCategoryFormat = 0x104144;
 constexpr DWORD kNumberFormat = 0x104244;

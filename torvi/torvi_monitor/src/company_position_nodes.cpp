@@ -16,14 +16,19 @@ constexpr const char16_t* kKeyJoint = u"\x1F";
 
 COLORREF ChildColour(int level, bool odd, bool hasChildren, COLORREF unchanged) {
   switch (level) {
-    case 1: return odd ? RGB(132, 154, 159) : RGB(192, 204, 207);
-    case 2: return odd ? RGB(183, 196, 198) : RGB(225, 231, 232);
+    case 1:
+      return odd ? RGB(132, 154, 159) : RGB(192, 204, 207);
+    case 2:
+      return odd ? RGB(183, 196, 198) : RGB(225, 231, 232);
     case 3:
       if (!odd) return RGB(255, 255, 255);
       return hasChildren ? RGB(236, 239, 240) : RGB(255, 255, 153);
-    case 4: return odd ? RGB(236, 239, 240) : RGB(255, 255, 255);
-    case 5: return odd ? RGB(255, 255, 153) : RGB(255, 255, 255);
-    default: return unchanged;
+    case 4:
+      return odd ? RGB(236, 239, 240) : RGB(255, 255, 255);
+    case 5:
+      return odd ? RGB(255, 255, 153) : RGB(255, 255, 255);
+    default:
+      return unchanged;
   }
 }
 
@@ -120,7 +125,8 @@ void CCompanyPosition::InsertRow(bool hkf, const CompanyPositionData& row) {
 void CCompanyPosition::SetChildColours(CTreeListItem* parent) {
   int index = 0;
   for (CTreeListItem* child = parent->GetChild(); child != nullptr; child = child->GetNextSibling(), ++index) {
-    child->m_crBkColor = ChildColour(child->GetLevel(), index % 2 != 0, child->GetChild() != nullptr, child->m_crBkColor);
+    child->m_crBkColor =
+        ChildColour(child->GetLevel(), index % 2 != 0, child->GetChild() != nullptr, child->m_crBkColor);
   }
 }
 

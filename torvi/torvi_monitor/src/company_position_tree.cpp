@@ -84,16 +84,23 @@ void CCompanyPositionTree::DrawItemText(CDC* pDC, CRect rcItem, CRect rcText, CT
       case kCategoryColumn:
       case kPrevLongColumn:
       case kLongColumn:
-      case kTotalLongColumn: pDC->SetTextColor(kLongText); break;
+      case kTotalLongColumn:
+        pDC->SetTextColor(kLongText);
+        break;
       case kPrevShortColumn:
       case kShortColumn:
-      case kTotalShortColumn: pDC->SetTextColor(kShortText); break;
-      case kPrevNetColumn: pDC->SetTextColor(totals->prevNet < 0 ? kShortText : kLongText); break;
+      case kTotalShortColumn:
+        pDC->SetTextColor(kShortText);
+        break;
+      case kPrevNetColumn:
+        pDC->SetTextColor(totals->prevNet < 0 ? kShortText : kLongText);
+        break;
       case kNetColumn:
         if (totals->totalLong > totals->totalShort) pDC->SetTextColor(kLongText);
         if (totals->totalLong < totals->totalShort) pDC->SetTextColor(kShortText);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   // A market row hangs from the hidden root and reads in bold.

@@ -50,9 +50,7 @@ double PercentageFromText(const CString& text) {
   return value / 100;
 }
 
-bool SamePercentage(double left, double right) {
-  return left == right || std::fabs(left - right) < DBL_EPSILON;
-}
+bool SamePercentage(double left, double right) { return left == right || std::fabs(left - right) < DBL_EPSILON; }
 
 void CCPOptionSummary::Load(const tagCOMPANY_EOSYMBOLSUMMARY_QUERYVALUE_RSP& reply) {
   SetPercentage(reply.Percentage);
@@ -84,8 +82,7 @@ COleDateTime TradeDateOf(const CString& text) {
       fields[field] = std::atoi(digits.substr(at, kWidths[field]).c_str());
       at += kWidths[field];
     }
-    parsed.Format(u"%04d-%02d-%02d %02d:%02d:%02d", fields[0], fields[1], fields[2], fields[3], fields[4],
-                  fields[5]);
+    parsed.Format(u"%04d-%02d-%02d %02d:%02d:%02d", fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
   }
   if (parsed.IsEmpty() || !date.ParseDateTime(parsed.GetString(), VAR_DATEVALUEONLY, LOCALE_USER_DEFAULT)) {
     date.SetStatus(COleDateTime::invalid);

@@ -35,9 +35,9 @@ struct DetailColumnSetup {
 
 // Columns 1 to 8: the English headings, used until a language is applied.
 constexpr DetailColumnSetup kDetailColumns[] = {
-    {u"Symbol", LVCFMT_LEFT, -1},     {u"Order No.", LVCFMT_LEFT, -1}, {u"Trade No.", LVCFMT_LEFT, -1},
-    {u"B/S", LVCFMT_LEFT, 80},        {u"Trade Date", LVCFMT_LEFT, -1}, {u"Qty", LVCFMT_RIGHT, -1},
-    {u"Price", LVCFMT_RIGHT, -1},     {u"Covered", LVCFMT_RIGHT, -1},
+    {u"Symbol", LVCFMT_LEFT, -1}, {u"Order No.", LVCFMT_LEFT, -1},  {u"Trade No.", LVCFMT_LEFT, -1},
+    {u"B/S", LVCFMT_LEFT, 80},    {u"Trade Date", LVCFMT_LEFT, -1}, {u"Qty", LVCFMT_RIGHT, -1},
+    {u"Price", LVCFMT_RIGHT, -1}, {u"Covered", LVCFMT_RIGHT, -1},
 };
 static_assert(std::size(kDetailColumns) == CCPOptionDetailView::kColumnCount);
 
@@ -58,7 +58,8 @@ void CGridBuyOrSellColumnStrategy::GetCellColor(CGridListCtrlEx& /*grid*/, int n
 IMPLEMENT_DYNCREATE(CCPOptionDetailView, CCPOptionListView)
 
 CCPOptionDetailView::CCPOptionDetailView()
-    : CCPOptionListView(kTemplateId, kListId, kColumnCount), m_pGridMode(new CAsynGridMode<CEosSymbolDetail>(new CGridTaskAsynProcessStrategy)) {}
+    : CCPOptionListView(kTemplateId, kListId, kColumnCount),
+      m_pGridMode(new CAsynGridMode<CEosSymbolDetail>(new CGridTaskAsynProcessStrategy)) {}
 
 CCPOptionDetailView::~CCPOptionDetailView() { ReleaseGridMode(m_pGridMode); }
 
@@ -82,9 +83,14 @@ void CCPOptionDetailView::InitList() {
         sorter = new CGridDateTimeExSorter<CEosSymbolDetailItem>(
             [](boost::shared_ptr<CEosSymbolDetailItem> item) { return item->GetTradeDate(); });
         break;
-      case kQtyColumn: sorter = CGridSorterQty::CreateInstance(); break;
-      case kPriceColumn: sorter = CGridSorterPrice::CreateInstance(); break;
-      default: break;
+      case kQtyColumn:
+        sorter = CGridSorterQty::CreateInstance();
+        break;
+      case kPriceColumn:
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      default:
+        break;
     }
     m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, nullptr, sorter);
   }
@@ -112,16 +118,24 @@ void CCPOptionDetailView::ResetList() {
 CString CCPOptionDetailView::GetItemText(const Row& row, int column) {
   if (!row) return CString();
   switch (column) {
-    case kSymbolColumn: return row->m_strSymbol;
-    case kOrderNoColumn: return row->m_strOrderNo;
-    case kTradeNoColumn: return row->m_strTradeNo;
+    case kSymbolColumn:
+      return row->m_strSymbol;
+    case kOrderNoColumn:
+      return row->m_strOrderNo;
+    case kTradeNoColumn:
+      return row->m_strTradeNo;
     case kBuySellColumn:
       return CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(row->m_nBuySell));
-    case kTradeDateColumn: return row->GetTradeDateText();
-    case kQtyColumn: return row->m_strQty;
-    case kPriceColumn: return row->m_strPrice;
-    case kCoveredColumn: return row->m_strCovered;
-    default: return CString();
+    case kTradeDateColumn:
+      return row->GetTradeDateText();
+    case kQtyColumn:
+      return row->m_strQty;
+    case kPriceColumn:
+      return row->m_strPrice;
+    case kCoveredColumn:
+      return row->m_strCovered;
+    default:
+      return CString();
   }
 }
 

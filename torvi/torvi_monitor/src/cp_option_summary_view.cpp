@@ -4,9 +4,9 @@
 
 #include "mfc/message_map.h"
 #include "monitor/cp_option_info_mediator.h"
+#include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/grid_column_trait_text.h"
 #include "win32/listview.h"
 
 using boost::placeholders::_1;
@@ -34,7 +34,8 @@ BEGIN_MESSAGE_MAP(CCPOptionSummaryView, CCPOptionListView)
 END_MESSAGE_MAP()
 
 CCPOptionSummaryView::CCPOptionSummaryView()
-    : CCPOptionListView(kTemplateId, kListId, kColumnCount), m_pGridMode(new CAsynGridMode<CCPOptionSummary>(new CGridTaskAsynProcessStrategy)) {}
+    : CCPOptionListView(kTemplateId, kListId, kColumnCount),
+      m_pGridMode(new CAsynGridMode<CCPOptionSummary>(new CGridTaskAsynProcessStrategy)) {}
 
 CCPOptionSummaryView::~CCPOptionSummaryView() {
   m_strSelectedAccount.Empty();
@@ -78,10 +79,14 @@ void CCPOptionSummaryView::ResetList() {
 CString CCPOptionSummaryView::GetItemText(const Row& row, int column) {
   if (!row) return CString();
   switch (column) {
-    case kAccountColumn: return row->m_strAccountID;
-    case kShortCallColumn: return row->m_strShortCall;
-    case kShortPutColumn: return row->m_strShortPut;
-    default: return CString();
+    case kAccountColumn:
+      return row->m_strAccountID;
+    case kShortCallColumn:
+      return row->m_strShortCall;
+    case kShortPutColumn:
+      return row->m_strShortPut;
+    default:
+      return CString();
   }
 }
 

@@ -64,7 +64,7 @@ void ClientMarginCall::SetData(const tagCLIENT_MARGINCALL_QUERYVALUE_RSP* reply,
 }
 
 AccountTypeClientMarginCall::AccountType AccountTypeClientMarginCall::ClassifyAccount(const std::string& exchange,
-                                                                                        int marginType) {
+                                                                                      int marginType) {
   if (IsCode(exchange, "HKF")) {
     if (marginType == 0 || marginType == 2 || marginType == 3) return kAccountTypeFutures;
     if (marginType == 1 || marginType == 4) return kAccountTypeStockOptions;
@@ -167,9 +167,9 @@ void AccountTypeClientMarginCallSet::Calculate() {
   std::array<PartSum, 9> sums;
   for (const Row& row : m_vecRows) {
     row->Calculate();
-    const double values[] = {row->GetCashBalance(),    row->GetCreditLimit(),    row->GetProfitLoss(),
-                             row->GetBuyingPower(),    row->GetInitialMargin(),  row->GetMaintainMargin(),
-                             row->GetMarginCall(),     row->GetOptionValue(),    row->GetTransactionAmount()};
+    const double values[] = {row->GetCashBalance(), row->GetCreditLimit(),   row->GetProfitLoss(),
+                             row->GetBuyingPower(), row->GetInitialMargin(), row->GetMaintainMargin(),
+                             row->GetMarginCall(),  row->GetOptionValue(),   row->GetTransactionAmount()};
     for (std::size_t i = 0; i < sums.size(); ++i) sums[i].Add(values[i]);
   }
   for (std::size_t i = 0; i < sums.size(); ++i) m_dTotals[i] = m_vecRows.empty() ? 0 : sums[i].Get();

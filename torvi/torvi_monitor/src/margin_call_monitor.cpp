@@ -29,8 +29,8 @@ using boost::placeholders::_2;
 namespace {
 
 // The list status values of the three views, by row.
-constexpr LPCWSTR kListStatusValues[CMarginCallMonitor::kViewCount] = {
-    u"MarginCallMonitorHK", u"MarginCallMonitorEO", u"MarginCallMonitorGIO"};
+constexpr LPCWSTR kListStatusValues[CMarginCallMonitor::kViewCount] = {u"MarginCallMonitorHK", u"MarginCallMonitorEO",
+                                                                       u"MarginCallMonitorGIO"};
 constexpr int kFirstRowHeight = 180;
 constexpr int kOtherRowHeight = 100;
 constexpr int kViewWidth = 100;
@@ -211,8 +211,7 @@ void RegisterMonitoringPanes() {
   // Naming the classes links their objects, whose registrations the archive reads.
   static const CRuntimeClass* const kClasses[] = {RUNTIME_CLASS(CMarginCallMonitor),
                                                   RUNTIME_CLASS(COnlineOpenPositionPane),
-                                                  RUNTIME_CLASS(CAuditTrailPane),
-                                                  RUNTIME_CLASS(CCompanyPosition)};
+                                                  RUNTIME_CLASS(CAuditTrailPane), RUNTIME_CLASS(CCompanyPosition)};
   (void)kClasses;
 }
 

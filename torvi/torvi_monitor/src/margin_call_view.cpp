@@ -13,15 +13,15 @@
 #include "monitor/margin_call_monitor.h"
 #include "monitor/monitoring_texts.h"
 #include "shared_controls/monitoring/monitoring_cell_traits.h"
+#include "torvi_core/taskmanage.h"
 #include "ui/grid/grid_header_ctrl_trait_text.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/traits/grid_column_trait_xp_font.h"
-#include "ui/widgets/format_double_string.h"
-#include "ui/widget_module.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
-#include "torvi_core/taskmanage.h"
+#include "ui/grid/traits/grid_column_trait_xp_font.h"
+#include "ui/widget_module.h"
+#include "ui/widgets/format_double_string.h"
 #include "win32/gdi.h"
 #include "win32/input.h"
 #include "win32/listview.h"
@@ -161,16 +161,23 @@ void AccountMarginCallMonitorView::InitColumns() {
     header->SetRowColor(RGB(255, 255, 255), RGB(109, 135, 139));
     CGridColumnTrait* trait = nullptr;
     switch (setup.cell) {
-      case CellKind::kXpFont: trait = CGridColumnTraitXpFont::CreateInstance(); break;
-      case CellKind::kAccountId: trait = new CGridColumnTraitAccountID; break;
-      case CellKind::kMarginCall: trait = new CGridColumnTraitMarginCall; break;
+      case CellKind::kXpFont:
+        trait = CGridColumnTraitXpFont::CreateInstance();
+        break;
+      case CellKind::kAccountId:
+        trait = new CGridColumnTraitAccountID;
+        break;
+      case CellKind::kMarginCall:
+        trait = new CGridColumnTraitMarginCall;
+        break;
       case CellKind::kColored: {
         auto delegate = boost::make_shared<CGridColumnRowColorStrategyDelegate>();
         delegate->SetFunction(boost::bind(&AccountMarginCallMonitorView::GetCellColor, this, _1, _2, _3, _4, _5));
         trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(delegate);
         break;
       }
-      case CellKind::kDefault: break;
+      case CellKind::kDefault:
+        break;
     }
     m_wndList.InsertColumnTrait(column, setup.heading, setup.format, -1, column - 1, trait, header,
                                 setup.price_sorter ? CGridSorterPrice::CreateInstance() : nullptr);
@@ -218,19 +225,45 @@ void AccountMarginCallMonitorView::GetCellText(Row row, int column, CString& tex
 void AccountMarginCallMonitorView::CellText(Row row, int column, int account_type, CString& text) {
   if (!row) return;
   switch (column) {
-    case kHandlingAEColumn: text = monitor::WideText(row->GetHandlingAE()); break;
-    case kAccountIdColumn: text = monitor::WideText(row->GetAccountID()); break;
-    case kAccountNameColumn: text = monitor::WideText(row->GetAccountName()); break;
-    case kAccountTypeColumn: text = AccountTypeText(account_type); break;
-    case kAvailableBalanceColumn: text = Amount(row->GetCashBalance()); break;
-    case kCreditLimitColumn: text = Amount(row->GetCreditLimit()); break;
-    case kProfitLossColumn: text = Amount(row->GetProfitLoss()); break;
-    case kOptionValueColumn: text = Amount(row->GetOptionValue()); break;
-    case kTransactionAmountColumn: text = Amount(row->GetTransactionAmount()); break;
-    case kBuyingPowerColumn: text = Amount(row->GetBuyingPower()); break;
-    case kInitMarginColumn: text = Amount(row->GetInitialMargin()); break;
-    case kMaintainMarginColumn: text = Amount(row->GetMaintainMargin()); break;
-    case kMarginCallColumn: text = Amount(row->GetMarginCall()); break;
+    case kHandlingAEColumn:
+      text = monitor::WideText(row->GetHandlingAE());
+      break;
+    case kAccountIdColumn:
+      text = monitor::WideText(row->GetAccountID());
+      break;
+    case kAccountNameColumn:
+      text = monitor::WideText(row->GetAccountName());
+      break;
+    case kAccountTypeColumn:
+      text = AccountTypeText(account_type);
+      break;
+    case kAvailableBalanceColumn:
+      text = Amount(row->GetCashBalance());
+      break;
+    case kCreditLimitColumn:
+      text = Amount(row->GetCreditLimit());
+      break;
+    case kProfitLossColumn:
+      text = Amount(row->GetProfitLoss());
+      break;
+    case kOptionValueColumn:
+      text = Amount(row->GetOptionValue());
+      break;
+    case kTransactionAmountColumn:
+      text = Amount(row->GetTransactionAmount());
+      break;
+    case kBuyingPowerColumn:
+      text = Amount(row->GetBuyingPower());
+      break;
+    case kInitMarginColumn:
+      text = Amount(row->GetInitialMargin());
+      break;
+    case kMaintainMarginColumn:
+      text = Amount(row->GetMaintainMargin());
+      break;
+    case kMarginCallColumn:
+      text = Amount(row->GetMarginCall());
+      break;
     case kMarginPercentColumn:
       text = row->GetMarginPercent() == DBL_MAX ? CString(u"--") : Amount(row->GetMarginPercent()) + u"%";
       break;
@@ -241,7 +274,8 @@ void AccountMarginCallMonitorView::CellText(Row row, int column, int account_typ
         text = row->GetMaintainPercent() == 1.0 ? u"N" : u"Y";
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -250,13 +284,18 @@ void AccountMarginCallMonitorView::GetCellColor(CGridListCtrlEx& /*grid*/, int r
   const Row item = m_pGridMode->GetItemAt(row);
   if (!item) return;
   switch (column) {
-    case kProfitLossColumn: text = SignColor(item->GetProfitLoss()); break;
-    case kOptionValueColumn: text = SignColor(item->GetOptionValue()); break;
+    case kProfitLossColumn:
+      text = SignColor(item->GetProfitLoss());
+      break;
+    case kOptionValueColumn:
+      text = SignColor(item->GetOptionValue());
+      break;
     case kMarginPercentColumn:
       // The no-value mark is the largest double: not negative, so black.
       text = item->GetMarginPercent() < 0 ? kLossColor : kBlack;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -264,16 +303,35 @@ int AccountMarginCallMonitorView::GetHeaderTotalText(const int& column, CString&
   if (!m_pSet) return 0;
   const AccountTypeClientMarginCallSet& set = *m_pSet;
   switch (column) {
-    case kAvailableBalanceColumn: text = Amount(set.GetTotalCashBalance()); break;
-    case kCreditLimitColumn: text = Amount(set.GetTotalCreditLimit()); break;
-    case kProfitLossColumn: text = Amount(set.GetTotalProfitLoss()); break;
-    case kOptionValueColumn: text = Amount(set.GetTotalOptionValue()); break;
-    case kTransactionAmountColumn: text = Amount(set.GetTotalTransactionAmount()); break;
-    case kBuyingPowerColumn: text = Amount(set.GetTotalBuyingPower()); break;
-    case kInitMarginColumn: text = Amount(set.GetTotalInitialMargin()); break;
-    case kMaintainMarginColumn: text = Amount(set.GetTotalMaintainMargin()); break;
-    case kMarginCallColumn: text = Amount(set.GetTotalMarginCall()); break;
-    default: break;
+    case kAvailableBalanceColumn:
+      text = Amount(set.GetTotalCashBalance());
+      break;
+    case kCreditLimitColumn:
+      text = Amount(set.GetTotalCreditLimit());
+      break;
+    case kProfitLossColumn:
+      text = Amount(set.GetTotalProfitLoss());
+      break;
+    case kOptionValueColumn:
+      text = Amount(set.GetTotalOptionValue());
+      break;
+    case kTransactionAmountColumn:
+      text = Amount(set.GetTotalTransactionAmount());
+      break;
+    case kBuyingPowerColumn:
+      text = Amount(set.GetTotalBuyingPower());
+      break;
+    case kInitMarginColumn:
+      text = Amount(set.GetTotalInitialMargin());
+      break;
+    case kMaintainMarginColumn:
+      text = Amount(set.GetTotalMaintainMargin());
+      break;
+    case kMarginCallColumn:
+      text = Amount(set.GetTotalMarginCall());
+      break;
+    default:
+      break;
   }
   return 1;
 }

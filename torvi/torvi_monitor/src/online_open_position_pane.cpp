@@ -48,8 +48,8 @@ enum OpenPositionColumn {
 };
 
 constexpr const char16_t* kHeadings[kColumnEnd - 1] = {
-    u"Client Code", u"Client Name", u"Market", u"CCY",         u"Symbol", u"Open Date", u"Type",
-    u"C/P",         u"Buy/Sell",    u"Qty",    u"trade Price", u"Market Price", u"P/L",  u"Expiry Date",
+    u"Client Code", u"Client Name", u"Market", u"CCY",         u"Symbol",       u"Open Date", u"Type",
+    u"C/P",         u"Buy/Sell",    u"Qty",    u"trade Price", u"Market Price", u"P/L",       u"Expiry Date",
 };
 
 // Each box's three entries by language: English, traditional and simplified Chinese.
@@ -70,7 +70,9 @@ constexpr BoxEntries kBoxes[] = {
 
 CGridHeaderCtrlTrait* DateHeader(const COleDateTime& (COnlineOpenPositionItem::*getter)() const) {
   auto* creator = new CGridHeaderTraitDateTimeExTaskCreator<COnlineOpenPositionItem>(
-      [getter](boost::shared_ptr<COnlineOpenPositionItem> item) { return item ? ((*item).*getter)() : COleDateTime(); });
+      [getter](boost::shared_ptr<COnlineOpenPositionItem> item) {
+        return item ? ((*item).*getter)() : COleDateTime();
+      });
   return CGridHeaderCtrlTraitDateFilter::CreateInstance(creator);
 }
 
@@ -97,8 +99,8 @@ void COnlineOpenPositionGridMode::AppendRows(List rows) {
   });
 }
 
-void COPGridBuyOrSellColumnStrategy::ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/,
-                                                   COLORREF& text, COLORREF& /*back*/) {
+void COPGridBuyOrSellColumnStrategy::ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text,
+                                                   COLORREF& /*back*/) {
   const auto item = m_ItemAt ? m_ItemAt(nRow) : boost::shared_ptr<const COnlineOpenPositionItem>();
   if (!item) return;
   if (item->GetBuySell() == 1) text = RGB(0, 0, 255);
@@ -164,26 +166,36 @@ void COnlineOpenPositionPane::InitGrid() {
   m_wndGrid.SetCellMargin(1.2);
   m_wndGrid.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_wndGrid.InsertHiddenLabelColumn();
-  const auto strategy = boost::make_shared<COPGridBuyOrSellColumnStrategy>(
-      boost::bind(&COnlineOpenPositionPane::GetItemAt, this, _1));
+  const auto strategy =
+      boost::make_shared<COPGridBuyOrSellColumnStrategy>(boost::bind(&COnlineOpenPositionPane::GetItemAt, this, _1));
   for (int column = kClientCodeColumn; column < kColumnEnd; ++column) {
     CGridColumnTrait* trait = nullptr;
     CGridHeaderCtrlTrait* header = nullptr;
     CGridSorter* sorter = nullptr;
     switch (column) {
-      case kOpenDateColumn: header = DateHeader(&COnlineOpenPositionItem::GetOpenDate); break;
-      case kExpiryDateColumn: header = DateHeader(&COnlineOpenPositionItem::GetExpiryDate); break;
+      case kOpenDateColumn:
+        header = DateHeader(&COnlineOpenPositionItem::GetOpenDate);
+        break;
+      case kExpiryDateColumn:
+        header = DateHeader(&COnlineOpenPositionItem::GetExpiryDate);
+        break;
       case kBuySellColumn:
         trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(strategy);
         header = CGridHeaderCtrlTraitStateFilter<COnlineOpenPositionItem, int>::CreateInstance(
             [](boost::shared_ptr<COnlineOpenPositionItem> item) { return item ? item->GetBuySell() : 0; },
             [](boost::shared_ptr<COnlineOpenPositionItem> item) { return item ? item->GetBuySellText() : CString(); });
         break;
-      case kQtyColumn: sorter = CGridSorterQty::CreateInstance(); break;
+      case kQtyColumn:
+        sorter = CGridSorterQty::CreateInstance();
+        break;
       case kTradePriceColumn:
       case kMarketPriceColumn:
-      case kPLColumn: sorter = CGridSorterPrice::CreateInstance(); break;
-      default: header = CGridHeaderCtrlTraitTypeFilter::CreateInstance(); break;
+      case kPLColumn:
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      default:
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
     }
     m_wndGrid.InsertColumnTrait(column, kHeadings[column - 1], LVCFMT_CENTER, -1, column - 1, trait, header, sorter);
   }
@@ -221,25 +233,50 @@ void COnlineOpenPositionPane::FillBoxes() {
 void COnlineOpenPositionPane::GetItemText(Item item, int column, CString& text) const {
   if (!item) return;
   switch (column) {
-    case kClientCodeColumn: text = monitor::WideText(item->GetClientCode()); break;
-    case kClientNameColumn: text = monitor::WideText(item->GetClientName()); break;
-    case kMarketColumn: text = monitor::WideText(item->GetMarket()); break;
-    case kCurrencyColumn: text = monitor::WideText(item->GetCurrency()); break;
-    case kSymbolColumn: text = monitor::WideText(item->GetSymbol()); break;
-    case kOpenDateColumn: text = item->GetOpenDateText(); break;
+    case kClientCodeColumn:
+      text = monitor::WideText(item->GetClientCode());
+      break;
+    case kClientNameColumn:
+      text = monitor::WideText(item->GetClientName());
+      break;
+    case kMarketColumn:
+      text = monitor::WideText(item->GetMarket());
+      break;
+    case kCurrencyColumn:
+      text = monitor::WideText(item->GetCurrency());
+      break;
+    case kSymbolColumn:
+      text = monitor::WideText(item->GetSymbol());
+      break;
+    case kOpenDateColumn:
+      text = item->GetOpenDateText();
+      break;
     case kTypeColumn:
       text = item->GetType() == 1 ? CString(u"Futures") : item->GetType() == 2 ? CString(u"Options") : CString();
       break;
     case kCallPutColumn:
       text = item->GetCallPut() == 1 ? CString(u"Call") : item->GetCallPut() == 0 ? CString(u"Put") : CString();
       break;
-    case kBuySellColumn: text = item->GetBuySellText(); break;
-    case kQtyColumn: text = item->GetQtyText(); break;
-    case kTradePriceColumn: text = item->GetTradePriceText(); break;
-    case kMarketPriceColumn: text = item->GetCurrentPriceText(); break;
-    case kPLColumn: text = item->GetPLText(); break;
-    case kExpiryDateColumn: text = item->GetExpiryDateText(); break;
-    default: break;
+    case kBuySellColumn:
+      text = item->GetBuySellText();
+      break;
+    case kQtyColumn:
+      text = item->GetQtyText();
+      break;
+    case kTradePriceColumn:
+      text = item->GetTradePriceText();
+      break;
+    case kMarketPriceColumn:
+      text = item->GetCurrentPriceText();
+      break;
+    case kPLColumn:
+      text = item->GetPLText();
+      break;
+    case kExpiryDateColumn:
+      text = item->GetExpiryDateText();
+      break;
+    default:
+      break;
   }
 }
 
@@ -276,7 +313,8 @@ void COnlineOpenPositionPane::OnRequest() {
       m_nExpected = 1;
       m_Query.Request("NHK");
       break;
-    default: break;
+    default:
+      break;
   }
   if (m_nCountdown == 0) SetTimer(kUnlockTimer, 1000, nullptr);
   m_nCountdown = kUnlockSeconds;

@@ -200,8 +200,9 @@ TEST_F(AuditTrailPaneTest, AnAnswerIsShownThirtyToAPage) {
     SettleGrid();
     EXPECT_EQ(Grid().GetItemCount(), test.last_page_rows) << test.entries;
     if (test.last_page_rows > 0) {
-      EXPECT_EQ(Utf8(Grid().GetItemText(0, 6)), "ORD" + std::string(test.entries - test.last_page_rows + 1 < 10 ? "00" : "0") +
-                                                     std::to_string(test.entries - test.last_page_rows + 1));
+      EXPECT_EQ(Utf8(Grid().GetItemText(0, 6)),
+                "ORD" + std::string(test.entries - test.last_page_rows + 1 < 10 ? "00" : "0") +
+                    std::to_string(test.entries - test.last_page_rows + 1));
     }
   }
   pane_->OnPageChanged(7);
@@ -214,7 +215,8 @@ TEST_F(AuditTrailPaneTest, FilterTextsLongerThanTheServerTakesAreRefusedWithAMes
   const struct {
     UINT edit;
     int fits;
-  } cases[] = {{CAuditTrailPane::kUserEdit, 254}, {CAuditTrailPane::kAccountEdit, 30}, {CAuditTrailPane::kOrderEdit, 20}};
+  } cases[] = {
+      {CAuditTrailPane::kUserEdit, 254}, {CAuditTrailPane::kAccountEdit, 30}, {CAuditTrailPane::kOrderEdit, 20}};
   size_t sent = 0;
   for (const auto& test : cases) {
     int boxes = 0;

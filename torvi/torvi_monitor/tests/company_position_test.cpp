@@ -8,8 +8,8 @@
 // simplified Chinese.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -376,9 +376,18 @@ TEST_F(CompanyPositionTest, SymbolRowsColourTheirNumbersAndMarketRowsReadInBold)
     int column;
     long colour;
   } cases[] = {
-      {negative, 0, blue},   {negative, 1, blue},  {negative, 2, red},     {negative, 3, red},
-      {negative, 4, blue},   {negative, 5, red},   {negative, 7, blue},    {negative, 8, red},
-      {negative, 9, red},    {even, 3, blue},      {even, 9, normal},      {longer, 9, blue},
+      {negative, 0, blue},
+      {negative, 1, blue},
+      {negative, 2, red},
+      {negative, 3, red},
+      {negative, 4, blue},
+      {negative, 5, red},
+      {negative, 7, blue},
+      {negative, 8, red},
+      {negative, 9, red},
+      {even, 3, blue},
+      {even, 9, normal},
+      {longer, 9, blue},
       // The class row, selected by the double click that opened it, in the selection's colour.
       {Node({"HKF", "INDEX FUTURES", "ZCPCOL"}), 1, static_cast<long>(GetSysColor(COLOR_HIGHLIGHTTEXT))},
       {Node({"HKF", "INDEX FUTURES"}), 3, normal},

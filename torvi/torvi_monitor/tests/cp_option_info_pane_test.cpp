@@ -228,8 +228,10 @@ TEST_F(CPOptionInfoPaneTest, ChoosingAPercentageAsksItsSummaryWhoseValuesShowInR
     int column;
     const char* text;
     COLORREF colour;
-  } kCells[] = {{ab01, 2, "-1234.50", kOptionInfoRed}, {ab01, 3, "1234.50", kGreen},
-                {ab02, 2, "", kUnchanged},   {ab02, 3, "", kUnchanged}};
+  } kCells[] = {{ab01, 2, "-1234.50", kOptionInfoRed},
+                {ab01, 3, "1234.50", kGreen},
+                {ab02, 2, "", kUnchanged},
+                {ab02, 3, "", kUnchanged}};
   for (const auto& c : kCells) {
     EXPECT_EQ(Utf8(SummaryList().GetItemText(c.row, c.column)), c.text) << c.row << " " << c.column;
     CGridCallOrPutColumnStrategy strategy(&SummaryView(), c.column == 2);
@@ -288,8 +290,9 @@ TEST_F(CPOptionInfoPaneTest, SelectingAnAccountListsItsTradesAndAStaleDetailIsDr
   EXPECT_STREQ(details.back()->GetData().Exchange, "HKF");
 
   const std::size_t first = details.size() - 1;
-  AnswerDetail(first, "AB01", 0.15,
-               {{"HSI16400CF", "20240115", 2, 2, 1030}, {"HSI16600CF", "00000000", 0, 0, 0}, {"HSI17000PF", "", 1, 1, 5}});
+  AnswerDetail(
+      first, "AB01", 0.15,
+      {{"HSI16400CF", "20240115", 2, 2, 1030}, {"HSI16600CF", "00000000", 0, 0, 0}, {"HSI17000PF", "", 1, 1, 5}});
   ASSERT_EQ(DetailList().GetItemCount(), 3);
   // Another account's trades, or another percentage's, do not replace them.
   AnswerDetail(first, "AB02", 0.15, {{"HSI17000CF", "20240118", 2, 3, 430}});
@@ -376,8 +379,9 @@ TEST_F(CPOptionInfoPaneTest, TradeDatesReadFromTheirDigits) {
     const char16_t* text;
     bool valid;
     int year, month, day;
-  } kDates[] = {{u"20240115", true, 2024, 1, 15},   {u"2024-01-15", true, 2024, 1, 15}, {u"00000000", false, 0, 0, 0},
-                {u"", false, 0, 0, 0},              {u"2024", false, 0, 0, 0},          {u"20241345", false, 0, 0, 0},
+  } kDates[] = {{u"20240115", true, 2024, 1, 15}, {u"2024-01-15", true, 2024, 1, 15},
+                {u"00000000", false, 0, 0, 0},    {u"", false, 0, 0, 0},
+                {u"2024", false, 0, 0, 0},        {u"20241345", false, 0, 0, 0},
                 {u"abc", false, 0, 0, 0}};
   for (const auto& c : kDates) {
     const COleDateTime date = TradeDateOf(c.text);

@@ -71,11 +71,11 @@ TEST(MarginCallDataTest, AccountsFallIntoTheirTypesByExchangeAndMarginType) {
     int margin_type;
     Row::AccountType type;
   } cases[] = {
-      {"HKF", 0, Row::kAccountTypeFutures},        {"HKF", 2, Row::kAccountTypeFutures},
-      {"HKF", 3, Row::kAccountTypeFutures},        {"HKF", 1, Row::kAccountTypeStockOptions},
-      {"HKF", 4, Row::kAccountTypeStockOptions},   {"HKF", 5, Row::kAccountTypeNone},
-      {"NHK", 1, Row::kAccountTypeGlobalFutures},  {"NHK", 7, Row::kAccountTypeGlobalFutures},
-      {"HKFX", 0, Row::kAccountTypeNone},          {"hkf", 0, Row::kAccountTypeNone},
+      {"HKF", 0, Row::kAccountTypeFutures},       {"HKF", 2, Row::kAccountTypeFutures},
+      {"HKF", 3, Row::kAccountTypeFutures},       {"HKF", 1, Row::kAccountTypeStockOptions},
+      {"HKF", 4, Row::kAccountTypeStockOptions},  {"HKF", 5, Row::kAccountTypeNone},
+      {"NHK", 1, Row::kAccountTypeGlobalFutures}, {"NHK", 7, Row::kAccountTypeGlobalFutures},
+      {"HKFX", 0, Row::kAccountTypeNone},         {"hkf", 0, Row::kAccountTypeNone},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Row::ClassifyAccount(c.exchange, c.margin_type), c.type) << c.exchange << " " << c.margin_type;

@@ -20,14 +20,14 @@
 #include "monitor/margin_call_list_ctrl.h"
 #include "monitor/margin_call_monitor.h"
 #include "monitor/margin_call_view.h"
+#include "testsupport/ink_for_testing.h"
 #include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/refused_export_for_testing.h"
 #include "testsupport/rights_for_testing.h"
-#include "testsupport/ink_for_testing.h"
+#include "torvi_core/taskmanage.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/replies/margin_query_replies.h"
-#include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
 #include "ui/widgets/format_double_string.h"
@@ -88,7 +88,8 @@ class MarginCallMonitorTest : public MonitoringPaneTest {
     MonitoringPaneTest::SetUp();
     testsupport::GrantRights({});
     pane_ = new CMarginCallMonitor;
-    pane_->GetMode().SetSenderForTesting([this](const MarginCallMonitorMode::Handle& handle) { sent_.push_back(handle); });
+    pane_->GetMode().SetSenderForTesting(
+        [this](const MarginCallMonitorMode::Handle& handle) { sent_.push_back(handle); });
     pane_->GetMode().SetRateSubscriberForTesting([](const std::string&, const std::string&, const PushCallback&) {});
     ASSERT_TRUE(pane_->Create(u"MARGIN CALL", frame_, WS_CHILD | WS_VISIBLE, 32930));
     pane_->SetWindowPos(nullptr, 0, 0, 1280, 520, SWP_NOZORDER);
@@ -110,8 +111,8 @@ class MarginCallMonitorTest : public MonitoringPaneTest {
     SettleGrid();
   }
   void LoadBoth() {
-    Deliver(Sets("HKF", {{"F1", 0, 1234567.89, 100, -50}, {"F2", 0, 10, 0, 20}, {"F3", 2, 1, 10, 0},
-                         {"E1", 1, 500, 40, 0}}));
+    Deliver(Sets("HKF",
+                 {{"F1", 0, 1234567.89, 100, -50}, {"F2", 0, 10, 0, 20}, {"F3", 2, 1, 10, 0}, {"E1", 1, 500, 40, 0}}));
     Deliver(Sets("NHK", {{"G1", 2, 300, 30, 5}}));
   }
   int RowOf(int view, const char* account) {
@@ -195,8 +196,8 @@ TEST_F(MarginCallMonitorTest, EachViewShowsItsTypesColumnsTextsColoursAndTotals)
     const char* account;
     int column;
     COLORREF text;
-  } kColours[] = {{"F1", 7, RGB(117, 0, 0)}, {"F2", 7, RGB(0, 64, 64)}, {"F3", 7, RGB(0, 0, 0)},
-                  {"F2", 14, RGB(0, 0, 0)}};
+  } kColours[] = {
+      {"F1", 7, RGB(117, 0, 0)}, {"F2", 7, RGB(0, 64, 64)}, {"F3", 7, RGB(0, 0, 0)}, {"F2", 14, RGB(0, 0, 0)}};
   for (const auto& c : kColours) {
     COLORREF text = RGB(1, 2, 3);
     COLORREF back = RGB(4, 5, 6);
@@ -425,10 +426,11 @@ namespace {
 TEST_F(MarginCallMonitorTest, ViewsThatGoWhileTheirDataWaitsOnTheGridThreadLeaveItNothingFreed) {
   std::atomic<bool> blocked{false};
   std::atomic<bool> release{false};
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&] {
-    blocked = true;
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }));
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
+      boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&] {
+        blocked = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }));
   while (!blocked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const MarginCallSets sets = Sets("HKF", {{"F1", 0, 100, 10, 5}, {"E1", 1, 50, 5, 0}});
   for (int type = 0; type < 3; ++type) {
@@ -441,8 +443,8 @@ TEST_F(MarginCallMonitorTest, ViewsThatGoWhileTheirDataWaitsOnTheGridThreadLeave
   release = true;
   SettleGrid();
   bool ran = false;
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
-      boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&ran] { WidgetModule::SendFuncToMainThread([&ran] { ran = true; }); }));
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(boost::make_shared<CHPGridListBaseWorkTask>(
+      nullptr, [&ran] { WidgetModule::SendFuncToMainThread([&ran] { ran = true; }); }));
   SettleGrid();
   EXPECT_TRUE(ran) << "the GRID thread still runs what comes after";
 }

@@ -100,9 +100,10 @@ TEST_F(MonitoringBrokerTest, TheMonitorConvertsTheAccountsAtThePushedRatesAndFil
 }
 
 TEST_F(MonitoringBrokerTest, OpenPositionsComeForTheQueriedMarketAndAFailedOrHeldAnswerStillArrives) {
-  for (const char* line : {"open-position AB01 HSIF4 B 2 17200 2024-01-15", "open-position AB02 HSI16400CF S 3 180 2024-01-16",
-                           "open-position AB01 HSI16400PF B 1 150 2024-01-17",
-                           "open-position AB03 CME\\NQ\\2403 S 1 17400.25 2024-01-18"}) {
+  for (const char* line :
+       {"open-position AB01 HSIF4 B 2 17200 2024-01-15", "open-position AB02 HSI16400CF S 3 180 2024-01-16",
+        "open-position AB01 HSI16400PF B 1 150 2024-01-17",
+        "open-position AB03 CME\\NQ\\2403 S 1 17400.25 2024-01-18"}) {
     ASSERT_EQ(broker_.server().RunControlLine(line).rfind("open-position: ", 0), 0u) << line;
   }
   EXPECT_EQ(broker_.server().RunControlLine("open-position AB01 NOSUCH B 1 1 2024-01-01").rfind("error", 0), 0u);
@@ -156,8 +157,8 @@ TEST_F(MonitoringBrokerWithheldRateTest, AWithheldRateKeepsTheLoadWaitingUntilIt
     if (!set->GetRows().empty()) sets[type] = set;
   });
   mode_->Refresh();
-  const bool global = testsupport::PumpUntil(
-      [&] { return sets.count(AccountTypeClientMarginCall::kAccountTypeGlobalFutures) != 0; });
+  const bool global =
+      testsupport::PumpUntil([&] { return sets.count(AccountTypeClientMarginCall::kAccountTypeGlobalFutures) != 0; });
   EXPECT_TRUE(global) << "NHK needs no CNY";
   EXPECT_EQ(mode_->GetRates("HKF"), nullptr) << "HKF waits for its CNY rate";
   EXPECT_EQ(sets.count(AccountTypeClientMarginCall::kAccountTypeFutures), 0u);

@@ -46,9 +46,9 @@ Record Position(const char* account, int futures, int call, int buySell, int qty
 }
 
 TEST(OnlineOpenPositionDataTest, ARowTakesItsRecordsFieldsAndTheQuerysMarket) {
-  const boost::shared_ptr<tagCLIENT_ALLPOSITION_QUERYVALUE_RSP> reply(Answer(
-      {Position("A1", 1, 0, 1, 5, 2), Position("A2", 0, 1, 2, -3, 0), Position("A3", 0, 0, 7, 1, 40),
-       Position("A4", 9, 1, 2, 1, 1)}));
+  const boost::shared_ptr<tagCLIENT_ALLPOSITION_QUERYVALUE_RSP> reply(
+      Answer({Position("A1", 1, 0, 1, 5, 2), Position("A2", 0, 1, 2, -3, 0), Position("A3", 0, 0, 7, 1, 40),
+              Position("A4", 9, 1, 2, 1, 1)}));
   COnlineOpenPositionList list;
   list.Load(reply.get(), "NHK");
   ASSERT_EQ(list.size(), 4u);
@@ -93,11 +93,8 @@ TEST(OnlineOpenPositionDataTest, PriceTextsAreFixedPointWithTheirDecimalsAtAnySi
     int decimals;
     const char16_t* text;
   } cases[] = {
-      {-0.006, 2, u"-0.01"},
-      {0.125, 2, u"0.12"},  // an exact tie rounds to even, as printf does
-      {-0.0, 1, u"-0.0"},
-      {17123, -3, u"17123"},
-      {1e21, 0, u"1000000000000000000000"},
+      {-0.006, 2, u"-0.01"}, {0.125, 2, u"0.12"},  // an exact tie rounds to even, as printf does
+      {-0.0, 1, u"-0.0"},    {17123, -3, u"17123"}, {1e21, 0, u"1000000000000000000000"},
   };
   for (const auto& c : cases) {
     Record record = Position("A1", 1, 0, 1, 1, c.decimals);

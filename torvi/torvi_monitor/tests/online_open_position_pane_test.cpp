@@ -135,8 +135,7 @@ TEST_F(OnlineOpenPositionPaneTest, AllAsksBothMarketsAndShowsTheirRowsTogetherOn
 }
 
 TEST_F(OnlineOpenPositionPaneTest, TheBoxesFilterEachAnswer) {
-  const std::vector<Position> positions = {{"FB", 1, 0, 1}, {"FS", 1, 0, 2}, {"CB", 0, 1, 1, "MHI"},
-                                           {"PS", 0, 0, 2}};
+  const std::vector<Position> positions = {{"FB", 1, 0, 1}, {"FS", 1, 0, 2}, {"CB", 0, 1, 1, "MHI"}, {"PS", 0, 0, 2}};
   const struct {
     int buy_sell;
     int type;
@@ -177,8 +176,8 @@ TEST_F(OnlineOpenPositionPaneTest, TheBoxesFilterEachAnswer) {
 
 TEST_F(OnlineOpenPositionPaneTest, TheControlsAreLockedUntilTheLastAnswerOrThirtySecondsAndAStaleAnswerIsDropped) {
   base::VirtualTimeForTesting time;
-  const UINT kControls[] = {COnlineOpenPositionPane::kRequestButton, COnlineOpenPositionPane::kMarketBox,
-                            COnlineOpenPositionPane::kTypeBox, COnlineOpenPositionPane::kCallPutBox,
+  const UINT kControls[] = {COnlineOpenPositionPane::kRequestButton,   COnlineOpenPositionPane::kMarketBox,
+                            COnlineOpenPositionPane::kTypeBox,         COnlineOpenPositionPane::kCallPutBox,
                             COnlineOpenPositionPane::kSymbolClassEdit, COnlineOpenPositionPane::kBuySellBox};
   Request();
   for (UINT id : kControls) EXPECT_FALSE(Enabled(id)) << id;
@@ -213,8 +212,9 @@ TEST_F(OnlineOpenPositionPaneTest, TheControlsAreLockedUntilTheLastAnswerOrThirt
 TEST_F(OnlineOpenPositionPaneTest, AnUncheckedSideStaysHiddenForNewAnswersAndDatesFilterTheRows) {
   Choose(COnlineOpenPositionPane::kMarketBox, 1);
   Request();
-  Reply(sent_.back(), AnswerWithPositions({{"B1", 1, 0, 1, "HSI", "2024-03-15"}, {"S1", 1, 0, 2, "HSI", "2024-03-16"},
-                              {"X1", 1, 0, 1, "HSI", "no date"}}));
+  Reply(sent_.back(), AnswerWithPositions({{"B1", 1, 0, 1, "HSI", "2024-03-15"},
+                                           {"S1", 1, 0, 2, "HSI", "2024-03-16"},
+                                           {"X1", 1, 0, 1, "HSI", "no date"}}));
   // The header's check list: "Buy" and "Sell" in the order met; unchecking "Sell" hides the sells.
   boost::shared_ptr<CGridFilter> filter = pane_->GetGridMode().GetFilter(9);
   auto* states = StateFilterOf<COnlineOpenPositionItem, int>(filter);
@@ -237,8 +237,9 @@ TEST_F(OnlineOpenPositionPaneTest, AnUncheckedSideStaysHiddenForNewAnswersAndDat
 
   // A range of one day on the open date keeps that day's rows and the rows without a date.
   Request();
-  Reply(sent_.back(), AnswerWithPositions({{"B1", 1, 0, 1, "HSI", "2024-03-15"}, {"S1", 1, 0, 2, "HSI", "2024-03-16"},
-                              {"X1", 1, 0, 1, "HSI", "no date"}}));
+  Reply(sent_.back(), AnswerWithPositions({{"B1", 1, 0, 1, "HSI", "2024-03-15"},
+                                           {"S1", 1, 0, 2, "HSI", "2024-03-16"},
+                                           {"X1", 1, 0, 1, "HSI", "no date"}}));
   pane_->GetGridMode().GetFilter(6);
   CGridHeaderTraitDateTimeExTaskCreator<COnlineOpenPositionItem> dates(
       [](boost::shared_ptr<COnlineOpenPositionItem> item) { return item->GetOpenDate(); });
@@ -252,8 +253,9 @@ TEST_F(OnlineOpenPositionPaneTest, AnUncheckedSideStaysHiddenForNewAnswersAndDat
 TEST_F(OnlineOpenPositionPaneTest, ARowWithoutAnOpenDateSortsFirstUpAndLastDown) {
   Choose(COnlineOpenPositionPane::kMarketBox, 1);
   Request();
-  Reply(sent_.back(), AnswerWithPositions({{"B1", 1, 0, 1, "HSI", "2024-03-16"}, {"X1", 1, 0, 1, "HSI", "no date"},
-                              {"B2", 1, 0, 1, "HSI", "2024-03-15"}}));
+  Reply(sent_.back(), AnswerWithPositions({{"B1", 1, 0, 1, "HSI", "2024-03-16"},
+                                           {"X1", 1, 0, 1, "HSI", "no date"},
+                                           {"B2", 1, 0, 1, "HSI", "2024-03-15"}}));
   const auto clickOpenDate = [this] {
     CRect item;
     Grid().GetHeaderCtrl()->GetItemRect(6, &item);

@@ -31,8 +31,15 @@ TEST(BoyerMooreTest, FindsFromTheStartAndRefusesAStartAtTheEnd) {
     unsigned start;
     unsigned expected;
   } cases[] = {
-      {"c", 0, 2}, {"c", 1, 2}, {"c", 3, 5}, {"c", 6, BoyerMoore::kNotFound}, {"abc", 1, 3},
-      {"bca", 0, 1}, {"cab", 3, BoyerMoore::kNotFound}, {"abcabc", 0, 0}, {"abcabcd", 0, BoyerMoore::kNotFound},
+      {"c", 0, 2},
+      {"c", 1, 2},
+      {"c", 3, 5},
+      {"c", 6, BoyerMoore::kNotFound},
+      {"abc", 1, 3},
+      {"bca", 0, 1},
+      {"cab", 3, BoyerMoore::kNotFound},
+      {"abcabc", 0, 0},
+      {"abcabcd", 0, BoyerMoore::kNotFound},
       {"x", 0, BoyerMoore::kNotFound},
   };
   for (const Case& c : cases) {
@@ -96,13 +103,11 @@ TEST(BoyerMooreTest, CopiesThePhraseThatFitsItsOutput) {
     int expected;
     const char* phrase;
   } cases[] = {
-      {"name=abc\r\nnext", 3, "abc"}, {"name=abcd", 0, ""}, {"name=", 0, ""}, {"other", 0, ""},
-      {"name=\nx", 0, ""},
+      {"name=abc\r\nnext", 3, "abc"}, {"name=abcd", 0, ""}, {"name=", 0, ""}, {"other", 0, ""}, {"name=\nx", 0, ""},
   };
   for (const Case& c : cases) {
     char out[4] = {'z', 'z', 'z', 'z'};
-    EXPECT_EQ(search.GetPhraseAfter(c.text, static_cast<unsigned>(std::strlen(c.text)), 0, out, sizeof out),
-              c.expected)
+    EXPECT_EQ(search.GetPhraseAfter(c.text, static_cast<unsigned>(std::strlen(c.text)), 0, out, sizeof out), c.expected)
         << c.text;
     if (c.expected) {
       EXPECT_STREQ(out, c.phrase);

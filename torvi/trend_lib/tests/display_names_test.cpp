@@ -59,12 +59,9 @@ TEST(DisplayNamesTest, RoughEnglishNames) {
     const char16_t* chinese;
     const char16_t* english;
   } cases[] = {
-      {u"上证指数", u"Shanghai  Index"},
-      {u"银行业", u"Bank"},
-      {u"中国银行", u"China  Bank"},
-      {u"深证转债", u"Shenzhen  Convertible Bond"},
-      {u"基金其他", u"Fund  Other"},
-      {u"ABC", u"ABC"},
+      {u"上证指数", u"Shanghai  Index"}, {u"银行业", u"Bank"},
+      {u"中国银行", u"China  Bank"},     {u"深证转债", u"Shenzhen  Convertible Bond"},
+      {u"基金其他", u"Fund  Other"},     {u"ABC", u"ABC"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AfxFaintlyChsToEnu(trend_test::Gbk(c.chinese).c_str()), c.english)

@@ -78,7 +78,8 @@ TEST(ExRightsTest, UnrecordedGapsBeyondTheLimitCountAsEvents) {
     float scaled;
   } cases[] = {{8.5f, 8.5f}, {9.1f, 10}};
   for (const Case& c : cases) {
-    CKData k = Days({FlatDay(20050601), FlatDay(20050602), DayBar(20050603, c.gapOpen, c.gapOpen, c.gapOpen, c.gapOpen)});
+    CKData k =
+        Days({FlatDay(20050601), FlatDay(20050602), DayBar(20050603, c.gapOpen, c.gapOpen, c.gapOpen, c.gapOpen)});
     ASSERT_TRUE(k.ChangeCurFormat(CKData::formatXDRdown, 20040519, 11));
     EXPECT_FLOAT_EQ(k[0].close, c.scaled) << c.gapOpen;
     EXPECT_FLOAT_EQ(k[1].close, c.scaled) << c.gapOpen;

@@ -19,8 +19,8 @@ struct ParserProbe : CMathParser {
 struct ExpressProbe : CExpress {
   using CExpress::m_parser;
 };
-constexpr int CMathParser::* kErrorCode = &ParserProbe::m_nErrorCode;
-constexpr CMathParser CExpress::* kParser = &ExpressProbe::m_parser;
+constexpr int CMathParser::*kErrorCode = &ParserProbe::m_nErrorCode;
+constexpr CMathParser CExpress::*kParser = &ExpressProbe::m_parser;
 
 CStockInfo Priced(float close, float eps, float epsDeduct) {
   CStockInfo info;

@@ -28,8 +28,7 @@ TEST(KDataTest, LooksUpDatesFromTheEnd) {
     int exact;
     int about;
   } cases[] = {
-      {20050531, -1, -1}, {20050601, 0, 0}, {20050602, -1, 0},
-      {20050606, 2, 2},   {20050607, -1, 2},
+      {20050531, -1, -1}, {20050601, 0, 0}, {20050602, -1, 0}, {20050606, 2, 2}, {20050607, -1, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(k.GetIndexByDate(c.date), c.exact) << c.date;
@@ -130,9 +129,9 @@ TEST(KDataTest, MinuteGroupsEndAtTheLastBar) {
 
 TEST(KDataTest, DaysGroupIntoWeeksAndMonths) {
   // Tuesday 2005-06-07 opens a week without its Monday; Monday 2005-06-13 opens the next.
-  const CKData days = Days({DayBar(20050607, 10, 11, 9, 10.5f), DayBar(20050608, 10.5f, 12, 10, 11),
-                            DayBar(20050610, 11, 11.5f, 8, 9), DayBar(20050613, 9, 10, 9, 10),
-                            DayBar(20050701, 10, 10, 10, 10)});
+  const CKData days =
+      Days({DayBar(20050607, 10, 11, 9, 10.5f), DayBar(20050608, 10.5f, 12, 10, 11), DayBar(20050610, 11, 11.5f, 8, 9),
+            DayBar(20050613, 9, 10, 9, 10), DayBar(20050701, 10, 10, 10, 10)});
   CKData weeks;
   EXPECT_EQ(CKData::DayToWeek(days, weeks), 3);
   EXPECT_EQ(weeks.GetKType(), CKData::ktypeWeek);
@@ -208,9 +207,9 @@ TEST(KDataTest, WindowStatistics) {
   EXPECT_TRUE(k.GetRS(&v, 20050606, 3));
   EXPECT_DOUBLE_EQ(v, 2.0 / 0.5);
   EXPECT_TRUE(k.GetRS(&v, 20050605, 2));
-  EXPECT_DOUBLE_EQ(v, 100);  // no fall
-  EXPECT_FALSE(k.GetDiff(&v, 20050602, 2));   // not enough bars before
-  EXPECT_FALSE(k.GetDiff(&v, 20050610, 1));   // no such date
+  EXPECT_DOUBLE_EQ(v, 100);                  // no fall
+  EXPECT_FALSE(k.GetDiff(&v, 20050602, 2));  // not enough bars before
+  EXPECT_FALSE(k.GetDiff(&v, 20050610, 1));  // no such date
   EXPECT_TRUE(k.GetMA(&v, 5, 3));
   EXPECT_DOUBLE_EQ(v, (12 + 12.5 + 12) / 3.0);
   EXPECT_FALSE(k.GetMA(&v, 1, 3));

@@ -131,9 +131,7 @@ TEST(MathParser, AVariableThatIsNoNumberFailsTheCalculation) {
 }
 
 TEST(MathParser, DepthAndLengthAreBounded) {
-  const auto nested = [](int levels) {
-    return CTrvString(u'(', levels) + u"1" + CTrvString(u')', levels);
-  };
+  const auto nested = [](int levels) { return CTrvString(u'(', levels) + u"1" + CTrvString(u')', levels); };
   int error = -1;
   EXPECT_EQ(Evaluate(nested(50), &error), 1);
   EXPECT_EQ(error, 0);

@@ -89,7 +89,7 @@ TEST_F(OutsideFolder, CodeTablesOfBothMarketsWithTheirShortNames) {
   EXPECT_EQ(Utf8(CTrvString(first.GetStockName())), "浦发银行");
   EXPECT_EQ(Utf8(CTrvString(first.m_szShortName)), "PFYH");
   EXPECT_EQ(first.GetMarket(), TRV_MARKET_SHSE);
-  EXPECT_FALSE(container.ElementAt(1).IsValidStock());  // a record without a code
+  EXPECT_FALSE(container.ElementAt(1).IsValidStock());                    // a record without a code
   EXPECT_EQ(Utf8(CTrvString(container.ElementAt(2).m_szShortName)), "");  // beyond the short names
   EXPECT_EQ(container.ElementAt(40).GetMarket(), TRV_MARKET_SZSE);
   EXPECT_EQ(container.ElementAt(40).GetType(), 33);
@@ -235,7 +235,7 @@ TEST_F(OutsideFolder, ABarFileThroughTheTyFileIntoAnotherRoot) {
   EXPECT_EQ(bar.date, 20260110u);
   EXPECT_FLOAT_EQ(bar.close, days[5].close * 0.001f);
   EXPECT_NEAR(bar.amount, days[5].amount * 0.01, 1000);  // kept in thousands
-  EXPECT_NEAR(bar.volume, days[5].volume * 0.01, 100);  // and in hundreds
+  EXPECT_NEAR(bar.volume, days[5].volume * 0.01, 100);   // and in hundreds
   CStock second;
   second.SetStockCode(TRV_MARKET_SZSE, u"000001");
   EXPECT_EQ(target.LoadKData(&second, CKData::ktypeDay), 2);
@@ -243,8 +243,8 @@ TEST_F(OutsideFolder, ABarFileThroughTheTyFileIntoAnotherRoot) {
 
 TEST_F(OutsideFolder, AnExportFileOfTwoStocksInstallsBoth) {
   const std::uint32_t monday = static_cast<std::uint32_t>(trend_test::At(2026, 3, 2, 15, 0));
-  Put("export.dat", ExportFile({{"SH", "600000", {monday, monday + 86400, monday + 2 * 86400}},
-                                {"SZ", "000001", {monday}}}));
+  Put("export.dat",
+      ExportFile({{"SH", "600000", {monday, monday + 86400, monday + 2 * 86400}}, {"SZ", "000001", {monday}}}));
   std::vector<DWORD> progress;
   const auto record = [](DWORD, DWORD value, LPCWSTR, void* cookie) {
     static_cast<std::vector<DWORD>*>(cookie)->push_back(value);

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "bars_for_testing.h"
-#include "globals_for_testing.h"
 #include "base/trv_calendar.h"
+#include "globals_for_testing.h"
 #include "outside_files_for_testing.h"
 #include "store/tsk_file.h"
 #include "trend_lib/data/domain.h"
@@ -384,13 +384,13 @@ TEST_F(OwnFolder, TdxBaseDataStartsFromTheStocksLatestRecord) {
   EXPECT_EQ(unknown.time, At(2025, 5, 15));
   EXPECT_FLOAT_EQ(unknown.values.share_count_total, 1e7f);
   EXPECT_FLOAT_EQ(unknown.values.share_count_a, 8e6f);
-  EXPECT_FLOAT_EQ(unknown.values.eps, 0.03f);           // 300 thousand over ten million shares
+  EXPECT_FLOAT_EQ(unknown.values.eps, 0.03f);             // 300 thousand over ten million shares
   EXPECT_FLOAT_EQ(unknown.values.ratio_holderright, 40);  // 2000 of 5000
   EXPECT_FLOAT_EQ(unknown.values.ratio_liquidity, 0);
   EXPECT_FLOAT_EQ(unknown.values.ration_debt, 0);
 
   const basedata_t bShare = BaseRecord(table, 1);
-  EXPECT_EQ(bShare.reporttype, 4);  // February
+  EXPECT_EQ(bShare.reporttype, 4);                     // February
   EXPECT_FLOAT_EQ(bShare.values.share_count_a, 7e6f);  // exchanged for a B-share stock
   EXPECT_FLOAT_EQ(bShare.values.share_count_b, 3e6f);
   EXPECT_FLOAT_EQ(bShare.values.ratio_liquidity, 1.25f);

@@ -17,7 +17,9 @@ namespace {
 using trend_test::TempFolder;
 using trend_test::Utf8;
 
-std::vector<DWORD> Ids(const CTrvDWordArray& list) { return std::vector<DWORD>(list.GetData(), list.GetData() + list.GetSize()); }
+std::vector<DWORD> Ids(const CTrvDWordArray& list) {
+  return std::vector<DWORD>(list.GetData(), list.GetData() + list.GetSize());
+}
 
 std::string Patched(std::string bytes, std::size_t offset, DWORD value) {
   std::copy_n(reinterpret_cast<const char*>(&value), 4, bytes.begin() + static_cast<std::ptrdiff_t>(offset));
@@ -273,8 +275,8 @@ TEST(Profile, WindowPlacementIsCheckedBeforeItIsUsed) {
     RECT normal;
     BOOL taken;
   } cases[] = {
-      {{0, 0, 800, 600}, TRUE},  {{0, 0, 4, 600}, FALSE},    {{0, -6, 800, 600}, FALSE},
-      {{0, -5, 800, 600}, TRUE}, {{800, 0, 800, 600}, FALSE}, {{0, 600, 800, 600}, FALSE},
+      {{0, 0, 800, 600}, TRUE},        {{0, 0, 4, 600}, FALSE},     {{0, -6, 800, 600}, FALSE},
+      {{0, -5, 800, 600}, TRUE},       {{800, 0, 800, 600}, FALSE}, {{0, 600, 800, 600}, FALSE},
       {{-100000, 0, 800, 600}, FALSE},
   };
   for (const Case& c : cases) {
@@ -425,16 +427,11 @@ TEST_F(GraphTechniques, ShowingAndToggling) {
     std::vector<DWORD> shown;
     std::vector<DWORD> kLine;
   } cases[] = {
-      {{11, 9}, false, 8, {11, 8}, {}},
-      {{11}, false, 8, {11, 8}, {}},
-      {{8, 11}, false, 8, {11, 8}, {}},
-      {{}, false, 8, {8}, {}},
-      {{2, 1}, false, 3, {}, {3, 1}},
-      {{}, false, 3, {}, {3}},
-      {{1}, true, 2, {}, {2, 1}},
-      {{2, 1}, true, 2, {}, {1}},
-      {{11, 9}, true, 11, {9}, {}},
-      {{11, 9}, true, 12, {11, 9, 12}, {}},
+      {{11, 9}, false, 8, {11, 8}, {}}, {{11}, false, 8, {11, 8}, {}},
+      {{8, 11}, false, 8, {11, 8}, {}}, {{}, false, 8, {8}, {}},
+      {{2, 1}, false, 3, {}, {3, 1}},   {{}, false, 3, {}, {3}},
+      {{1}, true, 2, {}, {2, 1}},       {{2, 1}, true, 2, {}, {1}},
+      {{11, 9}, true, 11, {9}, {}},     {{11, 9}, true, 12, {11, 9, 12}, {}},
   };
   for (const Case& c : cases) {
     CStProfile p;

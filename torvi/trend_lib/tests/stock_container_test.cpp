@@ -187,9 +187,9 @@ TEST(StockContainer, ARepeatedCodeMapsToItsLastEntry) {
 
 TEST(StockContainer, SortingKeepsTheIndexAndTheCachedValues) {
   CStockContainer c;
-  AddTo(c, Quoted(u"600000", CStockInfo::typeshA, 10, 11, u"乙"));   // +10 %
-  AddTo(c, Quoted(u"600001", CStockInfo::typeshA, 10, 9, u"甲"));    // -10 %
-  AddTo(c, Quoted(u"600002", CStockInfo::typeshA, 0, 0, u"丙"));     // no change to show
+  AddTo(c, Quoted(u"600000", CStockInfo::typeshA, 10, 11, u"乙"));     // +10 %
+  AddTo(c, Quoted(u"600001", CStockInfo::typeshA, 10, 9, u"甲"));      // -10 %
+  AddTo(c, Quoted(u"600002", CStockInfo::typeshA, 0, 0, u"丙"));       // no change to show
   AddTo(c, Quoted(u"600003", CStockInfo::typeshA, 10, 10.5f, u"丁"));  // +5 %
   CStockInfo& fourth = c[3];
   c.SetVariantSaveValue(42, 10000, fourth, FALSE);
@@ -316,7 +316,8 @@ TEST(StockContainerThreads, ARefillWhileAnotherThreadReadsAndSorts) {
   }
   CStockContainer c;
   std::thread refill([&c] {
-    for (int round = 0; round < 100; ++round) c.RetrieveFromStatic(CStockContainer::typeAll, nullptr, nullptr, 0xFFFFFFFF);
+    for (int round = 0; round < 100; ++round)
+      c.RetrieveFromStatic(CStockContainer::typeAll, nullptr, nullptr, 0xFFFFFFFF);
   });
   double seen = 0;
   for (int round = 0; round < 100; ++round) {

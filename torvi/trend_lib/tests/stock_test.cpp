@@ -20,10 +20,10 @@ TEST(StockTest, EachKTypeHasItsArray) {
     int asked;
     CKData* expected;
   } cases[] = {
-      {0, &stock.GetKDataDay()},      {7, &stock.GetKDataDay()},     {23, &stock.GetKDataMin10()},
-      {1, &stock.GetKDataMin1()},     {2, &stock.GetKDataMin3()},    {3, &stock.GetKDataMin5()},
-      {4, &stock.GetKDataMin15()},    {5, &stock.GetKDataMin30()},   {6, &stock.GetKDataMin60()},
-      {8, &stock.GetKDataWeek()},     {9, &stock.GetKDataMonth()},   {42, &stock.GetKDataDay()},
+      {0, &stock.GetKDataDay()},   {7, &stock.GetKDataDay()},   {23, &stock.GetKDataMin10()},
+      {1, &stock.GetKDataMin1()},  {2, &stock.GetKDataMin3()},  {3, &stock.GetKDataMin5()},
+      {4, &stock.GetKDataMin15()}, {5, &stock.GetKDataMin30()}, {6, &stock.GetKDataMin60()},
+      {8, &stock.GetKDataWeek()},  {9, &stock.GetKDataMonth()}, {42, &stock.GetKDataDay()},
   };
   for (const Case& c : cases) EXPECT_EQ(&stock.GetKData(c.asked), c.expected) << c.asked;
   EXPECT_EQ(stock.GetKDataMin10().GetKType(), CKData::ktypeMin10);

@@ -7,8 +7,8 @@
 
 namespace {
 
-using trend_test::DayBar;
 using trend_test::Day;
+using trend_test::DayBar;
 using trend_test::FlatDay;
 using trend_test::StrategyWorld;
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "bars_for_testing.h"
-#include "trend_test_support.h"
 #include "base/trv_calendar.h"
 #include "trend_lib/base/trv_archive.h"
 #include "trend_lib/data/stock_info.h"
 #include "trend_lib/strategy/strategy_model.h"
+#include "trend_test_support.h"
 
 namespace {
 
@@ -253,26 +253,47 @@ TEST(StrategyModelTest, EachInvalidFieldFallsBackToItsDefaultAlone) {
     bool (*restored)(const COpParam&);
   } cases[] = {
       {"K type", [](COpParam& p) { p.m_nKType = 6; }, [](const COpParam& p) { return p.m_nKType == 7; }},
-      {"main data", [](COpParam& p) { p.m_nMaindataType = 4; }, [](const COpParam& p) { return p.m_nMaindataType == 1; }},
+      {"main data", [](COpParam& p) { p.m_nMaindataType = 4; },
+       [](const COpParam& p) { return p.m_nMaindataType == 1; }},
       {"buy logic", [](COpParam& p) { p.m_nBuyLogic = 3; }, [](const COpParam& p) { return p.m_nBuyLogic == 1; }},
       {"buy limit", [](COpParam& p) { p.m_nBuyLimit = 16; }, [](const COpParam& p) { return p.m_nBuyLimit == 10; }},
-      {"buy multiple", [](COpParam& p) { p.m_dBuyMulti = 0.89; }, [](const COpParam& p) { return p.m_dBuyMulti == 1.0; }},
+      {"buy multiple", [](COpParam& p) { p.m_dBuyMulti = 0.89; },
+       [](const COpParam& p) { return p.m_dBuyMulti == 1.0; }},
       {"sell logic", [](COpParam& p) { p.m_nSellLogic = 0; }, [](const COpParam& p) { return p.m_nSellLogic == 2; }},
-      {"sell limit", [](COpParam& p) { p.m_nSellLimit = -16; }, [](const COpParam& p) { return p.m_nSellLimit == -10; }},
-      {"sell multiple", [](COpParam& p) { p.m_dSellMulti = 1.12; }, [](const COpParam& p) { return p.m_dSellMulti == 0.98; }},
+      {"sell limit", [](COpParam& p) { p.m_nSellLimit = -16; },
+       [](const COpParam& p) { return p.m_nSellLimit == -10; }},
+      {"sell multiple", [](COpParam& p) { p.m_dSellMulti = 1.12; },
+       [](const COpParam& p) { return p.m_dSellMulti == 0.98; }},
       {"zones of unequal counts", [](COpParam& p) { p.m_atmEnd.Add(CTrvTime(5)); },
        [](const COpParam& p) { return p.m_atmBegin.GetSize() == 1 && p.m_atmEnd.GetSize() == 1; }},
       {"no zones", [](COpParam& p) { p.m_atmBegin.RemoveAll(); },
        [](const COpParam& p) { return p.m_atmBegin.GetSize() == 1 && p.m_atmEnd.GetSize() == 1; }},
-      {"cash", [](COpParam& p) { p.m_nStartAmount = 999; }, [](const COpParam& p) { return p.m_nStartAmount == 1000000; }},
+      {"cash", [](COpParam& p) { p.m_nStartAmount = 999; },
+       [](const COpParam& p) { return p.m_nStartAmount == 1000000; }},
       {"stocks", [](COpParam& p) { p.m_nStoreDiv = 11; }, [](const COpParam& p) { return p.m_nStoreDiv == 3; }},
-      {"stop loss", [](COpParam& p) { p.m_bStopLosing = 1; p.m_dStopLosing = 100; },
+      {"stop loss",
+       [](COpParam& p) {
+         p.m_bStopLosing = 1;
+         p.m_dStopLosing = 100;
+       },
        [](const COpParam& p) { return p.m_dStopLosing == 0.1; }},
-      {"stop profit", [](COpParam& p) { p.m_bStopProfit = 1; p.m_dStopProfit = 0; },
+      {"stop profit",
+       [](COpParam& p) {
+         p.m_bStopProfit = 1;
+         p.m_dStopProfit = 0;
+       },
        [](const COpParam& p) { return p.m_dStopProfit == 0.3; }},
-      {"long trend", [](COpParam& p) { p.m_bLongTrend = 1; p.m_nKTypeLong = 10; },
+      {"long trend",
+       [](COpParam& p) {
+         p.m_bLongTrend = 1;
+         p.m_nKTypeLong = 10;
+       },
        [](const COpParam& p) { return p.m_nKTypeLong == 8; }},
-      {"index trend", [](COpParam& p) { p.m_bIndexTrend = 1; p.m_nKTypeIndex = 1; },
+      {"index trend",
+       [](COpParam& p) {
+         p.m_bIndexTrend = 1;
+         p.m_nKTypeIndex = 1;
+       },
        [](const COpParam& p) { return p.m_nKTypeIndex == 8; }},
   };
   for (const Case& c : cases) {

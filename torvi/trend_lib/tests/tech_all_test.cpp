@@ -209,14 +209,14 @@ std::uint64_t DigestOf(UINT id, CKData& k) {
 
 TEST_P(EveryTechnique, AnswersWhatItAnsweredBeforeToTheLastBit) {
   static const std::map<UINT, std::uint64_t> before = {
-      {1, 0x34ecd8f26bf18a7dULL}, {2, 0x99d97c77b63abfbULL}, {3, 0xbc5eb28d288a3951ULL},
-      {4, 0xaccf56eb00be94f0ULL}, {5, 0x442762b326462a68ULL}, {6, 0x94e285d1fa026005ULL},
-      {7, 0x94e285d1fa026005ULL}, {8, 0xf1f545d3b00e739fULL}, {9, 0x94e285d1fa026005ULL},
+      {1, 0x34ecd8f26bf18a7dULL},  {2, 0x99d97c77b63abfbULL},   {3, 0xbc5eb28d288a3951ULL},
+      {4, 0xaccf56eb00be94f0ULL},  {5, 0x442762b326462a68ULL},  {6, 0x94e285d1fa026005ULL},
+      {7, 0x94e285d1fa026005ULL},  {8, 0xf1f545d3b00e739fULL},  {9, 0x94e285d1fa026005ULL},
       {10, 0xfbf53261e8c6a9a9ULL}, {11, 0xf158d1942f244213ULL}, {12, 0x2387f2bbe30a0bd7ULL},
-      {13, 0xa5a55d12c999844ULL}, {14, 0x8cfcf769ba760fa5ULL}, {15, 0x1d50c9e4623f90b8ULL},
+      {13, 0xa5a55d12c999844ULL},  {14, 0x8cfcf769ba760fa5ULL}, {15, 0x1d50c9e4623f90b8ULL},
       {16, 0x459b8af95ca5b4f3ULL}, {17, 0xf2bdfec727403111ULL}, {18, 0xe027607046239f18ULL},
       {19, 0xfd5d28e74e03ad6cULL}, {20, 0xb273014ca83e4608ULL}, {21, 0x6ed1487b01f9b5daULL},
-      {22, 0xea1b70f572f5103ULL}, {23, 0x3603c3707e76e256ULL}, {24, 0xcf36559a9a4b6b56ULL},
+      {22, 0xea1b70f572f5103ULL},  {23, 0x3603c3707e76e256ULL}, {24, 0xcf36559a9a4b6b56ULL},
       {25, 0x821f8f37c3dfc56fULL}, {26, 0x7c1be18dad6a911cULL}, {27, 0xd956877ad65030f9ULL},
       {28, 0x18a149f0f658d609ULL}, {29, 0xee4753ad7e76f5b7ULL}, {30, 0x66c31eca98ea8c7eULL},
       {31, 0xa5d74cbc53d1940aULL}, {32, 0x5091c08fa0410abdULL}, {33, 0x5191ee9a145e81ccULL},
@@ -266,10 +266,9 @@ TEST(EveryTechniqueTogether, FirstComputableBars) {
     int first;
   };
   const Case cases[] = {
-      {STT_BOLL, 3, 19}, {STT_MACD, 4, 25}, {STT_MOBV, 3, 25}, {STT_KDJ, 3, 8},  {STT_RSI, 1, 10},
-      {STT_DMI, 4, 7},   {STT_CV, 1, 18},   {STT_DPO, 1, 28},  {STT_REI, 1, 15}, {STT_CDP, 4, 1},
-      {STT_PCNT, 1, 1},  {STT_CYO, 1, 24},  {STT_DCYO, 1, 29}, {STT_DPER, 1, 41}, {STT_CR, 1, 26},
-      {STT_VR, 1, 12},   {STT_KST, 1, 24},  {STT_MTM, 1, 10},
+      {STT_BOLL, 3, 19}, {STT_MACD, 4, 25}, {STT_MOBV, 3, 25}, {STT_KDJ, 3, 8}, {STT_RSI, 1, 10}, {STT_DMI, 4, 7},
+      {STT_CV, 1, 18},   {STT_DPO, 1, 28},  {STT_REI, 1, 15},  {STT_CDP, 4, 1}, {STT_PCNT, 1, 1}, {STT_CYO, 1, 24},
+      {STT_DCYO, 1, 29}, {STT_DPER, 1, 41}, {STT_CR, 1, 26},   {STT_VR, 1, 12}, {STT_KST, 1, 24}, {STT_MTM, 1, 10},
   };
   CKData k = ToKData(Walk());
   for (const Case& c : cases) {

@@ -31,9 +31,10 @@ TEST(Catalogue, CategoriesByIdRange) {
     const char* category;
   };
   const Case cases[] = {
-      {1, "K线属性类"}, {7, "K线属性类"}, {8, "趋势类"},  {10, "趋势类"},        {11, "能量类"},
-      {25, "能量类"},   {26, "摆动类"},  {42, "摆动类"}, {43, "其它类"},        {49, "其它类"},
-      {50, "Ravlin指标类"}, {53, "Ravlin指标类"}, {10000, "外挂指标类"}, {0, ""}, {54, ""}, {9999, ""},
+      {1, "K线属性类"},     {7, "K线属性类"},     {8, "趋势类"},         {10, "趋势类"}, {11, "能量类"},
+      {25, "能量类"},       {26, "摆动类"},       {42, "摆动类"},        {43, "其它类"}, {49, "其它类"},
+      {50, "Ravlin指标类"}, {53, "Ravlin指标类"}, {10000, "外挂指标类"}, {0, ""},        {54, ""},
+      {9999, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8(AfxGetSTTClassName(c.id)), c.category) << c.id;
 }
@@ -43,13 +44,13 @@ TEST(Catalogue, IntensityBandsAndCodes) {
     int intensity;
     const char* text;
   };
-  const Case bands[] = {{-16, ""},   {-15, "强烈卖出"}, {-13, "强烈卖出"}, {-12, "卖出"}, {-8, "卖出"},
-                        {-7, "微弱卖出"}, {-3, "微弱卖出"}, {-2, "无"},    {2, "无"},       {3, "微弱买进"},
-                        {7, "微弱买进"}, {8, "买进"},      {12, "买进"},   {13, "强烈买进"}, {15, "强烈买进"},
-                        {16, ""}};
+  const Case bands[] = {{-16, ""},    {-15, "强烈卖出"}, {-13, "强烈卖出"}, {-12, "卖出"},
+                        {-8, "卖出"}, {-7, "微弱卖出"},  {-3, "微弱卖出"},  {-2, "无"},
+                        {2, "无"},    {3, "微弱买进"},   {7, "微弱买进"},   {8, "买进"},
+                        {12, "买进"}, {13, "强烈买进"},  {15, "强烈买进"},  {16, ""}};
   for (const Case& c : bands) EXPECT_EQ(Utf8(AfxGetIntensityString(c.intensity)), c.text) << c.intensity;
-  const char* const codes[] = {"", "无", "底背离", "顶背离", "金叉", "死叉", "多头强势",
-                               "空头强势", "超买", "超卖", "支撑", "压力", ""};
+  const char* const codes[] = {"",         "无",   "底背离", "顶背离", "金叉", "死叉", "多头强势",
+                               "空头强势", "超买", "超卖",   "支撑",   "压力", ""};
   for (UINT code = 0; code <= 12; ++code) EXPECT_EQ(Utf8(AfxGetIntensityCodeString(code)), codes[code]) << code;
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 using namespace tech_test;
 
-
 // The chips at a price: each bar's volume spread as a triangle over its range.
 double Chips(const Bars& b, int first, int last, double price, double step) {
   double sum = 0;
@@ -120,7 +119,7 @@ TEST(ChipDistribution, VolumeRangeOverPriceLevels) {
   CCW cw(&k);
   double lo = 0, hi = 0;
   ASSERT_TRUE(cw.GetMinMaxInfo(0, 0, 10, 12, 0.5, &lo, &hi));
-  EXPECT_DOUBLE_EQ(lo, 0);  // at 10
+  EXPECT_DOUBLE_EQ(lo, 0);           // at 10
   EXPECT_DOUBLE_EQ(hi, 500 * 1.01);  // 1000 x 0.5 / 2 x 4 x 1 / 2 at 11
   EXPECT_FALSE(cw.GetMinMaxInfo(0, 0, 12, 12, 0.5, &lo, &hi));
   EXPECT_FALSE(cw.GetMinMaxInfo(0, 0, 10, 12, 0, &lo, &hi));

@@ -36,8 +36,8 @@ class TestTechnique : public CTechnique {
   }
   using CTechnique::CacheOf;
   using CTechnique::GetDivergenceSignal;
-  using CTechnique::IsGoldenFork;
   using CTechnique::IsDeadFork;
+  using CTechnique::IsGoldenFork;
   using CTechnique::LoadFromCache;
   using CTechnique::StoreToCache;
 
@@ -171,8 +171,8 @@ TEST(PrepareCache, NeedsBarsAndARange) {
 // A technique whose line is the close.
 class CloseLine : public TestTechnique {
  public:
-  using TestTechnique::TestTechnique;
   using CTechnique::Calculate;
+  using TestTechnique::TestTechnique;
   BOOL Calculate(double* pValue, int nIndex, BOOL) override {
     return CalculateCached(nIndex, {pValue}, [this, nIndex](double* v) {
       v[0] = m_pKData->ElementAt(nIndex).close;
@@ -237,12 +237,12 @@ TEST(TwoLines, CrossesAndTrendsOfALineAgainstTheOther) {
     int fork, trend;
   };
   const Case cases[] = {
-      {1, 2, 3, 2.5, 15, 10},   // crosses above, both rising: a bull trend too
-      {3, 2, 1, 1.5, -15, -10}, // crosses below, both falling
-      {1, 2, 3, 1.5, 0, 0},     // crosses above while line 2 falls
-      {3, 2, 4, 2.5, 0, 10},    // above and rising, the gap widening
-      {3, 2, 3.2, 2.5, 0, 0},   // the gap narrows
-      {1, 2, 0.5, 1.8, 0, -10}, // below and falling, the gap widening
+      {1, 2, 3, 2.5, 15, 10},    // crosses above, both rising: a bull trend too
+      {3, 2, 1, 1.5, -15, -10},  // crosses below, both falling
+      {1, 2, 3, 1.5, 0, 0},      // crosses above while line 2 falls
+      {3, 2, 4, 2.5, 0, 10},     // above and rising, the gap widening
+      {3, 2, 3.2, 2.5, 0, 0},    // the gap narrows
+      {1, 2, 0.5, 1.8, 0, -10},  // below and falling, the gap widening
   };
   for (const Case& c : cases) {
     GivenPair t(&k, c.a0, c.b0, c.a1, c.b1);
@@ -280,11 +280,11 @@ TEST(DayCountLines, ACrossCountsOnceTheLongerLinesHaveNotTurnedAgainstIt) {
     UINT code;
   };
   const Case cases[] = {
-      {{9, 11}, {10, 10.5}, {8, 8.5}, 15, CTechnique::GoldenCross},   // MA20 rises
-      {{9, 11}, {10, 10.5}, {8, 7.5}, 0, CTechnique::None},            // it falls: no cross, no trend of all
+      {{9, 11}, {10, 10.5}, {8, 8.5}, 15, CTechnique::GoldenCross},  // MA20 rises
+      {{9, 11}, {10, 10.5}, {8, 7.5}, 0, CTechnique::None},          // it falls: no cross, no trend of all
       {{11, 9}, {10, 9.5}, {12, 11.5}, -15, CTechnique::DeadCross},
-      {{9, 10}, {8, 8.5}, {7, 7.2}, 10, CTechnique::BullTrend},       // every pair rising and widening
-      {{9, 10}, {8, 8.5}, {9, 9.5}, 0, CTechnique::None},             // the pairs disagree
+      {{9, 10}, {8, 8.5}, {7, 7.2}, 10, CTechnique::BullTrend},  // every pair rising and widening
+      {{9, 10}, {8, 8.5}, {9, 9.5}, 0, CTechnique::None},        // the pairs disagree
   };
   for (const Case& c : cases) {
     GivenAverages ma(&k, {{5, c.ma5}, {10, c.ma10}, {20, c.ma20}});

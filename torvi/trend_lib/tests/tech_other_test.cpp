@@ -28,9 +28,12 @@ std::optional<double> Swing(const Bars& b, int k) {
   const double d = p.close - p.open, e = x.close - x.open;
   if (a < 1e-8 || c < 1e-8 || std::fabs(d) < 1e-8 || std::fabs(e) < 1e-8) return std::nullopt;
   double r = 0;
-  if (a >= c && a >= h) r = a + 1 / (2 * c) + 1 / (4 * std::fabs(d));
-  else if (c >= a && c >= h) r = c + 1 / (2 * a) + 1 / (4 * std::fabs(d));
-  else r = h + 1 / (4 * std::fabs(d));
+  if (a >= c && a >= h)
+    r = a + 1 / (2 * c) + 1 / (4 * std::fabs(d));
+  else if (c >= a && c >= h)
+    r = c + 1 / (2 * a) + 1 / (4 * std::fabs(d));
+  else
+    r = h + 1 / (4 * std::fabs(d));
   return ((x.close - p.close) + 1 / (2 * e) + d) * std::max(a, c) * 50 / (3 * r);
 }
 
@@ -42,8 +45,8 @@ const ReferenceCase kOtherCases[] = {
        for (int k = i - 7; k <= i; ++k) {
          const bool f1 = !(b[k - 2].high < b[k - 7].close && b[k - 2].high < b[k - 8].close &&
                            b[k].high < b[k - 5].low && b[k].high < b[k - 6].low);
-         const bool f2 = !(b[k - 2].low > b[k - 7].close && b[k - 2].low > b[k - 8].close &&
-                           b[k].low > b[k - 5].high && b[k].low > b[k - 6].high);
+         const bool f2 = !(b[k - 2].low > b[k - 7].close && b[k - 2].low > b[k - 8].close && b[k].low > b[k - 5].high &&
+                           b[k].low > b[k - 6].high);
          num += ((b[k].high - b[k - 2].high) + (b[k].low - b[k - 2].low)) * f1 * f2;
          den += std::fabs(b[k].high - b[k - 2].high) + std::fabs(b[k].low - b[k - 2].low);
        }
@@ -121,7 +124,8 @@ TEST(PercentChange, NeedsTheBarBefore) {
 }
 
 TEST(Contrarian, LevelsFromTheBarBefore) {
-  CKData k = trend_test::Days({trend_test::DayBar(20240102, 9, 12, 8, 10), trend_test::DayBar(20240103, 10, 11, 9, 10)});
+  CKData k =
+      trend_test::Days({trend_test::DayBar(20240102, 9, 12, 8, 10), trend_test::DayBar(20240103, 10, 11, 9, 10)});
   CCDP cdp(&k);
   double ah = 0, nh = 0, al = 0, nl = 0;
   EXPECT_FALSE(cdp.Calculate(&ah, &nh, &al, &nl, 0, FALSE));

@@ -137,7 +137,8 @@ TEST(AveragePrice, AmountOverVolumeWithinTheBarElseNothing) {
 }
 
 TEST(KLine, RangeOfTheBarsWidenedByOnePercent) {
-  CKData k = trend_test::Days({trend_test::DayBar(20240102, 12, 20, 10, 15), trend_test::DayBar(20240103, 12, 18, 11, 15)});
+  CKData k =
+      trend_test::Days({trend_test::DayBar(20240102, 12, 20, 10, 15), trend_test::DayBar(20240103, 12, 18, 11, 15)});
   CKLine kline(&k);
   double lo = 0, hi = 0;
   ASSERT_TRUE(kline.GetMinMaxInfo(0, 1, &lo, &hi));

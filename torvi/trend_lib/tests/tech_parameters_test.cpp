@@ -24,7 +24,7 @@ std::vector<std::string> AllParameters(CTechParameters& set) {
 struct CacheProbe : CTechnique {
   using CTechnique::m_nLength;
 };
-constexpr int CTechnique::* kCacheLength = &CacheProbe::m_nLength;
+constexpr int CTechnique::*kCacheLength = &CacheProbe::m_nLength;
 
 class ParameterBlock : public ::testing::Test {
  protected:

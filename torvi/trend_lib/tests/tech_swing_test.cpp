@@ -38,8 +38,10 @@ Values Rsi(const Bars& b, int i, int n) {
   double rise = 0, fall = 0;
   for (int k = i - n + 1; k <= i; ++k) {
     const double change = b[k].close - b[k - 1].close;
-    if (change > 0) rise += change;
-    else fall -= change;
+    if (change > 0)
+      rise += change;
+    else
+      fall -= change;
   }
   return One(rise + fall < 1e-8 ? 100 : rise * 100 / (rise + fall));
 }

@@ -18,9 +18,9 @@
 #include <gtest/gtest.h>
 
 #include "bars_for_testing.h"
-#include "trend_test_support.h"
 #include "trend_lib/data/kdata.h"
 #include "trend_lib/tech/technique.h"
+#include "trend_test_support.h"
 
 namespace tech_test {
 
@@ -158,11 +158,21 @@ inline Values LibraryValues(CTechnique& t, int outputs, int days, int i, BOOL in
     ok = t.Calculate(v, i, days, incremental);
   } else {
     switch (outputs) {
-      case 1: ok = t.Calculate(v, i, incremental); break;
-      case 2: ok = t.Calculate(v, v + 1, i, incremental); break;
-      case 3: ok = t.Calculate(v, v + 1, v + 2, i, incremental); break;
-      case 4: ok = t.Calculate(v, v + 1, v + 2, v + 3, i, incremental); break;
-      case 5: ok = t.Calculate(v, v + 1, v + 2, v + 3, v + 4, i, incremental); break;
+      case 1:
+        ok = t.Calculate(v, i, incremental);
+        break;
+      case 2:
+        ok = t.Calculate(v, v + 1, i, incremental);
+        break;
+      case 3:
+        ok = t.Calculate(v, v + 1, v + 2, i, incremental);
+        break;
+      case 4:
+        ok = t.Calculate(v, v + 1, v + 2, v + 3, i, incremental);
+        break;
+      case 5:
+        ok = t.Calculate(v, v + 1, v + 2, v + 3, v + 4, i, incremental);
+        break;
     }
   }
   if (!ok) return std::nullopt;
@@ -178,8 +188,8 @@ std::function<CTechnique*(CKData*)> Make() {
 struct ReferenceCase {
   std::string name;
   std::function<CTechnique*(CKData*)> make;
-  int outputs;   // the Calculate overload
-  int days;      // > 0: the day-count overload with this count
+  int outputs;  // the Calculate overload
+  int days;     // > 0: the day-count overload with this count
   Reference reference;
   // In place of the Calculate overloads, for techniques that compute through their own.
   std::function<Values(CTechnique&, int)> library = nullptr;
@@ -205,8 +215,8 @@ inline void ExpectMatchesReference(const ReferenceCase& c, const Bars& bars) {
       if (!want) continue;
       for (std::size_t j = 0; j < want->size(); ++j) {
         if (std::isnan((*want)[j])) {
-          EXPECT_TRUE(std::isnan((*got)[j])) << c.name << " output " << j + 1 << " at bar " << i << how
-                                             << " is written: " << (*got)[j];
+          EXPECT_TRUE(std::isnan((*got)[j]))
+              << c.name << " output " << j + 1 << " at bar " << i << how << " is written: " << (*got)[j];
           continue;
         }
         EXPECT_NEAR((*got)[j], (*want)[j], 1e-7 * std::max(1.0, std::fabs((*want)[j])))

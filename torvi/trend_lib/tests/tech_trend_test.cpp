@@ -181,8 +181,8 @@ TEST(Psy, SignalsOnlyWhenTheLineTurnsInItsZone) {
     UINT code;
   };
   const Case cases[] = {
-      {29, 25, 0, CTechnique::None},   {25, 29, 10, CTechnique::Oversold},  {30, 30, 0, CTechnique::None},
-      {71, 75, 0, CTechnique::None},   {75, 71, -10, CTechnique::Overbought}, {29, 29, 10, CTechnique::Oversold},
+      {29, 25, 0, CTechnique::None}, {25, 29, 10, CTechnique::Oversold},    {30, 30, 0, CTechnique::None},
+      {71, 75, 0, CTechnique::None}, {75, 71, -10, CTechnique::Overbought}, {29, 29, 10, CTechnique::Oversold},
   };
   for (const Case& c : cases) {
     GivenPsy psy(&k, {c.before, c.now});

@@ -189,9 +189,8 @@ TEST(EntryPoints, FoldersOfPaths) {
     const char16_t* path;
     const char16_t* folder;
   } cases[] = {
-      {u"b.txt", u"C:\\data\\"},  {u"C:\\a\\b.txt", u"C:\\a\\"}, {u"\\b.txt", u"C:\\data"},
-      {u"", u"C:\\data"},         {u"a/b/c.txt", u"a/b\\"},      {u"C:\\a\\b/c", u"C:\\a\\"},
-      {u"C:\\\\b", u"C:\\"},
+      {u"b.txt", u"C:\\data\\"}, {u"C:\\a\\b.txt", u"C:\\a\\"}, {u"\\b.txt", u"C:\\data"}, {u"", u"C:\\data"},
+      {u"a/b/c.txt", u"a/b\\"},  {u"C:\\a\\b/c", u"C:\\a\\"},   {u"C:\\\\b", u"C:\\"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AfxGetFileDirectory(CTrvString(c.path), CTrvString(u"C:\\data")), CTrvString(c.folder))

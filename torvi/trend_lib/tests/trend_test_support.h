@@ -34,9 +34,8 @@ inline std::string Gbk(std::u16string_view text) { return win32::WideToMultiByte
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() /
-                           ("trendlib-" + std::to_string(getpid()) + "-XXXXXX"))
-                              .string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("trendlib-" + std::to_string(getpid()) + "-XXXXXX")).string();
     EXPECT_NE(mkdtemp(pattern.data()), nullptr);
     path_ = pattern;
   }

@@ -141,9 +141,15 @@ TEST_F(TrvArchiveTest, StoredSizesBeyondTheDataFailWithoutAllocating) {
     const char* what;
     std::string bytes;
   } cases[] = {
-      {"string of 2^31 units", std::string("\xFF\xFF\xFF\x00\x00\x00\x80" "abcd", 11)},
-      {"two-byte length 0xFFFE", std::string("\xFF\xFE\xFF" "abcd", 7)},
-      {"string longer than the file", std::string("\x05" "ab", 3)},
+      {"string of 2^31 units", std::string("\xFF\xFF\xFF\x00\x00\x00\x80"
+                                           "abcd",
+                                           11)},
+      {"two-byte length 0xFFFE", std::string("\xFF\xFE\xFF"
+                                             "abcd",
+                                             7)},
+      {"string longer than the file", std::string("\x05"
+                                                  "ab",
+                                                  3)},
       {"string array count", std::string("\xFF\xFF\x00\x00\x00\x40\x00", 7)},
       {"dword array count", std::string("\x00\x00\x00\x40\x01\x00\x00\x00", 8)},
       {"record array count", std::string("\xFF\xFF\x00\x00\x00\x10\x01\x00\x00\x00", 10)},

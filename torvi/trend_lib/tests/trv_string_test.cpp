@@ -92,9 +92,15 @@ TEST(TrvStringTest, ExtractionClampsItsArguments) {
     CTrvString result;
     const char16_t* expected;
   } cases[] = {
-      {hello.Mid(-3, 2), u"he"},     {hello.Mid(9), u""},         {hello.Mid(2), u"llo"},
-      {hello.Mid(1, 100), u"ello"},  {hello.Left(10), u"hello"},  {hello.Left(-1), u""},
-      {hello.Right(2), u"lo"},       {hello.Right(99), u"hello"}, {hello.SpanIncluding(u"hel"), u"hell"},
+      {hello.Mid(-3, 2), u"he"},
+      {hello.Mid(9), u""},
+      {hello.Mid(2), u"llo"},
+      {hello.Mid(1, 100), u"ello"},
+      {hello.Left(10), u"hello"},
+      {hello.Left(-1), u""},
+      {hello.Right(2), u"lo"},
+      {hello.Right(99), u"hello"},
+      {hello.SpanIncluding(u"hel"), u"hell"},
       {hello.SpanExcluding(u"lo"), u"he"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.result, c.expected);

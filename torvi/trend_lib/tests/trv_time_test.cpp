@@ -52,10 +52,9 @@ TEST_P(TrvTimeTest, CalendarFieldsAreUtcPlusEight) {
   st.wYear = 1899;
   EXPECT_EQ(CTrvTime(st).GetTime(), 0);
   // DOS date 2005-06-30, time 14:35:10.
-  EXPECT_EQ(CTrvTime(static_cast<WORD>((25 << 9) | (6 << 5) | 30),
-                     static_cast<WORD>((14 << 11) | (35 << 5) | 5))
-                .GetTime(),
-            t.GetTime());
+  EXPECT_EQ(
+      CTrvTime(static_cast<WORD>((25 << 9) | (6 << 5) | 30), static_cast<WORD>((14 << 11) | (35 << 5) | 5)).GetTime(),
+      t.GetTime());
   const ULONGLONG ticks = (ULONGLONG{1120113310} + 11644473600ull) * 10000000ull;
   const FILETIME ft{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
   EXPECT_EQ(CTrvTime(ft).GetTime(), t.GetTime());
@@ -100,27 +99,21 @@ TEST_P(TrvTimeTest, NextRecordTimeOfEachKType) {
     DWORD from;
     int kType;
     DWORD next;
-  } cases[] = {
-      {1506301125, 3, 1506301300},   // 5 minutes: 11:25 to 13:00
-      {1506301455, 3, 1507010930},   // 14:55 to 09:30 next calendar day
-      {1506301400, 3, 1506301405},
-      {1506301115, 4, 1506301300},   // 15 minutes
-      {1506301445, 4, 1507010930},
-      {1506301100, 5, 1506301300},   // 30 minutes
-      {1506301430, 5, 1507010930},
-      {1506301030, 6, 1506301300},   // 60 minutes
-      {1506301400, 6, 1507010930},
-      {1506301000, 6, 1506301100},
-      {1507011455, 3, 1507020930},   // a Friday's last bar is followed by Saturday 09:30
-      {20050701, 7, 20050704},     // a Friday's next day is the Monday
-      {20050630, 7, 20050701},
-      {20050630, 8, 20050707},
-      {20050131, 9, 20050304},     // 31 February becomes 3 March, a Thursday, plus one day
-      {20050630, 1, 0xFFFFFFFF},
-      {20050630, 2, 0xFFFFFFFF},
-      {20050630, 10, 0xFFFFFFFF},
-      {20050632, 7, 0xFFFFFFFF},
-  };
+  } cases[] =
+      {
+          {1506301125, 3, 1506301300},                               // 5 minutes: 11:25 to 13:00
+          {1506301455, 3, 1507010930},                               // 14:55 to 09:30 next calendar day
+          {1506301400, 3, 1506301405}, {1506301115, 4, 1506301300},  // 15 minutes
+          {1506301445, 4, 1507010930}, {1506301100, 5, 1506301300},  // 30 minutes
+          {1506301430, 5, 1507010930}, {1506301030, 6, 1506301300},  // 60 minutes
+          {1506301400, 6, 1507010930}, {1506301000, 6, 1506301100},
+          {1507011455, 3, 1507020930},  // a Friday's last bar is followed by Saturday 09:30
+          {20050701, 7, 20050704},      // a Friday's next day is the Monday
+          {20050630, 7, 20050701},     {20050630, 8, 20050707},
+          {20050131, 9, 20050304},  // 31 February becomes 3 March, a Thursday, plus one day
+          {20050630, 1, 0xFFFFFFFF},   {20050630, 2, 0xFFFFFFFF},
+          {20050630, 10, 0xFFFFFFFF},  {20050632, 7, 0xFFFFFFFF},
+      };
   for (const Case& c : cases) {
     EXPECT_EQ(CTrvTime::GetStockTimeNext(c.from, c.kType), c.next) << c.from << " type " << c.kType;
   }
@@ -163,11 +156,10 @@ TEST_P(TrvTimeTest, LatestTradingMoments) {
     LONG time;
     LONG latest;
   } cases[] = {
-      {At(2005, 7, 2, 10, 0), At(2005, 7, 1, 15, 0)},    // Saturday: Friday 15:00
-      {At(2005, 7, 3, 10, 0), At(2005, 7, 1, 15, 0)},    // Sunday: Friday 15:00
-      {At(2005, 7, 4, 9, 0), At(2005, 7, 3, 15, 0)},     // Monday early: Sunday 15:00
-      {At(2005, 6, 30, 12, 10), At(2005, 6, 30, 11, 30)},
-      {At(2005, 6, 30, 10, 10), At(2005, 6, 30, 10, 10)},
+      {At(2005, 7, 2, 10, 0), At(2005, 7, 1, 15, 0)},  // Saturday: Friday 15:00
+      {At(2005, 7, 3, 10, 0), At(2005, 7, 1, 15, 0)},  // Sunday: Friday 15:00
+      {At(2005, 7, 4, 9, 0), At(2005, 7, 3, 15, 0)},   // Monday early: Sunday 15:00
+      {At(2005, 6, 30, 12, 10), At(2005, 6, 30, 11, 30)}, {At(2005, 6, 30, 10, 10), At(2005, 6, 30, 10, 10)},
       {At(2005, 6, 30, 16, 10), At(2005, 6, 30, 15, 0)},
   };
   for (const Case& c : cases) EXPECT_EQ(CTrvTime::GetLatestTradeTime(c.time), c.latest);

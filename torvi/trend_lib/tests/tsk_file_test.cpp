@@ -215,10 +215,8 @@ TEST(BlockFileStale, OnlyAnEarlierWeekdaysFileIsRemoved) {
   };
   // The file's last close is a Friday, 6 March 2026.
   const Case cases[] = {
-      {"the same day", "2001", At(2026, 3, 6, 15, 0), false},
-      {"Saturday", "2001", At(2026, 3, 7, 10, 0), false},
-      {"Sunday", "2001", At(2026, 3, 8, 10, 0), false},
-      {"Monday", "2001", At(2026, 3, 9, 9, 0), true},
+      {"the same day", "2001", At(2026, 3, 6, 15, 0), false},   {"Saturday", "2001", At(2026, 3, 7, 10, 0), false},
+      {"Sunday", "2001", At(2026, 3, 8, 10, 0), false},         {"Monday", "2001", At(2026, 3, 9, 9, 0), true},
       {"an older layout", "2000", At(2026, 3, 6, 15, 0), true},
   };
   for (const Case& c : cases) {
@@ -309,9 +307,9 @@ TEST(BlockFileDamage, HeadersOfAnotherLayoutAreRefused) {
     DWORD value;
   };
   const Case cases[] = {
-      {"kind", 16, 9},          {"record size", 44, 48},      {"no records a block", 48, 0},
-      {"block size", 52, 1000}, {"slot count", 36, 4999},     {"first block", 56, 1000},
-      {"index offset", 28, 0},  {"slot size", 32, 48},        {"magic", 0, 0x46465652},
+      {"kind", 16, 9},          {"record size", 44, 48},  {"no records a block", 48, 0},
+      {"block size", 52, 1000}, {"slot count", 36, 4999}, {"first block", 56, 1000},
+      {"index offset", 28, 0},  {"slot size", 32, 48},    {"magic", 0, 0x46465652},
   };
   for (const Case& c : cases) {
     TempFolder folder;

@@ -96,7 +96,8 @@ TEST_F(Variants, ValuesAndWhetherTheStockHasThem) {
   EXPECT_TRUE(AfxGetVariantValue(31, info, &v, nullptr));
   EXPECT_DOUBLE_EQ(v, 5);
   // Never a number for the text and date columns; always one for the share counts.
-  for (UINT text : {1u, 2u, 3u, 32u, 52u, 78u, 79u, 0u, 80u}) EXPECT_FALSE(AfxGetVariantValue(text, info, &v, nullptr)) << text;
+  for (UINT text : {1u, 2u, 3u, 32u, 52u, 78u, 79u, 0u, 80u})
+    EXPECT_FALSE(AfxGetVariantValue(text, info, &v, nullptr)) << text;
   EXPECT_TRUE(AfxGetVariantValue(54, info, &v, nullptr));
   EXPECT_FALSE(AfxGetVariantValue(53, info, &v, nullptr));
   EXPECT_FALSE(AfxGetVariantValue(13, info, nullptr, nullptr));
@@ -137,9 +138,9 @@ TEST_F(Variants, DisplayTexts) {
     UINT id;
     const char* text;
   } cases[] = {
-      {1, "600000"},  {2, "浦发银行"}, {3, "05/06/30"},  {52, "99/11/10"}, {32, "年报"},  {6, "11.00"},
-      {13, "123"},    {14, "136"},    {11, "10.00"},    {33, "22.00"},    {21, "-"},     {78, "-"},
-      {0, "-"},       {9999, "-"},    {10000, "-"},
+      {1, "600000"}, {2, "浦发银行"}, {3, "05/06/30"}, {52, "99/11/10"}, {32, "年报"},
+      {6, "11.00"},  {13, "123"},     {14, "136"},     {11, "10.00"},    {33, "22.00"},
+      {21, "-"},     {78, "-"},       {0, "-"},        {9999, "-"},      {10000, "-"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8(AfxGetVariantDispString(c.id, info, nullptr)), c.text) << c.id;
   info.m_base.date_begin = 0;
@@ -158,8 +159,8 @@ TEST_F(Variants, Colours) {
     UINT id;
     COLORREF colour;
   } cases[] = {
-      {1, text}, {4, plain}, {6, rise}, {8, fall}, {5, rise}, {11, rise}, {13, amount},
-      {15, rise}, {16, fall}, {26, plain}, {0, plain}, {10000, plain},
+      {1, text},    {4, plain}, {6, rise},  {8, fall},   {5, rise},  {11, rise},
+      {13, amount}, {15, rise}, {16, fall}, {26, plain}, {0, plain}, {10000, plain},
   };
   for (const Case& c : cases) EXPECT_EQ(AfxGetVariantColor(c.id, info), c.colour) << c.id;
   info.m_fClose = 10;

@@ -93,8 +93,7 @@ TEST_F(CsvExportTest, ACancelledDialogOrAnEmptyTextWritesNothing) {
   }
   EXPECT_EQ(texts, 0) << "the text is made only once a file was chosen";
   {
-    ScopedModalResponder responder(
-        [&](const ModalRequest&) { return ModalReply::File(win32::Utf8ToUtf16(path)); });
+    ScopedModalResponder responder([&](const ModalRequest&) { return ModalReply::File(win32::Utf8ToUtf16(path)); });
     // The path comes back in the terminal's spelling of folders.
     EXPECT_EQ(AskCsvExportPath(nullptr, u"List").Right(12), CString(u"\\nothing.csv"));
     EXPECT_FALSE(ExportCsv(nullptr, u"List", [] { return CString(); }));

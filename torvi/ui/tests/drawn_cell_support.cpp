@@ -24,8 +24,7 @@ void DrawnCellTest::TearDown() {
   GridTest::TearDown();
 }
 
-LRESULT DrawnCellTest::Draw(CGridColumnTrait& trait, int nRow, int nCol, DWORD stage,
-                            UINT itemState) {
+LRESULT DrawnCellTest::Draw(CGridColumnTrait& trait, int nRow, int nCol, DWORD stage, UINT itemState) {
   draw_ = NMLVCUSTOMDRAW{};
   draw_.nmcd.hdr.hwndFrom = grid_.m_hWnd;
   draw_.nmcd.hdr.code = NM_CUSTOMDRAW;
@@ -50,15 +49,13 @@ std::vector<DrawnText> DrawnCellTest::Texts() const {
     if (call.call.rfind("DrawText(", 0) != 0) continue;
     const size_t open = call.call.find('\'');
     const size_t close = call.call.find('\'', open + 1);
-    texts.push_back({call.call.substr(open + 1, close - open - 1), call.font_height,
-                     call.font_weight, call.text_color, call.call});
+    texts.push_back(
+        {call.call.substr(open + 1, close - open - 1), call.font_height, call.font_weight, call.text_color, call.call});
   }
   return texts;
 }
 
-COLORREF DrawnCellTest::Pixel(int x, int y) const {
-  return win32::GetSurfacePixelForTesting(dc_, x, y);
-}
+COLORREF DrawnCellTest::Pixel(int x, int y) const { return win32::GetSurfacePixelForTesting(dc_, x, y); }
 
 CRect DrawnCellTest::Cell(int nRow, int nCol) {
   CRect rect;

@@ -143,8 +143,8 @@ TEST_F(ExportFileTest, TheBoxSpeaksTheUsersLanguage) {
       png = TempPath(std::string("export_failed_") + name + ".png");
       EXPECT_TRUE(win32::RenderWindowToPngForTesting(request.window, png));
       if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-        EXPECT_TRUE(win32::RenderWindowToPngForTesting(request.window,
-                                                       std::string(kept) + "/export_failed_" + name + ".png"));
+        EXPECT_TRUE(
+            win32::RenderWindowToPngForTesting(request.window, std::string(kept) + "/export_failed_" + name + ".png"));
       }
       return ModalReply::End(IDOK);
     });

@@ -144,8 +144,7 @@ TEST_F(ButtonCellsTest, ThePressedHalfIsSunkenOnItsColourAndTheOtherRaisedOnGrey
     EXPECT_EQ(Pixel(buy.left + 4, buy.top + 3), c.buyFill) << c.state;
     EXPECT_EQ(Pixel(sell.left + 4, sell.top + 3), c.sellFill) << c.state;
     EXPECT_EQ(Pixel(buy.left, buy.top), c.buyPressed ? RGB(160, 160, 160) : RGB(240, 240, 240));
-    EXPECT_EQ(Pixel(sell.left + 1, sell.top + 1),
-              c.sellPressed ? RGB(160, 160, 160) : RGB(240, 240, 240));
+    EXPECT_EQ(Pixel(sell.left + 1, sell.top + 1), c.sellPressed ? RGB(160, 160, 160) : RGB(240, 240, 240));
   }
   win32::ClearRecordedGdiCallsForTesting(dc_);
   trait->state = 7;

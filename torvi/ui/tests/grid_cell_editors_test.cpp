@@ -275,8 +275,7 @@ TEST_F(CellEditorsTest, ADateThePickerWouldNotShowSoOpensAtTheFirstOf1970) {
   ASSERT_TRUE(picker->GetTime(time));
   EXPECT_EQ(time, COleDateTime(1970, 1, 1, 0, 0, 0)) << "readable, but shown otherwise";
   Press(VK_ESCAPE);
-  EXPECT_EQ(date_->OnSortRows(u"2024-03-05 23:00", u"2024-03-05 01:00", TRUE), 0)
-      << "less than a day apart";
+  EXPECT_EQ(date_->OnSortRows(u"2024-03-05 23:00", u"2024-03-05 01:00", TRUE), 0) << "less than a day apart";
   EXPECT_LT(date_->OnSortRows(u"2024-03-04", u"2024-03-05", TRUE), 0);
   EXPECT_GT(date_->OnSortRows(u"2024-03-04", u"2024-03-05", FALSE), 0);
 }

@@ -11,9 +11,9 @@
 namespace grid_test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::Each;
 using testing::Ne;
 
 class GridColumnsTest : public GridTest {
@@ -98,8 +98,7 @@ TEST_F(GridColumnsTest, NoColumnIsDroppedInFrontOfTheHiddenColumns) {
   grid_.GetColumnTrait(2)->draggable = 0;
   CRect bid;
   header->GetItemRect(2, &bid);
-  win32::DragForTesting(header->m_hWnd, bid.CenterPoint(),
-                        CPoint(ask.right - 5, ask.CenterPoint().y), 8);
+  win32::DragForTesting(header->m_hWnd, bid.CenterPoint(), CPoint(ask.right - 5, ask.CenterPoint().y), 8);
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 3, 1, 2}));
 }

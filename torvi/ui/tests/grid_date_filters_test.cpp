@@ -93,8 +93,7 @@ class DateFiltersTest : public GridModeTest {
 
 TEST_P(DateFiltersTest, ADateFilterOpensOnTheRangeAndItsAfterBoundIsInclusive) {
   auto* trait = BuildWith<CGridHeaderCtrlTraitDateFilter>();
-  SetOrders({At(1, March(1)), At(2, March(9, 23)), At(3, March(10)), At(4, NoDate()),
-             At(5, March(31))});
+  SetOrders({At(1, March(1)), At(2, March(9, 23)), At(3, March(10)), At(4, NoDate()), At(5, March(31))});
   Open();
   CGridDateRangeFilterDlg* dialog = trait->GetDialog();
   ASSERT_NE(dialog, nullptr);
@@ -203,8 +202,7 @@ TEST_P(DateFiltersTest, ATimeFilterWaitsAtTheWholeDayAndADateTimeFilterComposesI
   ASSERT_NE(time->GetDialog(), nullptr);
   if (Asynchronous()) {
     EXPECT_EQ(PickerTime(*time->GetDialog(), kFilterAfterPicker), COleDateTime(1899, 12, 30, 0, 0, 0));
-    EXPECT_EQ(PickerTime(*time->GetDialog(), kFilterBeforePicker),
-              COleDateTime(1899, 12, 30, 23, 59, 59))
+    EXPECT_EQ(PickerTime(*time->GetDialog(), kFilterBeforePicker), COleDateTime(1899, 12, 30, 23, 59, 59))
         << "until the range arrives: the whole day";
     ReleaseGridThread();
   }

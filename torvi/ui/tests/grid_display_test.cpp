@@ -48,8 +48,7 @@ TEST_F(GridDisplayTest, AnOwnerDataGridOfAHundredThousandRowsAsksOnlyForVisibleC
       grid.GetCellRect(nRow, nCol, LVIR_BOUNDS, cell);
       EXPECT_LT(cell.left, client.right) << "column " << nCol << " lies beyond the view";
     }
-    EXPECT_EQ(grid.GetItemText(first, 1),
-              CString(u"") + CString(std::to_string(first).c_str()) + u":1");
+    EXPECT_EQ(grid.GetItemText(first, 1), CString(u"") + CString(std::to_string(first).c_str()) + u":1");
   }
 }
 

@@ -55,8 +55,7 @@ class GridDrawnCellBoundsTest : public GridTest {
     for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
       auto* trait = new RecordingTrait;
       trait->seen = &seen_;
-      grid_.InsertColumnTrait(column, u"Heading", columns[column].first, columns[column].second, column,
-                              trait);
+      grid_.InsertColumnTrait(column, u"Heading", columns[column].first, columns[column].second, column, trait);
     }
     for (int row = 0; row < 3; ++row) {
       grid_.InsertItem(row, u"label");
@@ -81,8 +80,7 @@ TEST_F(GridDrawnCellBoundsTest, EachCellsNotifiedRectangleIsItsCellRectFirstColu
     Paint();
     ASSERT_EQ(seen_.size(), 12u) << scroll;
     for (const auto& [cell, seen] : seen_) {
-      SCOPED_TRACE(testing::Message() << "scroll " << scroll << " row " << cell.first << " column "
-                                      << cell.second);
+      SCOPED_TRACE(testing::Message() << "scroll " << scroll << " row " << cell.first << " column " << cell.second);
       EXPECT_FALSE(seen.bounds.IsRectEmpty());
       EXPECT_EQ(Edges(seen.notified), Edges(seen.bounds));
     }

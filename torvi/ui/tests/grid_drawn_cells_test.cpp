@@ -54,10 +54,9 @@ TEST(PriceStateTest, FloatsWithinTheEpsilonAreEqualAndTheGetterGivesTheState) {
   EXPECT_EQ(trait->GetPriceChangeState(0, 1), CGridColumnTraitPrice::PRICE_UNCHANGED);
   int change = 0;
   trait->SetGetPriceChangeState([&change](int, int) { return change; });
-  const std::pair<int, CGridColumnTraitPrice::E_PRICE_STATE> cases[] = {
-      {3, CGridColumnTraitPrice::PRICE_UP},
-      {-1, CGridColumnTraitPrice::PRICE_DOWN},
-      {0, CGridColumnTraitPrice::PRICE_UNCHANGED}};
+  const std::pair<int, CGridColumnTraitPrice::E_PRICE_STATE> cases[] = {{3, CGridColumnTraitPrice::PRICE_UP},
+                                                                        {-1, CGridColumnTraitPrice::PRICE_DOWN},
+                                                                        {0, CGridColumnTraitPrice::PRICE_UNCHANGED}};
   for (const auto& [value, state] : cases) {
     change = value;
     EXPECT_EQ(trait->GetPriceChangeState(0, 1), state) << value;
@@ -90,8 +89,7 @@ TEST_F(DrawnCellsTest, AFractionTextDrawsItsDigitsSmallOnTheBottomLine) {
   big.GetLogFont(&bigFont);
   small.GetLogFont(&smallFont);
   CDC* dc = CDC::FromHandle(dc_);
-  DrawFractionText(dc, CRect(0, 0, 200, 24), u"98.5 3/8", &big, &small, RGB(1, 2, 3), RGB(0, 0, 255),
-                   DT_CENTER);
+  DrawFractionText(dc, CRect(0, 0, 200, 24), u"98.5 3/8", &big, &small, RGB(1, 2, 3), RGB(0, 0, 255), DT_CENTER);
   std::vector<DrawnText> texts = Texts();
   EXPECT_THAT(TextsOf(texts), ElementsAre("98.", "5", " 3/8"));
   ASSERT_EQ(texts.size(), 3u);
@@ -106,8 +104,8 @@ TEST_F(DrawnCellsTest, AFractionTextDrawsItsDigitsSmallOnTheBottomLine) {
   win32::ClearRecordedGdiCallsForTesting(dc_);
   DrawFractionText(dc, CRect(0, 30, 200, 54), u"98", nullptr, nullptr, static_cast<COLORREF>(-1),
                    static_cast<COLORREF>(-1), DT_LEFT);
-  DrawFractionText(dc, CRect(0, 60, 30, 84), u"12345.67 1/2", &big, &small,
-                   static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), DT_LEFT);
+  DrawFractionText(dc, CRect(0, 60, 30, 84), u"12345.67 1/2", &big, &small, static_cast<COLORREF>(-1),
+                   static_cast<COLORREF>(-1), DT_LEFT);
   texts = Texts();
   EXPECT_THAT(TextsOf(texts), ElementsAre("98", "12345.67 1/2"));
   ASSERT_EQ(texts.size(), 2u);
@@ -136,8 +134,7 @@ TEST_F(DrawnCellsTest, BidAndAskColoursFollowThePriceSubMenuPreference) {
     EXPECT_EQ(draw_.clrText, c.text) << c.subMenuSetting << " " << c.mode;
     EXPECT_EQ(draw_.clrTextBk, c.back) << c.subMenuSetting << " " << c.mode;
     EXPECT_EQ((result & CDRF_NOTIFYPOSTPAINT) != 0, c.postPaint);
-    EXPECT_EQ((draw_.nmcd.uItemState & CDIS_SELECTED) != 0, !c.postPaint)
-        << "only the raised cell is drawn unselected";
+    EXPECT_EQ((draw_.nmcd.uItemState & CDIS_SELECTED) != 0, !c.postPaint) << "only the raised cell is drawn unselected";
   }
   std::unique_ptr<CGridColumnTraitBidAsk> trait(CGridColumnTraitBidAsk::CreateInstance());
   EXPECT_EQ(Draw(*trait, 1, 1, kPrePaint), CDRF_DODEFAULT) << "an empty cell is the list's";
@@ -184,11 +181,9 @@ TEST_F(DrawnCellsTest, APriceWithTailIsDrawnWholeByTheTrait) {
 
 TEST_F(DrawnCellsTest, ThreeDCellsAreNeverSelectedAndFramedTwiceRaisedOrSunken) {
   for (int pressed : {0, 1}) {
-    std::unique_ptr<CGridColumnTrait3DCell> trait(
-        pressed ? CGridColumnTraitPressed3DCell::CreateInstance()
-                : CGridColumnTrait3DCell::CreateInstance());
-    EXPECT_TRUE(Draw(*trait, 0, 1, kPrePaint, CDIS_SELECTED | CDIS_HOT | CDIS_FOCUS) &
-                CDRF_NOTIFYPOSTPAINT);
+    std::unique_ptr<CGridColumnTrait3DCell> trait(pressed ? CGridColumnTraitPressed3DCell::CreateInstance()
+                                                          : CGridColumnTrait3DCell::CreateInstance());
+    EXPECT_TRUE(Draw(*trait, 0, 1, kPrePaint, CDIS_SELECTED | CDIS_HOT | CDIS_FOCUS) & CDRF_NOTIFYPOSTPAINT);
     EXPECT_EQ(draw_.nmcd.uItemState, static_cast<UINT>(CDIS_FOCUS));
     Draw(*trait, 0, 1, kPostPaint);
     const CRect cell = Cell(0, 1);
@@ -244,8 +239,8 @@ TEST_F(DrawnCellsTest, AFractionColumnDrawsInItsFontAsSoonAsTheFontChanges) {
     logfont.lfHeight = static_cast<LONG>(logfont.lfHeight * 0.8);
     CFont small;
     small.CreateFontIndirect(&logfont);
-    DrawFractionText(CDC::FromHandle(dc_), CRect(0, 60, 200, 84), u"98.5 3/8", &big, &small,
-                     static_cast<COLORREF>(-1), RGB(0, 0, 0), DT_LEFT);
+    DrawFractionText(CDC::FromHandle(dc_), CRect(0, 60, 200, 84), u"98.5 3/8", &big, &small, static_cast<COLORREF>(-1),
+                     RGB(0, 0, 0), DT_LEFT);
     const std::vector<DrawnText> texts = Texts();
     ASSERT_EQ(texts.size(), before + 6) << font.height;
     for (size_t part = 0; part < 3; ++part) {
@@ -276,8 +271,7 @@ TEST_F(DrawnCellsTest, AnXpFontCellOfASelectedRowIsHighlightedWithWhiteText) {
   EXPECT_EQ(texts[0].font_weight, FW_BOLD);
   EXPECT_EQ(texts[0].font_height, -MulDiv(9, GetDeviceCaps(dc_, LOGPIXELSY), 72));
   EXPECT_NE(texts[1].color, RGB(255, 255, 255)) << "the DC's colour is put back";
-  EXPECT_THAT(texts[0].call, HasSubstr("[" + std::to_string(selected.left + 5) + ","))
-      << "left-aligned, 5 pixels in";
+  EXPECT_THAT(texts[0].call, HasSubstr("[" + std::to_string(selected.left + 5) + ",")) << "left-aligned, 5 pixels in";
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ TEST_P(HeaderFiltersTest, OnlyTheRightmostTwentyPixelsOpenThePopupAtTheMouse) {
 TEST_P(HeaderFiltersTest, AStringFilterKeepsExactlyItsTextAndAFilteredColumnShowsItsIcon) {
   auto* trait = CGridHeaderCtrlTraitStringFilter::CreateInstance();
   BuildWith(kSymbol, trait);
-  SetOrders({MakeOrder(1, u"Sell", 1, u"ABC"), MakeOrder(2, u"Sell", 1, u"abc"),
-             MakeOrder(3, u"Sell", 1, u"ABCD"), MakeOrder(4, u"Sell", 1, u"ABC")});
+  SetOrders({MakeOrder(1, u"Sell", 1, u"ABC"), MakeOrder(2, u"Sell", 1, u"abc"), MakeOrder(3, u"Sell", 1, u"ABCD"),
+             MakeOrder(4, u"Sell", 1, u"ABC")});
   EXPECT_FALSE(trait->Filter(u"abc")) << "never opened: rejects nothing";
   CGridHeaderCtrl& header = *grid_.GetGridHeaderCtrl();
   const int plainWidth = trait->GetColumnWidthAuto(header, kSymbol);
@@ -147,8 +147,8 @@ TEST_P(HeaderFiltersTest, ANumberFilterKeepsItsInclusiveBoundsAndReadsTextsAsZer
   win32::PumpUntilIdleForTesting();
   Settle();
   EXPECT_THAT(ShownIds(), ElementsAre(2, 3, 4));
-  for (const auto& [text, rejected] : {std::pair{u"9", true}, {u"10", false}, {u"15", false},
-                                       {u"20", false}, {u"21", true}, {u"abc", true}}) {
+  for (const auto& [text, rejected] :
+       {std::pair{u"9", true}, {u"10", false}, {u"15", false}, {u"20", false}, {u"21", true}, {u"abc", true}}) {
     EXPECT_EQ(trait->Filter(text) != FALSE, rejected) << win32::Utf16ToUtf8(text);
   }
   EXPECT_FALSE(trait->IsFiltered()) << "a number column never shows the icon";
@@ -234,8 +234,8 @@ TEST_P(HeaderFiltersTest, ANoUiColumnIsNarrowedByCodeAndItsHeadingSorts) {
   CreateGrid(grid_, LVS_OWNERDATA);
   grid_.SetMode(mode_.get());
   grid_.InsertHiddenLabelColumn();
-  auto* trait = CGridHeaderCtrlTraitNoneUIFilter::CreateInstance(
-      &grid_, 1, {{CString(u"Buy"), 1}, {CString(u"Sell"), 1}});
+  auto* trait =
+      CGridHeaderCtrlTraitNoneUIFilter::CreateInstance(&grid_, 1, {{CString(u"Buy"), 1}, {CString(u"Sell"), 1}});
   grid_.InsertColumnTrait(1, u"Side", LVCFMT_LEFT, 80, 1, nullptr, trait);
   mode_->SetData(boost::make_shared<Orders>(Orders{MakeOrder(1, u"Sell"), MakeOrder(2, u"Buy")}));
   Settle();

@@ -47,8 +47,7 @@ class GridHeaderTest : public GridTest {
 
 TEST_F(GridHeaderTest, AClaimedClickOpensThePopupAndDoesNotSortUnlessColumnFiltersAreOff) {
   CWnd popup;
-  ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), u"popup", WS_POPUP, 300, 300, 50, 50,
-                             nullptr, nullptr));
+  ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), u"popup", WS_POPUP, 300, 300, 50, 50, nullptr, nullptr));
   grid_.EnableHeaderFilter();
   grid_.InsertHiddenLabelColumn();
   auto* heading = new PopupHeading(&popup);
@@ -66,8 +65,7 @@ TEST_F(GridHeaderTest, AClaimedClickOpensThePopupAndDoesNotSortUnlessColumnFilte
   EXPECT_EQ(grid_.GetSortColumn(), -1);
   EXPECT_TRUE(host_.column_clicks.empty());
   // The rest of the heading still sorts.
-  win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd,
-                         CPoint(item.left + 10, item.CenterPoint().y));
+  win32::ClickForTesting(grid_.GetHeaderCtrl()->m_hWnd, CPoint(item.left + 10, item.CenterPoint().y));
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(grid_.GetSortColumn(), 1);
 

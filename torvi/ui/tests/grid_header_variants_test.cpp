@@ -64,8 +64,8 @@ TEST_P(TwoLevelHeaderTest, ATwoLevelHeaderIs48PixelsHighAndItsParentsSpanTheirCo
   mode_.reset(MakeMode(MakeStrategy()));
   mode_->SetGetItemTextFunc(&OrderText);
   list.SetMode(mode_.get());
-  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(10, 10, 600, 300),
-                          &host_, kGridId));
+  ASSERT_TRUE(
+      list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(10, 10, 600, 300), &host_, kGridId));
   list.InsertHiddenLabelColumn();
   EXPECT_EQ(list.InsertParentColumn(10, u"Bid"), 1);
   EXPECT_EQ(list.InsertParentColumn(20, u"Ask"), 2);

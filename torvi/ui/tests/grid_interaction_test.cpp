@@ -178,8 +178,7 @@ TEST_F(GridInteractionTest, RowsDroppedOnTheFirstRowComeFirstInTheirOldOrder) {
 
   // A single row dropped on itself stays.
   ClickCell(4, 1);
-  win32::DragForTesting(grid_.m_hWnd, CellCentre(grid_, 4, 1),
-                        CellCentre(grid_, 4, 1) + CSize(0, 2), 12);
+  win32::DragForTesting(grid_.m_hWnd, CellCentre(grid_, 4, 1), CellCentre(grid_, 4, 1) + CSize(0, 2), 12);
   win32::PumpUntilIdleForTesting();
   EXPECT_THAT(ColumnTexts(grid_, 1), ElementsAre(u"C", u"D", u"A", u"B", u"E"));
 }

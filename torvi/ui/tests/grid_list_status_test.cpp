@@ -35,10 +35,9 @@ TEST_F(GridListStatusTest, RestoringKeepsAWholeOrderWhateverTheText) {
     std::vector<int> hidden;
   };
   const Case cases[] = {
-      {u"0|0;3|1;1|1;2|0;", {0, 3, 1, 2}, {0, 3}},
-      {u"0|0;3|1;", {0, 3, 1, 2}, {0}},                    // too few entries
-      {u"0|0;9|1;-1|1;1|1;", {0, 1, 2, 3}, {0}},           // out of range and negative
-      {u"2|0;2|1;2|1;x|1;", {2, 0, 1, 3}, {0}},            // repeated and not a number
+      {u"0|0;3|1;1|1;2|0;", {0, 3, 1, 2}, {0, 3}}, {u"0|0;3|1;", {0, 3, 1, 2}, {0}},  // too few entries
+      {u"0|0;9|1;-1|1;1|1;", {0, 1, 2, 3}, {0}},                                      // out of range and negative
+      {u"2|0;2|1;2|1;x|1;", {2, 0, 1, 3}, {0}},                                       // repeated and not a number
       {u";;garbage;3|1", {3, 0, 1, 2}, {0}},
   };
   for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 
 namespace grid_test {
 
-OrderPtr MakeOrder(int id, const char16_t* side, int qty, const char16_t* symbol,
-                   const char16_t* price, int state, COleDateTime time) {
+OrderPtr MakeOrder(int id, const char16_t* side, int qty, const char16_t* symbol, const char16_t* price, int state,
+                   COleDateTime time) {
   return boost::make_shared<Order>(Order{id, side, qty, symbol, price, state, time});
 }
 
@@ -66,8 +66,7 @@ void GridModeTest::Build(std::vector<CGridHeaderCtrlTrait*> traits) {
     CGridHeaderCtrlTrait* trait = traits[static_cast<size_t>(nCol)];
     if (trait == nullptr) trait = CGridHeaderCtrlTraitText::CreateInstance();
     grid_.InsertColumnTrait(nCol, headings[nCol], LVCFMT_LEFT, 70, nCol, nullptr, trait,
-                            nCol == kPrice ? static_cast<CGridSorter*>(CGridSorterPrice::CreateInstance())
-                                           : nullptr);
+                            nCol == kPrice ? static_cast<CGridSorter*>(CGridSorterPrice::CreateInstance()) : nullptr);
   }
 }
 

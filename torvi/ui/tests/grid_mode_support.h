@@ -38,9 +38,8 @@ using OrderMode = CGridMode<Orders>;
 // Columns of the order grid; 0 is the hidden label column.
 enum OrderColumn { kId = 1, kSide, kQty, kSymbol, kPrice, kState, kTime, kColumnCount };
 
-OrderPtr MakeOrder(int id, const char16_t* side, int qty = 0, const char16_t* symbol = u"",
-                   const char16_t* price = u"", int state = 0,
-                   COleDateTime time = COleDateTime(2024, 3, 1, 0, 0, 0));
+OrderPtr MakeOrder(int id, const char16_t* side, int qty = 0, const char16_t* symbol = u"", const char16_t* price = u"",
+                   int state = 0, COleDateTime time = COleDateTime(2024, 3, 1, 0, 0, 0));
 CString OrderText(const OrderPtr& order, int nCol);
 
 class GridModeTest : public GridTest, public ::testing::WithParamInterface<bool> {

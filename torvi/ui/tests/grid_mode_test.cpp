@@ -21,10 +21,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 Orders SampleOrders() {
-  return {MakeOrder(1, u"Sell", 100, u"0700.HK", u"312.40"),
-          MakeOrder(2, u"Buy", 200, u"0005.HK", u"61.05"),
-          MakeOrder(3, u"Sell", 300, u"1299.HK", u"78.90"),
-          MakeOrder(4, u"Buy", 400, u"0941.HK", u"70.15"),
+  return {MakeOrder(1, u"Sell", 100, u"0700.HK", u"312.40"), MakeOrder(2, u"Buy", 200, u"0005.HK", u"61.05"),
+          MakeOrder(3, u"Sell", 300, u"1299.HK", u"78.90"), MakeOrder(4, u"Buy", 400, u"0941.HK", u"70.15"),
           MakeOrder(5, u"Short", 500, u"0388.HK", u"301.00")};
 }
 
@@ -38,8 +36,7 @@ class ModeTest : public GridModeTest {
   // The side filter's list in its own order, as the popup would receive it.
   GridTypeList SideTypes() {
     GridTypeList types;
-    CTypeFilterTaskCreator().CreateGetTypeListTask(&grid_, kSide,
-                                                    [&types](GridTypeList list) { types = list; });
+    CTypeFilterTaskCreator().CreateGetTypeListTask(&grid_, kSide, [&types](GridTypeList list) { types = list; });
     Settle();
     return types;
   }
@@ -89,8 +86,7 @@ TEST_P(ModeTest, APriceSortPutsTheTextsThatAreNotPricesFirstInTextOrderThenThePr
 TEST_P(ModeTest, UncheckingATypeHidesExactlyItsRowsAndCheckingItSortsThemBackIn) {
   BuildWithTypeFilter();
   SetOrders(SampleOrders());
-  EXPECT_THAT(SideTypes(), ElementsAre(std::make_pair(CString(u"Sell"), 1),
-                                       std::make_pair(CString(u"Buy"), 1),
+  EXPECT_THAT(SideTypes(), ElementsAre(std::make_pair(CString(u"Sell"), 1), std::make_pair(CString(u"Buy"), 1),
                                        std::make_pair(CString(u"Short"), 1)));
   Sort({{kQty, false}});
   CheckSide(u"Sell", 0);
@@ -157,11 +153,9 @@ TEST_P(ModeTest, ARowMatcherKeepsTheSelectionAcrossARefreshAndDropsVanishedRows)
   SetOrders(SampleOrders());
   grid_.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   grid_.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
-  SetOrders({MakeOrder(4, u"Buy"), MakeOrder(9, u"Buy"), MakeOrder(1, u"Sell"),
-             MakeOrder(3, u"Sell")});
+  SetOrders({MakeOrder(4, u"Buy"), MakeOrder(9, u"Buy"), MakeOrder(1, u"Sell"), MakeOrder(3, u"Sell")});
   std::vector<int> selected;
-  for (int nRow = grid_.GetNextItem(-1, LVNI_SELECTED); nRow != -1;
-       nRow = grid_.GetNextItem(nRow, LVNI_SELECTED)) {
+  for (int nRow = grid_.GetNextItem(-1, LVNI_SELECTED); nRow != -1; nRow = grid_.GetNextItem(nRow, LVNI_SELECTED)) {
     selected.push_back(nRow);
   }
   EXPECT_THAT(selected, ElementsAre(0)) << "order 4 moved to row 0; order 2 is gone";
@@ -348,7 +342,9 @@ TEST_P(ModeTest, UpdatingAMatchedRowPlacesItAgainAndAnUnmatchedOneIsInsertedWher
   Settle();
   Sort({{kQty, false}});
   const std::vector<int> sorted = ShownIds();
-  const auto idIs = [](int id) { return boost::function<bool(OrderPtr)>([id](OrderPtr row) { return row->id == id; }); };
+  const auto idIs = [](int id) {
+    return boost::function<bool(OrderPtr)>([id](OrderPtr row) { return row->id == id; });
+  };
   const auto setQty = [](int qty, bool answer) {
     return boost::function<bool(OrderPtr)>([qty, answer](OrderPtr row) {
       row->qty = qty;
@@ -362,7 +358,8 @@ TEST_P(ModeTest, UpdatingAMatchedRowPlacesItAgainAndAnUnmatchedOneIsInsertedWher
   EXPECT_EQ(ShownIds().front(), 1) << "the largest quantity now, sorted first";
 
   mode_->UpdateItem(idIs(99), setQty(1, true));
-  mode_->InsertOrUpdateItem(MakeOrder(7, u"Buy", 1), idIs(7), [](OrderPtr) { return false; }, setQty(1, true));
+  mode_->InsertOrUpdateItem(
+      MakeOrder(7, u"Buy", 1), idIs(7), [](OrderPtr) { return false; }, setQty(1, true));
   Settle();
   EXPECT_EQ(ShownIds().size(), sorted.size()) << "nothing matched, nothing inserted";
 
@@ -390,8 +387,8 @@ TEST_P(ModeTest, AppendedRowsJoinTheContainerInTheirPlacesAndTheFirstOnesBecomeI
   CheckSide(u"Sell", 0);
   EXPECT_THAT(ShownIds(), ElementsAre(2));
 
-  mode_->AppendItems(boost::make_shared<Orders>(
-      Orders{MakeOrder(3, u"Buy", 200), MakeOrder(4, u"Sell", 400), MakeOrder(5, u"Cover", 500), MakeOrder(2, u"Buy", 300)}));
+  mode_->AppendItems(boost::make_shared<Orders>(Orders{MakeOrder(3, u"Buy", 200), MakeOrder(4, u"Sell", 400),
+                                                       MakeOrder(5, u"Cover", 500), MakeOrder(2, u"Buy", 300)}));
   mode_->AppendItems(boost::make_shared<Orders>());
   mode_->AppendItems(boost::shared_ptr<Orders>());
   Settle();
@@ -505,8 +502,7 @@ TEST_P(QueuedModeTest, NewDataSentWhileAFilterTaskIsQueuedIsAppliedAfterIt) {
   grid_.InsertHiddenLabelColumn();
   for (int nCol = kId; nCol < kColumnCount; ++nCol) {
     grid_.InsertColumnTrait(nCol, u"C", LVCFMT_LEFT, 60, nCol, nullptr,
-                            nCol == kSide ? CGridHeaderCtrlTraitTypeFilter::CreateInstance()
-                                          : nullptr);
+                            nCol == kSide ? CGridHeaderCtrlTraitTypeFilter::CreateInstance() : nullptr);
   }
   SetOrders(SampleOrders());
   log.clear();
@@ -578,8 +574,7 @@ TEST_P(QueuedModeTest, FreeingTheModeWhileItsTaskRunsWaitsForItAndDropsItsHandOv
   SetOrders(SampleOrders());
   base::WaitableEvent in_task{base::WaitableEvent::ResetPolicy::MANUAL,
                               base::WaitableEvent::InitialState::NOT_SIGNALED};
-  base::WaitableEvent go_on{base::WaitableEvent::ResetPolicy::MANUAL,
-                            base::WaitableEvent::InitialState::NOT_SIGNALED};
+  base::WaitableEvent go_on{base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED};
   std::atomic<int> checked{0};
   mode_->RemoveItemsIf([&](OrderPtr) {
     in_task.Signal();
@@ -641,8 +636,7 @@ TEST_P(MemberReadingModeTest, FreeingTheModeLetsItsRunningTaskEndBeforeItsOwnMem
 INSTANTIATE_TEST_SUITE_P(Strategies, ModeTest, ::testing::Bool(), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, MemberReadingModeTest, ::testing::Values(true), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, RemovalTest, ::testing::Bool(), StrategyName);
-INSTANTIATE_TEST_SUITE_P(Strategies, SynchronousStepsTest, ::testing::Values(false),
-                         StrategyName);
+INSTANTIATE_TEST_SUITE_P(Strategies, SynchronousStepsTest, ::testing::Values(false), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, QueuedModeTest, ::testing::Values(true), StrategyName);
 
 }  // namespace

@@ -12,8 +12,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 Orders FiveOrders() {
-  return {MakeOrder(1, u"Sell", 100), MakeOrder(2, u"Buy", 200), MakeOrder(3, u"Sell", 300),
-          MakeOrder(4, u"Buy", 400), MakeOrder(5, u"Short", 500)};
+  return {MakeOrder(1, u"Sell", 100), MakeOrder(2, u"Buy", 200), MakeOrder(3, u"Sell", 300), MakeOrder(4, u"Buy", 400),
+          MakeOrder(5, u"Short", 500)};
 }
 
 class KeyedModeTest : public GridModeTest {
@@ -76,8 +76,8 @@ TEST_P(KeyedModeTest, UpdatesFindTheirRowsAfterEveryChangeOfTheContainerAndAddOn
   UpdateAndSettle(3, 33, true);
   EXPECT_THAT(ShownIds(), ElementsAre(2, 4, 5, 8, 9, 3));
 
-  mode_->SetData(boost::make_shared<Orders>(Orders{MakeOrder(4, u"Sell", 1), MakeOrder(2, u"Sell", 2),
-                                                   MakeOrder(4, u"Buy", 3)}));
+  mode_->SetData(
+      boost::make_shared<Orders>(Orders{MakeOrder(4, u"Sell", 1), MakeOrder(2, u"Sell", 2), MakeOrder(4, u"Buy", 3)}));
   Settle();
   UpdateAndSettle(8, 1, false);
   UpdateAndSettle(4, 44, false);

@@ -151,7 +151,7 @@ struct QtyRow {
   double quantity;
   bool locked;
 };
-const QtyRow kQtyRows[] = {{0, 2.0, false}, {0, 1.0, false}, {1, 5.0, true}, {-1, 9.0, false},
+const QtyRow kQtyRows[] = {{0, 2.0, false}, {0, 1.0, false}, {1, 5.0, true},  {-1, 9.0, false},
                            {1, 8.0, false}, {0, 3.0, false}, {0, 3.0, false}, {0, 3.0, false}};
 std::vector<int> g_columns_asked;
 
@@ -206,8 +206,7 @@ TEST_F(QtyCellTest, ThePushedRowIsWhiteOnBlueAndSunkenUntilTheListLosesActivatio
   ASSERT_TRUE(PopupShown());
   ASSERT_EQ(trait_->GetPushedRow(), 4);
   const CRect cell = Cell(4, 2);
-  EXPECT_EQ(Draw(*trait_, 4, 2, kPrePaint, CDIS_SELECTED | CDIS_HOT | CDIS_FOCUS),
-            CDRF_NOTIFYPOSTPAINT | CDRF_NEWFONT);
+  EXPECT_EQ(Draw(*trait_, 4, 2, kPrePaint, CDIS_SELECTED | CDIS_HOT | CDIS_FOCUS), CDRF_NOTIFYPOSTPAINT | CDRF_NEWFONT);
   EXPECT_EQ(draw_.nmcd.uItemState, static_cast<UINT>(CDIS_FOCUS)) << "selection is not shown";
   EXPECT_EQ(draw_.clrTextBk, RGB(0, 0, 255));
   EXPECT_EQ(draw_.clrText, RGB(255, 255, 255));

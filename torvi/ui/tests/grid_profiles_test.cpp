@@ -40,9 +40,7 @@ class GridProfilesTest : public GridTest {
     GridTest::TearDown();
   }
   CString Read(const CString& section, const CString& key) { return profile_->Read(section, key); }
-  void Write(const CString& section, const CString& key, const CString& value) {
-    profile_->Write(section, key, value);
-  }
+  void Write(const CString& section, const CString& key, const CString& value) { profile_->Write(section, key, value); }
   std::vector<int> Visible() {
     std::vector<int> visible;
     for (int nCol = 0; nCol < grid_.GetColumnCount(); ++nCol) {
@@ -216,8 +214,7 @@ TEST_F(GridProfilesTest, ALayoutOfMoreColumnsThanTheGridHasIsRefusedAndReplacedB
     const char16_t* visible;
   };
   // Counts beyond the grid's five columns: each would be read one value at a time.
-  const Case cases[] = {{u"200000", u"2"}, {u"6", u"6"}, {u"5", u"9"}, {u"5", u"-3"},
-                        {u"2147483647", u"2147483647"}};
+  const Case cases[] = {{u"200000", u"2"}, {u"6", u"6"}, {u"5", u"9"}, {u"5", u"-3"}, {u"2147483647", u"2147483647"}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(testing::Message() << "case " << i);

@@ -60,10 +60,10 @@ TEST_F(GridScreenshotTest, ASortedMultipurposeGridInEnglishAndChinese) {
     grid.InsertHiddenLabelColumn();
     for (size_t i = 0; i < language.headings.size(); ++i) {
       const int nCol = static_cast<int>(i) + 1;
-      grid.InsertColumnTrait(nCol, language.headings[i], i >= 2 ? LVCFMT_RIGHT : LVCFMT_LEFT, 80,
-                             nCol, nullptr, CGridHeaderCtrlTraitText::CreateInstance(),
-                             i == 2 ? static_cast<CGridSorter*>(CGridSorterPrice::CreateInstance())
-                                    : CGridSorter::CreateInstance());
+      grid.InsertColumnTrait(
+          nCol, language.headings[i], i >= 2 ? LVCFMT_RIGHT : LVCFMT_LEFT, 80, nCol, nullptr,
+          CGridHeaderCtrlTraitText::CreateInstance(),
+          i == 2 ? static_cast<CGridSorter*>(CGridSorterPrice::CreateInstance()) : CGridSorter::CreateInstance());
     }
     grid.CreateViewListFont(90);
     mode.SetRows(language.rows);
@@ -74,8 +74,7 @@ TEST_F(GridScreenshotTest, ASortedMultipurposeGridInEnglishAndChinese) {
     grid.FitAllColumns(TRUE);
     grid.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
 
-    const std::string path =
-        TempPathForTesting(std::string("multipurpose_grid_") + language.name) + ".png";
+    const std::string path = TempPathForTesting(std::string("multipurpose_grid_") + language.name) + ".png";
     ASSERT_TRUE(win32::RenderWindowToPngForTesting(grid.m_hWnd, path));
     std::printf("sorted grid (%s): %s\n", language.name, path.c_str());
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(grid.m_hWnd);
@@ -101,18 +100,16 @@ TEST_F(GridScreenshotTest, TheMultipleChoiceDialogInEnglishAndChinese) {
     std::vector<MultiSetChoice> choices;
     for (const CString& heading : language.headings) choices.push_back({heading, 1});
     choices[2].selected = 0;
-    const std::string path =
-        TempPathForTesting(std::string("multi_set_dialog_") + language.name) + ".png";
+    const std::string path = TempPathForTesting(std::string("multi_set_dialog_") + language.name) + ".png";
     std::vector<int> ink;
     CString confirm;
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
       EXPECT_TRUE(win32::RenderWindowToPngForTesting(request.window, path));
-      const win32::WindowImageForTesting image =
-          win32::RenderWindowToImageForTesting(request.window);
+      const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(request.window);
       CWnd* dialog = CWnd::FromHandle(request.window);
       dialog->GetDlgItemText(widget_ids::kMultiSetConfirm, confirm);
-      for (int id : {widget_ids::kMultiSetList, widget_ids::kMultiSetConfirm,
-                     widget_ids::kMultiSetCancel, widget_ids::kMultiSetOptionsLabel}) {
+      for (int id : {widget_ids::kMultiSetList, widget_ids::kMultiSetConfirm, widget_ids::kMultiSetCancel,
+                     widget_ids::kMultiSetOptionsLabel}) {
         CRect rect;
         GetWindowRect(GetDlgItem(request.window, id), &rect);
         CRect window;

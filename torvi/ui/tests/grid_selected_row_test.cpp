@@ -21,10 +21,8 @@ TEST_F(GridSelectedRowTest, TheCellsAfterARaisedOrQuantityCellAreDrawnSelected) 
   grid.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   grid.InsertHiddenLabelColumn();
   CGridColumnTrait* traits[] = {
-      CGridColumnTraitText::CreateInstance(),
-      CGridColumnTrait3DCell::CreateInstance(),
-      CGridColumnTraitText::CreateInstance(),
-      CGridColumnTraitQtyCell::CreateInstance(nullptr, nullptr, nullptr, 0, 0),
+      CGridColumnTraitText::CreateInstance(), CGridColumnTrait3DCell::CreateInstance(),
+      CGridColumnTraitText::CreateInstance(), CGridColumnTraitQtyCell::CreateInstance(nullptr, nullptr, nullptr, 0, 0),
       CGridColumnTraitText::CreateInstance(),
   };
   for (int i = 0; i < 5; ++i) grid.InsertColumnTrait(i + 1, u"Column", LVCFMT_LEFT, 80, i + 1, traits[i]);

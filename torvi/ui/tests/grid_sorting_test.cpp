@@ -111,7 +111,8 @@ std::vector<CString> StableSortedIds(CGridListCtrlEx& grid, int nCol, bool ascen
   };
   std::vector<Row> rows;
   for (int nRow = 0; nRow < grid.GetItemCount(); ++nRow) {
-    rows.push_back({grid.GetItemText(nRow, 1), std::u16string(grid.GetItemText(nRow, nCol).GetString()).substr(0, 255)});
+    rows.push_back(
+        {grid.GetItemText(nRow, 1), std::u16string(grid.GetItemText(nRow, nCol).GetString()).substr(0, 255)});
   }
   CGridColumnTrait* trait = grid.GetColumnTrait(nCol);
   std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
@@ -130,11 +131,13 @@ TEST_F(GridSortingTest, EveryReSortGivesTheOrderOfAWholeStableSort) {
   grid_.DeleteAllItems();
   AddColumns(grid_, {u"Key", u"Other"});
   const std::u16string long_key(300, u'7');
-  const std::vector<std::u16string> keys = {u"",    u"0",     u"9",   u"10",          u"12,345",
-                                            u"-3",  u"abc",   u"ABC", u"abd",         u"10 lots",
-                                            long_key + u"1", long_key + u"2", u"7" + long_key};
+  const std::vector<std::u16string> keys = {
+      u"",    u"0",   u"9",       u"10",           u"12,345",       u"-3",          u"abc",
+      u"ABC", u"abd", u"10 lots", long_key + u"1", long_key + u"2", u"7" + long_key};
   std::mt19937 random(20241216);
-  auto pick = [&](size_t count) { return static_cast<int>(std::uniform_int_distribution<size_t>(0, count - 1)(random)); };
+  auto pick = [&](size_t count) {
+    return static_cast<int>(std::uniform_int_distribution<size_t>(0, count - 1)(random));
+  };
   int next_id = 0;
   auto add = [&](int nRow) {
     const int at = grid_.InsertItem(nRow, u"");
@@ -161,10 +164,12 @@ TEST_F(GridSortingTest, EveryReSortGivesTheOrderOfAWholeStableSort) {
           if (rows > 0) grid_.DeleteItem(pick(static_cast<size_t>(rows)));
           break;
         case 2:
-          if (rows > 0) grid_.SetItemText(pick(static_cast<size_t>(rows)), 4, keys[static_cast<size_t>(pick(keys.size()))].c_str());
+          if (rows > 0)
+            grid_.SetItemText(pick(static_cast<size_t>(rows)), 4, keys[static_cast<size_t>(pick(keys.size()))].c_str());
           break;
         default:
-          if (rows > 0) grid_.SetItemText(pick(static_cast<size_t>(rows)), 3, keys[static_cast<size_t>(pick(keys.size()))].c_str());
+          if (rows > 0)
+            grid_.SetItemText(pick(static_cast<size_t>(rows)), 3, keys[static_cast<size_t>(pick(keys.size()))].c_str());
           break;
       }
     }
@@ -238,8 +243,12 @@ TEST(GridColumnTraitTextTest, SortsByCodeUnitOrByLeadingNumberAndDescendingNegat
     int ascending;  // the sign
   };
   const Case cases[] = {
-      {false, u"B", u"a", -1}, {false, u"a", u"a", 0},    {false, u"ab", u"a", 1},
-      {true, u"12", u"9", 1},  {true, u"abc", u"0", 0},   {true, u" -5x", u"3", -1},
+      {false, u"B", u"a", -1},
+      {false, u"a", u"a", 0},
+      {false, u"ab", u"a", 1},
+      {true, u"12", u"9", 1},
+      {true, u"abc", u"0", 0},
+      {true, u" -5x", u"3", -1},
       // Numbers past the range of the type order as the largest, on both sides of 0.
       {true, u"123456789012345678901234567890", u"9223372036854775806", 1},
       {true, u"-123456789012345678901234567890", u"9223372036854775807", -1},
@@ -249,10 +258,8 @@ TEST(GridColumnTraitTextTest, SortsByCodeUnitOrByLeadingNumberAndDescendingNegat
     std::unique_ptr<CGridColumnTraitText> trait(CGridColumnTraitText::CreateInstance());
     trait->SetSortFormatNumber(c.number);
     auto sign = [](int value) { return (value > 0) - (value < 0); };
-    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, TRUE)), c.ascending)
-        << CStringA(c.left).GetString();
-    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, FALSE)), -c.ascending)
-        << CStringA(c.left).GetString();
+    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, TRUE)), c.ascending) << CStringA(c.left).GetString();
+    EXPECT_EQ(sign(trait->OnSortRows(c.left, c.right, FALSE)), -c.ascending) << CStringA(c.left).GetString();
   }
 }
 
@@ -304,8 +311,7 @@ TEST(GridSorterTest, EachSorterOrdersItsTexts) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.sorter->Compare(c.left, c.right), c.before)
-        << "\"" << CStringA(c.left).GetString() << "\" before \""
-        << CStringA(c.right).GetString() << "\"";
+        << "\"" << CStringA(c.left).GetString() << "\" before \"" << CStringA(c.right).GetString() << "\"";
   }
   EXPECT_FALSE(price->IsAdvSorter());
 }
@@ -321,9 +327,11 @@ TEST(GridSorterTest, TheNumberSortersKeysOrderTheirTextsAsTheirColumnsShowThem) 
     std::vector<const char16_t*> sorted;
   };
   const Case cases[] = {
-      {price.get(), {u"", u"-", u"AO", u"-1,000", u"-999", u"-0.5", u"0", u"0.25", u"999.99", u"1,234.5",
-                     u"1,000,000.05", u"1,000,000.5", u"1234567890123456"}},
-      {qty.get(), {u"", u"-1,234", u"-1,000", u"0", u"007", u"10", u"999", u"1,000", u"2,000.9", u"1234567890123456789"}},
+      {price.get(),
+       {u"", u"-", u"AO", u"-1,000", u"-999", u"-0.5", u"0", u"0.25", u"999.99", u"1,234.5", u"1,000,000.05",
+        u"1,000,000.5", u"1234567890123456"}},
+      {qty.get(),
+       {u"", u"-1,234", u"-1,000", u"0", u"007", u"10", u"999", u"1,000", u"2,000.9", u"1234567890123456789"}},
       {percent.get(), {u"", u"-3%", u"0", u"9%", u"12.5%", u"100%"}},
   };
   for (const Case& c : cases) {
@@ -333,8 +341,8 @@ TEST(GridSorterTest, TheNumberSortersKeysOrderTheirTextsAsTheirColumnsShowThem) 
         const CString left(c.sorted[i]);
         const CString right(c.sorted[j]);
         const bool before = c.sorter->SortKey(left) < c.sorter->SortKey(right);
-        EXPECT_EQ(before, i < j)
-            << "\"" << CStringA(left).GetString() << "\" before \"" << CStringA(right).GetString() << "\"";
+        EXPECT_EQ(before, i < j) << "\"" << CStringA(left).GetString() << "\" before \"" << CStringA(right).GetString()
+                                 << "\"";
         EXPECT_EQ(c.sorter->Compare(left, right), before);
       }
     }

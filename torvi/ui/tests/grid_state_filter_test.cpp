@@ -48,8 +48,7 @@ class StateFilterTest : public GridModeTest {
   }
   GridTypeList States() {
     GridTypeList states;
-    StateCreator().CreateGetTypeListTask(&grid_, kState,
-                                         [&states](GridTypeList list) { states = list; });
+    StateCreator().CreateGetTypeListTask(&grid_, kState, [&states](GridTypeList list) { states = list; });
     Settle();
     return states;
   }
@@ -62,8 +61,7 @@ class StateFilterTest : public GridModeTest {
 
 TEST_P(StateFilterTest, StatesThreeOneThreeTwoListThreeOneTwoCheckedAndThePopupSortsTheirTexts) {
   SetOrders({WithState(1, 3), WithState(2, 1), WithState(3, 3), WithState(4, 2)});
-  EXPECT_THAT(States(), ElementsAre(std::make_pair(CString(u"Cancelled"), 1),
-                                    std::make_pair(CString(u"Working"), 1),
+  EXPECT_THAT(States(), ElementsAre(std::make_pair(CString(u"Cancelled"), 1), std::make_pair(CString(u"Working"), 1),
                                     std::make_pair(CString(u"Filled"), 1)));
   CRect item;
   grid_.GetHeaderCtrl()->GetItemRect(kState, &item);
@@ -71,8 +69,7 @@ TEST_P(StateFilterTest, StatesThreeOneThreeTwoListThreeOneTwoCheckedAndThePopupS
   win32::PumpUntilIdleForTesting();
   Settle();
   ASSERT_NE(trait_->GetDialog(), nullptr);
-  EXPECT_THAT(ColumnTexts(trait_->GetDialog()->GetCheckList(), 0),
-              ElementsAre(u"Cancelled", u"Filled", u"Working"));
+  EXPECT_THAT(ColumnTexts(trait_->GetDialog()->GetCheckList(), 0), ElementsAre(u"Cancelled", u"Filled", u"Working"));
 }
 
 TEST_P(StateFilterTest, UncheckingAStateHidesExactlyItsRowsAndANewStateEntersChecked) {

@@ -23,9 +23,7 @@ using testing::ElementsAre;
 // A header trait whose column filters by a list of texts.
 class TypeFilterHeading : public CGridHeaderCtrlTraitText {
  public:
-  boost::shared_ptr<CGridFilter> CreateFilter() const override {
-    return boost::make_shared<CGridTypeFilter>();
-  }
+  boost::shared_ptr<CGridFilter> CreateFilter() const override { return boost::make_shared<CGridTypeFilter>(); }
 };
 
 class GridTasksTest : public GridTest {
@@ -35,8 +33,7 @@ class GridTasksTest : public GridTest {
     CreateGrid(grid_, LVS_OWNERDATA);
     grid_.SetMode(mode_.get());
     grid_.InsertHiddenLabelColumn();
-    grid_.InsertColumnTrait(1, u"Side", LVCFMT_LEFT, 80, 1, nullptr, new TypeFilterHeading,
-                            nullptr);
+    grid_.InsertColumnTrait(1, u"Side", LVCFMT_LEFT, 80, 1, nullptr, new TypeFilterHeading, nullptr);
     mode_->SetRows({{u"", u"Buy"}, {u"", u"Sell"}, {u"", u"Buy"}});
     DrainGridQueue();
   }
@@ -147,10 +144,8 @@ TEST_F(GridTasksTest, TheTypeListReachesTheUiThreadAsACopyAndChangeAllRefiltersO
 
 TEST_F(GridTasksTest, EmptyFunctionsThrowInPlaceAndAreQueuedAsNothingOnTheGridThread) {
   using Fire = void (CGridTaskProcessStrategy::*)(boost::function<void()>) const;
-  const Fire fires[] = {&CGridTaskProcessStrategy::fireGridDataChang,
-                        &CGridTaskProcessStrategy::fireGridRowAdd,
-                        &CGridTaskProcessStrategy::fireGridUIDataChange,
-                        &CGridTaskProcessStrategy::fireUpdateValueIf};
+  const Fire fires[] = {&CGridTaskProcessStrategy::fireGridDataChang, &CGridTaskProcessStrategy::fireGridRowAdd,
+                        &CGridTaskProcessStrategy::fireGridUIDataChange, &CGridTaskProcessStrategy::fireUpdateValueIf};
   CGridTaskSynProcessStrategy synchronous;
   CGridTaskAsynProcessStrategy asynchronous;
   for (Fire fire : fires) {

@@ -8,12 +8,12 @@
 #include <boost/make_shared.hpp>
 
 #include "config_store/config_data.h"
+#include "mfc/win_app.h"
 #include "torvi_core/taskmanage.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
-#include "mfc/win_app.h"
 #include "win32/message_queue.h"
 #include "win32/registry.h"
 #include "win32/thread.h"
@@ -39,11 +39,10 @@ BOOL GridHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   }
   if (header->code == LVN_ENDLABELEDIT) {
     const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(lParam);
-    end_edits.push_back({header->idFrom, info->item.iItem, info->item.iSubItem, info->item.mask,
-                         (info->item.mask & LVIF_TEXT) && info->item.pszText != nullptr
-                             ? CString(info->item.pszText)
-                             : CString(),
-                         info->item.lParam, info->item.iImage});
+    end_edits.push_back(
+        {header->idFrom, info->item.iItem, info->item.iSubItem, info->item.mask,
+         (info->item.mask & LVIF_TEXT) && info->item.pszText != nullptr ? CString(info->item.pszText) : CString(),
+         info->item.lParam, info->item.iImage});
   }
   if (header->code == LVN_BEGINLABELEDIT) {
     *pResult = refuse_edit;
@@ -118,8 +117,7 @@ void TextRowsMode::Show() {
   GetProcessStrategy().fireGridUIDataChange([this, copy] {
     shown_ = copy;
     if (CMultipurposeGridListCtrl* grid = GetGridPtr()) {
-      grid->SetItemCountEx(static_cast<int>(shown_.size()),
-                           LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+      grid->SetItemCountEx(static_cast<int>(shown_.size()), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
       grid->Invalidate();
       grid->DelayUpdateGrid();
     }
@@ -137,8 +135,7 @@ CString TextRowsMode::GetCellText(int nRow, int nCol) {
 
 void GridTest::SetUp() {
   ASSERT_TRUE(host_.CreateHost(CSize(640, 420)));
-  ASSERT_TRUE(main_.CreateEx(0, AfxRegisterWndClass(0), u"main", WS_POPUP, 0, 0, 10, 10, nullptr,
-                             nullptr));
+  ASSERT_TRUE(main_.CreateEx(0, AfxRegisterWndClass(0), u"main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
   WidgetModule::SetMainHWND(main_.m_hWnd);
   WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
   grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
@@ -160,16 +157,14 @@ void GridTest::TearDown() {
 }
 
 void GridTest::CreateGrid(CGridListCtrlEx& grid, DWORD style, CRect rect) {
-  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | style, rect, &host_,
-                          kGridId));
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | style, rect, &host_, kGridId));
 }
 
 void GridTest::AddColumns(CGridListCtrlEx& grid, const std::vector<CString>& headings, int width) {
   grid.InsertHiddenLabelColumn();
   for (const CString& heading : headings) {
     const int nCol = grid.GetColumnCount();
-    grid.InsertColumnTrait(nCol, heading, LVCFMT_LEFT, width, nCol,
-                           CGridColumnTraitText::CreateInstance());
+    grid.InsertColumnTrait(nCol, heading, LVCFMT_LEFT, width, nCol, CGridColumnTraitText::CreateInstance());
   }
 }
 
@@ -204,9 +199,8 @@ void GridTest::PumpWithPreTranslate() {
 
 void GridTest::DrainGridQueue() {
   bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-    WidgetModule::SendFuncToMainThread([&done] { done = true; });
-  });
+  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(
+      nullptr, [&done] { WidgetModule::SendFuncToMainThread([&done] { done = true; }); });
   WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
   PumpUntil([&done] { return done; });
 }
@@ -229,8 +223,7 @@ void GridTest::ClickHeading(CGridListCtrlEx& grid, int nCol) {
 }
 
 void GridTest::RightClickHeading(CGridListCtrlEx& grid, int nCol) {
-  win32::ClickForTesting(grid.GetHeaderCtrl()->m_hWnd, HeadingCentre(grid, nCol),
-                         win32::MouseButtonForTesting::kRight);
+  win32::ClickForTesting(grid.GetHeaderCtrl()->m_hWnd, HeadingCentre(grid, nCol), win32::MouseButtonForTesting::kRight);
   win32::PumpUntilIdleForTesting();
 }
 
@@ -252,8 +245,7 @@ std::vector<MenuEntry> MenuEntries(HMENU menu, int depth) {
     const UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
     if (state & MF_SEPARATOR) continue;
     HMENU submenu = GetSubMenu(menu, position);
-    entries.push_back({ItemText(menu, position),
-                       submenu != nullptr ? 0u : GetMenuItemID(menu, position),
+    entries.push_back({ItemText(menu, position), submenu != nullptr ? 0u : GetMenuItemID(menu, position),
                        (state & MF_CHECKED) != 0, (state & MF_GRAYED) != 0, depth});
     if (submenu != nullptr) {
       for (const MenuEntry& entry : MenuEntries(submenu, depth + 1)) entries.push_back(entry);

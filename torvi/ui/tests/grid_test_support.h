@@ -16,10 +16,10 @@
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxwin.h"
 #include "torvi_core/torvi_process_thread.h"
+#include "ui/grid/grid_filter.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/grid_parent_mode.h"
 #include "ui/grid/grid_sorter.h"
-#include "ui/grid/grid_filter.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
@@ -112,8 +112,7 @@ class TextReadCountingGrid : public CGridListCtrlEx {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == LVM_GETITEMTEXTW &&
-        (column < 0 || reinterpret_cast<const LVITEMW*>(lParam)->iSubItem == column)) {
+    if (message == LVM_GETITEMTEXTW && (column < 0 || reinterpret_cast<const LVITEMW*>(lParam)->iSubItem == column)) {
       ++reads;
     }
     return CGridListCtrlEx::WindowProc(message, wParam, lParam);
@@ -128,8 +127,7 @@ class GridTest : public kit_testing::UiTest {
   // A shown report grid over most of the host, with the given extra styles.
   void CreateGrid(CGridListCtrlEx& grid, DWORD style = 0, CRect rect = CRect(10, 10, 610, 390));
   // The hidden label column, then one text column per heading.
-  static void AddColumns(CGridListCtrlEx& grid, const std::vector<CString>& headings,
-                         int width = 90);
+  static void AddColumns(CGridListCtrlEx& grid, const std::vector<CString>& headings, int width = 90);
   static void AddRows(CGridListCtrlEx& grid, const std::vector<std::vector<CString>>& rows);
 
   // Handles the UI thread's messages until the GRID queue has run everything queued before.

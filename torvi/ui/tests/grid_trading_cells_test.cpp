@@ -26,9 +26,7 @@ struct Pane {
   std::vector<int> columns;
 };
 
-int StatusOf(const int& nRow, void* owner) {
-  return static_cast<Pane*>(owner)->statuses[static_cast<size_t>(nRow)];
-}
+int StatusOf(const int& nRow, void* owner) { return static_cast<Pane*>(owner)->statuses[static_cast<size_t>(nRow)]; }
 
 std::tuple<char, char, char> Green(const int&, void*) { return {0, static_cast<char>(128), 0}; }
 
@@ -68,26 +66,18 @@ struct ColourCase {
 };
 
 TEST_F(TradingCellsTest, TheColoursOfTheTradingCells) {
-  const auto orderNo = [](Pane* pane) {
-    return CGridColumnTraitOrderNoCell::CreateInstance(pane, &StatusOf);
-  };
+  const auto orderNo = [](Pane* pane) { return CGridColumnTraitOrderNoCell::CreateInstance(pane, &StatusOf); };
   const auto orderNoColoured = [](Pane* pane) {
     return CGridColumnTraitOrderNoCell::CreateInstance(pane, &StatusOf, &Green);
   };
-  const auto filled = [](Pane* pane) {
-    return CGridColumnTraitFilledCell::CreateInstance(pane, &StatusOf);
-  };
-  const auto filledWithoutOwner = [](Pane*) {
-    return CGridColumnTraitFilledCell::CreateInstance(nullptr, &StatusOf);
-  };
+  const auto filled = [](Pane* pane) { return CGridColumnTraitFilledCell::CreateInstance(pane, &StatusOf); };
+  const auto filledWithoutOwner = [](Pane*) { return CGridColumnTraitFilledCell::CreateInstance(nullptr, &StatusOf); };
   const auto status = [](Pane*) { return CGridColumnTraitStatusSel::CreateInstance(); };
   const auto buySell = [](Pane* pane) {
     return CGridColumnTraitColorBSText::CreateInstance(
         [pane](int nRow, int, double&) { return pane->statuses[static_cast<size_t>(nRow)]; });
   };
-  const auto callPut = [](Pane* pane) {
-    return CGridColumnTraitColorCPText::CreateInstance(pane, &CallPutOf);
-  };
+  const auto callPut = [](Pane* pane) { return CGridColumnTraitColorCPText::CreateInstance(pane, &CallPutOf); };
   // Rows 0..8 have the statuses 1, 99, 0, 2, 98, 100, -1, 3, 4.
   const ColourCase cases[] = {
       {"order number 1", orderNo, 0, 0, Drawn::kByList, kWhite, RGB(255, 85, 115)},
@@ -158,8 +148,7 @@ TEST_F(TradingCellsTest, TheHeavySymbolFontGrowsWithTheFontSizeTruncated) {
   EXPECT_EQ(logfont.lfHeight, -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72));
   EXPECT_EQ(logfont.lfWeight, 900);
   EXPECT_EQ(CString(logfont.lfFaceName), CString(u"Arial"));
-  std::unique_ptr<CGridColumnTraitOrderNoCell> orderNo(
-      CGridColumnTraitOrderNoCell::CreateInstance(&pane_, &StatusOf));
+  std::unique_ptr<CGridColumnTraitOrderNoCell> orderNo(CGridColumnTraitOrderNoCell::CreateInstance(&pane_, &StatusOf));
   LOGFONTW orderFont{};
   EXPECT_TRUE(orderNo->UpdateFont(grid_, 0, 1, orderFont));
   EXPECT_EQ(orderFont.lfHeight, logfont.lfHeight);
@@ -188,8 +177,7 @@ TEST_F(TradingCellsTest, ASymbolCellIsRaisedGoldWithThePopUpAndFlatWithoutIt) {
 }
 
 TEST_F(TradingCellsTest, ANormalPriceCellDrawsItsTailSmallerOnTheRowBackground) {
-  std::unique_ptr<CGridColumnTraitNormalPriceCell> trait(
-      CGridColumnTraitNormalPriceCell::CreateInstance());
+  std::unique_ptr<CGridColumnTraitNormalPriceCell> trait(CGridColumnTraitNormalPriceCell::CreateInstance());
   grid_.SetItemText(0, 2, u"61.05");
   grid_.SetRowColor(RGB(240, 240, 200), RGB(240, 240, 200));
   EXPECT_EQ(Draw(*trait, 0, 2, kPrePaint), CDRF_SKIPDEFAULT);

@@ -66,8 +66,15 @@ class SideCells : public CGridColumnTraitBuySellCheckButton {
   int GetButtonState(int nRow) const override { return nRow % 3 - 1; }
 };
 
-enum TradingColumn { kTradeSymbol = 1, kTradeName, kTradeSide, kTradeOrderNo, kTradeLast,
-                     kTradeFraction, kTradeButtons };
+enum TradingColumn {
+  kTradeSymbol = 1,
+  kTradeName,
+  kTradeSide,
+  kTradeOrderNo,
+  kTradeLast,
+  kTradeFraction,
+  kTradeButtons
+};
 
 class TradingScreenshotTest : public GridModeTest {
  protected:
@@ -102,8 +109,7 @@ TEST_P(TradingScreenshotTest, AGroupedTradingGridUnderATwoLevelFilterHeader) {
     CResMgr::GetInstance()->SwitchLang(language.index);
     CConfigData::GetInstance()->SetLangue(language.index);
     TwoLevelTradingGrid grid;
-    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(0, 0, 740, 260),
-                            &host_, kGridId));
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(0, 0, 740, 260), &host_, kGridId));
     grid.InsertHiddenLabelColumn();
     grid.m_Heads.Parents()[1] = {kTradeSymbol, kTradeOrderNo, language.parents[0]};
     grid.m_Heads.Parents()[2] = {kTradeLast, kTradeButtons, language.parents[1]};
@@ -111,8 +117,7 @@ TEST_P(TradingScreenshotTest, AGroupedTradingGridUnderATwoLevelFilterHeader) {
     CGridColumnTrait* traits[] = {
         CGridColumnTraitSymbolCell::CreateInstance(),
         CGridColumnTraitText::CreateInstance(),
-        CGridColumnTraitColorBSText::CreateInstance(
-            [](int nRow, int, double&) { return nRow % 2; }),
+        CGridColumnTraitColorBSText::CreateInstance([](int nRow, int, double&) { return nRow % 2; }),
         CGridColumnTraitOrderNoCell::CreateInstance(nullptr, &OrderStatus),
         CGridColumnTraitNormalPriceCell::CreateInstance(),
         CGridColumnTraitFractional::CreateInstance(),
@@ -126,9 +131,8 @@ TEST_P(TradingScreenshotTest, AGroupedTradingGridUnderATwoLevelFilterHeader) {
     const int widths[] = {90, 110, 60, 90, 80, 100, 101};
     for (int i = 0; i < 7; ++i) {
       const int nCol = i + 1;
-      grid.InsertColumnTrait(nCol, language.headings[i], i >= 4 ? LVCFMT_RIGHT : LVCFMT_LEFT,
-                             widths[i], nCol, traits[i],
-                             nCol == kTradeSymbol ? symbolFilter : nullptr);
+      grid.InsertColumnTrait(nCol, language.headings[i], i >= 4 ? LVCFMT_RIGHT : LVCFMT_LEFT, widths[i], nCol,
+                             traits[i], nCol == kTradeSymbol ? symbolFilter : nullptr);
     }
     const char16_t* symbols[] = {u"0700.HK", u"0005.HK", u"1299.HK", u"0941.HK"};
     const char16_t* lasts[] = {u"312.40", u"61.05", u"78.90", u"70.15"};
@@ -149,8 +153,7 @@ TEST_P(TradingScreenshotTest, AGroupedTradingGridUnderATwoLevelFilterHeader) {
     // The symbol column filtered: its popup holds a text.
     CRect symbolHeading;
     grid.GetHeaderCtrl()->GetItemRect(kTradeSymbol, &symbolHeading);
-    win32::ClickForTesting(grid.GetHeaderCtrl()->m_hWnd,
-                           CPoint(symbolHeading.right - 5, symbolHeading.bottom - 5));
+    win32::ClickForTesting(grid.GetHeaderCtrl()->m_hWnd, CPoint(symbolHeading.right - 5, symbolHeading.bottom - 5));
     win32::PumpUntilIdleForTesting();
     ASSERT_NE(symbolFilter->GetDialog(), nullptr);
     symbolFilter->GetDialog()->SetDlgItemText(widget_ids::kStringFilterEdit, u"0700.HK");
@@ -194,8 +197,8 @@ TEST_P(TradingScreenshotTest, AnOpenTypeFilterPopupOverATwoLevelGrid) {
       return OrderText(order, nCol == 1 ? kId : kPrice);
     });
     list.SetMode(mode_.get());
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA,
-                            CRect(0, 0, 520, 220), &host_, kGridId));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 520, 220),
+                            &host_, kGridId));
     list.InsertHiddenLabelColumn();
     list.InsertParentColumn(1, language.parents[0]);
     list.InsertParentColumn(2, language.parents[1]);
@@ -211,8 +214,7 @@ TEST_P(TradingScreenshotTest, AnOpenTypeFilterPopupOverATwoLevelGrid) {
     Settle();
     CRect sideHeading;
     list.GetHeaderCtrl()->GetItemRect(2, &sideHeading);
-    win32::ClickForTesting(list.GetHeaderCtrl()->m_hWnd,
-                           CPoint(sideHeading.right - 8, sideHeading.bottom - 8));
+    win32::ClickForTesting(list.GetHeaderCtrl()->m_hWnd, CPoint(sideHeading.right - 8, sideHeading.bottom - 8));
     win32::PumpUntilIdleForTesting();
     Settle();
     CGridHeaderCtrlTypeFilterDlg* dialog = sideFilter->GetDialog();

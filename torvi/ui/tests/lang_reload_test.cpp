@@ -113,8 +113,8 @@ std::vector<BaseCase> BaseCases() {
       {"CRCPaneDialog",
        [](CWnd* host) {
          auto* dialog = new Counting<CRCPaneDialog>();
-         EXPECT_TRUE(dialog->CPaneDialog::Create(u"pane", host, FALSE, kBlankChildTemplate, WS_CHILD | WS_VISIBLE,
-                                                 61031));
+         EXPECT_TRUE(
+             dialog->CPaneDialog::Create(u"pane", host, FALSE, kBlankChildTemplate, WS_CHILD | WS_VISIBLE, 61031));
          return Describe(dialog, true);
        },
        false, true},

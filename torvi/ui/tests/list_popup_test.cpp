@@ -69,8 +69,8 @@ class ListPopupTest : public GridTest {
   }
 
   // A shown pop-up over the owner with the symbol's grid.
-  void Open(CListPopup& popup, LPCWSTR text, int type, int layout = 0, int decimals = 2,
-            int ticksPerPoint = 0, double tick = 0.01, bool swap = false) {
+  void Open(CListPopup& popup, LPCWSTR text, int type, int layout = 0, int decimals = 2, int ticksPerPoint = 0,
+            double tick = 0.01, bool swap = false) {
     if (popup.GetSafeHwnd() == nullptr) {
       ASSERT_TRUE(popup.Create(9005, nullptr));
     }

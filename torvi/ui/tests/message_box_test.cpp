@@ -171,9 +171,8 @@ TEST_F(MessageBoxTest, AModelessConfirmBoxGoesOnEitherButton) {
   });
   for (int button : {kConfirm, kCancel}) {
     SCOPED_TRACE(button);
-    EXPECT_EQ(TrvMessageBox(nullptr, u"Order", u"Order 1002 was filled.", nullptr, CSize(), kTrvMessageBoxConfirm,
-                            FALSE),
-              0);
+    EXPECT_EQ(
+        TrvMessageBox(nullptr, u"Order", u"Order 1002 was filled.", nullptr, CSize(), kTrvMessageBoxConfirm, FALSE), 0);
     std::vector<CTrvMessageBox*> boxes = OpenBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     const HWND box = boxes[0]->m_hWnd;

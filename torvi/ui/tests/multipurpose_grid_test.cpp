@@ -33,8 +33,7 @@ class MultipurposeGridTest : public GridTest {
     GridTest::TearDown();
   }
   // The hidden label column and `count` columns "C1"...; each row's texts follow.
-  void Build(int count, bool multi, std::vector<CString> profiles = {},
-             std::vector<TextRowsMode::Row> rows = {}) {
+  void Build(int count, bool multi, std::vector<CString> profiles = {}, std::vector<TextRowsMode::Row> rows = {}) {
     mode_ = std::make_unique<TextRowsMode>(new CGridTaskAsynProcessStrategy);
     CreateGrid(grid_, LVS_OWNERDATA);
     grid_.SetMode(mode_.get());
@@ -43,8 +42,7 @@ class MultipurposeGridTest : public GridTest {
     for (int nCol = 1; nCol <= count; ++nCol) {
       CString heading;
       heading.Format(u"C%d", nCol);
-      grid_.InsertColumnTrait(nCol, heading, LVCFMT_LEFT, 60, nCol, nullptr,
-                              CGridHeaderCtrlTraitText::CreateInstance(),
+      grid_.InsertColumnTrait(nCol, heading, LVCFMT_LEFT, 60, nCol, nullptr, CGridHeaderCtrlTraitText::CreateInstance(),
                               CGridSorter::CreateInstance());
     }
     auto* manager = new CMultiGridListCtrlManagerProfile(kView);
@@ -101,8 +99,11 @@ TEST_F(MultipurposeGridTest, HeaderClicksSortOneColumnOnTheGridThreadAndMoveTheA
 
 TEST_F(MultipurposeGridTest, ThreeLevelsFromHeaderClicksAndTheLevelSubmenu) {
   Build(3, true, {},
-        {{u"", u"b", u"2", u"y"}, {u"", u"a", u"2", u"y"}, {u"", u"a", u"1", u"y"},
-         {u"", u"a", u"1", u"x"}, {u"", u"b", u"1", u"x"}});
+        {{u"", u"b", u"2", u"y"},
+         {u"", u"a", u"2", u"y"},
+         {u"", u"a", u"1", u"y"},
+         {u"", u"a", u"1", u"x"},
+         {u"", u"b", u"1", u"x"}});
   ClickHeading(grid_, 1);
   EXPECT_THAT(grid_.GetSortLevels(), ElementsAre(Pair(-1, true), Pair(-1, true), Pair(1, true)));
   ChooseFromHeaderMenu(1, {u"Multiple Columns Sorting", u"1"});
@@ -116,8 +117,7 @@ TEST_F(MultipurposeGridTest, ThreeLevelsFromHeaderClicksAndTheLevelSubmenu) {
   EXPECT_EQ(mode_->sorts_.back(), grid_.GetSortLevels());
   std::vector<CString> rows;
   for (int nRow = 0; nRow < grid_.GetItemCount(); ++nRow) {
-    rows.push_back(mode_->GetCellText(nRow, 1) + mode_->GetCellText(nRow, 2) +
-                   mode_->GetCellText(nRow, 3));
+    rows.push_back(mode_->GetCellText(nRow, 1) + mode_->GetCellText(nRow, 2) + mode_->GetCellText(nRow, 3));
   }
   EXPECT_THAT(rows, ElementsAre(u"a1y", u"a1x", u"a2y", u"b1x", u"b2y"));
   for (int nCol : {1, 2, 3}) EXPECT_TRUE(HasArrow(nCol));
@@ -157,8 +157,7 @@ TEST_F(MultipurposeGridTest, RemoveSortingAndTheProfileCommandsNumberByTheColumn
     UINT remove = 0;
     for (const MenuEntry& entry : entries) {
       if (entry.text == u"Remove Sorting") remove = entry.command;
-      if (entry.depth == 1 && (entry.text.Left(1) == u"P" || entry.text == u"Default" ||
-                               entry.text == u"Special")) {
+      if (entry.depth == 1 && (entry.text.Left(1) == u"P" || entry.text == u"Default" || entry.text == u"Special")) {
         profiles.push_back(entry.command);
       }
     }

@@ -53,10 +53,17 @@ TEST(NumberTextsTest, AnIntegerIsGroupedInThreesAndZeroShowsOnlyWhenAsked) {
     bool show_zero;
     std::u16string text;
   } cases[] = {
-      {0, false, u""},         {0, true, u"0"},           {1000, false, u"1,000"},
-      {999, false, u"999"},    {-100, true, u"-100"},     {-123, true, u"-123"},
-      {-1000, true, u"-1,000"}, {-123456, true, u"-123,456"}, {1234567, true, u"1,234,567"},
-      {INT_MIN, true, u"-2,147,483,648"}, {INT_MAX, false, u"2,147,483,647"},
+      {0, false, u""},
+      {0, true, u"0"},
+      {1000, false, u"1,000"},
+      {999, false, u"999"},
+      {-100, true, u"-100"},
+      {-123, true, u"-123"},
+      {-1000, true, u"-1,000"},
+      {-123456, true, u"-123,456"},
+      {1234567, true, u"1,234,567"},
+      {INT_MIN, true, u"-2,147,483,648"},
+      {INT_MAX, false, u"2,147,483,647"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatIntegerToString(c.value, c.show_zero), c.text) << c.value;
 }

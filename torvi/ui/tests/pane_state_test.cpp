@@ -45,8 +45,8 @@ std::vector<PaneKind> PaneKinds() {
       {"dockable pane", "RCDockablePane",
        [](CFrameWnd* frame) -> CDockablePane* {
          auto* pane = new StatePane;
-         if (!pane->Create(u"Orders", frame, CRect(0, 0, 240, 200), TRUE, kPaneID, kPaneStyle,
-                           AFX_CBRS_REGULAR_TABS, kPaneBarStyle)) {
+         if (!pane->Create(u"Orders", frame, CRect(0, 0, 240, 200), TRUE, kPaneID, kPaneStyle, AFX_CBRS_REGULAR_TABS,
+                           kPaneBarStyle)) {
            return nullptr;
          }
          return pane;
@@ -165,8 +165,7 @@ TEST_F(PaneStateTest, KeyNamesTakeTheControlIdForIndexMinusOneAndTheUiIdInHexRig
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(CStringA(c.suffix).GetString());
-    EXPECT_EQ(CMDIPlacement::KeyName(c.section, nullptr, c.index, c.ui_id, pane),
-              AFXGetRegPath(c.section) + c.suffix);
+    EXPECT_EQ(CMDIPlacement::KeyName(c.section, nullptr, c.index, c.ui_id, pane), AFXGetRegPath(c.section) + c.suffix);
   }
   EXPECT_EQ(CMDIPlacement::KeyName(u"RCPanesDialog", u"Layout\\One\\", 3, static_cast<UINT>(-1), pane),
             CString(u"Layout\\One\\RCPanesDialog-3"));

@@ -34,11 +34,22 @@ constexpr TorviDialogControl kLoopControls[] = {
 constexpr TorviDialogTemplate kDialogs[] = {
     {.id = kBlankChildTemplate, .style = WS_CHILD, .cx = 160, .cy = 90, .fontName = u"Arial", .pointSize = 8},
     {.id = kBlankPopupTemplate, .style = WS_POPUP, .cx = 160, .cy = 90, .fontName = u"Arial", .pointSize = 8},
-    {.id = kEntryTemplate, .style = WS_CHILD, .cx = 150, .cy = 70, .fontName = u"Arial", .pointSize = 8,
+    {.id = kEntryTemplate,
+     .style = WS_CHILD,
+     .cx = 150,
+     .cy = 70,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kEntryControls)},
     {.id = kEmptyTemplate, .style = WS_CHILD, .fontName = u"Arial", .pointSize = 8},
-    {.id = kLoopTemplate, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 160, .cy = 60,
-     .caption = u"Change password", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kLoopControls)},
+    {.id = kLoopTemplate,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
+     .cx = 160,
+     .cy = 60,
+     .caption = u"Change password",
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kLoopControls)},
 };
 
 }  // namespace

@@ -40,7 +40,8 @@ inline constexpr int kEntryPriceEdit = 61201;
 inline constexpr int kEntryTriggerEdit = 61202;
 
 // The style, tab style and pane style the terminal gives its dockable panes.
-inline constexpr DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOATING;
+inline constexpr DWORD kPaneStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOATING;
 inline constexpr DWORD kPaneBarStyle = AFX_CBRS_FLOAT | AFX_CBRS_AUTOHIDE | AFX_CBRS_RESIZE | AFX_CBRS_CLOSE;
 
 // 0 English, 2 simplified Chinese.

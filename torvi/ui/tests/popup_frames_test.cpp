@@ -14,8 +14,8 @@
 #include "ui/panes/split_child_frame.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
-#include "win32/thread.h"
 #include "win32/system_metrics.h"
+#include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 
 namespace pane_test {
@@ -42,8 +42,8 @@ class PopupFramesTest : public FrameTest {
  protected:
   FloatingPane* Float(CRuntimeClass* frame_class, const CRect& where, MainFrame* frame = nullptr) {
     auto* pane = new FloatingPane;
-    if (!pane->Create(u"Quotes", frame != nullptr ? frame : frame_, CRect(0, 0, 240, 200), TRUE, kPopupPaneID, kPaneStyle,
-                      AFX_CBRS_REGULAR_TABS, kPaneBarStyle)) {
+    if (!pane->Create(u"Quotes", frame != nullptr ? frame : frame_, CRect(0, 0, 240, 200), TRUE, kPopupPaneID,
+                      kPaneStyle, AFX_CBRS_REGULAR_TABS, kPaneBarStyle)) {
       return nullptr;
     }
     pane->SetMiniFrameRTC(frame_class);
@@ -80,7 +80,8 @@ TEST_F(PopupFramesTest, EachFrameClassMakesItsWindowWithItsOwnStyle) {
     DWORD lacks;
   };
   const Case cases[] = {
-      {RUNTIME_CLASS(CPopupPaneCaptionFrameWnd), WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX, WS_DISABLED},
+      {RUNTIME_CLASS(CPopupPaneCaptionFrameWnd), WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX,
+       WS_DISABLED},
       {RUNTIME_CLASS(CPopupPaneCaptionNoResizeableSizeFrameWnd), WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
        WS_THICKFRAME | WS_MAXIMIZEBOX},
       {RUNTIME_CLASS(CPopupPaneCaptionStableSizeFrameWnd), WS_CAPTION | WS_MINIMIZEBOX, WS_THICKFRAME},

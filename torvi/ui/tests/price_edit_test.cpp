@@ -244,8 +244,8 @@ class KeepPressButtonTest : public PaneTest {
   void SetUp() override {
     PaneTest::SetUp();
     ASSERT_TRUE(host_.CreateHost(CSize(200, 100)));
-    ASSERT_TRUE(button_.Create(u"\u25B2", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 60, 40), &host_,
-                               kButtonID));
+    ASSERT_TRUE(
+        button_.Create(u"\u25B2", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 60, 40), &host_, kButtonID));
   }
 
   void Press() {

@@ -73,16 +73,24 @@ TEST_P(SymbolPriceDeltaTest, StepsAndPullsPricesOnTheGrid) {
   SymbolPriceDelta delta(c.price, c.ticks_per_point, c.tick, c.places);
   double result = 0;
   switch (c.step) {
-    case Step::kNext: result = delta.NextPrice(); break;
-    case Step::kPrev: result = delta.PrevPrice(); break;
-    case Step::kValid: result = delta.GetValidPrice(); break;
+    case Step::kNext:
+      result = delta.NextPrice();
+      break;
+    case Step::kPrev:
+      result = delta.PrevPrice();
+      break;
+    case Step::kValid:
+      result = delta.GetValidPrice();
+      break;
   }
   EXPECT_NEAR(result, c.expected, 1e-9);
   EXPECT_NEAR(delta.GetPrice(), c.held == -1e300 ? c.expected : c.held, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SymbolPriceDeltaTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<PriceCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<PriceCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST(SymbolPriceDeltaTextTest, ThePriceIsWrittenWithItsDecimalPlaces) {
   EXPECT_EQ(SymbolPriceDelta(100, 0, 0.01, 2).GetPriceText(), "100.00");

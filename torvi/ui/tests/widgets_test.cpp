@@ -154,9 +154,8 @@ TEST_F(PagerTest, ThePagerIsFramedAndItsButtonsLightUnderTheMouse) {
 TEST(SysLinkGroupBoxTest, AClickOnTheTitleLinkIsTheBoxsOwnCommand) {
   kit_testing::TestHost host;
   ASSERT_TRUE(host.CreateHost(CSize(300, 200)));
-  HWND box = CreateWindowExW(0, u"BUTTON", u"After date", WS_CHILD | WS_VISIBLE | BS_GROUPBOX,
-                             10, 10, 200, 100, host.m_hWnd, reinterpret_cast<HMENU>(9031),
-                             nullptr, nullptr);
+  HWND box = CreateWindowExW(0, u"BUTTON", u"After date", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 10, 10, 200, 100,
+                             host.m_hWnd, reinterpret_cast<HMENU>(9031), nullptr, nullptr);
   CSysLinkGroupBox group;
   ASSERT_TRUE(group.SubclassWindow(box));
   CString markup;
@@ -192,8 +191,7 @@ TEST_F(MultiSetDialogTest, ConfirmWritesEveryListedChoiceBackAndCancelNone) {
     std::vector<CString> listed;
     CString options;
     ScopedModalResponder responder([&](const ModalRequest& request) {
-      auto* list = static_cast<CListCtrl*>(
-          CWnd::FromHandle(GetDlgItem(request.window, widget_ids::kMultiSetList)));
+      auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(GetDlgItem(request.window, widget_ids::kMultiSetList)));
       for (int row = 0; row < list->GetItemCount(); ++row) {
         listed.push_back(list->GetItemText(row, 0));
       }

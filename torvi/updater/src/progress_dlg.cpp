@@ -27,18 +27,25 @@ constexpr TorviDialogControl kProgressControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kProgressDialog, .style = WS_POPUP | WS_BORDER, .cx = 222, .cy = 78, .caption = u"TorviUpdate",
-     .fontName = u"MS Shell Dlg", .pointSize = 8, TORVI_RESOURCE_ITEMS(kProgressControls)},
+    {.id = kProgressDialog,
+     .style = WS_POPUP | WS_BORDER,
+     .cx = 222,
+     .cy = 78,
+     .caption = u"TorviUpdate",
+     .fontName = u"MS Shell Dlg",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kProgressControls)},
 };
 
 constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_ICON, .id = kCloseIcon, .data = icons::kClose.data(), .size = icons::kClose.size()},
     {.type = IMAGE_ICON, .id = kProgramIcon, .data = icons::kProgram.data(), .size = icons::kProgram.size()},
     {.type = IMAGE_ICON, .id = kCompleteIcon, .data = icons::kComplete.data(), .size = icons::kComplete.size()},
-    {.type = IMAGE_ICON, .id = kDownloadingIcon, .data = icons::kDownloading.data(),
+    {.type = IMAGE_ICON,
+     .id = kDownloadingIcon,
+     .data = icons::kDownloading.data(),
      .size = icons::kDownloading.size()},
-    {.type = IMAGE_ICON, .id = kInstallingIcon, .data = icons::kInstalling.data(),
-     .size = icons::kInstalling.size()},
+    {.type = IMAGE_ICON, .id = kInstallingIcon, .data = icons::kInstalling.data(), .size = icons::kInstalling.size()},
 };
 
 }  // namespace
@@ -92,7 +99,7 @@ BOOL CProgressDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(u"TorviUpdate");
   SendDlgItemMessage(kCloseButton, BM_SETIMAGE, IMAGE_ICON,
-                      reinterpret_cast<LPARAM>(Icon(kCloseIcon, icons::kSmallSide)));
+                     reinterpret_cast<LPARAM>(Icon(kCloseIcon, icons::kSmallSide)));
   HICON program = Icon(kProgramIcon, icons::kLargeSide);
   SetIcon(program, TRUE);
   SendDlgItemMessage(kPhaseIconControl, STM_SETICON, reinterpret_cast<WPARAM>(program), 0);
@@ -129,8 +136,7 @@ void CProgressDlg::SetPhase(int phase) {
   if (phase < 0 || phase > 3) return;
   phase_ = phase;
   const PhaseLook& look = kLooks[phase];
-  SendDlgItemMessage(kPhaseIconControl, STM_SETICON,
-                      reinterpret_cast<WPARAM>(Icon(look.icon, icons::kLargeSide)), 0);
+  SendDlgItemMessage(kPhaseIconControl, STM_SETICON, reinterpret_cast<WPARAM>(Icon(look.icon, icons::kLargeSide)), 0);
   // Phase 0 leaves the lines as they are.
   if (phase != 0) {
     auto show = [this](int id, bool shown) {

@@ -29,9 +29,7 @@ bool GoodName(const std::string& name) {
 bool GoodVersion(const std::string& version) { return version.size() <= kMaxVersionLength; }
 
 // The state file's text, or false when it is absent or empty.
-bool ReadText(const std::u16string& path, std::string* text) {
-  return ReadWholeFile(path, text) && !text->empty();
-}
+bool ReadText(const std::u16string& path, std::string* text) { return ReadWholeFile(path, text) && !text->empty(); }
 
 // File mode.
 
@@ -105,8 +103,7 @@ bool ReadRow(CMarkup& xml, const RowNames& names, bool with_received, PackageRec
 }
 
 // The rows of one element's child into the main record and the side list of its status.
-bool ReadPackageRows(CMarkup& xml, bool with_received, PackageRecord* main,
-                     std::vector<PackageRecord>* sides) {
+bool ReadPackageRows(CMarkup& xml, bool with_received, PackageRecord* main, std::vector<PackageRecord>* sides) {
   while (xml.FindElem()) {
     xml.IntoElem();
     while (xml.FindElem("ROW")) {
@@ -189,10 +186,9 @@ bool ReadPackageState(const std::u16string& path, PackageState* state) {
 }
 
 bool WritePackageState(const std::u16string& path, const PackageState& state) {
-  const std::string text =
-      PackageElement(1, "Download", state.main_download, state.sides_downloading, true) +
-      PackageElement(2, "Installing", state.main_installing, state.sides_installing, false) +
-      PackageElement(3, "Install", state.main_installed, state.sides_installed, false);
+  const std::string text = PackageElement(1, "Download", state.main_download, state.sides_downloading, true) +
+                           PackageElement(2, "Installing", state.main_installing, state.sides_installing, false) +
+                           PackageElement(3, "Install", state.main_installed, state.sides_installed, false);
   return WriteWholeFile(path, text);
 }
 

@@ -5,8 +5,7 @@
 
 namespace updater {
 
-UpdateTaskQueue::UpdateTaskQueue()
-    : semaphore_(CreateSemaphoreW(nullptr, 0, kMaxQueued, nullptr)) {
+UpdateTaskQueue::UpdateTaskQueue() : semaphore_(CreateSemaphoreW(nullptr, 0, kMaxQueued, nullptr)) {
   InitializeCriticalSection(&lock_);
   CHECK(semaphore_);
   worker_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &WorkerProc, this, 0, nullptr));

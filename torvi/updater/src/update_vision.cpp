@@ -54,16 +54,26 @@ bool NamesFit(const std::vector<UpgradeRecord>& records) {
 
 const char* UpdateEndName(unsigned end) {
   switch (end) {
-    case kUpdateEndNormal: return "normal end";
-    case kUpdateEndReplaced: return "replaced by a newer updater";
-    case kUpdateEndUnreachable: return "the upgrade server cannot be reached";
-    case kUpdateEndProtocol: return "a reply of the upgrade server does not fit the protocol";
-    case kUpdateEndRefused: return "the download failed the check of its signed manifest";
-    case kUpdateEndInstallFailed: return "the installation failed and was rolled back";
-    case kUpdateEndTerminalStayed: return "the terminal did not close";
-    case kUpdateEndDownloadFailed: return "the download cannot be written or opened";
-    case kUpdateEndNothingListed: return "the upgrade server listed nothing";
-    case kUpdateEndNotNewer: return "the release offered is not newer than the installed version";
+    case kUpdateEndNormal:
+      return "normal end";
+    case kUpdateEndReplaced:
+      return "replaced by a newer updater";
+    case kUpdateEndUnreachable:
+      return "the upgrade server cannot be reached";
+    case kUpdateEndProtocol:
+      return "a reply of the upgrade server does not fit the protocol";
+    case kUpdateEndRefused:
+      return "the download failed the check of its signed manifest";
+    case kUpdateEndInstallFailed:
+      return "the installation failed and was rolled back";
+    case kUpdateEndTerminalStayed:
+      return "the terminal did not close";
+    case kUpdateEndDownloadFailed:
+      return "the download cannot be written or opened";
+    case kUpdateEndNothingListed:
+      return "the upgrade server listed nothing";
+    case kUpdateEndNotNewer:
+      return "the release offered is not newer than the installed version";
     case kUpdateEndConnectionBroken:
       return "the connection to the upgrade server broke off again and again before a file was complete";
   }
@@ -193,8 +203,8 @@ bool CUpdateVision::ReadResumeState() {
 }
 
 void CUpdateVision::PostInstallRequest() {
-  queue_->Post([](void* self, void*) { static_cast<CUpdateVision*>(self)->PostToMain(WM_UPD_INSTALL, 0); },
-              this, nullptr);
+  queue_->Post([](void* self, void*) { static_cast<CUpdateVision*>(self)->PostToMain(WM_UPD_INSTALL, 0); }, this,
+               nullptr);
 }
 
 bool CUpdateVision::Connect() {
@@ -234,8 +244,7 @@ void CUpdateVision::SendRequest(int type, const std::string& body, const std::st
   const std::string packet = MakeRequest(type, number, body);
   char* frame = nullptr;
   unsigned int length = 0;
-  if (!CompressPacket(packet.data(), static_cast<unsigned int>(packet.size()), &frame, &length,
-                      options_.variant)) {
+  if (!CompressPacket(packet.data(), static_cast<unsigned int>(packet.size()), &frame, &length, options_.variant)) {
     return;
   }
   Trace("request " + std::to_string(type) + " " + std::to_string(number) + (name.empty() ? "" : " " + name));
@@ -243,9 +252,7 @@ void CUpdateVision::SendRequest(int type, const std::string& body, const std::st
   if (!AsyncSend(frame, length, -1, 0)) FreeMemory(frame);
 }
 
-void CUpdateVision::SendFileData(const UpgradeRecord& record) {
-  SendRequest(FILE_DATA, FileBody(record), record.name);
-}
+void CUpdateVision::SendFileData(const UpgradeRecord& record) { SendRequest(FILE_DATA, FileBody(record), record.name); }
 
 void CUpdateVision::SendPackageData(int type, const PackageRecord& record, std::uint32_t held) {
   SendRequest(type, PackageBody({record.name, record.version, record.size}, held),
@@ -282,8 +289,7 @@ void CUpdateVision::Reconnect() {
     first_failure_tick_ = now;
     retry_delay_ms_ = kFirstRetryPauseMs;
   } else if (now - first_failure_tick_ >= kRetryWindowMs) {
-    LOG(ERROR) << "nothing came from the upgrade server " << options_.host << ":" << options_.port
-               << " for 60 seconds";
+    LOG(ERROR) << "nothing came from the upgrade server " << options_.host << ":" << options_.port << " for 60 seconds";
     return GiveUp();
   }
   const DWORD pause = Jittered(retry_delay_ms_);
@@ -321,9 +327,12 @@ void CUpdateVision::OnDecompressPacket(const char* data, unsigned int length) {
   UpgradeChunk chunk;
   switch (type) {
     case UPGRADE_QUERY:
-    case PACKAGE_QUERY: return OnQueryReply(type, body);
-    case FILE_LIST: return OnFileList(count, body);
-    case PACKAGE_LIST: return OnPackageList(count, body);
+    case PACKAGE_QUERY:
+      return OnQueryReply(type, body);
+    case FILE_LIST:
+      return OnFileList(count, body);
+    case PACKAGE_LIST:
+      return OnPackageList(count, body);
     case FILE_DATA:
     case PACKAGE_DATA:
     case PACKAGE_FILE_DATA:
@@ -387,8 +396,8 @@ void CUpdateVision::OnFileList(std::uint32_t count, std::string_view body) {
   for (const UpgradeRecord& record : records) {
     total_ += record.size;
     std::u16string path;
-    const bool held = FindRecord(downloaded_, record) && ResolveUpgradeName(DownloadFolder(), record.name, &path) &&
-                      FileExists(path);
+    const bool held =
+        FindRecord(downloaded_, record) && ResolveUpgradeName(DownloadFolder(), record.name, &path) && FileExists(path);
     if (held) {
       kept.push_back(record);
       files_to_install_.push_back(record.name);

@@ -16,8 +16,7 @@
 namespace updater {
 namespace {
 
-PackageRecord* FindPackage(std::vector<PackageRecord>& records, const std::string& name,
-                           const std::string& version) {
+PackageRecord* FindPackage(std::vector<PackageRecord>& records, const std::string& name, const std::string& version) {
   for (PackageRecord& record : records) {
     if (record.name == name && record.version == version) return &record;
   }
@@ -30,15 +29,13 @@ bool SamePackage(const PackageRecord& record, const UpgradeRecord& listed) {
 
 HANDLE CreateForWriting(const std::u16string& path, DWORD disposition) {
   // Never through a link planted as the download's own name.
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   return file == INVALID_HANDLE_VALUE ? nullptr : file;
 }
 
 // An archive entry's name as narrow GBK, as the names of the server are.
-std::string EntryName(const ZIPENTRY& entry) {
-  return win32::WideToMultiByte(entry.name, 936);
-}
+std::string EntryName(const ZIPENTRY& entry) { return win32::WideToMultiByte(entry.name, 936); }
 
 }  // namespace
 
@@ -70,8 +67,7 @@ void CUpdateVision::WriteState(int status, bool with_version) {
 
 bool CUpdateVision::OpenMapped(const UpgradeChunk& chunk, OpenFile* open) {
   std::u16string path;
-  if (!ResolveUpgradeName(DownloadFolder(), chunk.name, &path) || !MakeFolderOf(path) ||
-      !DeleteFileIfPresent(path)) {
+  if (!ResolveUpgradeName(DownloadFolder(), chunk.name, &path) || !MakeFolderOf(path) || !DeleteFileIfPresent(path)) {
     return false;
   }
   open->file = CreateForWriting(path, OPEN_ALWAYS);
@@ -307,8 +303,8 @@ void CUpdateVision::OnMainPackageChunk(const UpgradeChunk& chunk) {
     Trace("dropped " + chunk.name);
     return;
   }
-  if (chunk.size != download.size ||
-      static_cast<std::uint64_t>(download.received) + chunk.length != chunk.end || chunk.end > chunk.size) {
+  if (chunk.size != download.size || static_cast<std::uint64_t>(download.received) + chunk.length != chunk.end ||
+      chunk.end > chunk.size) {
     return FailDownload(kUpdateEndProtocol);
   }
   if (!AppendChunk(chunk, download.received)) return FailDownload(kUpdateEndDownloadFailed);

@@ -67,8 +67,8 @@ unsigned CUpdateVision::Verify() {
   } else {
     for (const UpgradeRecord& record : downloaded_) names.push_back(record.name);
   }
-  const Verification verification = VerifyDownload(options_.program_folder + u"UpgradeTrust.pem",
-                                                    DownloadFolder(), version, names, installed, &digests_);
+  const Verification verification = VerifyDownload(options_.program_folder + u"UpgradeTrust.pem", DownloadFolder(),
+                                                   version, names, installed, &digests_);
   if (verification != Verification::kTrusted) {
     LOG(ERROR) << "the download of version " << version << " is refused: " << VerificationName(verification);
     return kUpdateEndRefused;
@@ -303,8 +303,8 @@ bool CUpdateVision::CopyNewFiles() {
 }
 
 bool CUpdateVision::CopyNewUpdaterRecord(const std::u16string& target) {
-  const std::pair<const char16_t*, const char16_t*> record[] = {
-      {u"UpgradeManifest.txt", kRecordManifestSuffix}, {u"UpgradeManifest.sig", kRecordSignatureSuffix}};
+  const std::pair<const char16_t*, const char16_t*> record[] = {{u"UpgradeManifest.txt", kRecordManifestSuffix},
+                                                                {u"UpgradeManifest.sig", kRecordSignatureSuffix}};
   for (const auto& [source, suffix] : record) {
     const std::u16string copy = target + suffix;
     if (!CopyCheckedFile(DownloadFolder() + source, copy, nullptr)) {

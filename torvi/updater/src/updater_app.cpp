@@ -220,8 +220,8 @@ int CTorviUpdaterApp::ConfirmClose(int phase) {
   }
   if (phase != 1 && phase != 2) return 1;
   ResetEvent(pause);
-  const int answer = dialog_->MessageBox(phase == 1 ? kStopDownloadQuestion : kStopInstallQuestion,
-                                         u"TorviUpdater", MB_ICONWARNING | MB_YESNO);
+  const int answer = dialog_->MessageBox(phase == 1 ? kStopDownloadQuestion : kStopInstallQuestion, u"TorviUpdater",
+                                         MB_ICONWARNING | MB_YESNO);
   if (answer == IDYES) {
     if (phase == 1) {
       engine.PostDownloadCancel();

@@ -91,15 +91,23 @@ constexpr Picture<kLargeSide, 2, 0> kProgramPicture{
     kBlue, 22, kWhite, {{{14, 14, 34, 14, 6}, {24, 14, 24, 35, 6}}}, {}};
 constexpr Picture<kLargeSide, 3, 0> kDownloadingPicture{
     kBlue, 22, kWhite, {{{24, 11, 24, 33, 5}, {15, 25, 24, 34, 5}, {33, 25, 24, 34, 5}}}, {}};
-constexpr Picture<kLargeSide, 0, 8> kInstallingPicture{
-    kOrange, 22, kWhite, {},
-    {{{37, 24, 3.5}, {11, 24, 3.5}, {24, 37, 3.5}, {24, 11, 3.5},
-      {33.2, 33.2, 3.5}, {14.8, 14.8, 3.5}, {33.2, 14.8, 3.5}, {14.8, 33.2, 3.5}}},
-    6, 11};
+constexpr Picture<kLargeSide, 0, 8> kInstallingPicture{kOrange,
+                                                       22,
+                                                       kWhite,
+                                                       {},
+                                                       {{{37, 24, 3.5},
+                                                         {11, 24, 3.5},
+                                                         {24, 37, 3.5},
+                                                         {24, 11, 3.5},
+                                                         {33.2, 33.2, 3.5},
+                                                         {14.8, 14.8, 3.5},
+                                                         {33.2, 14.8, 3.5},
+                                                         {14.8, 33.2, 3.5}}},
+                                                       6,
+                                                       11};
 constexpr Picture<kLargeSide, 2, 0> kCompletePicture{
     kGreen, 22, kWhite, {{{13, 25, 21, 33, 5}, {21, 33, 35, 16, 5}}}, {}};
-constexpr Picture<kSmallSide, 2, 0> kClosePicture{
-    kFace, 0, kGrey, {{{4, 4, 12, 12, 2.2}, {12, 4, 4, 12, 2.2}}}, {}};
+constexpr Picture<kSmallSide, 2, 0> kClosePicture{kFace, 0, kGrey, {{{4, 4, 12, 12, 2.2}, {12, 4, 4, 12, 2.2}}}, {}};
 
 }  // namespace
 

@@ -17,9 +17,7 @@ void UpdaterSettings::Destroy() {
   g_settings = nullptr;
 }
 
-UpdaterSettings::UpdaterSettings() : pause_event_(CreateEventW(nullptr, TRUE, TRUE, nullptr)) {
-  CHECK(pause_event_);
-}
+UpdaterSettings::UpdaterSettings() : pause_event_(CreateEventW(nullptr, TRUE, TRUE, nullptr)) { CHECK(pause_event_); }
 
 UpdaterSettings::~UpdaterSettings() {
   engine.reset();

@@ -28,18 +28,18 @@ bool IsDeviceName(const std::u16string& folder) {
   const std::u16string stem = Upper(folder.substr(0, folder.find(u'.')));
   static constexpr std::array<std::u16string_view, 4> kPlain = {u"CON", u"PRN", u"AUX", u"NUL"};
   if (std::find(kPlain.begin(), kPlain.end(), stem) != kPlain.end()) return true;
-  return stem.size() == 4 && (stem.starts_with(u"COM") || stem.starts_with(u"LPT")) &&
-         stem[3] >= u'1' && stem[3] <= u'9';
+  return stem.size() == 4 && (stem.starts_with(u"COM") || stem.starts_with(u"LPT")) && stem[3] >= u'1' &&
+         stem[3] <= u'9';
 }
 
 bool Widen(const std::string& name, std::u16string* wide) {
   if (name.empty() || name.size() > kMaxNameLength) return false;
-  const int length = MultiByteToWideChar(kNameCodePage, MB_ERR_INVALID_CHARS, name.data(),
-                                         static_cast<int>(name.size()), nullptr, 0);
+  const int length =
+      MultiByteToWideChar(kNameCodePage, MB_ERR_INVALID_CHARS, name.data(), static_cast<int>(name.size()), nullptr, 0);
   if (length <= 0) return false;
   wide->assign(static_cast<std::size_t>(length), u'\0');
-  return MultiByteToWideChar(kNameCodePage, MB_ERR_INVALID_CHARS, name.data(),
-                             static_cast<int>(name.size()), wide->data(), length) == length;
+  return MultiByteToWideChar(kNameCodePage, MB_ERR_INVALID_CHARS, name.data(), static_cast<int>(name.size()),
+                             wide->data(), length) == length;
 }
 
 // The native path that `path` (a Windows path) reaches on the disk: its deepest existing
@@ -58,8 +58,8 @@ bool ResolvedNative(std::u16string path, std::string* native) {
                               FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   std::u16string final_path(MAX_PATH, u'\0');
-  DWORD length = GetFinalPathNameByHandleW(handle, final_path.data(), static_cast<DWORD>(final_path.size()),
-                                           FILE_NAME_NORMALIZED);
+  DWORD length =
+      GetFinalPathNameByHandleW(handle, final_path.data(), static_cast<DWORD>(final_path.size()), FILE_NAME_NORMALIZED);
   if (length >= final_path.size()) {
     final_path.resize(length);
     length = GetFinalPathNameByHandleW(handle, final_path.data(), static_cast<DWORD>(final_path.size()),

@@ -13,12 +13,18 @@ namespace updater {
 
 const char* VerificationName(Verification verification) {
   switch (verification) {
-    case Verification::kTrusted: return "trusted";
-    case Verification::kNoTrustFile: return "no trust file";
-    case Verification::kNoManifest: return "no manifest";
-    case Verification::kBadSignature: return "bad signature";
-    case Verification::kOtherVersion: return "another version";
-    case Verification::kItemMismatch: return "items differ from the manifest";
+    case Verification::kTrusted:
+      return "trusted";
+    case Verification::kNoTrustFile:
+      return "no trust file";
+    case Verification::kNoManifest:
+      return "no manifest";
+    case Verification::kBadSignature:
+      return "bad signature";
+    case Verification::kOtherVersion:
+      return "another version";
+    case Verification::kItemMismatch:
+      return "items differ from the manifest";
   }
   return "?";
 }
@@ -29,8 +35,7 @@ bool IsManifestFile(const std::string& name) {
 
 Verification VerifyDownload(const std::u16string& trust_file, const std::u16string& download_folder,
                             const std::string& version, const std::vector<std::string>& names,
-                            const std::vector<std::string>& installed,
-                            std::map<std::string, std::string>* digests) {
+                            const std::vector<std::string>& installed, std::map<std::string, std::string>* digests) {
   std::string trust, manifest_text, signature;
   if (!ReadWholeFile(trust_file, &trust)) return Verification::kNoTrustFile;
   if (!ReadWholeFile(download_folder + u"UpgradeManifest.txt", &manifest_text) ||
@@ -52,8 +57,7 @@ Verification VerifyDownload(const std::u16string& trust_file, const std::u16stri
     std::string digest;
     std::uint64_t size = 0;
     if (line == lines.end() || !ResolveUpgradeName(download_folder, name, &path) ||
-        !Sha256OfFile(path, &digest, &size) || size != line->second->size ||
-        digest != line->second->sha256) {
+        !Sha256OfFile(path, &digest, &size) || size != line->second->size || digest != line->second->sha256) {
       return Verification::kItemMismatch;
     }
   }

@@ -40,9 +40,9 @@ TEST(CommandLineTest, FieldsModeAndVariant) {
 }
 
 TEST(CommandLineTest, BadCommandLinesAreRefused) {
-  for (const char* text : {"host;7000", "host;7000;", "", "host;7000;1.2.3;1;extra;", ";7000;1.2.3;",
-                           "host;;1.2.3;", "host;70000;1.2.3;", "host;0;1.2.3;", "host;7a;1.2.3;", "host;7000;;",
-                           "host;7000;123456789012345678901234;"}) {
+  for (const char* text :
+       {"host;7000", "host;7000;", "", "host;7000;1.2.3;1;extra;", ";7000;1.2.3;", "host;;1.2.3;", "host;70000;1.2.3;",
+        "host;0;1.2.3;", "host;7a;1.2.3;", "host;7000;;", "host;7000;123456789012345678901234;"}) {
     SCOPED_TRACE(text);
     UpdaterCommandLine parsed;
     EXPECT_FALSE(ParseUpdaterCommandLine(text, &parsed));

@@ -13,9 +13,9 @@
 namespace updater_test {
 namespace {
 
+using testbroker::UpgradeFault;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testbroker::UpgradeFault;
 
 // The broker's files in list order, the manifest's two first.
 std::vector<std::string> CatalogueNames(const testbroker::UpgradeCatalogue& catalogue) {
@@ -108,8 +108,8 @@ TEST_F(EngineDownloadTest, AChunkedFileIsRecordedOnlyAfterItsLastChunk) {
   for (const std::string& event : trace) {
     if (event.rfind("chunk Bin\\Torvi.exe", 0) == 0) chunks.push_back(event);
   }
-  EXPECT_THAT(chunks, ElementsAre("chunk Bin\\Torvi.exe 100000", "chunk Bin\\Torvi.exe 200000",
-                                  "chunk Bin\\Torvi.exe 300000"));
+  EXPECT_THAT(chunks,
+              ElementsAre("chunk Bin\\Torvi.exe 100000", "chunk Bin\\Torvi.exe 200000", "chunk Bin\\Torvi.exe 300000"));
   EXPECT_EQ(loop.Requested(updater::FILE_DATA).front(), "Bin\\Torvi.exe") << "the manifest was recorded before";
 }
 

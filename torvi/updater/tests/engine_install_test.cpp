@@ -53,8 +53,8 @@ class LateBatchSink : public win32::ShellSink {
 
   win32::ShellOutcome Open(const win32::ShellRequest& request) override {
     if (request.kind != win32::ShellRequest::Kind::kBatch) return {};
-    const char* argv[] = {"/bin/sh", "-c", "read gate < \"$0\" && exec /bin/sh \"$1\"", gate_.c_str(),
-                          request.target.c_str(), nullptr};
+    const char* argv[] = {
+        "/bin/sh", "-c", "read gate < \"$0\" && exec /bin/sh \"$1\"", gate_.c_str(), request.target.c_str(), nullptr};
     pid_t pid = -1;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
       return {SE_ERR_FNF, nullptr};
@@ -230,7 +230,8 @@ TEST_F(EngineInstallTest, TheHandshakeEventOfAnotherProcessKeepsTheDownloadAsCom
   pid_t setter = -1;
   EngineLoop loop(installation_, {});
   loop.on_trace = [&](const std::string& event) {
-    if (event == "waiting for the terminal") setter = SpawnChild({"set-event", "Global\\{73AEC73B-9EAB-447e-A9D6-0F0E0E7E0DEE}"});
+    if (event == "waiting for the terminal")
+      setter = SpawnChild({"set-event", "Global\\{73AEC73B-9EAB-447e-A9D6-0F0E0E7E0DEE}"});
   };
   EXPECT_EQ(Run(loop), updater::kUpdateEndTerminalStayed);
   ASSERT_GT(setter, 0);
@@ -262,7 +263,8 @@ TEST_F(EngineInstallTest, TheRestartRunsTheBatchThenTheTerminalsProgramsAndTheCl
     std::vector<std::string> opened;
     for (std::size_t n = before; n < requests.size(); ++n) {
       const win32::ShellRequest& request = requests[n];
-      opened.push_back(std::filesystem::path(request.target).filename().string() + (request.show == SW_HIDE ? " hidden" : " shown"));
+      opened.push_back(std::filesystem::path(request.target).filename().string() +
+                       (request.show == SW_HIDE ? " hidden" : " shown"));
     }
     if (start) {
       EXPECT_THAT(opened, ElementsAre("PreUpgrade.bat hidden", "UpgradeAfter.bat hidden", "Torvi.exe shown",

@@ -59,7 +59,8 @@ int EngineLoop::RunUntilQuit(int seconds) {
   for (;;) {
     MSG msg;
     if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) {
         ADD_FAILURE() << "the engine posted no WM_UPD_QUIT";
         return -1;

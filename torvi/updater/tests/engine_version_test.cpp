@@ -61,10 +61,17 @@ TEST(EngineVersionTest, VersionsCompareNumberByNumber) {
     const char* offered;
     bool newer;
   } kCases[] = {
-      {"2.0.0", "2.1.0", true},     {"2.0.9", "2.1.0", true},   {"2.1.0", "2.1.0.1", true},
-      {"9.9.9", "10.0", true},      {"1.21.10.28162", "1.21.10.28163", true},
-      {"2.1.0", "2.1.0", false},    {"2.1", "2.1.0", false},    {"2.1.0", "2.1", false},
-      {"9.9.9", "2.1.0", false},    {"10.0", "9.9.9", false},   {"", "0.0.1", true},
+      {"2.0.0", "2.1.0", true},
+      {"2.0.9", "2.1.0", true},
+      {"2.1.0", "2.1.0.1", true},
+      {"9.9.9", "10.0", true},
+      {"1.21.10.28162", "1.21.10.28163", true},
+      {"2.1.0", "2.1.0", false},
+      {"2.1", "2.1.0", false},
+      {"2.1.0", "2.1", false},
+      {"9.9.9", "2.1.0", false},
+      {"10.0", "9.9.9", false},
+      {"", "0.0.1", true},
   };
   for (const auto& item : kCases) {
     EXPECT_EQ(updater::IsNewerVersion(item.installed, item.offered), item.newer)

@@ -4,9 +4,9 @@
 //
 // Started with "--updater-child MODE ARGS...", it is another process of a test instead
 // (see RunUpdaterChild).
-#include <QtWidgets/QApplication>
 #include <gmock/gmock.h>
 #include <unistd.h>
+#include <QtWidgets/QApplication>
 
 #include <clocale>
 #include <cstdlib>

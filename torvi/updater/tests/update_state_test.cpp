@@ -113,15 +113,16 @@ TEST_F(UpdateStateTest, ThePackageStateWritesItsThreeElementsAndReadsThemBack) {
 }
 
 TEST_F(UpdateStateTest, ReadingStopsAtTheInstalledElementAndSkipsRowsOfOtherFiles) {
-  installation_.Write("Bin/ClientTorviPackageUpgrade.dat",
-                      "<UPGRAD Status=\"3\"><Install>"
-                      "<ROW PackageVersion=\"2.1.0\" PackageName=\"TorviPackage-2.1.0.zip\" PackageSize=\"10\"/>"
-                      "<ROW FileName=\"UpgradeManifest.txt\" Version=\"2.1.0\" FileSize=\"10\"/>"
-                      "<ROW FileName=\"UpgradeAfter.bat\" Version=\"2.1.0\" FileSize=\"96\"/>"
-                      "</Install></UPGRAD>"
-                      "<UPGRAD Status=\"1\"><Download>"
-                      "<ROW PackageVersion=\"9.9.9\" PackageName=\"Late.zip\" PackageSize=\"10\" DownloadPackageSize=\"1\"/>"
-                      "</Download></UPGRAD>");
+  installation_.Write(
+      "Bin/ClientTorviPackageUpgrade.dat",
+      "<UPGRAD Status=\"3\"><Install>"
+      "<ROW PackageVersion=\"2.1.0\" PackageName=\"TorviPackage-2.1.0.zip\" PackageSize=\"10\"/>"
+      "<ROW FileName=\"UpgradeManifest.txt\" Version=\"2.1.0\" FileSize=\"10\"/>"
+      "<ROW FileName=\"UpgradeAfter.bat\" Version=\"2.1.0\" FileSize=\"96\"/>"
+      "</Install></UPGRAD>"
+      "<UPGRAD Status=\"1\"><Download>"
+      "<ROW PackageVersion=\"9.9.9\" PackageName=\"Late.zip\" PackageSize=\"10\" DownloadPackageSize=\"1\"/>"
+      "</Download></UPGRAD>");
   PackageState read;
   ASSERT_TRUE(updater::ReadPackageState(Path(u"ClientTorviPackageUpgrade.dat"), &read));
   EXPECT_EQ(read.main_installed.name, "TorviPackage-2.1.0.zip");

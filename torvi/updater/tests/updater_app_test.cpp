@@ -119,7 +119,8 @@ TEST_F(UpdaterAppTest, NoLetsTheHeldDownloadGoOnAndTheCompletedDialogsCloseStart
   const int code = Run(CommandLine(broker.port()), [&] {
     ASSERT_TRUE(WaitUntil([] { return Dialog() != nullptr; }));
     Click(Dialog(), updater::kCloseButton);
-    ASSERT_TRUE(WaitUntil([&] { return TextOf(Dialog(), updater::kDownloadLineControl) == u"System Upgrade Complete!"; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return TextOf(Dialog(), updater::kDownloadLineControl) == u"System Upgrade Complete!"; }));
     Click(Dialog(), updater::kCloseButton);
   });
   EXPECT_EQ(code, updater::kUpdateEndNormal);
@@ -165,7 +166,8 @@ TEST_F(UpdaterAppTest, YesDuringTheInstallationRollsItBack) {
     if (event == "step 2") ResetEvent(Pause());
   });
   win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-    EXPECT_EQ(request.text, u"System installation process is not \ncompleted.are you sure to load the \nold version now?");
+    EXPECT_EQ(request.text,
+              u"System installation process is not \ncompleted.are you sure to load the \nold version now?");
     return win32::ModalReply::End(IDYES);
   });
   // Nobody listens on the port: a complete download installs without a connection.

@@ -147,7 +147,8 @@ TEST_F(UpdaterProcessTest, AnUpgradeRunsFromDownloadToRestart) {
   // The installed terminal's programs and its batch file, which the upgrade replaces.
   WriteScript(installation_.Native("Bin/UpgradeAfter.bat"), "echo old-after >> " + Quoted(batches) + "\n");
   WriteScript(installation_.Native("Bin/Torvi.exe"), "echo old-program >> " + Quoted(batches) + "\n");
-  WriteScript(installation_.Native("Bin/Marolt"), "echo started > " + Quoted(installation_.outside() + "/marolt") + "\n");
+  WriteScript(installation_.Native("Bin/Marolt"),
+              "echo started > " + Quoted(installation_.outside() + "/marolt") + "\n");
   // A batch file where the current folder would find one.
   WriteScript(working_ + "/PreUpgrade.bat", "echo planted >> " + Quoted(batches) + "\n");
   BrokerLog log;

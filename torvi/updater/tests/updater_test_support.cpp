@@ -72,9 +72,7 @@ const CertificateFiles& Certificates() {
 
 // TestInstallation.
 
-TestInstallation::TestInstallation() : root_(folder_.Native("install")) {
-  fs::create_directories(root_ + "/Bin");
-}
+TestInstallation::TestInstallation() : root_(folder_.Native("install")) { fs::create_directories(root_ + "/Bin"); }
 
 std::u16string TestInstallation::program_folder() const { return win32::ToWindowsPath(root_ + "/Bin/"); }
 

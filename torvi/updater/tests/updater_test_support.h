@@ -116,8 +116,8 @@ struct PlantedFile {
   std::string name;
   std::string bytes;
 };
-void PlantSignedDownload(const TestInstallation& installation, const std::vector<PlantedFile>& files,
-                         int status = 2, const std::string& manifest_version = kNewVersion,
+void PlantSignedDownload(const TestInstallation& installation, const std::vector<PlantedFile>& files, int status = 2,
+                         const std::string& manifest_version = kNewVersion,
                          const std::string& state_version = kNewVersion);
 // The manifest text for files under `version`, and its signature by the planted key.
 std::string ManifestFor(const std::vector<PlantedFile>& files, const std::string& version);

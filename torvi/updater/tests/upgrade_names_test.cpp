@@ -16,10 +16,27 @@ using updater::ResolveUpgradeName;
 using updater::SameUpgradeName;
 
 TEST(UpgradeNamesTest, RefusesNamesThatLeaveOrEscapeTheirBase) {
-  const char* kRefused[] = {
-      "", ".", "..", "..\\Escaped.dll", "Bin\\..\\..\\x", "a/../b", "Bin\\.\\TorviUpdater.exe", "\\Escaped.dll",
-      "/etc/passwd", "C:\\Windows\\Escaped.dll", "Bin\\\\TorviUpdater.exe", "a\\", "...\\x", " \\x",
-      "CON", "nul.txt", "Bin\\com1.log", "LPT9", "Aux.", "a\tb", "a:b"};
+  const char* kRefused[] = {"",
+                            ".",
+                            "..",
+                            "..\\Escaped.dll",
+                            "Bin\\..\\..\\x",
+                            "a/../b",
+                            "Bin\\.\\TorviUpdater.exe",
+                            "\\Escaped.dll",
+                            "/etc/passwd",
+                            "C:\\Windows\\Escaped.dll",
+                            "Bin\\\\TorviUpdater.exe",
+                            "a\\",
+                            "...\\x",
+                            " \\x",
+                            "CON",
+                            "nul.txt",
+                            "Bin\\com1.log",
+                            "LPT9",
+                            "Aux.",
+                            "a\tb",
+                            "a:b"};
   for (const char* name : kRefused) {
     SCOPED_TRACE(name);
     std::u16string out = u"unchanged";
@@ -86,8 +103,8 @@ TEST(UpgradeNamesTest, TheUpdatersOwnFilesAreKnownInEverySpelling) {
                            "bin\\TORVIUPDATER.EXE", "Bin\\TorviUpdater.exe.", "Bin\\Dravix.dll", "bin/DRAVIX.dll"}) {
     EXPECT_TRUE(IsNeverReplaced(name)) << name;
   }
-  for (const char* name : {"TorviUpdater.exe", "Bin\\TorviUpdater.exe.bak", "Bin\\.\\TorviUpdater.exe",
-                           "Bin\\Sub\\TorviUpdater.exe"}) {
+  for (const char* name :
+       {"TorviUpdater.exe", "Bin\\TorviUpdater.exe.bak", "Bin\\.\\TorviUpdater.exe", "Bin\\Sub\\TorviUpdater.exe"}) {
     EXPECT_FALSE(IsNeverReplaced(name)) << name;
   }
   EXPECT_TRUE(SameUpgradeName("preupgrade.BAT", "PreUpgrade.bat"));

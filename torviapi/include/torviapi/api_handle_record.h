@@ -60,12 +60,10 @@ struct HandleItemRowsOf {
     const Row* source = LoadPacked(record, Rows);
     StorePacked(record, Rows, nullptr);
     const int count = LoadPacked(record, Count);
-    if (source == nullptr || count <= 0)
-      return;
+    if (source == nullptr || count <= 0) return;
     const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(Row);
     void* rows = AllocateHandleRows(bytes);
-    if (rows == nullptr)
-      throw std::bad_alloc();
+    if (rows == nullptr) throw std::bad_alloc();
     std::memcpy(rows, source, bytes);
     StorePacked(record, Rows, static_cast<Row*>(rows));
   }
@@ -88,12 +86,9 @@ class CAPIRecordHandle : public CAPITrait {
 
   CAPIRecordHandle() = default;
   explicit CAPIRecordHandle(const Record& record) : m_data(record) { Rows::Clone(m_data); }
-  CAPIRecordHandle(const CAPIRecordHandle& other) : CAPITrait(other), m_data(other.m_data) {
-    Rows::Clone(m_data);
-  }
+  CAPIRecordHandle(const CAPIRecordHandle& other) : CAPITrait(other), m_data(other.m_data) { Rows::Clone(m_data); }
   CAPIRecordHandle& operator=(const CAPIRecordHandle& other) {
-    if (this == &other)
-      return *this;
+    if (this == &other) return *this;
     Record copy(other.m_data);
     Rows::Clone(copy);
     CAPITrait::operator=(other);
@@ -105,8 +100,7 @@ class CAPIRecordHandle : public CAPITrait {
   // SetData: the whole record; the rows it points to become the handle's, and rows the
   // handle held before are freed (unless they are the same rows).
   void AdoptRecord(const Record& record) {
-    if (Rows::Pointer(m_data) != Rows::Pointer(record))
-      Rows::Free(m_data);
+    if (Rows::Pointer(m_data) != Rows::Pointer(record)) Rows::Free(m_data);
     m_data = record;
   }
 };

@@ -37,8 +37,7 @@
 #define TORVI_HANDLE_FACTORY_BOTH_MUTABLE(Class, Record) \
   TORVI_HANDLE_FACTORY_DEFAULT(Class, Record)            \
   static boost::shared_ptr<Class> CreateInstance(Record& record);
-#define TORVI_HANDLE_FACTORY_RECORD(Class, Record) \
-  static boost::shared_ptr<Class> CreateInstance(const Record& record);
+#define TORVI_HANDLE_FACTORY_RECORD(Class, Record) static boost::shared_ptr<Class> CreateInstance(const Record& record);
 #define TORVI_HANDLE_FACTORY_POINTER(Class, Record) \
   static boost::shared_ptr<Class> CreateInstance(const Record* record);
 #define TORVI_HANDLE_FACTORY_NULLABLE_POINTER(Class, Record) TORVI_HANDLE_FACTORY_POINTER(Class, Record)
@@ -55,39 +54,35 @@
 // Only for records without rows.
 #define TORVI_HANDLE_CTORS_NULLABLE_POINTER(Class, Record) \
   explicit Class(const Record* record) {                   \
-    if (record != nullptr)                                 \
-      m_data = *record;                                    \
+    if (record != nullptr) m_data = *record;               \
   }
 
-#define TORVI_HANDLE(Class, Record, Api, Operation, Access, Form) \
-  class Class : public HandleBase<Record> {                        \
-   public:                                                         \
-    TORVI_HANDLE_FACTORY_##Form(Class, Record)                     \
-    Class(const Class& other) = default;                           \
-    Class& operator=(const Class& other) = default;                \
-    ~Class() override;                                             \
-    TORVI_HANDLE_ACCESS_##Access(Record)                           \
-                                                                   \
-   protected:                                                      \
-    TORVI_HANDLE_CTORS_##Form(Class, Record)                       \
-                                                                   \
-   private:                                                        \
-    int DoRequest() override;                                      \
+#define TORVI_HANDLE(Class, Record, Api, Operation, Access, Form)                   \
+  class Class : public HandleBase<Record> {                                         \
+   public:                                                                          \
+    TORVI_HANDLE_FACTORY_##Form(Class, Record) Class(const Class& other) = default; \
+    Class& operator=(const Class& other) = default;                                 \
+    ~Class() override;                                                              \
+    TORVI_HANDLE_ACCESS_##Access(Record)                                            \
+                                                                                    \
+        protected : TORVI_HANDLE_CTORS_##Form(Class, Record)                        \
+                                                                                    \
+                        private : int DoRequest() override;                         \
   };
 
 #define TORVI_HANDLE_NO_RECORD(Class, Api, Operation) \
-  class Class : public CAPITrait {                     \
-   public:                                             \
-    static boost::shared_ptr<Class> CreateInstance();  \
-    Class(const Class& other) = default;               \
-    Class& operator=(const Class& other) = default;    \
-    ~Class() override;                                 \
-                                                       \
-   protected:                                          \
-    Class() = default;                                 \
-                                                       \
-   private:                                            \
-    int DoRequest() override;                          \
+  class Class : public CAPITrait {                    \
+   public:                                            \
+    static boost::shared_ptr<Class> CreateInstance(); \
+    Class(const Class& other) = default;              \
+    Class& operator=(const Class& other) = default;   \
+    ~Class() override;                                \
+                                                      \
+   protected:                                         \
+    Class() = default;                                \
+                                                      \
+   private:                                           \
+    int DoRequest() override;                         \
   };
 
 #include "torviapi/api_handles.inc"

@@ -15,19 +15,19 @@
 #include "torviapi/api_trait.h"
 
 // What every class below declares alike: its factory, copying and destructor, DoRequest.
-#define TORVI_BUILT_HANDLE_COMMON(Class)              \
- public:                                              \
-  static boost::shared_ptr<Class> CreateInstance();   \
-  Class(const Class& other) = default;                \
-  Class& operator=(const Class& other) = default;     \
-  ~Class() override;                                  \
-                                                      \
- protected:                                           \
-  Class() = default;                                  \
-                                                      \
- private:                                             \
-  int DoRequest() override;                           \
-                                                      \
+#define TORVI_BUILT_HANDLE_COMMON(Class)            \
+ public:                                            \
+  static boost::shared_ptr<Class> CreateInstance(); \
+  Class(const Class& other) = default;              \
+  Class& operator=(const Class& other) = default;   \
+  ~Class() override;                                \
+                                                    \
+ protected:                                         \
+  Class() = default;                                \
+                                                    \
+ private:                                           \
+  int DoRequest() override;                         \
+                                                    \
  public:
 
 // ACCOUNT_CURRENCY_LIST for an account and an exchange.

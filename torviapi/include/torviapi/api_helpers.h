@@ -35,11 +35,8 @@ bool Sha256Digest(const void* bytes, size_t length, unsigned char*& digest, size
 // false with `hash` untouched and `error` set to "Invalid Password" (empty password),
 // "Invalid eSESS", "Invalid eRND" (empty or not hexadecimal; tested in this order) or
 // "Invalid Hashed Password" / "Invalid Hashed2 Password" (a digest step failed).
-bool HashLogonPassword(const std::string& password,
-                       const std::string& eSESS,
-                       const std::string& eRND,
-                       std::string& hash,
-                       std::string& error);
+bool HashLogonPassword(const std::string& password, const std::string& eSESS, const std::string& eRND,
+                       std::string& hash, std::string& error);
 
 // --- Fixed-width fields -------------------------------------------------------------
 

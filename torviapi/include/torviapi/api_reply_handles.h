@@ -39,10 +39,8 @@ class CAPIReplyItemsHandle : public CAPIRecordHandle<Record> {
   void DoHandle() override {
     items_.clear();
     const auto* reply = dynamic_cast<const Reply*>(this->m_pAPIStruct);
-    if (!reply || !reply->Items)
-      return;
-    for (int index = 0; index < reply->TotalItem; ++index)
-      items_.push_back(&reply->Items[index]);
+    if (!reply || !reply->Items) return;
+    for (int index = 0; index < reply->TotalItem; ++index) items_.push_back(&reply->Items[index]);
   }
 
  protected:

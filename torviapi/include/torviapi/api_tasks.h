@@ -36,9 +36,7 @@ class CAPIRtnTask : public CTask {
  public:
   // `delivery` is the registry's id of the match (CAPITraitManage::TakeDelivery). The task
   // owns the answer's records (either may be null) until it stores them in the handle.
-  CAPIRtnTask(boost::shared_ptr<CAPITrait> handle,
-              uint64_t delivery,
-              std::unique_ptr<_ReferenceNoType> record,
+  CAPIRtnTask(boost::shared_ptr<CAPITrait> handle, uint64_t delivery, std::unique_ptr<_ReferenceNoType> record,
               std::unique_ptr<error_rsp> error);
   ~CAPIRtnTask() override;
 

@@ -29,8 +29,7 @@ struct error_rsp;
 
 class CAPITrait : public boost::enable_shared_from_this<CAPITrait> {
  public:
-  using Callback =
-      boost::function<void(const boost::shared_ptr<CAPITrait>&, boost::function<void()>*)>;
+  using Callback = boost::function<void(const boost::shared_ptr<CAPITrait>&, boost::function<void()>*)>;
 
   // A copy takes the visitor, the callback and the reference number, but neither record:
   // the source keeps and frees those. The copy starts unshared.

@@ -115,9 +115,7 @@ class CAPITraitManage {
   void EndSend();
   // Under m_lock: moves the handle pending under `reference` and the records into `match`.
   // False when no handle is pending under `reference`.
-  bool MatchLocked(int reference,
-                   std::unique_ptr<_ReferenceNoType>& record,
-                   std::unique_ptr<error_rsp>& error,
+  bool MatchLocked(int reference, std::unique_ptr<_ReferenceNoType>& record, std::unique_ptr<error_rsp>& error,
                    Match& match);
   static void QueueDelivery(Match& match);
 

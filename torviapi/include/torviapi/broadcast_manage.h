@@ -39,58 +39,45 @@ struct BasePushRespond;
 
 // The signatures of each shape of broadcast_registrations.inc; TORVI_BROADCAST_DECLARE
 // turns each into a declaration.
-#define BROADCAST_KEYLESS(reg, unreg, type)                                  \
+#define BROADCAST_KEYLESS(reg, unreg, type)                                     \
   TORVI_BROADCAST_DECLARE(int reg(void* visitor, const PushCallback& callback)) \
   TORVI_BROADCAST_DECLARE(int unreg(void* visitor))
-#define BROADCAST_SYMBOLS(reg, unreg, type)                                       \
-  TORVI_BROADCAST_DECLARE(int reg(const std::vector<RegSymbolInfoWarp>& keys,     \
-                                  void* visitor, const PushCallback& callback))   \
-  TORVI_BROADCAST_DECLARE(int reg(const RegSymbolInfoWarp& key, void* visitor,    \
-                                  const PushCallback& callback))                  \
-  TORVI_BROADCAST_DECLARE(int unreg(const std::vector<RegSymbolInfoWarp>& keys,   \
-                                    void* visitor))                               \
+#define BROADCAST_SYMBOLS(reg, unreg, type)                                                                   \
+  TORVI_BROADCAST_DECLARE(                                                                                    \
+      int reg(const std::vector<RegSymbolInfoWarp>& keys, void* visitor, const PushCallback& callback))       \
+  TORVI_BROADCAST_DECLARE(int reg(const RegSymbolInfoWarp& key, void* visitor, const PushCallback& callback)) \
+  TORVI_BROADCAST_DECLARE(int unreg(const std::vector<RegSymbolInfoWarp>& keys, void* visitor))               \
   TORVI_BROADCAST_DECLARE(int unreg(const RegSymbolInfoWarp& key, void* visitor))
-#define BROADCAST_SYMBOL(reg, unreg, type)                                     \
-  TORVI_BROADCAST_DECLARE(int reg(const RegSymbolInfoWarp& key, void* visitor, \
-                                  const PushCallback& callback))               \
+#define BROADCAST_SYMBOL(reg, unreg, type)                                                                    \
+  TORVI_BROADCAST_DECLARE(int reg(const RegSymbolInfoWarp& key, void* visitor, const PushCallback& callback)) \
   TORVI_BROADCAST_DECLARE(int unreg(const RegSymbolInfoWarp& key, void* visitor))
-#define BROADCAST_TEXT(reg, unreg, type)                                                    \
-  TORVI_BROADCAST_DECLARE(int reg(const std::string& text, void* visitor,                   \
-                                  const PushCallback& callback))                            \
+#define BROADCAST_TEXT(reg, unreg, type)                                                                 \
+  TORVI_BROADCAST_DECLARE(int reg(const std::string& text, void* visitor, const PushCallback& callback)) \
   TORVI_BROADCAST_DECLARE(int unreg(const std::string& text, void* visitor))
-#define BROADCAST_TEXT_BY_VALUE(reg, unreg, type)                                       \
-  TORVI_BROADCAST_DECLARE(int reg(std::string text, void* visitor,                      \
-                                  const PushCallback& callback))                        \
+#define BROADCAST_TEXT_BY_VALUE(reg, unreg, type)                                                 \
+  TORVI_BROADCAST_DECLARE(int reg(std::string text, void* visitor, const PushCallback& callback)) \
   TORVI_BROADCAST_DECLARE(int unreg(std::string text, void* visitor))
 #define BROADCAST_UPPER_TEXT(reg, unreg, type) BROADCAST_TEXT(reg, unreg, type)
-#define BROADCAST_TWO_TEXTS(reg, unreg, type)                                          \
-  TORVI_BROADCAST_DECLARE(int reg(const std::string& first, const std::string& second, \
-                                  void* visitor, const PushCallback& callback))        \
-  TORVI_BROADCAST_DECLARE(int unreg(const std::string& first, const std::string& second, \
-                                    void* visitor))
-#define BROADCAST_TEXT_MARGIN(reg, unreg, type)                                          \
-  TORVI_BROADCAST_DECLARE(int reg(const std::string& account,                            \
-                                  korvane_common::MarginAccountTypeType margin_type,     \
-                                  void* visitor, const PushCallback& callback))          \
-  TORVI_BROADCAST_DECLARE(int unreg(const std::string& account,                          \
-                                    korvane_common::MarginAccountTypeType margin_type,   \
-                                    void* visitor))
-#define BROADCAST_TEXT_MARGIN_TEXT(reg, unreg, type)                                     \
-  TORVI_BROADCAST_DECLARE(int reg(const std::string& account,                            \
-                                  korvane_common::MarginAccountTypeType margin_type,     \
-                                  const std::string& currency, void* visitor,            \
-                                  const PushCallback& callback))                         \
-  TORVI_BROADCAST_DECLARE(int unreg(const std::string& account,                          \
-                                    korvane_common::MarginAccountTypeType margin_type,   \
+#define BROADCAST_TWO_TEXTS(reg, unreg, type)                                                                    \
+  TORVI_BROADCAST_DECLARE(                                                                                       \
+      int reg(const std::string& first, const std::string& second, void* visitor, const PushCallback& callback)) \
+  TORVI_BROADCAST_DECLARE(int unreg(const std::string& first, const std::string& second, void* visitor))
+#define BROADCAST_TEXT_MARGIN(reg, unreg, type)                                                                  \
+  TORVI_BROADCAST_DECLARE(int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, \
+                                  void* visitor, const PushCallback& callback))                                  \
+  TORVI_BROADCAST_DECLARE(                                                                                       \
+      int unreg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, void* visitor))
+#define BROADCAST_TEXT_MARGIN_TEXT(reg, unreg, type)                                                               \
+  TORVI_BROADCAST_DECLARE(int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type,   \
+                                  const std::string& currency, void* visitor, const PushCallback& callback))       \
+  TORVI_BROADCAST_DECLARE(int unreg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, \
                                     const std::string& currency, void* visitor))
-#define BROADCAST_OPTION_STAT(reg, unreg, type)                                           \
-  TORVI_BROADCAST_DECLARE(int reg(const std::string& symbol_class,                        \
-                                  const std::string& exchange, const std::string& month,  \
-                                  const std::string& market, const std::string& options,  \
-                                  void* visitor, const PushCallback& callback))           \
-  TORVI_BROADCAST_DECLARE(int unreg(const std::string& first, const std::string& second,  \
-                                    const std::string& third, const std::string& fourth,  \
-                                    void* visitor))
+#define BROADCAST_OPTION_STAT(reg, unreg, type)                                                                    \
+  TORVI_BROADCAST_DECLARE(int reg(const std::string& symbol_class, const std::string& exchange,                    \
+                                  const std::string& month, const std::string& market, const std::string& options, \
+                                  void* visitor, const PushCallback& callback))                                    \
+  TORVI_BROADCAST_DECLARE(int unreg(const std::string& first, const std::string& second, const std::string& third, \
+                                    const std::string& fourth, void* visitor))
 
 class IBroadcastManage {
  public:
@@ -133,30 +120,24 @@ class CBroadcastManage final : public IBroadcastManage {
  private:
   // The generic operations behind every push type: each queues its body on the REQUEST
   // thread, owned by the visitor.
-  int RegNotWithParamBroadcastHelper(unsigned char type, void* visitor,
-                                     const PushCallback& callback);
+  int RegNotWithParamBroadcastHelper(unsigned char type, void* visitor, const PushCallback& callback);
   int RegSymbolBroadcastHelper(unsigned char type, void* visitor, const PushCallback& callback,
                                const std::vector<RegSymbolInfoWarp>& keys);
   int RegSymbolBroadcastHelper(unsigned char type, void* visitor, const PushCallback& callback,
                                const RegSymbolInfoWarp& key);
-  int RegWithParamBroadcastHelper(unsigned char type, const BroadcastParamPtr& key,
-                                  void* visitor, const PushCallback& callback);
+  int RegWithParamBroadcastHelper(unsigned char type, const BroadcastParamPtr& key, void* visitor,
+                                  const PushCallback& callback);
   int UnRegNotWithParamBroadcastHelper(unsigned char type, void* visitor);
-  int UnRegWithParamBroadcastHelper(unsigned char type, const BroadcastParamPtr& key,
-                                    void* visitor);
+  int UnRegWithParamBroadcastHelper(unsigned char type, const BroadcastParamPtr& key, void* visitor);
   int UnRegSymbolBroadcastHelper(unsigned char type, void* visitor, const RegSymbolInfoWarp& key);
-  int UnRegSymbolBroadcastHelper(unsigned char type, void* visitor,
-                                 const std::vector<RegSymbolInfoWarp>& keys);
+  int UnRegSymbolBroadcastHelper(unsigned char type, void* visitor, const std::vector<RegSymbolInfoWarp>& keys);
 
   // The bodies, on the REQUEST thread under the lock.
-  int TaskRegNotWithParamBroadcastHelper(unsigned char type, void* visitor,
-                                         const PushCallback& callback);
-  int TaskRegWithParamBroadcastHelper(unsigned char type, const std::vector<BroadcastParamPtr>& keys,
-                                      void* visitor, const PushCallback& callback);
+  int TaskRegNotWithParamBroadcastHelper(unsigned char type, void* visitor, const PushCallback& callback);
+  int TaskRegWithParamBroadcastHelper(unsigned char type, const std::vector<BroadcastParamPtr>& keys, void* visitor,
+                                      const PushCallback& callback);
   void TaskUnRegNotWithParamBroadcastHelper(unsigned char type, void* visitor);
-  void TaskUnRegWithParamBroadcastHelper(unsigned char type,
-                                         const std::vector<BroadcastParamPtr>& keys,
-                                         void* visitor);
+  void TaskUnRegWithParamBroadcastHelper(unsigned char type, const std::vector<BroadcastParamPtr>& keys, void* visitor);
 
   // The trait of `type`, made and entered when absent; null for a type without one.
   boost::shared_ptr<CBroadcastTrait> FindOrMakeTrait(unsigned char type, bool* made);

@@ -35,8 +35,7 @@ class CBroadcastRegTask : public CTask {
 
 class CBroadcastRtnTask : public CTask {
  public:
-  CBroadcastRtnTask(std::vector<BroadcastSubscriber> subscribers,
-                    boost::shared_ptr<BasePushRespond> record);
+  CBroadcastRtnTask(std::vector<BroadcastSubscriber> subscribers, boost::shared_ptr<BasePushRespond> record);
 
   // Stores a market-data record in its price cache (UpdatePriceCaches,
   // torviapi/price_cache_update.h), then calls each subscriber still listed in list order,
@@ -58,8 +57,7 @@ class CBroadcastRtnTask : public CTask {
 class CSendLastDataOfBroadcastTask : public CTask {
  public:
   // `subscriber` is the newcomer's entry, or its entry already listed.
-  CSendLastDataOfBroadcastTask(boost::shared_ptr<BasePushRespond> record,
-                               BroadcastSubscriber subscriber);
+  CSendLastDataOfBroadcastTask(boost::shared_ptr<BasePushRespond> record, BroadcastSubscriber subscriber);
 
   // Calls the callback with the record whatever its type, unless the subscriber has left
   // its list meanwhile; updates no cache.

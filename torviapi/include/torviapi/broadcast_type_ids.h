@@ -65,15 +65,13 @@ enum BroadcastTypeID : unsigned char {
 
 // Whether `id` is one of the IDs above.
 constexpr bool IsBroadcastTypeID(int id) {
-  return id >= BT_CLIENT_MARGINVALUES_PUSH && id <= BT_SYMBOL_PRICEINFO_EOSUNDERLYING &&
-         id != 14 && id != 15;
+  return id >= BT_CLIENT_MARGINVALUES_PUSH && id <= BT_SYMBOL_PRICEINFO_EOSUNDERLYING && id != 14 && id != 15;
 }
 
 // Whether a delivery of a record of this type stops at the price caches and calls no
 // subscriber (price depth, its version 2, option statistics).
 constexpr bool IsCacheOnlyBroadcastType(int id) {
-  return id == BT_SYMBOL_PRICEDEPTH || id == BT_SYMBOL_PRICEDEPTH_V2 ||
-         id == BT_CLIENT_SYMBOL_OPTIONS_STAT;
+  return id == BT_SYMBOL_PRICEDEPTH || id == BT_SYMBOL_PRICEDEPTH_V2 || id == BT_CLIENT_SYMBOL_OPTIONS_STAT;
 }
 
 #endif  // TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_TYPE_IDS_H_

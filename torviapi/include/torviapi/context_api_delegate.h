@@ -47,34 +47,28 @@ class ContextAPIDelegate {
   static ContextAPIDelegate* Get() { return s_ptr; }
 
   // Posts to thread 0 (UI), after `delay` or at once.
-  virtual void PostTaskToMainThread(const tracked_objects::Location& location,
-                                    const base::Callback<void()>& task,
+  virtual void PostTaskToMainThread(const tracked_objects::Location& location, const base::Callback<void()>& task,
                                     base::TimeDelta delay) = 0;
-  virtual void PostTaskToMainThread(const tracked_objects::Location& location,
-                                    const base::Callback<void()>& task) = 0;
+  virtual void PostTaskToMainThread(const tracked_objects::Location& location, const base::Callback<void()>& task) = 0;
   // Posts to thread 1 (CORE, the context thread).
-  virtual void PostTaskToContextThread(const tracked_objects::Location& location,
-                                       const base::Callback<void()>& task,
+  virtual void PostTaskToContextThread(const tracked_objects::Location& location, const base::Callback<void()>& task,
                                        base::TimeDelta delay) = 0;
   virtual void PostTaskToContextThread(const tracked_objects::Location& location,
                                        const base::Callback<void()>& task) = 0;
 
   // On the calling thread: the handle's TaskRequest; a negative result is delivered at once
   // (the handle's Notify), which may fill *function.
-  virtual void DoAPIRequest(boost::shared_ptr<CAPITrait> handle,
-                            boost::function<void()>* function) = 0;
+  virtual void DoAPIRequest(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) = 0;
   // Runs `function` on the UI thread and returns after it has run; the record, or the
   // handle, stays alive until then.
   virtual void InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>& record,
                                       boost::function<void()> function) = 0;
-  virtual void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait> handle,
-                                      boost::function<void()> function) = 0;
+  virtual void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait> handle, boost::function<void()> function) = 0;
   // Posts `function` to the context thread and returns at once.
   virtual void InvokeFuncOnContextThread(const boost::shared_ptr<BasePushRespond>& record,
                                          boost::function<void()> function) = 0;
   // On the calling thread: the handle's Notify (DoHandle and the callback).
-  virtual void DoAPIRespond(boost::shared_ptr<CAPITrait> handle,
-                            boost::function<void()>* function) = 0;
+  virtual void DoAPIRespond(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) = 0;
   // On the calling thread: the broadcast manager re-sends every push registration.
   virtual void DoReregisterPush() = 0;
 

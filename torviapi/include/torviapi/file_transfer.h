@@ -62,7 +62,6 @@ std::u16string FileTransferTargetName(const std::string& file_name);
 
 // The stream handler of the API object: accepts one packet (`option`, payload, length) and
 // writes it as the rules above say. Packets that are not file-transfer packets are ignored.
-void HandleFileTransferStream(CTorviApi::Impl* api, unsigned int option, const char* data,
-                              unsigned int length);
+void HandleFileTransferStream(CTorviApi::Impl* api, unsigned int option, const char* data, unsigned int length);
 
 #endif  // TORVIAPI_INCLUDE_TORVIAPI_FILE_TRANSFER_H_

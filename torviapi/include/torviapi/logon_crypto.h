@@ -51,10 +51,7 @@ class CBlowfishEncrypt {
   // Pads the input with zero bytes to whole blocks and runs each block through the cipher.
   // `output` receives the padded length (a multiple of 8; 0 for no input), which is also
   // the result. An object without a key transforms nothing and returns 0.
-  size_t Transform(const void* input,
-                   size_t length,
-                   Direction direction,
-                   std::vector<unsigned char>& output) const;
+  size_t Transform(const void* input, size_t length, Direction direction, std::vector<unsigned char>& output) const;
 
  private:
   struct KeySchedule;
@@ -69,10 +66,7 @@ class CBlowfishEncrypt {
 // order). On failure `response` is left as it was and `error` names the input at fault:
 // "Invalid eRND", "Invalid eSESS", "Invalid Hashed Password" (no usable first key) or
 // "Invalid Hashed2 Password" (no second digest).
-bool AnswerLogonChallenge(const std::vector<unsigned char>& first_key,
-                          std::string_view eSESS,
-                          std::string_view eRND,
-                          std::string& response,
-                          std::string& error);
+bool AnswerLogonChallenge(const std::vector<unsigned char>& first_key, std::string_view eSESS, std::string_view eRND,
+                          std::string& response, std::string& error);
 
 #endif  // TORVIAPI_INCLUDE_TORVIAPI_LOGON_CRYPTO_H_

@@ -27,15 +27,13 @@ struct NameHash {
     if (size >= sizeof(uint64_t)) {
       // Whole words, the last one ending at the last byte.
       size_t at = 0;
-      for (; at + sizeof(uint64_t) < size; at += sizeof(uint64_t))
-        mix(Load<uint64_t>(bytes + at));
+      for (; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) mix(Load<uint64_t>(bytes + at));
       mix(Load<uint64_t>(bytes + size - sizeof(uint64_t)));
     } else if (size >= sizeof(uint32_t)) {
       mix(uint64_t{Load<uint32_t>(bytes)} << 32 | Load<uint32_t>(bytes + size - sizeof(uint32_t)));
     } else if (size != 0) {
       mix(uint64_t{static_cast<unsigned char>(bytes[0])} << 16 |
-          uint64_t{static_cast<unsigned char>(bytes[size / 2])} << 8 |
-          static_cast<unsigned char>(bytes[size - 1]));
+          uint64_t{static_cast<unsigned char>(bytes[size / 2])} << 8 | static_cast<unsigned char>(bytes[size - 1]));
     }
     hash ^= hash >> 29;
     hash *= 0xBF58476D1CE4E5B9ull;

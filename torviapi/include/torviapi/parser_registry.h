@@ -36,10 +36,7 @@ using PushParser = bool (*)(CTorviApi::Impl* api, CMarkup& xml);
 
 // The handler of the binary file-transfer packets (option, payload, length), called on the
 // decode thread; `api` keeps the file being received.
-using StreamHandler = void (*)(CTorviApi::Impl* api,
-                               unsigned int option,
-                               const char* data,
-                               unsigned int length);
+using StreamHandler = void (*)(CTorviApi::Impl* api, unsigned int option, const char* data, unsigned int length);
 
 class CParserRegistry {
  public:

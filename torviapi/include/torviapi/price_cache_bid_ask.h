@@ -33,8 +33,7 @@ class CSymbolPriceBidAsk {
   void UpdatePriceInfoBidAsk(boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP> record);
   // A new copy of the symbol's record into `record`; left as it was when the symbol has
   // none.
-  void GetPriceInfoBidAskPtr(const std::string& symbol,
-                             boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP>& record);
+  void GetPriceInfoBidAskPtr(const std::string& symbol, boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP>& record);
   // Forgets the symbol's record.
   void DeletePriceInfoBidAsk(std::string symbol);
 

@@ -33,8 +33,7 @@ class CSymbolPriceDepth {
   void UpdatePriceDepth(boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP> record);
   // A new copy of the symbol's record into `record`; left as it was when the symbol has
   // none.
-  void GetPriceDepthPtr(const std::string& symbol,
-                        boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP>& record);
+  void GetPriceDepthPtr(const std::string& symbol, boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP>& record);
 
  private:
   CSymbolPriceDepth();

@@ -33,8 +33,7 @@ class CSymbolPriceInfo {
   void UpdatePriceInfoPrice(boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> record);
   // A new copy of the symbol's record into `record`; left as it was when the symbol has
   // none.
-  void GetPriceInfoPricePtr(const std::string& symbol,
-                            boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP>& record);
+  void GetPriceInfoPricePtr(const std::string& symbol, boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP>& record);
   // Forgets the symbol's record.
   void DeletePriceInfoPrice(std::string symbol);
 

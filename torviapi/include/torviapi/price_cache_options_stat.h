@@ -32,8 +32,7 @@ class CSymbolPriceOptionsStat {
   void UpdateOptionsStat(boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP> record);
   // A new copy (rows included) of the key's record into `record`; left as it was when the
   // key has none.
-  void GetOptionsStatPtr(const std::string& key,
-                         boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP>& record);
+  void GetOptionsStatPtr(const std::string& key, boost::shared_ptr<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP>& record);
 
  private:
   struct Map;

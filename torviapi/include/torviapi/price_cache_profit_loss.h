@@ -33,8 +33,7 @@ class CSymbolProfitLossBidAsk {
   void UpdateProfitLossBidAsk(boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> record);
   // A new copy of the symbol's record into `record`; left as it was when the symbol has
   // none.
-  void GetProfitLossBidAskPtr(const std::string& symbol,
-                              boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP>& record);
+  void GetProfitLossBidAskPtr(const std::string& symbol, boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP>& record);
   // The stored record itself (shared, not copied: never change it), or an empty pointer.
   boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> GetProfitLossBidAsk(std::string symbol);
 

@@ -15,8 +15,7 @@
 
 struct BasePushRespond;
 
-using PushCallback =
-    boost::function<void(const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*)>;
+using PushCallback = boost::function<void(const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*)>;
 
 struct BroadcastSubscriber {
   // The subscriber's identity (a pane or model); compared, never dereferenced.
@@ -33,7 +32,6 @@ struct BroadcastSubscriber {
 // left its list, then, outside the gate, hands a closure it left to the UI thread through
 // the delegate and waits for it (the UI thread is never waited for inside a gate). An
 // empty callback is skipped, so one bad subscriber cannot stop the delivery to the others.
-void DeliverPushRecord(const BroadcastSubscriber& subscriber,
-                       const boost::shared_ptr<BasePushRespond>& record);
+void DeliverPushRecord(const BroadcastSubscriber& subscriber, const boost::shared_ptr<BasePushRespond>& record);
 
 #endif  // TORVIAPI_INCLUDE_TORVIAPI_PUSH_CALLBACK_H_

@@ -24,8 +24,7 @@ class CReceivedDocument {
    public:
     explicit Lease(CReceivedDocument& owner) : owner_(owner), outer_busy_(owner.busy_) {
       owner_.busy_ = true;
-      if (outer_busy_)
-        own_.emplace();
+      if (outer_busy_) own_.emplace();
     }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;

@@ -128,9 +128,9 @@ constexpr bool KindFitsMember() {
     return std::is_same_v<Member, int64_t> || std::is_same_v<Member, long long>;
   else if constexpr (Kind == ReplyFieldKind::kByte || Kind == ReplyFieldKind::kPresentFlag)
     return std::is_same_v<Member, unsigned char>;
-  else if constexpr (Kind == ReplyFieldKind::kIntFromDouble ||
-                     Kind == ReplyFieldKind::kIntZeroIsOne || Kind == ReplyFieldKind::kYesFlag ||
-                     Kind == ReplyFieldKind::kIntUnlessEmpty || Kind == ReplyFieldKind::kAOFlag)
+  else if constexpr (Kind == ReplyFieldKind::kIntFromDouble || Kind == ReplyFieldKind::kIntZeroIsOne ||
+                     Kind == ReplyFieldKind::kYesFlag || Kind == ReplyFieldKind::kIntUnlessEmpty ||
+                     Kind == ReplyFieldKind::kAOFlag)
     return std::is_same_v<Member, int>;
   else
     return std::is_same_v<Member, double>;
@@ -150,24 +150,20 @@ const Record& OffsetProbe() {
 // kAOFlag row's own.
 template <ReplyFieldKind Kind, class Record, class Member>
 ReplyField MakeReplyField(const char* attribute, Member Record::*member, int bit = 0) {
-  static_assert(reply_fields_internal::KindFitsMember<Kind, Member>(),
-                "the field kind does not fit the member's type");
+  static_assert(reply_fields_internal::KindFitsMember<Kind, Member>(), "the field kind does not fit the member's type");
   const Record& probe = reply_fields_internal::OffsetProbe<Record>();
   // The records are packed, so a member may sit off its type's alignment: its address is
   // taken with the built-in &, never by binding a reference to it.
-  const size_t offset = reinterpret_cast<const char*>(&(probe.*member)) -
-                        reinterpret_cast<const char*>(std::addressof(probe));
-  return ReplyField{attribute, offset, Kind, sizeof(Member),
-                    std::char_traits<char>::length(attribute), bit};
+  const size_t offset =
+      reinterpret_cast<const char*>(&(probe.*member)) - reinterpret_cast<const char*>(std::addressof(probe));
+  return ReplyField{attribute, offset, Kind, sizeof(Member), std::char_traits<char>::length(attribute), bit};
 }
 
 // A field filled from the attribute of its own name.
-#define REPLY_FIELD(Record, Field, Kind) \
-  MakeReplyField<ReplyFieldKind::Kind>(#Field, &Record::Field)
+#define REPLY_FIELD(Record, Field, Kind) MakeReplyField<ReplyFieldKind::Kind>(#Field, &Record::Field)
 
 // A field filled from an attribute of another name (one attribute may fill two fields).
-#define REPLY_FIELD_FROM(Record, Field, Attribute, Kind) \
-  MakeReplyField<ReplyFieldKind::Kind>(Attribute, &Record::Field)
+#define REPLY_FIELD_FROM(Record, Field, Attribute, Kind) MakeReplyField<ReplyFieldKind::Kind>(Attribute, &Record::Field)
 
 // A bit of the flags field `Field`, set when the attribute reads "AO".
 #define REPLY_AO_FLAG(Record, Field, Attribute, Bit) \
@@ -177,9 +173,7 @@ ReplyField MakeReplyField(const char* attribute, Member Record::*member, int bit
 // element of `xml`. The list form fills the fields of several tables in one walk over the
 // attributes.
 void FillReplyFields(void* object, ReplyFieldTable fields, const CMarkup& xml);
-void FillReplyFields(void* object,
-                     std::initializer_list<ReplyFieldTable> tables,
-                     const CMarkup& xml);
+void FillReplyFields(void* object, std::initializer_list<ReplyFieldTable> tables, const CMarkup& xml);
 
 // The fields of one or more tables of static storage with their index by attribute name,
 // built once, for the fills that run most often (the price pushes): such a fill builds no
@@ -220,17 +214,11 @@ std::unique_ptr<error_rsp> MakeLocalErrorReply(int reference, int err_no, const 
 
 // The ERROR tag check shared by both shapes: true, with `parsed` filled, when the answer at
 // the current position is not `expected_tag` and so needs no record built.
-bool TakeReplyWithoutRecord(const CMarkup& xml,
-                            int reference,
-                            const char* expected_tag,
-                            ParsedReply& parsed);
+bool TakeReplyWithoutRecord(const CMarkup& xml, int reference, const char* expected_tag, ParsedReply& parsed);
 
 // List steps on the answer element: stores the count (TotalItem) where the layout says and
 // reads the own fields; answers the count.
-int ReadReplyListHead(const CMarkup& xml,
-                      void* record,
-                      _ReferenceNoType* base,
-                      const ReplyListLayout& layout);
+int ReadReplyListHead(const CMarkup& xml, void* record, _ReferenceNoType* base, const ReplyListLayout& layout);
 // What the rows hold when FillReplyRows begins.
 enum class ReplyRowStart {
   // Anything: every field is written, a missing one with its empty reading.
@@ -243,24 +231,15 @@ enum class ReplyRowStart {
 // Fills up to `count` rows of `row_size` bytes from the answer element's children, of any
 // tag, in order, running `fixup` (when given) on each; leaves the position on the answer
 // element. Answers the number of rows filled.
-int FillReplyRows(CMarkup& xml,
-                  void* rows,
-                  size_t row_size,
-                  int count,
-                  ReplyFieldTable fields,
-                  ReplyFieldFixup fixup = nullptr,
-                  ReplyRowStart start = ReplyRowStart::kAny);
+int FillReplyRows(CMarkup& xml, void* rows, size_t row_size, int count, ReplyFieldTable fields,
+                  ReplyFieldFixup fixup = nullptr, ReplyRowStart start = ReplyRowStart::kAny);
 
 // A single record or acknowledgement: Reference and TotalItem 1, then the fields.
 template <class Record>
-ParsedReply ParseSingleReply(CMarkup& xml,
-                             int reference,
-                             ReplyFieldTable fields,
-                             const char* expected_tag = "ANSWER") {
+ParsedReply ParseSingleReply(CMarkup& xml, int reference, ReplyFieldTable fields, const char* expected_tag = "ANSWER") {
   static_assert(std::is_base_of_v<_ReferenceNoType, Record>);
   ParsedReply parsed;
-  if (TakeReplyWithoutRecord(xml, reference, expected_tag, parsed))
-    return parsed;
+  if (TakeReplyWithoutRecord(xml, reference, expected_tag, parsed)) return parsed;
   auto record = std::make_unique<Record>();
   record->Reference = reference;
   record->TotalItem = 1;
@@ -272,15 +251,12 @@ ParsedReply ParseSingleReply(CMarkup& xml,
 // A list record: the count from TotalItem, the own fields, then one row per child element
 // up to the count (rows without a child stay as constructed).
 template <class Record>
-ParsedReply ParseListReply(CMarkup& xml,
-                           int reference,
-                           const ReplyListLayout& layout,
+ParsedReply ParseListReply(CMarkup& xml, int reference, const ReplyListLayout& layout,
                            const char* expected_tag = "ANSWERS") {
   static_assert(std::is_base_of_v<_ReferenceNoType, Record>);
   using Item = typename Record::_ItemDataStream;
   ParsedReply parsed;
-  if (TakeReplyWithoutRecord(xml, reference, expected_tag, parsed))
-    return parsed;
+  if (TakeReplyWithoutRecord(xml, reference, expected_tag, parsed)) return parsed;
   try {
     auto record = std::make_unique<Record>();
     record->Reference = reference;
@@ -292,8 +268,8 @@ ParsedReply ParseListReply(CMarkup& xml,
     }
     if (count > 0) {
       record->Items = new Item[count]();
-      FillReplyRows(xml, record->Items, sizeof(Item), count, layout.item_fields,
-                    layout.item_fixup, ReplyRowStart::kAsConstructed);
+      FillReplyRows(xml, record->Items, sizeof(Item), count, layout.item_fields, layout.item_fixup,
+                    ReplyRowStart::kAsConstructed);
     }
     parsed.record = std::move(record);
   } catch (const std::bad_alloc&) {

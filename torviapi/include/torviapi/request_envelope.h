@@ -30,9 +30,9 @@
 class CTorviSpi;
 
 // MESSAGE Type values.
-inline constexpr char kApiRequestType[] = "APIReq";       // every request message
-inline constexpr char kPushRequestType[] = "DFReq";       // push registration and withdrawal
-inline constexpr char kLogoffRequestType[] = "LogoffReq"; // the logoff; MESSAGE stays empty
+inline constexpr char kApiRequestType[] = "APIReq";        // every request message
+inline constexpr char kPushRequestType[] = "DFReq";        // push registration and withdrawal
+inline constexpr char kLogoffRequestType[] = "LogoffReq";  // the logoff; MESSAGE stays empty
 
 // The placeholder session of every envelope.
 inline constexpr char kEnvelopeSession[] = "S0";

@@ -54,13 +54,14 @@ class CBroadcastParam : public CBroadcastParamTrait {
 
   bool operator<(const CBroadcastParamTrait& other) const override {
     const auto* same = dynamic_cast<const CBroadcastParam*>(&other);
-    if (!same)
-      return typeid(*this).before(typeid(other));
+    if (!same) return typeid(*this).before(typeid(other));
     return Less<0>(*same);
   }
 
   template <size_t I>
-  const auto& get() const { return std::get<I>(values_); }
+  const auto& get() const {
+    return std::get<I>(values_);
+  }
 
  private:
   template <size_t I>
@@ -70,10 +71,8 @@ class CBroadcastParam : public CBroadcastParamTrait {
     } else {
       const auto& mine = std::get<I>(values_);
       const auto& theirs = std::get<I>(other.values_);
-      if (mine < theirs)
-        return true;
-      if (theirs < mine)
-        return false;
+      if (mine < theirs) return true;
+      if (theirs < mine) return false;
       return Less<I + 1>(other);
     }
   }
@@ -88,13 +87,10 @@ using CBroadcastParam2 = CBroadcastParam<A, B>;
 template <class A, class B, class C>
 using CBroadcastParam3 = CBroadcastParam<A, B, C>;
 using CBroadcastParam4 = CBroadcastParam<std::string, std::string, std::string, std::string>;
-using CBroadcastParam5 =
-    CBroadcastParam<std::string, std::string, std::string, std::string, std::string>;
+using CBroadcastParam5 = CBroadcastParam<std::string, std::string, std::string, std::string, std::string>;
 
 struct BroadcastParamLess {
-  bool operator()(const BroadcastParamPtr& a, const BroadcastParamPtr& b) const {
-    return *a < *b;
-  }
+  bool operator()(const BroadcastParamPtr& a, const BroadcastParamPtr& b) const { return *a < *b; }
 };
 
 // The subscription table of one push type.

@@ -331,13 +331,13 @@ struct tagCLIENT_MARGINPOSITION_PUSH_RSP : TradePushWithItems {
   struct _ItemDataStream {
     char Symbol[50] = {};
     int PrevNet = 0;
-    double PrevSum = 0;       // missing
+    double PrevSum = 0;  // missing
     int LongQty = 0;
     int ShortQty = 0;
-    double LongSum = 0;       // missing
-    double LongTotalSum = 0;  // missing
-    double ShortSum = 0;      // missing
-    double ShortTotalSum = 0; // missing
+    double LongSum = 0;        // missing
+    double LongTotalSum = 0;   // missing
+    double ShortSum = 0;       // missing
+    double ShortTotalSum = 0;  // missing
     int CoverQty = 0;
     double ContractSize = 0;
     int NotShowQuoteBoard = 0;

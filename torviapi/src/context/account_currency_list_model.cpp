@@ -9,20 +9,17 @@
 #include "torviapi/api_handles_built.h"
 #include "torviapi/replies/account_money_replies.h"
 
-void AccountCurrencyListModel::RequestAccountCurrencyList(int,
-                                                          const tracked_objects::Location&,
+void AccountCurrencyListModel::RequestAccountCurrencyList(int, const tracked_objects::Location&,
                                                           const scoped_refptr<Reply>& reply) {
   if (!currencies_.empty()) {
     reply->Run(boost::make_shared<const std::vector<std::string>>(currencies_));
     return;
   }
   waiting_.push_back(reply);
-  if (list_requested_)
-    return;
+  if (list_requested_) return;
   list_requested_ = true;
   SendRequest(CAPI_account_currency_list::CreateInstance(),
-              boost::bind(&AccountCurrencyListModel::OnAccountCurrencyList, this,
-                          boost::placeholders::_1));
+              boost::bind(&AccountCurrencyListModel::OnAccountCurrencyList, this, boost::placeholders::_1));
 }
 
 void AccountCurrencyListModel::OnAccountCurrencyList(const boost::shared_ptr<CAPITrait>& handle) {
@@ -39,6 +36,5 @@ void AccountCurrencyListModel::OnAccountCurrencyList(const boost::shared_ptr<CAP
   auto list = boost::make_shared<const std::vector<std::string>>(currencies_);
   std::vector<scoped_refptr<Reply>> waiting = std::move(waiting_);
   waiting_.clear();
-  for (const scoped_refptr<Reply>& reply : waiting)
-    reply->Run(list);
+  for (const scoped_refptr<Reply>& reply : waiting) reply->Run(list);
 }

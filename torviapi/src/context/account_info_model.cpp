@@ -13,9 +13,7 @@ AccountBaseInfo::AccountBaseInfo(const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemData
     : account_id_(item.AccountID, strnlen(item.AccountID, sizeof(item.AccountID))),
       account_type_flags_(item.AccountTypeFlag) {}
 
-void AccountInfoModel::RequestAccountInfo(const std::string& account_id,
-                                          int,
-                                          const tracked_objects::Location&,
+void AccountInfoModel::RequestAccountInfo(const std::string& account_id, int, const tracked_objects::Location&,
                                           const scoped_refptr<Reply>& reply) {
   auto cached = cache_.find(account_id);
   if (cached != cache_.end()) {
@@ -29,18 +27,15 @@ void AccountInfoModel::RequestAccountInfo(const std::string& account_id,
     return;
   }
   account_id.copy(record.AccountID, sizeof(record.AccountID) - 1);
-  SendRequest(handle, boost::bind(&AccountInfoModel::OnAccountDetailsList, this,
-                                  boost::placeholders::_1, reply));
+  SendRequest(handle, boost::bind(&AccountInfoModel::OnAccountDetailsList, this, boost::placeholders::_1, reply));
 }
 
 void AccountInfoModel::OnAccountDetailsList(const boost::shared_ptr<CAPITrait>& handle,
                                             const scoped_refptr<Reply>& reply) {
   const auto* answer = dynamic_cast<const tagASSOCIATED_ACCOUNT_LIST_RSP*>(handle->m_pAPIStruct);
-  if (!answer)
-    return;
+  if (!answer) return;
   if (answer->TotalItem != 1 || !answer->Items) {
-    LOG_IF(WARNING, answer->TotalItem > 1)
-        << "Account details answer with " << answer->TotalItem << " items";
+    LOG_IF(WARNING, answer->TotalItem > 1) << "Account details answer with " << answer->TotalItem << " items";
     return;
   }
   auto info = boost::make_shared<AccountBaseInfo>(answer->Items[0]);

@@ -20,22 +20,16 @@
 
 namespace {
 
-IBroadcastManage* Broadcasts() {
-  return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance();
-}
+IBroadcastManage* Broadcasts() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
 
-tracked_objects::Location Here(const char* function) {
-  return tracked_objects::Location(function, __FILE__, __LINE__);
-}
+tracked_objects::Location Here(const char* function) { return tracked_objects::Location(function, __FILE__, __LINE__); }
 
 // The base balance currencies of the HK markets; non-HK futures take the currency list.
 const std::vector<std::string>* BaseCurrenciesOf(const std::string& market) {
   static const std::vector<std::string> kFutures = {"HKD", "CNY", "USD"};
   static const std::vector<std::string> kStockOptions = {"HKD", "CNY"};
-  if (market == "FIO")
-    return &kFutures;
-  if (market == "EO")
-    return &kStockOptions;
+  if (market == "FIO") return &kFutures;
+  if (market == "EO") return &kStockOptions;
   return nullptr;
 }
 
@@ -48,30 +42,24 @@ CashBalanceModel::~CashBalanceModel() {
 
 base::WeakPtr<ContextAPISession> CashBalanceModel::InnerSession(const std::string& account_id) {
   auto found = account_id_to_inner_session_.find(account_id);
-  return found == account_id_to_inner_session_.end() ? base::WeakPtr<ContextAPISession>()
-                                                     : found->second->AsWeakPtr();
+  return found == account_id_to_inner_session_.end() ? base::WeakPtr<ContextAPISession>() : found->second->AsWeakPtr();
 }
 
-void CashBalanceModel::Request(const std::string& account_id,
-                               int context_api_session_id,
-                               const tracked_objects::Location& location,
-                               const scoped_refptr<Reply>& reply) {
+void CashBalanceModel::Request(const std::string& account_id, int context_api_session_id,
+                               const tracked_objects::Location& location, const scoped_refptr<Reply>& reply) {
   RequestWithACDetails(account_id, context_api_session_id, location, reply, nullptr, nullptr);
 }
 
-void CashBalanceModel::RequestWithACDetails(
-    const std::string& account_id,
-    int context_api_session_id,
-    const tracked_objects::Location& location,
-    const scoped_refptr<Reply>& reply,
-    const boost::shared_ptr<const AccountBaseInfo>& account_details,
-    const boost::shared_ptr<const system_general_settings_list_t>& settings) {
+void CashBalanceModel::RequestWithACDetails(const std::string& account_id, int context_api_session_id,
+                                            const tracked_objects::Location& location,
+                                            const scoped_refptr<Reply>& reply,
+                                            const boost::shared_ptr<const AccountBaseInfo>& account_details,
+                                            const boost::shared_ptr<const system_general_settings_list_t>& settings) {
   if (!fx_rate_result_) {
     // Until a table arrives every request asks anew; answers to a replaced session are
     // dropped.
     fx_rate_session_ = boost::make_shared<ContextAPISession>();
-    ContextAPI::Get()->RequestFxRate(fx_rate_session_->AsWeakPtr(),
-                                     Here("CashBalanceModel::RequestWithACDetails"),
+    ContextAPI::Get()->RequestFxRate(fx_rate_session_->AsWeakPtr(), Here("CashBalanceModel::RequestWithACDetails"),
                                      base::Bind(&CashBalanceModel::HandleFxRate, base::Unretained(this)));
   }
   // A cut id would ask for the balances of another account.
@@ -82,8 +70,7 @@ void CashBalanceModel::RequestWithACDetails(
   // One reply per session is what the disconnect undoes; a second one would be answered
   // on after its caller left.
   if (session_id_to_account_id_.count(context_api_session_id)) {
-    LOG(ERROR) << "Session " << context_api_session_id
-               << " already follows the cash balances of "
+    LOG(ERROR) << "Session " << context_api_session_id << " already follows the cash balances of "
                << session_id_to_account_id_[context_api_session_id];
     return;
   }
@@ -92,16 +79,13 @@ void CashBalanceModel::RequestWithACDetails(
 
   auto followed = accounts_market_amount_cash_balance_.find(account_id);
   if (followed != accounts_market_amount_cash_balance_.end()) {
-    if (followed->second->HasBeenReady())
-      reply->Run(followed->second->Clone());
+    if (followed->second->HasBeenReady()) reply->Run(followed->second->Clone());
     return;
   }
-  accounts_market_amount_cash_balance_[account_id] =
-      boost::make_shared<MarketAmountCashBalanceContainer>();
+  accounts_market_amount_cash_balance_[account_id] = boost::make_shared<MarketAmountCashBalanceContainer>();
   account_id_to_inner_session_[account_id] = boost::make_shared<ContextAPISession>();
   if (account_details) {
-    if (settings)
-      system_general_settings_ = settings;
+    if (settings) system_general_settings_ = settings;
     HandleAccountDetails(account_id, account_details);
     return;
   }
@@ -114,19 +98,16 @@ void CashBalanceModel::HandleAccountDetails(const std::string& account_id,
                                             boost::shared_ptr<const AccountBaseInfo> info) {
   // The account as the caller named it keys everything; the answer's id may differ in case.
   auto container = accounts_market_amount_cash_balance_.find(account_id);
-  if (container == accounts_market_amount_cash_balance_.end() || !info)
-    return;
+  if (container == accounts_market_amount_cash_balance_.end() || !info) return;
   // Details come once per followed account; markets already added are not added twice.
-  if (container->second->HasBeenReady())
-    return;
+  if (container->second->HasBeenReady()) return;
   const std::pair<bool, const char*> markets[] = {
       {info->IsSupportHKFuture(), "FIO"},
       {info->IsSupportHKStockOption(), "EO"},
       {info->IsSupportNHKFuture(), "GFIO"},
   };
   for (const auto& [supported, market] : markets) {
-    if (!supported)
-      continue;
+    if (!supported) continue;
     tagCLIENT_CASHBALANCE_LIST record;
     account_id.copy(record.AccountID, sizeof(record.AccountID) - 1);
     std::strncpy(record.AccountType, market, sizeof(record.AccountType) - 1);
@@ -135,8 +116,7 @@ void CashBalanceModel::HandleAccountDetails(const std::string& account_id,
   }
   Broadcasts()->RegistClientVoucherPush(
       account_id, this,
-      MakePushCallback(boost::bind(&CashBalanceModel::HandleCashVoucherPush, this,
-                                   boost::placeholders::_1, account_id),
+      MakePushCallback(boost::bind(&CashBalanceModel::HandleCashVoucherPush, this, boost::placeholders::_1, account_id),
                        InnerSession(account_id)));
   ReplyAll(account_id);
 }
@@ -146,25 +126,21 @@ void CashBalanceModel::SendCashBalanceListRequest(const tagCLIENT_CASHBALANCE_LI
   handle->GetData() = record;
   const std::string account_id(record.AccountID, strnlen(record.AccountID, sizeof(record.AccountID)));
   const std::string market(record.AccountType, strnlen(record.AccountType, sizeof(record.AccountType)));
-  SendRequest(handle,
-              boost::bind(&CashBalanceModel::HandleClientCashBalanceList, this,
-                          boost::placeholders::_1, account_id, market),
-              InnerSession(account_id));
+  SendRequest(
+      handle,
+      boost::bind(&CashBalanceModel::HandleClientCashBalanceList, this, boost::placeholders::_1, account_id, market),
+      InnerSession(account_id));
 }
 
 void CashBalanceModel::HandleClientCashBalanceList(const boost::shared_ptr<CAPITrait>& handle,
-                                                   const std::string& account_id,
-                                                   const std::string& market) {
-  const auto* reply =
-      handle ? dynamic_cast<const tagCLIENT_CASHBALANCE_LIST_RSP*>(handle->m_pAPIStruct) : nullptr;
+                                                   const std::string& account_id, const std::string& market) {
+  const auto* reply = handle ? dynamic_cast<const tagCLIENT_CASHBALANCE_LIST_RSP*>(handle->m_pAPIStruct) : nullptr;
   auto container = accounts_market_amount_cash_balance_.find(account_id);
-  if (!reply || container == accounts_market_amount_cash_balance_.end())
-    return;
+  if (!reply || container == accounts_market_amount_cash_balance_.end()) return;
   container->second->HandleClientCashBalanceList(reply);
   ReplyAll(account_id);
   if (const std::vector<std::string>* currencies = BaseCurrenciesOf(market)) {
-    for (const std::string& currency : *currencies)
-      RequestBaseAccountBalance(account_id, market, currency);
+    for (const std::string& currency : *currencies) RequestBaseAccountBalance(account_id, market, currency);
     return;
   }
   if (market != "GFIO") {
@@ -176,17 +152,13 @@ void CashBalanceModel::HandleClientCashBalanceList(const boost::shared_ptr<CAPIT
       base::Bind(&CashBalanceModel::HandleAccountCurrencyList, base::Unretained(this), account_id));
 }
 
-void CashBalanceModel::HandleAccountCurrencyList(
-    const std::string& account_id,
-    boost::shared_ptr<const std::vector<std::string>> currencies) {
-  if (!currencies)
-    return;
-  for (const std::string& currency : *currencies)
-    RequestBaseAccountBalance(account_id, "GFIO", currency);
+void CashBalanceModel::HandleAccountCurrencyList(const std::string& account_id,
+                                                 boost::shared_ptr<const std::vector<std::string>> currencies) {
+  if (!currencies) return;
+  for (const std::string& currency : *currencies) RequestBaseAccountBalance(account_id, "GFIO", currency);
 }
 
-void CashBalanceModel::RequestBaseAccountBalance(const std::string& account_id,
-                                                 const std::string& market,
+void CashBalanceModel::RequestBaseAccountBalance(const std::string& account_id, const std::string& market,
                                                  const std::string& currency) {
   const cash_markets::Market* found = cash_markets::FindByText(market);
   LOG_IF(ERROR, !found) << "No market type of cash market " << market;
@@ -198,12 +170,10 @@ void CashBalanceModel::RequestBaseAccountBalance(const std::string& account_id,
 }
 
 void CashBalanceModel::HandleBaseAccountBalance(boost::shared_ptr<const CurrencyAccountBalance> balance) {
-  if (!balance)
-    return;
+  if (!balance) return;
   const std::string& account_id = balance->GetAccountID();
   auto container = accounts_market_amount_cash_balance_.find(account_id);
-  if (container == accounts_market_amount_cash_balance_.end())
-    return;
+  if (container == accounts_market_amount_cash_balance_.end()) return;
   container->second->HandleBaseAccountBalance(balance);
   ReplyAll(account_id);
 }
@@ -211,50 +181,40 @@ void CashBalanceModel::HandleBaseAccountBalance(boost::shared_ptr<const Currency
 void CashBalanceModel::HandleCashVoucherPush(const boost::shared_ptr<BasePushRespond>& push,
                                              const std::string& account_id) {
   auto container = accounts_market_amount_cash_balance_.find(account_id);
-  if (container == accounts_market_amount_cash_balance_.end())
-    return;
+  if (container == accounts_market_amount_cash_balance_.end()) return;
   auto order = boost::make_shared<CashVoucherOrder>();
-  if (const auto* voucher = dynamic_cast<const ClientVoucherPushRsp*>(push.get()))
-    order->SetFromPush(*voucher);
+  if (const auto* voucher = dynamic_cast<const ClientVoucherPushRsp*>(push.get())) order->SetFromPush(*voucher);
   container->second->HandleCashVoucherPush(order);
   ReplyAll(account_id);
 }
 
 void CashBalanceModel::HandleFxRate(boost::shared_ptr<const FxRateResult> table) {
   fx_rate_result_ = table;
-  for (auto& [account_id, container] : accounts_market_amount_cash_balance_)
-    container->HandleFxRate(table);
-  for (const auto& [account_id, container] : accounts_market_amount_cash_balance_)
-    ReplyAll(account_id);
+  for (auto& [account_id, container] : accounts_market_amount_cash_balance_) container->HandleFxRate(table);
+  for (const auto& [account_id, container] : accounts_market_amount_cash_balance_) ReplyAll(account_id);
 }
 
 void CashBalanceModel::ReplyAll(const std::string& account_id) {
   auto replies = account_id_to_reply_.find(account_id);
   auto container = accounts_market_amount_cash_balance_.find(account_id);
-  if (replies == account_id_to_reply_.end() || container == accounts_market_amount_cash_balance_.end())
-    return;
+  if (replies == account_id_to_reply_.end() || container == accounts_market_amount_cash_balance_.end()) return;
   const Result snapshot = container->second->Clone();
-  for (const scoped_refptr<Reply>& reply : replies->second)
-    reply->Run(snapshot);
+  for (const scoped_refptr<Reply>& reply : replies->second) reply->Run(snapshot);
 }
 
 void CashBalanceModel::OnSessionDisconnected(int context_api_session_id) {
   auto session = session_id_to_account_id_.find(context_api_session_id);
-  if (session == session_id_to_account_id_.end())
-    return;
+  if (session == session_id_to_account_id_.end()) return;
   const std::string account_id = session->second;
   session_id_to_account_id_.erase(session);
   auto entry = account_id_to_reply_.find(account_id);
-  if (entry == account_id_to_reply_.end())
-    return;
+  if (entry == account_id_to_reply_.end()) return;
   std::vector<scoped_refptr<Reply>>& replies = entry->second;
   auto reply = std::find_if(replies.begin(), replies.end(), [&](const scoped_refptr<Reply>& r) {
     return r->context_api_session_id() == context_api_session_id;
   });
-  if (reply != replies.end())
-    replies.erase(reply);
-  if (!replies.empty())
-    return;
+  if (reply != replies.end()) replies.erase(reply);
+  if (!replies.empty()) return;
   // The last caller has gone: give the account up. Destroying its inner session drops
   // whatever is still on its way and tells the other models to let go of it.
   Broadcasts()->UnRegistClientVoucherPush(account_id, this);

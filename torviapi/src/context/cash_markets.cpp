@@ -15,16 +15,14 @@ constexpr Market kMarkets[] = {
 
 const Market* FindByText(const std::string& text) {
   for (const Market& market : kMarkets) {
-    if (text == market.text)
-      return &market;
+    if (text == market.text) return &market;
   }
   return nullptr;
 }
 
 const Market* FindByType(korvane_common::MarketMarginAccountType type) {
   for (const Market& market : kMarkets) {
-    if (type == market.type)
-      return &market;
+    if (type == market.type) return &market;
   }
   return nullptr;
 }

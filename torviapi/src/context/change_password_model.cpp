@@ -16,8 +16,7 @@
 namespace {
 
 void Wipe(std::string& text) {
-  if (!text.empty())
-    OPENSSL_cleanse(text.data(), text.size());
+  if (!text.empty()) OPENSSL_cleanse(text.data(), text.size());
   text.clear();
 }
 
@@ -26,8 +25,7 @@ void Wipe(std::string& text) {
 bool DigestNewPassword(const std::string& password, std::string& digest_text) {
   unsigned char* digest = nullptr;
   size_t length = 0;
-  if (!Sha256Digest(password.data(), password.size(), digest, length))
-    return false;
+  if (!Sha256Digest(password.data(), password.size(), digest, length)) return false;
   HexEncode(digest, length, digest_text);
   OPENSSL_cleanse(digest, length);
   free(digest);
@@ -44,8 +42,7 @@ ChangePasswordModel::~ChangePasswordModel() {
   reply_ = nullptr;
 }
 
-boost::shared_ptr<CAPITrait> ChangePasswordModel::MakeErrorHandle(int err_no,
-                                                                  const std::string& text) {
+boost::shared_ptr<CAPITrait> ChangePasswordModel::MakeErrorHandle(int err_no, const std::string& text) {
   auto handle = CAPI_client_password_chgverifyField::CreateInstance();
   handle->SetRspErrorPtr(MakeLocalErrorReply(0, err_no, text.c_str()).release());
   return handle;
@@ -56,9 +53,7 @@ void ChangePasswordModel::WipePasswords() {
   Wipe(new_password_);
 }
 
-void ChangePasswordModel::ChangePassword(RequestParam& param,
-                                         int,
-                                         const tracked_objects::Location&,
+void ChangePasswordModel::ChangePassword(RequestParam& param, int, const tracked_objects::Location&,
                                          const scoped_refptr<Reply>& reply) {
   if (running_) {
     // The running exchange keeps its caller and its passwords.
@@ -82,8 +77,7 @@ void ChangePasswordModel::ChangePassword(RequestParam& param,
     SendPasswordChange(param.user_id, param.version_type, on_challenge);
 }
 
-void ChangePasswordModel::SendPasswordChange(const std::string& user_id,
-                                             korvane_common::TorviVersionType version_type,
+void ChangePasswordModel::SendPasswordChange(const std::string& user_id, korvane_common::TorviVersionType version_type,
                                              const ChallengeCallback& on_challenge) {
   exchange_session_ = std::make_unique<ContextAPISession>();
   auto handle = CAPI_client_password_changeField::CreateInstance();
@@ -91,8 +85,7 @@ void ChangePasswordModel::SendPasswordChange(const std::string& user_id,
   SafeStrCopy(record.LogonUserID, sizeof(record.LogonUserID), user_id.c_str());
   record.VersionType = version_type;
   SendRequest(handle,
-              boost::bind(&ChangePasswordModel::OnPasswordChangeReply, this,
-                          boost::placeholders::_1, on_challenge),
+              boost::bind(&ChangePasswordModel::OnPasswordChangeReply, this, boost::placeholders::_1, on_challenge),
               exchange_session_->AsWeakPtr());
 }
 
@@ -112,11 +105,8 @@ void ChangePasswordModel::OnPasswordChangeReply(const boost::shared_ptr<CAPITrai
                std::string(answer->eRnd, strnlen(answer->eRnd, sizeof(answer->eRnd))));
 }
 
-void ChangePasswordModel::OnPasswordChangeChallenge(bool ok,
-                                                    const std::string& eSESS,
-                                                    const std::string& eRnd) {
-  if (!running_)
-    return;
+void ChangePasswordModel::OnPasswordChangeChallenge(bool ok, const std::string& eSESS, const std::string& eRnd) {
+  if (!running_) return;
   if (!ok) {
     Finish(MakeErrorHandle(kChangePasswordErrRefused, "Password change refused"));
     return;
@@ -125,8 +115,7 @@ void ChangePasswordModel::OnPasswordChangeChallenge(bool ok,
   std::string error;
   std::string new_encrypt_pwd;
   const bool hashed = HashLogonPassword(old_password_, eSESS, eRnd, e2_rnd_old, error);
-  if (hashed && !DigestNewPassword(new_password_, new_encrypt_pwd))
-    error = "Invalid Hashed Password";
+  if (hashed && !DigestNewPassword(new_password_, new_encrypt_pwd)) error = "Invalid Hashed Password";
   WipePasswords();
   if (!hashed || new_encrypt_pwd.empty()) {
     // A verify message without a response would only be refused by the server as a wrong
@@ -142,17 +131,16 @@ void ChangePasswordModel::OnPasswordChangeChallenge(bool ok,
     SendPasswordChangeVerify(e2_rnd_old, new_encrypt_pwd, on_verified);
 }
 
-void ChangePasswordModel::SendPasswordChangeVerify(const std::string& e2_rnd_old,
-                                                   const std::string& new_encrypt_pwd,
+void ChangePasswordModel::SendPasswordChangeVerify(const std::string& e2_rnd_old, const std::string& new_encrypt_pwd,
                                                    const VerifiedCallback& on_verified) {
   auto handle = CAPI_client_password_chgverifyField::CreateInstance();
   tagCLIENT_PASSWORD_CHGVERIFY& record = handle->GetData();
   SafeStrCopy(record.e2Rnd_Old, sizeof(record.e2Rnd_Old), e2_rnd_old.c_str());
   SafeStrCopy(record.NewEncryptPwd, sizeof(record.NewEncryptPwd), new_encrypt_pwd.c_str());
-  SendRequest(handle,
-              boost::bind(&ChangePasswordModel::OnPasswordChangeVerifyReply, this,
-                          boost::placeholders::_1, on_verified),
-              exchange_session_ ? exchange_session_->AsWeakPtr() : own_session().AsWeakPtr());
+  SendRequest(
+      handle,
+      boost::bind(&ChangePasswordModel::OnPasswordChangeVerifyReply, this, boost::placeholders::_1, on_verified),
+      exchange_session_ ? exchange_session_->AsWeakPtr() : own_session().AsWeakPtr());
 }
 
 void ChangePasswordModel::OnPasswordChangeVerifyReply(const boost::shared_ptr<CAPITrait>& handle,
@@ -161,20 +149,16 @@ void ChangePasswordModel::OnPasswordChangeVerifyReply(const boost::shared_ptr<CA
   on_verified(handle);
 }
 
-void ChangePasswordModel::OnPasswordChangeVerified(const boost::shared_ptr<CAPITrait>& handle) {
-  EndExchange(handle);
-}
+void ChangePasswordModel::OnPasswordChangeVerified(const boost::shared_ptr<CAPITrait>& handle) { EndExchange(handle); }
 
 void ChangePasswordModel::OnTradeSessionClosed() {
-  if (delegate_ || !running_)
-    return;
-  EndExchange(MakeErrorHandle(kChangePasswordErrConnectionLost,
-                              "The trade session closed before the change was answered"));
+  if (delegate_ || !running_) return;
+  EndExchange(
+      MakeErrorHandle(kChangePasswordErrConnectionLost, "The trade session closed before the change was answered"));
 }
 
 void ChangePasswordModel::EndExchange(const boost::shared_ptr<CAPITrait>& answer) {
-  if (running_)
-    Finish(answer);
+  if (running_) Finish(answer);
 }
 
 void ChangePasswordModel::Finish(const boost::shared_ptr<CAPITrait>& handle) {
@@ -183,6 +167,5 @@ void ChangePasswordModel::Finish(const boost::shared_ptr<CAPITrait>& handle) {
   running_ = false;
   scoped_refptr<Reply> reply = reply_;
   reply_ = nullptr;
-  if (reply)
-    reply->Run(handle);
+  if (reply) reply->Run(handle);
 }

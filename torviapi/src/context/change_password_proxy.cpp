@@ -43,22 +43,18 @@ ChangePasswordProxy::ChangePasswordProxy(Delegate* delegate) : model_(this), del
 
 ChangePasswordProxy::~ChangePasswordProxy() = default;
 
-void ChangePasswordProxy::ChangePassword(const std::string& user_id,
-                                         const std::string& old_password,
-                                         const std::string& new_password,
-                                         korvane_common::TorviVersionType version_type,
+void ChangePasswordProxy::ChangePassword(const std::string& user_id, const std::string& old_password,
+                                         const std::string& new_password, korvane_common::TorviVersionType version_type,
                                          base::WeakPtr<ContextAPISession> session,
-                                         const tracked_objects::Location& location,
-                                         const Callback& callback) {
+                                         const tracked_objects::Location& location, const Callback& callback) {
   reply_ = new ChangePasswordModel::Reply(session, location, callback);
   ChangePasswordModel::RequestParam param{user_id, old_password, new_password, version_type};
   model_.ChangePassword(param, reply_->context_api_session_id(), location, reply_);
 }
 
-void ChangePasswordProxy::RequestClientPasswordChange(
-    const std::string& logon_user_id,
-    korvane_common::TorviVersionType version_type,
-    const ChangePasswordModel::ChallengeCallback& on_challenge) {
+void ChangePasswordProxy::RequestClientPasswordChange(const std::string& logon_user_id,
+                                                      korvane_common::TorviVersionType version_type,
+                                                      const ChangePasswordModel::ChallengeCallback& on_challenge) {
   CMarkup xml;
   StartBareRequest(xml, "CLIENT_PASSWORD_CHANGE");
   xml.AddAttrib("LogonUserID", logon_user_id);
@@ -67,10 +63,9 @@ void ChangePasswordProxy::RequestClientPasswordChange(
   on_challenge_ = on_challenge;
 }
 
-void ChangePasswordProxy::RequestClientPasswordChangeVerify(
-    const std::string& e2_rnd_old,
-    const std::string& new_encrypt_pwd,
-    const ChangePasswordModel::VerifiedCallback& on_verified) {
+void ChangePasswordProxy::RequestClientPasswordChangeVerify(const std::string& e2_rnd_old,
+                                                            const std::string& new_encrypt_pwd,
+                                                            const ChangePasswordModel::VerifiedCallback& on_verified) {
   CMarkup xml;
   StartBareRequest(xml, "CLIENT_PASSWORD_CHGVERIFY");
   xml.AddAttrib("e2Rnd_Old", e2_rnd_old);
@@ -81,8 +76,8 @@ void ChangePasswordProxy::RequestClientPasswordChangeVerify(
 
 void ChangePasswordProxy::HandleReadXml(const std::string& text) {
   CMarkup xml;
-  if (!xml.SetDoc(text) || !xml.FindElem("TASKREPLY") || !xml.IntoElem() ||
-      !xml.FindElem("MESSAGE") || !xml.IntoElem() || !xml.FindElem()) {
+  if (!xml.SetDoc(text) || !xml.FindElem("TASKREPLY") || !xml.IntoElem() || !xml.FindElem("MESSAGE") ||
+      !xml.IntoElem() || !xml.FindElem()) {
     LOG(ERROR) << kInvalidReply;
     return;
   }
@@ -96,8 +91,7 @@ void ChangePasswordProxy::HandleReadXml(const std::string& text) {
   if (api == "CLIENT_PASSWORD_CHANGE") {
     ChangePasswordModel::ChallengeCallback on_challenge;
     on_challenge.swap(on_challenge_);
-    if (!on_challenge)
-      return;
+    if (!on_challenge) return;
     // The server's error goes to the caller as the verify step's does, not as a refusal.
     if (tag == "ERROR")
       model_.EndExchange(VerifyHandleOf(xml));
@@ -108,8 +102,7 @@ void ChangePasswordProxy::HandleReadXml(const std::string& text) {
   if (api == "CLIENT_PASSWORD_CHGVERIFY") {
     ChangePasswordModel::VerifiedCallback on_verified;
     on_verified.swap(on_verified_);
-    if (on_verified)
-      on_verified(VerifyHandleOf(xml));
+    if (on_verified) on_verified(VerifyHandleOf(xml));
     return;
   }
   LOG(ERROR) << kInvalidReply;
@@ -118,6 +111,6 @@ void ChangePasswordProxy::HandleReadXml(const std::string& text) {
 void ChangePasswordProxy::HandleDisconnect() {
   on_challenge_.clear();
   on_verified_.clear();
-  model_.EndExchange(ChangePasswordModel::MakeErrorHandle(
-      kChangePasswordErrConnectionLost, "The sign-on session closed before the change was answered"));
+  model_.EndExchange(ChangePasswordModel::MakeErrorHandle(kChangePasswordErrConnectionLost,
+                                                          "The sign-on session closed before the change was answered"));
 }

@@ -18,9 +18,7 @@ namespace {
 
 // The fields an update and a split both take from the position.
 template <class Record>
-void FillFromPosition(Record& record,
-                      const std::string& account_id,
-                      const ClientStrategyPosition& position,
+void FillFromPosition(Record& record, const std::string& account_id, const ClientStrategyPosition& position,
                       int strategy) {
   SafeStrCopy(record.AccountID, sizeof(record.AccountID), account_id.c_str());
   SafeStrCopy(record.OrderNo, sizeof(record.OrderNo), position.order_no().c_str());
@@ -34,18 +32,16 @@ void FillFromPosition(Record& record,
 
 }  // namespace
 
-base::WeakPtr<ContextAPISession> ClientStrategyPositionModel::InnerSession(
-    const std::string& account_id) {
+base::WeakPtr<ContextAPISession> ClientStrategyPositionModel::InnerSession(const std::string& account_id) {
   auto found = account_id_to_inner_session_id.find(account_id);
   return found == account_id_to_inner_session_id.end() ? base::WeakPtr<ContextAPISession>()
                                                        : found->second->AsWeakPtr();
 }
 
-void ClientStrategyPositionModel::RequestClientStrategyPosition(
-    const std::string& account_id,
-    int context_api_session_id,
-    const tracked_objects::Location&,
-    const scoped_refptr<ListReply>& reply) {
+void ClientStrategyPositionModel::RequestClientStrategyPosition(const std::string& account_id,
+                                                                int context_api_session_id,
+                                                                const tracked_objects::Location&,
+                                                                const scoped_refptr<ListReply>& reply) {
   if (account_to_reply_.count(account_id) || session_id_to_account_id_.count(context_api_session_id)) {
     LOG(ERROR) << "DCHECK(account_to_reply_.find(account_id) == account_to_reply_.end() && "
                   "session_id_to_account_id_.find(context_api_session_id) == "
@@ -70,16 +66,12 @@ void ClientStrategyPositionModel::RequestClientStrategyPosition(
               InnerSession(account_id));
 }
 
-void ClientStrategyPositionModel::HandleClientStrategyPositionQuery(
-    const boost::shared_ptr<CAPITrait>& handle,
-    int context_api_session_id) {
-  const auto* answer =
-      dynamic_cast<const tagCLIENT_STRATEGYPOSITION_QUERYVALUE_RSP*>(handle->m_pAPIStruct);
-  if (!answer)
-    return;
+void ClientStrategyPositionModel::HandleClientStrategyPositionQuery(const boost::shared_ptr<CAPITrait>& handle,
+                                                                    int context_api_session_id) {
+  const auto* answer = dynamic_cast<const tagCLIENT_STRATEGYPOSITION_QUERYVALUE_RSP*>(handle->m_pAPIStruct);
+  if (!answer) return;
   auto session = session_id_to_account_id_.find(context_api_session_id);
-  if (session == session_id_to_account_id_.end())
-    return;
+  if (session == session_id_to_account_id_.end()) return;
   const std::string account_id = session->second;
   if (!account_to_reply_.count(account_id) || account_to_position_list_.count(account_id)) {
     LOG(ERROR) << "Can't find account";
@@ -88,31 +80,26 @@ void ClientStrategyPositionModel::HandleClientStrategyPositionQuery(
   auto list = boost::make_shared<ClientStrategyPositionList>(answer);
   account_to_position_list_[account_id] = list;
   auto summary = account_to_summary_reply_.find(account_id);
-  if (summary != account_to_summary_reply_.end())
-    summary->second->Run(list->GetSummary());
+  if (summary != account_to_summary_reply_.end()) summary->second->Run(list->GetSummary());
 
   // Only adjacent repeats are left out.
   std::vector<std::string> symbols;
   for (int index = 0; answer->Items && index < answer->TotalItem; ++index) {
     const char* field = answer->Items[index].Symbol;
     std::string symbol(field, strnlen(field, sizeof(answer->Items[index].Symbol)));
-    if (symbols.empty() || symbols.back() != symbol)
-      symbols.push_back(std::move(symbol));
+    if (symbols.empty() || symbols.back() != symbol) symbols.push_back(std::move(symbol));
   }
   ContextAPI::Get()->RequestSymbolDetails(
       symbols, InnerSession(account_id),
-      tracked_objects::Location("ClientStrategyPositionModel::HandleClientStrategyPositionQuery",
-                                __FILE__, __LINE__),
+      tracked_objects::Location("ClientStrategyPositionModel::HandleClientStrategyPositionQuery", __FILE__, __LINE__),
       base::Bind(&ClientStrategyPositionModel::HandleSymbolDetailReply, base::Unretained(this),
                  context_api_session_id));
 }
 
-void ClientStrategyPositionModel::HandleSymbolDetailReply(
-    int context_api_session_id,
-    boost::shared_ptr<const SymbolDetailReplyResult> result) {
+void ClientStrategyPositionModel::HandleSymbolDetailReply(int context_api_session_id,
+                                                          boost::shared_ptr<const SymbolDetailReplyResult> result) {
   auto session = session_id_to_account_id_.find(context_api_session_id);
-  if (session == session_id_to_account_id_.end())
-    return;
+  if (session == session_id_to_account_id_.end()) return;
   const std::string& account_id = session->second;
   auto reply = account_to_reply_.find(account_id);
   auto list = account_to_position_list_.find(account_id);
@@ -124,34 +111,29 @@ void ClientStrategyPositionModel::HandleSymbolDetailReply(
   reply->second->Run(list->second->Clone());
 }
 
-void ClientStrategyPositionModel::RequestClientStrategyPositionSummary(
-    const std::string& account_id,
-    int context_api_session_id,
-    const tracked_objects::Location&,
-    const scoped_refptr<SummaryReply>& reply) {
-  if (summary_session_id_to_account_id_.count(context_api_session_id) ||
-      account_to_summary_reply_.count(account_id)) {
+void ClientStrategyPositionModel::RequestClientStrategyPositionSummary(const std::string& account_id,
+                                                                       int context_api_session_id,
+                                                                       const tracked_objects::Location&,
+                                                                       const scoped_refptr<SummaryReply>& reply) {
+  if (summary_session_id_to_account_id_.count(context_api_session_id) || account_to_summary_reply_.count(account_id)) {
     LOG(ERROR) << "ERROR";
     return;
   }
   account_to_summary_reply_[account_id] = reply;
   summary_session_id_to_account_id_[context_api_session_id] = account_id;
   auto list = account_to_position_list_.find(account_id);
-  if (list != account_to_position_list_.end() && list->second)
-    reply->Run(list->second->GetSummary());
+  if (list != account_to_position_list_.end() && list->second) reply->Run(list->second->GetSummary());
 }
 
-const std::string* ClientStrategyPositionModel::FindCallersList(
-    int context_api_session_id,
-    boost::shared_ptr<ClientStrategyPositionList>** list) {
+const std::string* ClientStrategyPositionModel::FindCallersList(int context_api_session_id,
+                                                                boost::shared_ptr<ClientStrategyPositionList>** list) {
   auto session = session_id_to_account_id_.find(context_api_session_id);
   if (session == session_id_to_account_id_.end()) {
     LOG(ERROR) << "Invalid Context API SessionID";
     return nullptr;
   }
   auto kept = account_to_position_list_.find(session->second);
-  if (kept == account_to_position_list_.end() || !kept->second ||
-      !account_to_reply_.count(session->second)) {
+  if (kept == account_to_position_list_.end() || !kept->second || !account_to_reply_.count(session->second)) {
     LOG(ERROR) << "Can't find the strategy of account id";
     return nullptr;
   }
@@ -159,18 +141,15 @@ const std::string* ClientStrategyPositionModel::FindCallersList(
   return &session->second;
 }
 
-void ClientStrategyPositionModel::RequestClientStrategyUpdate(const StrategyKey& key,
-                                                              int strategy,
+void ClientStrategyPositionModel::RequestClientStrategyUpdate(const StrategyKey& key, int strategy,
                                                               int context_api_session_id,
                                                               const tracked_objects::Location&,
                                                               const scoped_refptr<IntReply>& reply) {
   boost::shared_ptr<ClientStrategyPositionList>* list = nullptr;
   const std::string* account_id = FindCallersList(context_api_session_id, &list);
-  if (!account_id)
-    return;
+  if (!account_id) return;
   auto position = (*list)->FindStrategy(key.order_no, key.trade_no, key.skey);
-  if (!position)
-    return;
+  if (!position) return;
   if (position->strategy() == strategy) {
     LOG(ERROR) << "Can't change to same strategy";
     return;
@@ -183,16 +162,14 @@ void ClientStrategyPositionModel::RequestClientStrategyUpdate(const StrategyKey&
   account_to_reply_[*account_id]->Run((*list)->Clone());
 }
 
-void ClientStrategyPositionModel::RequestClientStrategySplit(
-    const StrategyKey& key,
-    const std::vector<std::pair<int, int>>& splits,
-    int context_api_session_id,
-    const tracked_objects::Location&,
-    const scoped_refptr<IntReply>& reply) {
+void ClientStrategyPositionModel::RequestClientStrategySplit(const StrategyKey& key,
+                                                             const std::vector<std::pair<int, int>>& splits,
+                                                             int context_api_session_id,
+                                                             const tracked_objects::Location&,
+                                                             const scoped_refptr<IntReply>& reply) {
   boost::shared_ptr<ClientStrategyPositionList>* list = nullptr;
   const std::string* account_id = FindCallersList(context_api_session_id, &list);
-  if (!account_id)
-    return;
+  if (!account_id) return;
   auto position = (*list)->FindStrategy(key.order_no, key.trade_no, key.skey);
   if (!position) {
     LOG(ERROR) << "Error";
@@ -220,10 +197,10 @@ void ClientStrategyPositionModel::RequestClientStrategySplit(
 void ClientStrategyPositionModel::SendStrategyRequest(const boost::shared_ptr<CAPITrait>& handle,
                                                       const std::string& account_id,
                                                       const scoped_refptr<IntReply>& reply) {
-  SendRequest(handle,
-              boost::bind(&ClientStrategyPositionModel::HandleStrategyRequestReply, this,
-                          boost::placeholders::_1, reply),
-              InnerSession(account_id));
+  SendRequest(
+      handle,
+      boost::bind(&ClientStrategyPositionModel::HandleStrategyRequestReply, this, boost::placeholders::_1, reply),
+      InnerSession(account_id));
 }
 
 void ClientStrategyPositionModel::HandleStrategyRequestReply(const boost::shared_ptr<CAPITrait>& handle,

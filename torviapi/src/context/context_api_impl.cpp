@@ -18,9 +18,7 @@
 
 namespace {
 
-void RunTask(const std::function<void()>& task) {
-  task();
-}
+void RunTask(const std::function<void()>& task) { task(); }
 
 }  // namespace
 
@@ -33,14 +31,11 @@ ContextAPIImpl::ContextAPIImpl() = default;
 
 // At process exit the context thread is gone: the models (and their sessions' disconnect
 // notices) go without it.
-ContextAPIImpl::~ContextAPIImpl() {
-  shut_down_ = true;
-}
+ContextAPIImpl::~ContextAPIImpl() { shut_down_ = true; }
 
 void ContextAPIImpl::PostToContextThread(const Location& location, std::function<void()> task) {
   ContextAPIDelegate* delegate = ContextAPIDelegate::s_ptr;
-  if (!delegate)
-    return;
+  if (!delegate) return;
   delegate->PostTaskToContextThread(location, base::Bind(&RunTask, std::move(task)));
 }
 
@@ -89,36 +84,27 @@ void ContextAPIImpl::DoShutdown() {
   models_.reset();
 }
 
-void ContextAPIImpl::RequestSymbolDetails(const std::vector<std::string>& symbols,
-                                          Session session,
-                                          const Location& location,
-                                          const SymbolDetailsCallback& callback) {
+void ContextAPIImpl::RequestSymbolDetails(const std::vector<std::string>& symbols, Session session,
+                                          const Location& location, const SymbolDetailsCallback& callback) {
   PostRequest(&ContextAPIImpl::symbol_detail_model_, session, location, callback,
               [symbols](SymbolDetailModel& model, int, const Location& at, const auto& reply) {
                 model.Request(symbols, at, reply);
               });
 }
 
-void ContextAPIImpl::RequestSymbolDetail(const std::string& symbol,
-                                         Session session,
-                                         const Location& location,
+void ContextAPIImpl::RequestSymbolDetail(const std::string& symbol, Session session, const Location& location,
                                          const SymbolDetailsCallback& callback) {
   RequestSymbolDetails(std::vector<std::string>{symbol}, session, location, callback);
 }
 
-void ContextAPIImpl::RequestCashBalance(const std::string& account_id,
-                                        Session session,
-                                        const Location& location,
+void ContextAPIImpl::RequestCashBalance(const std::string& account_id, Session session, const Location& location,
                                         const CashBalanceCallback& callback) {
   RequestCashBalanceWithACDetails(account_id, nullptr, nullptr, session, location, callback);
 }
 
 void ContextAPIImpl::RequestCashBalanceWithACDetails(
-    const std::string& account_id,
-    const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream* account_details,
-    const system_general_settings_list_t* settings,
-    Session session,
-    const Location& location,
+    const std::string& account_id, const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream* account_details,
+    const system_general_settings_list_t* settings, Session session, const Location& location,
     const CashBalanceCallback& callback) {
   // The caller's records are read here, so that they need not outlive the call. Of the
   // settings only the three maintenance margin percentages travel on.
@@ -131,73 +117,60 @@ void ContextAPIImpl::RequestCashBalanceWithACDetails(
     percents->MaintainMarginPercent_EO = settings->MaintainMarginPercent_EO;
     percents->MaintainMarginPercent_GFIO = settings->MaintainMarginPercent_GFIO;
   }
-  PostRequest(&ContextAPIImpl::cash_balance_model_, session, location, callback,
-              [account_id, details, percents](CashBalanceModel& model, int session_id,
-                                              const Location& at, const auto& reply) {
-                model.RequestWithACDetails(account_id, session_id, at, reply, details, percents);
-              });
+  PostRequest(
+      &ContextAPIImpl::cash_balance_model_, session, location, callback,
+      [account_id, details, percents](CashBalanceModel& model, int session_id, const Location& at, const auto& reply) {
+        model.RequestWithACDetails(account_id, session_id, at, reply, details, percents);
+      });
 }
 
-void ContextAPIImpl::RequestAccountInfo(const std::string& account_id,
-                                        Session session,
-                                        const Location& location,
+void ContextAPIImpl::RequestAccountInfo(const std::string& account_id, Session session, const Location& location,
                                         const AccountInfoCallback& callback) {
   PostRequest(&ContextAPIImpl::account_info_model_, session, location, callback,
-              [account_id](AccountInfoModel& model, int session_id, const Location& at,
-                           const auto& reply) {
+              [account_id](AccountInfoModel& model, int session_id, const Location& at, const auto& reply) {
                 model.RequestAccountInfo(account_id, session_id, at, reply);
               });
 }
 
 void ContextAPIImpl::RequestAccountBalance(const std::string& account_id,
                                            korvane_common::MarketMarginAccountType market_type,
-                                           const std::string& currency,
-                                           Session session,
-                                           const Location& location,
+                                           const std::string& currency, Session session, const Location& location,
                                            const AccountBalanceCallback& callback) {
-  RequestAccountBalanceWithDetails(account_id, nullptr, market_type, currency, session,
-                                   location, callback);
+  RequestAccountBalanceWithDetails(account_id, nullptr, market_type, currency, session, location, callback);
 }
 
-void ContextAPIImpl::RequestAccountBalanceWithDetails(
-    const std::string& account_id,
-    const system_general_settings_list_t* settings,
-    korvane_common::MarketMarginAccountType market_type,
-    const std::string& currency,
-    Session session,
-    const Location& location,
-    const AccountBalanceCallback& callback) {
+void ContextAPIImpl::RequestAccountBalanceWithDetails(const std::string& account_id,
+                                                      const system_general_settings_list_t* settings,
+                                                      korvane_common::MarketMarginAccountType market_type,
+                                                      const std::string& currency, Session session,
+                                                      const Location& location,
+                                                      const AccountBalanceCallback& callback) {
   // The caller's record is read here, so that it need not outlive the call.
   boost::shared_ptr<const SystemGeneralSettings> taken =
       settings ? boost::make_shared<const SystemGeneralSettings>(settings) : nullptr;
   PostRequest(&ContextAPIImpl::account_balance_model_, session, location, callback,
-              [taken, account_id, market_type, currency](AccountBalanceModel& model,
-                                                         int session_id, const Location& at,
+              [taken, account_id, market_type, currency](AccountBalanceModel& model, int session_id, const Location& at,
                                                          const auto& reply) {
-                model.RequestAccountBalanceWithDetails(taken, account_id, market_type, currency,
-                                                       session_id, at, reply);
+                model.RequestAccountBalanceWithDetails(taken, account_id, market_type, currency, session_id, at, reply);
               });
 }
 
-void ContextAPIImpl::RequestFxRate(Session session,
-                                   const Location& location,
-                                   const FxRateCallback& callback) {
+void ContextAPIImpl::RequestFxRate(Session session, const Location& location, const FxRateCallback& callback) {
   PostRequest(&ContextAPIImpl::fx_rate_model_, session, location, callback,
               [](FxRateModel& model, int session_id, const Location& at, const auto& reply) {
                 model.Request(session_id, at, reply);
               });
 }
 
-void ContextAPIImpl::RequestAccountCurrencyList(Session session,
-                                                const Location& location,
+void ContextAPIImpl::RequestAccountCurrencyList(Session session, const Location& location,
                                                 const CurrencyListCallback& callback) {
   PostRequest(&ContextAPIImpl::account_currency_list_model_, session, location, callback,
-              [](AccountCurrencyListModel& model, int session_id, const Location& at,
-                 const auto& reply) { model.RequestAccountCurrencyList(session_id, at, reply); });
+              [](AccountCurrencyListModel& model, int session_id, const Location& at, const auto& reply) {
+                model.RequestAccountCurrencyList(session_id, at, reply);
+              });
 }
 
-void ContextAPIImpl::RequestSystemStatus(Session session,
-                                         const Location& location,
+void ContextAPIImpl::RequestSystemStatus(Session session, const Location& location,
                                          const SystemStatusCallback& callback) {
   PostRequest(&ContextAPIImpl::system_status_model_, session, location, callback,
               [](SystemStatusModel& model, int session_id, const Location& at, const auto& reply) {
@@ -205,64 +178,47 @@ void ContextAPIImpl::RequestSystemStatus(Session session,
               });
 }
 
-void ContextAPIImpl::RequestClientStrategyPosition(const std::string& account_id,
-                                                   Session session,
-                                                   const Location& location,
-                                                   const StrategyPositionCallback& callback) {
+void ContextAPIImpl::RequestClientStrategyPosition(const std::string& account_id, Session session,
+                                                   const Location& location, const StrategyPositionCallback& callback) {
   PostRequest(&ContextAPIImpl::client_strategy_position_model_, session, location, callback,
-              [account_id](ClientStrategyPositionModel& model, int session_id, const Location& at,
-                           const auto& reply) {
+              [account_id](ClientStrategyPositionModel& model, int session_id, const Location& at, const auto& reply) {
                 model.RequestClientStrategyPosition(account_id, session_id, at, reply);
               });
 }
 
-void ContextAPIImpl::RequestClientStrategyPositionSummary(const std::string& account_id,
-                                                          Session session,
+void ContextAPIImpl::RequestClientStrategyPositionSummary(const std::string& account_id, Session session,
                                                           const Location& location,
                                                           const StrategySummaryCallback& callback) {
   PostRequest(&ContextAPIImpl::client_strategy_position_model_, session, location, callback,
-              [account_id](ClientStrategyPositionModel& model, int session_id, const Location& at,
-                           const auto& reply) {
+              [account_id](ClientStrategyPositionModel& model, int session_id, const Location& at, const auto& reply) {
                 model.RequestClientStrategyPositionSummary(account_id, session_id, at, reply);
               });
 }
 
-void ContextAPIImpl::RequestClientStrategyUpdate(const std::string& order_no,
-                                                 const std::string& trade_no,
-                                                 const std::string& skey,
-                                                 int strategy,
-                                                 Session session,
-                                                 const Location& location,
-                                                 const StrategyResultCallback& callback) {
+void ContextAPIImpl::RequestClientStrategyUpdate(const std::string& order_no, const std::string& trade_no,
+                                                 const std::string& skey, int strategy, Session session,
+                                                 const Location& location, const StrategyResultCallback& callback) {
   const ClientStrategyPositionModel::StrategyKey key{order_no, trade_no, skey};
-  PostRequest(&ContextAPIImpl::client_strategy_position_model_, session, location, callback,
-              [key, strategy](ClientStrategyPositionModel& model, int session_id,
-                              const Location& at, const auto& reply) {
-                model.RequestClientStrategyUpdate(key, strategy, session_id, at, reply);
-              });
+  PostRequest(
+      &ContextAPIImpl::client_strategy_position_model_, session, location, callback,
+      [key, strategy](ClientStrategyPositionModel& model, int session_id, const Location& at, const auto& reply) {
+        model.RequestClientStrategyUpdate(key, strategy, session_id, at, reply);
+      });
 }
 
-void ContextAPIImpl::RequestClientStrategySplit(const std::string& order_no,
-                                                const std::string& trade_no,
-                                                const std::string& skey,
-                                                const std::vector<std::pair<int, int>>& splits,
-                                                Session session,
-                                                const Location& location,
+void ContextAPIImpl::RequestClientStrategySplit(const std::string& order_no, const std::string& trade_no,
+                                                const std::string& skey, const std::vector<std::pair<int, int>>& splits,
+                                                Session session, const Location& location,
                                                 const StrategyResultCallback& callback) {
   const ClientStrategyPositionModel::StrategyKey key{order_no, trade_no, skey};
   PostRequest(&ContextAPIImpl::client_strategy_position_model_, session, location, callback,
-              [key, splits](ClientStrategyPositionModel& model, int session_id,
-                            const Location& at, const auto& reply) {
+              [key, splits](ClientStrategyPositionModel& model, int session_id, const Location& at, const auto& reply) {
                 model.RequestClientStrategySplit(key, splits, session_id, at, reply);
               });
 }
 
-void ContextAPIImpl::RequestKLine(const std::string& symbol,
-                                  _RVK_KLineType type,
-                                  unsigned long from_day,
-                                  unsigned long to_day,
-                                  Session session,
-                                  const Location& location,
+void ContextAPIImpl::RequestKLine(const std::string& symbol, _RVK_KLineType type, unsigned long from_day,
+                                  unsigned long to_day, Session session, const Location& location,
                                   const KLineCallback& callback) {
   const KLineModel::Param param{symbol, type, from_day, to_day};
   PostRequest(&ContextAPIImpl::kline_model_, session, location, callback,
@@ -271,35 +227,28 @@ void ContextAPIImpl::RequestKLine(const std::string& symbol,
               });
 }
 
-void ContextAPIImpl::ChangePassword(const std::string& user_id,
-                                    const std::string& old_password,
-                                    const std::string& new_password,
-                                    korvane_common::TorviVersionType version_type,
-                                    Session session,
-                                    const Location& location,
-                                    const ChangePasswordCallback& callback) {
+void ContextAPIImpl::ChangePassword(const std::string& user_id, const std::string& old_password,
+                                    const std::string& new_password, korvane_common::TorviVersionType version_type,
+                                    Session session, const Location& location, const ChangePasswordCallback& callback) {
   // One copy of the passwords travels with the task; the model wipes it.
   auto param = std::make_shared<ChangePasswordModel::RequestParam>(
       ChangePasswordModel::RequestParam{user_id, old_password, new_password, version_type});
   PostRequest(&ContextAPIImpl::change_password_model_, session, location, callback,
-              [param](ChangePasswordModel& model, int session_id, const Location& at,
-                      const auto& reply) { model.ChangePassword(*param, session_id, at, reply); });
+              [param](ChangePasswordModel& model, int session_id, const Location& at, const auto& reply) {
+                model.ChangePassword(*param, session_id, at, reply);
+              });
 }
 
 void ContextAPIImpl::OnTradeSessionClosed() {
   PostToContextThread(FROM_HERE, [this] {
-    if (shut_down_ || !models_)
-      return;
-    for (const auto& model : *models_)
-      model->OnTradeSessionClosed();
+    if (shut_down_ || !models_) return;
+    for (const auto& model : *models_) model->OnTradeSessionClosed();
   });
 }
 
 void ContextAPIImpl::DisconnectContextAPISession(int context_api_session_id) {
   PostToContextThread(FROM_HERE, [this, context_api_session_id] {
-    if (shut_down_ || !models_)
-      return;
-    for (const auto& model : *models_)
-      model->OnSessionDisconnected(context_api_session_id);
+    if (shut_down_ || !models_) return;
+    for (const auto& model : *models_) model->OnSessionDisconnected(context_api_session_id);
   });
 }

@@ -32,86 +32,43 @@ class ContextAPIImpl : public ContextAPI {
 
   void Initial() override;
   void Shutdown() override;
-  void RequestSymbolDetails(const std::vector<std::string>& symbols,
-                            Session session,
-                            const Location& location,
+  void RequestSymbolDetails(const std::vector<std::string>& symbols, Session session, const Location& location,
                             const SymbolDetailsCallback& callback) override;
-  void RequestSymbolDetail(const std::string& symbol,
-                           Session session,
-                           const Location& location,
+  void RequestSymbolDetail(const std::string& symbol, Session session, const Location& location,
                            const SymbolDetailsCallback& callback) override;
-  void RequestCashBalance(const std::string& account_id,
-                          Session session,
-                          const Location& location,
+  void RequestCashBalance(const std::string& account_id, Session session, const Location& location,
                           const CashBalanceCallback& callback) override;
-  void RequestCashBalanceWithACDetails(
-      const std::string& account_id,
-      const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream* account_details,
-      const system_general_settings_list_t* settings,
-      Session session,
-      const Location& location,
-      const CashBalanceCallback& callback) override;
-  void RequestAccountInfo(const std::string& account_id,
-                          Session session,
-                          const Location& location,
+  void RequestCashBalanceWithACDetails(const std::string& account_id,
+                                       const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream* account_details,
+                                       const system_general_settings_list_t* settings, Session session,
+                                       const Location& location, const CashBalanceCallback& callback) override;
+  void RequestAccountInfo(const std::string& account_id, Session session, const Location& location,
                           const AccountInfoCallback& callback) override;
-  void RequestAccountBalance(const std::string& account_id,
-                             korvane_common::MarketMarginAccountType market_type,
-                             const std::string& currency,
-                             Session session,
-                             const Location& location,
+  void RequestAccountBalance(const std::string& account_id, korvane_common::MarketMarginAccountType market_type,
+                             const std::string& currency, Session session, const Location& location,
                              const AccountBalanceCallback& callback) override;
-  void RequestAccountBalanceWithDetails(const std::string& account_id,
-                                        const system_general_settings_list_t* settings,
+  void RequestAccountBalanceWithDetails(const std::string& account_id, const system_general_settings_list_t* settings,
                                         korvane_common::MarketMarginAccountType market_type,
-                                        const std::string& currency,
-                                        Session session,
-                                        const Location& location,
+                                        const std::string& currency, Session session, const Location& location,
                                         const AccountBalanceCallback& callback) override;
-  void RequestFxRate(Session session,
-                     const Location& location,
-                     const FxRateCallback& callback) override;
-  void RequestAccountCurrencyList(Session session,
-                                  const Location& location,
+  void RequestFxRate(Session session, const Location& location, const FxRateCallback& callback) override;
+  void RequestAccountCurrencyList(Session session, const Location& location,
                                   const CurrencyListCallback& callback) override;
-  void RequestSystemStatus(Session session,
-                           const Location& location,
-                           const SystemStatusCallback& callback) override;
-  void RequestClientStrategyPosition(const std::string& account_id,
-                                     Session session,
-                                     const Location& location,
+  void RequestSystemStatus(Session session, const Location& location, const SystemStatusCallback& callback) override;
+  void RequestClientStrategyPosition(const std::string& account_id, Session session, const Location& location,
                                      const StrategyPositionCallback& callback) override;
-  void RequestClientStrategyPositionSummary(const std::string& account_id,
-                                            Session session,
-                                            const Location& location,
+  void RequestClientStrategyPositionSummary(const std::string& account_id, Session session, const Location& location,
                                             const StrategySummaryCallback& callback) override;
-  void RequestClientStrategyUpdate(const std::string& order_no,
-                                   const std::string& trade_no,
-                                   const std::string& skey,
-                                   int strategy,
-                                   Session session,
-                                   const Location& location,
+  void RequestClientStrategyUpdate(const std::string& order_no, const std::string& trade_no, const std::string& skey,
+                                   int strategy, Session session, const Location& location,
                                    const StrategyResultCallback& callback) override;
-  void RequestClientStrategySplit(const std::string& order_no,
-                                  const std::string& trade_no,
-                                  const std::string& skey,
-                                  const std::vector<std::pair<int, int>>& splits,
-                                  Session session,
-                                  const Location& location,
-                                  const StrategyResultCallback& callback) override;
-  void RequestKLine(const std::string& symbol,
-                    _RVK_KLineType type,
-                    unsigned long from_day,
-                    unsigned long to_day,
-                    Session session,
-                    const Location& location,
-                    const KLineCallback& callback) override;
-  void ChangePassword(const std::string& user_id,
-                      const std::string& old_password,
-                      const std::string& new_password,
-                      korvane_common::TorviVersionType version_type,
-                      Session session,
-                      const Location& location,
+  void RequestClientStrategySplit(const std::string& order_no, const std::string& trade_no, const std::string& skey,
+                                  const std::vector<std::pair<int, int>>& splits, Session session,
+                                  const Location& location, const StrategyResultCallback& callback) override;
+  void RequestKLine(const std::string& symbol, _RVK_KLineType type, unsigned long from_day, unsigned long to_day,
+                    Session session, const Location& location, const KLineCallback& callback) override;
+  void ChangePassword(const std::string& user_id, const std::string& old_password, const std::string& new_password,
+                      korvane_common::TorviVersionType version_type, Session session, const Location& location,
                       const ChangePasswordCallback& callback) override;
   void DisconnectContextAPISession(int context_api_session_id) override;
   void OnTradeSessionClosed() override;
@@ -124,19 +81,13 @@ class ContextAPIImpl : public ContextAPI {
   // request without a live session is not served either: its caller can receive nothing,
   // and what a model kept for it would wait for a disconnect notice that never comes.
   template <class Model, class T, class Serve>
-  void PostRequest(Model* ContextAPIImpl::*model,
-                   Session session,
-                   const Location& location,
-                   const base::Callback<void(T)>& callback,
-                   Serve serve) {
-    if (!session.get())
-      return;
-    scoped_refptr<RequestResultReply<T>> reply =
-        new RequestResultReply<T>(session, location, callback);
+  void PostRequest(Model* ContextAPIImpl::*model, Session session, const Location& location,
+                   const base::Callback<void(T)>& callback, Serve serve) {
+    if (!session.get()) return;
+    scoped_refptr<RequestResultReply<T>> reply = new RequestResultReply<T>(session, location, callback);
     const int session_id = reply->context_api_session_id();
     PostToContextThread(location, [this, model, serve, session_id, location, reply] {
-      if (Model* served = this->*model)
-        serve(*served, session_id, location, reply);
+      if (Model* served = this->*model) serve(*served, session_id, location, reply);
     });
   }
   void DoInitial();

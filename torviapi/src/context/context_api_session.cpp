@@ -6,13 +6,10 @@ std::atomic<int> ContextAPISession::s_session_id_increment{0};
 
 ContextAPISession::ContextAPISession() : session_id_(++s_session_id_increment) {}
 
-ContextAPISession::~ContextAPISession() {
-  Disconnect();
-}
+ContextAPISession::~ContextAPISession() { Disconnect(); }
 
 void ContextAPISession::Disconnect() {
-  if (disconnected_)
-    return;
+  if (disconnected_) return;
   disconnected_ = true;
   ContextAPI::Get()->DisconnectContextAPISession(session_id_);
 }

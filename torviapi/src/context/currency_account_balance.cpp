@@ -7,9 +7,7 @@
 namespace {
 
 // A figure the record carries as the no-value marker counts as 0.
-double ValueOrZero(double figure) {
-  return figure == CurrencyAccountBalance::kNoValue ? 0 : figure;
-}
+double ValueOrZero(double figure) { return figure == CurrencyAccountBalance::kNoValue ? 0 : figure; }
 
 }  // namespace
 
@@ -77,22 +75,19 @@ void CurrencyAccountBalance::CalcMarginPercent() {
     margin_percent_ = kNoValue;
     return;
   }
-  const double n =
-      IsHKFSTK() ? (cash_io_ + open_balance_) + transaction_amount_ : net_asset_value_;
+  const double n = IsHKFSTK() ? (cash_io_ + open_balance_) + transaction_amount_ : net_asset_value_;
   margin_percent_ = n / initial_margin_ * 100;
 }
 
 void CurrencyAccountBalance::CalcBuyingPower() {
   const double p = IsHKFSTK() ? adjusted_premium_ : profit_loss_;
-  buying_power_ =
-      contract_value_ + ((p + ((credit_limit_ + cash_balance_) - charges_)) - initial_margin_);
+  buying_power_ = contract_value_ + ((p + ((credit_limit_ + cash_balance_) - charges_)) - initial_margin_);
 }
 
 void CurrencyAccountBalance::CalcMarginCall() {
   if (IsHKFSTK()) {
     double a = buying_power_;
-    if (credit_limit_ > 0)
-      a = a - credit_limit_;
+    if (credit_limit_ > 0) a = a - credit_limit_;
     margin_call_ = a <= 0 ? -a : 0;
     return;
   }
@@ -104,14 +99,12 @@ void CurrencyAccountBalance::UpdateTodayPL(double floating_profit_loss, double t
   floating_profit_loss_ = floating_profit_loss;
   today_profit_loss_ = base_profit_loss_ + today_value;
   profit_loss_ = base_profit_loss_ + floating_profit_loss;
-  if (IsHKFSTK())
-    option_value_ = today_value;
+  if (IsHKFSTK()) option_value_ = today_value;
   CalcNetAssetValue();
   nav_ready_.store(true);
 }
 
-void CurrencyAccountBalance::HandleMarginValuesPush(
-    const tagCLIENT_MARGINVALUES_PUSH_RSP* record) {
+void CurrencyAccountBalance::HandleMarginValuesPush(const tagCLIENT_MARGINVALUES_PUSH_RSP* record) {
   FillFromMarginRecord(record);
 }
 
@@ -129,19 +122,16 @@ void CurrencyAccountBalance::FillFromMarginRecord(const Record* record) {
 
   credit_limit_ = record->CreditLimit;
   cash_balance_ = cash_io + open_balance;
-  charges_ = (ValueOrZero(record->Levy) + ValueOrZero(record->ExchangeFee)) +
-             ValueOrZero(record->Commission);
+  charges_ = (ValueOrZero(record->Levy) + ValueOrZero(record->ExchangeFee)) + ValueOrZero(record->Commission);
   transaction_amount_ = record->TransactionAmount;
   adjusted_premium_ = record->AdjustedPremium;
   open_balance_ = open_balance;
   max_margin_ = ValueOrZero(record->MaxMargin);
   // Once the live positions have set it, records no longer change it.
-  if (floating_profit_loss_ == kNoValue)
-    floating_profit_loss_ = ValueOrZero(record->FPL);
+  if (floating_profit_loss_ == kNoValue) floating_profit_loss_ = ValueOrZero(record->FPL);
   base_profit_loss_ = pl;
   profit_loss_ = pl + floating_profit_loss_;
-  if (today_profit_loss_ == kNoValue)
-    today_profit_loss_ = pl;
+  if (today_profit_loss_ == kNoValue) today_profit_loss_ = pl;
   margin_level_ = margin_percent;
   initial_margin_ = margin_percent * ValueOrZero(record->ClientMargin);
   if (maintain_percent != 0)

@@ -11,18 +11,15 @@ namespace {
 // make every amount in that currency count as nothing.
 double RateIn(const std::map<std::string, double>& rates, const std::string& currency) {
   auto rate = rates.find(currency);
-  if (rate == rates.end() || !(rate->second > 0.0))
-    return FxRateResult::kNoRate;
+  if (rate == rates.end() || !(rate->second > 0.0)) return FxRateResult::kNoRate;
   return rate->second;
 }
 
 }  // namespace
 
-double FxRateResult::GetFxRate(const std::string& exchange,
-                               const std::string& from_currency,
+double FxRateResult::GetFxRate(const std::string& exchange, const std::string& from_currency,
                                const std::string& to_currency) const {
-  if (from_currency == to_currency)
-    return 1.0;
+  if (from_currency == to_currency) return 1.0;
   if (to_currency != "HKD" && to_currency != "USD") {
     LOG(ERROR) << "No rate into " << to_currency;
     return kNoRate;
@@ -39,22 +36,18 @@ double FxRateResult::GetFxRate(const std::string& exchange,
     LOG(ERROR) << "No rates of exchange " << exchange;
     return kNoRate;
   }
-  if (to_currency == base)
-    return RateIn(*rates, from_currency);
+  if (to_currency == base) return RateIn(*rates, from_currency);
   // Through the base: from -> base, then base -> to.
   const double to_rate = RateIn(*rates, to_currency);
   const double from_rate = GetFxRate(exchange, from_currency, base);
-  if (to_rate == kNoRate || from_rate == kNoRate)
-    return kNoRate;
+  if (to_rate == kNoRate || from_rate == kNoRate) return kNoRate;
   return from_rate / to_rate;
 }
 
 void FxRateResult::HandleForexRate(const tagFOREX_RATE_PUSH_RSP* push) {
-  if (!push)
-    return;
+  if (!push) return;
   const std::string exchange(push->Exchange, strnlen(push->Exchange, sizeof(push->Exchange)));
-  const std::string currency(push->BroadcastSymbol,
-                             strnlen(push->BroadcastSymbol, sizeof(push->BroadcastSymbol)));
+  const std::string currency(push->BroadcastSymbol, strnlen(push->BroadcastSymbol, sizeof(push->BroadcastSymbol)));
   if (exchange == "HKF")
     hkf_rates_[currency] = push->CurrencyRate;
   else if (exchange == "NHK")

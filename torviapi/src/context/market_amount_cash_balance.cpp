@@ -18,29 +18,25 @@ void MarketAmountCashBalance::GetCurrencyCashBalances(
 }
 
 std::string MarketAmountCashBalance::CalcMarketSettleCurrency(const std::string& market) {
-  if (const cash_markets::Market* found = cash_markets::FindByText(market))
-    return found->settle_currency;
+  if (const cash_markets::Market* found = cash_markets::FindByText(market)) return found->settle_currency;
   LOG(ERROR) << "No settlement currency of cash market " << market;
   return std::string();
 }
 
 std::string MarketAmountCashBalance::CalcExchange() const {
-  if (const cash_markets::Market* found = cash_markets::FindByText(market_))
-    return found->exchange;
+  if (const cash_markets::Market* found = cash_markets::FindByText(market_)) return found->exchange;
   LOG(ERROR) << "No rate exchange of cash market " << market_;
   return std::string();
 }
 
 korvane_common::MarketMarginAccountType MarketAmountCashBalance::market_margin_account_type() const {
-  if (const cash_markets::Market* found = cash_markets::FindByText(market_))
-    return found->type;
+  if (const cash_markets::Market* found = cash_markets::FindByText(market_)) return found->type;
   LOG(ERROR) << "No market type of cash market " << market_;
   return static_cast<korvane_common::MarketMarginAccountType>(-1);
 }
 
 double MarketAmountCashBalance::fx_rate() const {
-  if (!fx_rate_result_ || currency_ == "HKD")
-    return 0.0;
+  if (!fx_rate_result_ || currency_ == "HKD") return 0.0;
   return fx_rate_result_->GetFxRate(CalcExchange(), currency_, "HKD");
 }
 
@@ -50,14 +46,12 @@ bool MarketAmountCashBalance::IsNullCashBalance(const CurrencyCashBalance& row) 
          row.unsettled_withdrawal() == 0.0 && row.today_io() == 0.0;
 }
 
-std::vector<MarketAmountCashBalance::Row>::iterator MarketAmountCashBalance::FindRow(
-    const std::string& currency) {
+std::vector<MarketAmountCashBalance::Row>::iterator MarketAmountCashBalance::FindRow(const std::string& currency) {
   return std::find_if(currency_cash_balances_.begin(), currency_cash_balances_.end(),
                       [&](const Row& row) { return row->currency() == currency; });
 }
 
-void MarketAmountCashBalance::HandleClientCashBlanceList(
-    const tagCLIENT_CASHBALANCE_LIST_RSP::_ItemDataStream* item) {
+void MarketAmountCashBalance::HandleClientCashBlanceList(const tagCLIENT_CASHBALANCE_LIST_RSP::_ItemDataStream* item) {
   auto row = boost::shared_ptr<CurrencyCashBalance>(new CurrencyCashBalance);
   row->HandleClientCashBlanceList(item);
   auto found = FindRow(row->currency());
@@ -69,14 +63,12 @@ void MarketAmountCashBalance::HandleClientCashBlanceList(
   *found = row;
 }
 
-void MarketAmountCashBalance::HandleBaseAccountBalance(
-    const boost::shared_ptr<const CurrencyAccountBalance>& balance) {
+void MarketAmountCashBalance::HandleBaseAccountBalance(const boost::shared_ptr<const CurrencyAccountBalance>& balance) {
   auto found = FindRow(balance->GetCurrency());
   if (found == currency_cash_balances_.end()) {
     auto row = boost::shared_ptr<CurrencyCashBalance>(new CurrencyCashBalance);
     row->HandleBaseAccountBalance(balance);
-    if (!IsNullCashBalance(*row))
-      currency_cash_balances_.push_back(row);
+    if (!IsNullCashBalance(*row)) currency_cash_balances_.push_back(row);
   } else {
     auto clone = (*found)->Clone();
     clone->HandleBaseAccountBalance(balance);
@@ -113,16 +105,14 @@ double MarketAmountCashBalance::CalcEquivalentHKD(const CurrencyCashBalance& row
   return row.available() + row.unpresented_deposit();
 }
 
-double MarketAmountCashBalance::AmountToSpecifyCurrency(const RowValue& value,
-                                                        const std::string& to_currency) const {
+double MarketAmountCashBalance::AmountToSpecifyCurrency(const RowValue& value, const std::string& to_currency) const {
   const std::string exchange = CalcExchange();
   double total = 0.0;
   for (const Row& row : currency_cash_balances_) {
     const double rate = fx_rate_result_->GetFxRate(exchange, row->currency(), to_currency);
     const double amount = value(*row);
     // One unknowable term makes the whole sum unknowable.
-    if (rate == FxRateResult::kNoRate || amount == CurrencyAccountBalance::kNoValue)
-      return FxRateResult::kNoRate;
+    if (rate == FxRateResult::kNoRate || amount == CurrencyAccountBalance::kNoValue) return FxRateResult::kNoRate;
     total = rate * amount + total;
   }
   return total;
@@ -132,8 +122,7 @@ void MarketAmountCashBalance::UpdateRowRates() {
   const std::string exchange = CalcExchange();
   for (Row& row : currency_cash_balances_) {
     const double rate = fx_rate_result_->GetFxRate(exchange, row->currency(), currency_);
-    if (row->fx_rate() == rate)
-      continue;
+    if (row->fx_rate() == rate) continue;
     // The row may be shared with a snapshot handed out: it is replaced, never written.
     auto clone = row->Clone();
     clone->SetFxRate(rate);
@@ -142,12 +131,10 @@ void MarketAmountCashBalance::UpdateRowRates() {
 }
 
 void MarketAmountCashBalance::CalcAmount() {
-  if (!fx_rate_result_)
-    return;
+  if (!fx_rate_result_) return;
   UpdateRowRates();
   prev_balance_ = AmountToSpecifyCurrency(&CurrencyCashBalance::prev_balance, currency_);
-  unsettled_withdrawal_ =
-      AmountToSpecifyCurrency(&CurrencyCashBalance::unsettled_withdrawal, currency_);
+  unsettled_withdrawal_ = AmountToSpecifyCurrency(&CurrencyCashBalance::unsettled_withdrawal, currency_);
   today_io_ = AmountToSpecifyCurrency(&CurrencyCashBalance::today_io, currency_);
   available_ = AmountToSpecifyCurrency(&CurrencyCashBalance::available, currency_);
   unpresented_deposit_ = AmountToSpecifyCurrency(&CurrencyCashBalance::unpresented_deposit, currency_);

@@ -13,14 +13,11 @@
 
 void MarketAmountCashBalanceContainer::GetContainer(
     std::vector<boost::shared_ptr<const MarketAmountCashBalance>>* groups) const {
-  groups->insert(groups->end(), market_amount_cash_balancese_.begin(),
-                 market_amount_cash_balancese_.end());
+  groups->insert(groups->end(), market_amount_cash_balancese_.begin(), market_amount_cash_balancese_.end());
 }
 
-std::string MarketAmountCashBalanceContainer::CalcAccountType(
-    korvane_common::MarketMarginAccountType type) {
-  if (const cash_markets::Market* market = cash_markets::FindByType(type))
-    return market->text;
+std::string MarketAmountCashBalanceContainer::CalcAccountType(korvane_common::MarketMarginAccountType type) {
+  if (const cash_markets::Market* market = cash_markets::FindByType(type)) return market->text;
   LOG(ERROR) << "No cash market of market type " << type;
   return std::string();
 }
@@ -31,9 +28,8 @@ MarketAmountCashBalanceContainer::FindMarketAmountCashBalance(const std::string&
                       [&](const Group& group) { return group->FindIfHelper(market); });
 }
 
-bool MarketAmountCashBalanceContainer::ChangeGroup(
-    const std::string& market,
-    const boost::function<void(MarketAmountCashBalance&)>& change) {
+bool MarketAmountCashBalanceContainer::ChangeGroup(const std::string& market,
+                                                   const boost::function<void(MarketAmountCashBalance&)>& change) {
   auto found = FindMarketAmountCashBalance(market);
   if (found == market_amount_cash_balancese_.end()) {
     LOG(ERROR) << "No cash group of market " << market;
@@ -45,18 +41,15 @@ bool MarketAmountCashBalanceContainer::ChangeGroup(
   return true;
 }
 
-void MarketAmountCashBalanceContainer::InitMarketAmountCashBalance(
-    const std::string& market,
-    const boost::shared_ptr<const FxRateResult>& table) {
+void MarketAmountCashBalanceContainer::InitMarketAmountCashBalance(const std::string& market,
+                                                                   const boost::shared_ptr<const FxRateResult>& table) {
   auto group = boost::make_shared<MarketAmountCashBalance>(market);
   group->HandleFxRate(table);
   market_amount_cash_balancese_.push_back(group);
 }
 
-void MarketAmountCashBalanceContainer::HandleClientCashBalanceList(
-    const tagCLIENT_CASHBALANCE_LIST_RSP* reply) {
-  if (!reply || !reply->Items)
-    return;
+void MarketAmountCashBalanceContainer::HandleClientCashBalanceList(const tagCLIENT_CASHBALANCE_LIST_RSP* reply) {
+  if (!reply || !reply->Items) return;
   for (int index = 0; index < reply->TotalItem; ++index) {
     const auto* item = &reply->Items[index];
     const std::string market(item->AccountType, strnlen(item->AccountType, sizeof(item->AccountType)));
@@ -73,8 +66,7 @@ void MarketAmountCashBalanceContainer::HandleBaseAccountBalance(
               [&balance](MarketAmountCashBalance& group) { group.HandleBaseAccountBalance(balance); });
 }
 
-void MarketAmountCashBalanceContainer::HandleCashVoucherPush(
-    const boost::shared_ptr<const CashVoucherOrder>& order) {
+void MarketAmountCashBalanceContainer::HandleCashVoucherPush(const boost::shared_ptr<const CashVoucherOrder>& order) {
   ChangeGroup(order->account_type(), [&order](MarketAmountCashBalance& group) {
     group.HandleCashVoucherPush(order);
     group.CalcAmount();

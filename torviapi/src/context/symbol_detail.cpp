@@ -29,8 +29,7 @@ void SymbolDetail::LoadFromRecord(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& reco
   market_ = TextOf(record.Market);
   contract_trade_date_ = TextOf(record.ContractTradeDate);
   dec_in_strike_price_ = record.DecInStrikePrice;
-  if (tick_size_ == 0.0)
-    tick_size_ = std::pow(0.1, static_cast<double>(decin_premium_));
+  if (tick_size_ == 0.0) tick_size_ = std::pow(0.1, static_cast<double>(decin_premium_));
 }
 
 const std::string& SymbolDetail::GetExpiryDateByExchange() const {

@@ -10,30 +10,24 @@
 
 void SymbolDetailReplyResult::AddSymbolDetail(const boost::shared_ptr<SymbolDetail>& detail) {
   details_.push_back(detail);
-  if (details_.size() == expected_ && reply_)
-    reply_->Run(shared_from_this());
+  if (details_.size() == expected_ && reply_) reply_->Run(shared_from_this());
 }
 
-boost::shared_ptr<const SymbolDetail> SymbolDetailReplyResult::GetSymbolDetail(
-    const std::string& symbol) const {
+boost::shared_ptr<const SymbolDetail> SymbolDetailReplyResult::GetSymbolDetail(const std::string& symbol) const {
   for (const auto& detail : details_) {
-    if (detail->symbol() == symbol)
-      return detail;
+    if (detail->symbol() == symbol) return detail;
   }
   return boost::make_shared<const SymbolDetail>();
 }
 
-void SymbolDetailModel::Request(const std::vector<std::string>& symbols,
-                                const tracked_objects::Location&,
+void SymbolDetailModel::Request(const std::vector<std::string>& symbols, const tracked_objects::Location&,
                                 const scoped_refptr<Reply>& reply) {
-  auto result = boost::make_shared<SymbolDetailReplyResult>(
-      static_cast<unsigned int>(symbols.size()), reply);
+  auto result = boost::make_shared<SymbolDetailReplyResult>(static_cast<unsigned int>(symbols.size()), reply);
   if (symbols.empty()) {
     reply->Run(result);
     return;
   }
-  for (const std::string& symbol : symbols)
-    RequestOneSymbol(symbol, result);
+  for (const std::string& symbol : symbols) RequestOneSymbol(symbol, result);
 }
 
 void SymbolDetailModel::RequestOneSymbol(const std::string& symbol, const ResultPtr& result) {
@@ -59,19 +53,16 @@ void SymbolDetailModel::RequestOneSymbol(const std::string& symbol, const Result
   symbol.copy(record.Symbol, sizeof(record.Symbol) - 1);
   // Asked on "HKF" whatever the symbol's exchange: the server looks the symbol up itself.
   std::string("HKF").copy(record.Exchange, sizeof(record.Exchange) - 1);
-  SendRequest(handle, boost::bind(&SymbolDetailModel::OnExchangeSymbolDetailsReply, this,
-                                  boost::placeholders::_1, symbol));
+  SendRequest(handle,
+              boost::bind(&SymbolDetailModel::OnExchangeSymbolDetailsReply, this, boost::placeholders::_1, symbol));
 }
 
 void SymbolDetailModel::OnExchangeSymbolDetailsReply(const boost::shared_ptr<CAPITrait>& handle,
                                                      const std::string& symbol) {
   auto entry = pending_.find(symbol);
-  if (entry == pending_.end())
-    return;
+  if (entry == pending_.end()) return;
   const auto* record = dynamic_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(
-      boost::dynamic_pointer_cast<CAPI_exchange_symboldetails_list_field>(handle)
-          ? handle->m_pAPIStruct
-          : nullptr);
+      boost::dynamic_pointer_cast<CAPI_exchange_symboldetails_list_field>(handle) ? handle->m_pAPIStruct : nullptr);
   std::vector<ResultPtr> waiting = std::move(entry->second);
   pending_.erase(entry);
   if (!record) {
@@ -80,13 +71,11 @@ void SymbolDetailModel::OnExchangeSymbolDetailsReply(const boost::shared_ptr<CAP
     // is kept, and the next request for the symbol asks again.
     LOG(WARNING) << "No details for symbol " << symbol;
     const auto empty = boost::make_shared<SymbolDetail>();
-    for (const ResultPtr& result : waiting)
-      result->AddSymbolDetail(empty);
+    for (const ResultPtr& result : waiting) result->AddSymbolDetail(empty);
     return;
   }
   auto detail = boost::make_shared<SymbolDetail>();
   detail->LoadFromRecord(*record);
   cache_.push_back(detail);
-  for (const ResultPtr& result : waiting)
-    result->AddSymbolDetail(detail);
+  for (const ResultPtr& result : waiting) result->AddSymbolDetail(detail);
 }

@@ -17,27 +17,20 @@ std::string Tail(const std::string& text, size_t position) {
 
 }  // namespace
 
-bool SystemStatusModel::ParseEnvSetting(const std::string& text,
-                                        std::string& version,
-                                        std::string& database) {
+bool SystemStatusModel::ParseEnvSetting(const std::string& text, std::string& version, std::string& database) {
   const size_t comma = text.find(',');
   const size_t colon = text.find(':');
-  if (comma == std::string::npos || colon == std::string::npos)
-    return false;
+  if (comma == std::string::npos || colon == std::string::npos) return false;
   const std::string rest = text.substr(comma);
   const size_t rest_colon = rest.find(':');
-  if (rest_colon == std::string::npos)
-    return false;
+  if (rest_colon == std::string::npos) return false;
   const size_t version_start = colon + 2;
-  version = version_start <= comma ? text.substr(version_start, comma - version_start)
-                                  : Tail(text, version_start);
+  version = version_start <= comma ? text.substr(version_start, comma - version_start) : Tail(text, version_start);
   database = Tail(rest, rest_colon + 2);
   return true;
 }
 
-void SystemStatusModel::Request(int,
-                                const tracked_objects::Location&,
-                                const scoped_refptr<Reply>& reply) {
+void SystemStatusModel::Request(int, const tracked_objects::Location&, const scoped_refptr<Reply>& reply) {
   auto statuses = boost::make_shared<Statuses>();
   for (const char* server : {"HKF OAPI", "NHK OAPI", "AE API"}) {
     statuses->push_back(boost::make_shared<SystemStatus>());
@@ -48,8 +41,7 @@ void SystemStatusModel::Request(int,
   QueryEnvSetting("API", "", statuses, reply);
 }
 
-void SystemStatusModel::QueryEnvSetting(const std::string& server,
-                                        const std::string& exchange,
+void SystemStatusModel::QueryEnvSetting(const std::string& server, const std::string& exchange,
                                         const boost::shared_ptr<Statuses>& statuses,
                                         const scoped_refptr<Reply>& reply) {
   auto handle = CAPI_system_setting_requestqueryField::CreateInstance();
@@ -57,12 +49,11 @@ void SystemStatusModel::QueryEnvSetting(const std::string& server,
   std::string("Env_Setting").copy(record.QueryName, sizeof(record.QueryName) - 1);
   server.copy(record.Server, sizeof(record.Server) - 1);
   exchange.copy(record.Exchange, sizeof(record.Exchange) - 1);
-  SendRequest(handle, boost::bind(&SystemStatusModel::OnEnvSettingReply, this,
-                                  boost::placeholders::_1, exchange, statuses, reply));
+  SendRequest(handle, boost::bind(&SystemStatusModel::OnEnvSettingReply, this, boost::placeholders::_1, exchange,
+                                  statuses, reply));
 }
 
-void SystemStatusModel::OnEnvSettingReply(const boost::shared_ptr<CAPITrait>& handle,
-                                          const std::string& exchange,
+void SystemStatusModel::OnEnvSettingReply(const boost::shared_ptr<CAPITrait>& handle, const std::string& exchange,
                                           const boost::shared_ptr<Statuses>& statuses,
                                           const scoped_refptr<Reply>& reply) {
   const auto* answer = dynamic_cast<const tagSYSTEM_SETTING_REQUESTQUERY_RSP*>(handle->m_pAPIStruct);
@@ -80,7 +71,6 @@ void SystemStatusModel::OnEnvSettingReply(const boost::shared_ptr<CAPITrait>& ha
   }
   // A snapshot: the caller keeps entries that later answers do not change.
   auto snapshot = boost::make_shared<Statuses>();
-  for (const auto& status : *statuses)
-    snapshot->push_back(boost::make_shared<SystemStatus>(*status));
+  for (const auto& status : *statuses) snapshot->push_back(boost::make_shared<SystemStatus>(*status));
   reply->Run(snapshot);
 }

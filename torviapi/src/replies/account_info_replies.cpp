@@ -55,17 +55,12 @@ const ReplyField kInformationItemFields[] = {
     REPLY_FIELD(InformationItem, ClientFeeType, kInt),
 };
 
-#define ASSOCIATED_ACCOUNT_FIELDS                             \
-  REPLY_FIELD(AssociatedItem, AccountID, kUpperText),         \
-      REPLY_FIELD(AssociatedItem, AccountName, kText),        \
-      REPLY_FIELD(AssociatedItem, AccountNature, kInt),       \
-      REPLY_FIELD(AssociatedItem, AccountShortName, kText),   \
-      REPLY_FIELD(AssociatedItem, AccountChineseName, kWideText), \
-      REPLY_FIELD(AssociatedItem, HandlingAE, kText),         \
-      REPLY_FIELD(AssociatedItem, Comment, kWideText),        \
-      REPLY_FIELD(AssociatedItem, FIFO, kInt),                \
-      REPLY_FIELD(AssociatedItem, ShortKey, kText),           \
-      REPLY_FIELD(AssociatedItem, AccountTypeFlag, kInt)
+#define ASSOCIATED_ACCOUNT_FIELDS                                                                                 \
+  REPLY_FIELD(AssociatedItem, AccountID, kUpperText), REPLY_FIELD(AssociatedItem, AccountName, kText),            \
+      REPLY_FIELD(AssociatedItem, AccountNature, kInt), REPLY_FIELD(AssociatedItem, AccountShortName, kText),     \
+      REPLY_FIELD(AssociatedItem, AccountChineseName, kWideText), REPLY_FIELD(AssociatedItem, HandlingAE, kText), \
+      REPLY_FIELD(AssociatedItem, Comment, kWideText), REPLY_FIELD(AssociatedItem, FIFO, kInt),                   \
+      REPLY_FIELD(AssociatedItem, ShortKey, kText), REPLY_FIELD(AssociatedItem, AccountTypeFlag, kInt)
 
 const ReplyField kAssociatedItemFields[] = {ASSOCIATED_ACCOUNT_FIELDS};
 const ReplyField kDetailsItemFields[] = {ASSOCIATED_ACCOUNT_FIELDS,
@@ -78,38 +73,26 @@ void KeepAccountTypeBits(void* item, const CMarkup&) {
 }
 
 const ReplyField kClientItemFields[] = {
-    REPLY_FIELD(ClientItem, ClientID, kUpperText),
-    REPLY_FIELD(ClientItem, Gender, kText),
-    REPLY_FIELD(ClientItem, Nationality, kText),
-    REPLY_FIELD(ClientItem, Birthday, kText),
-    REPLY_FIELD(ClientItem, ClientName, kText),
-    REPLY_FIELD(ClientItem, ClientChineseName, kWideText),
-    REPLY_FIELD(ClientItem, ResidentID, kText),
-    REPLY_FIELD(ClientItem, PassportID, kText),
-    REPLY_FIELD(ClientItem, BRNumber, kText),
-    REPLY_FIELD(ClientItem, CreateDate, kText),
+    REPLY_FIELD(ClientItem, ClientID, kUpperText), REPLY_FIELD(ClientItem, Gender, kText),
+    REPLY_FIELD(ClientItem, Nationality, kText),   REPLY_FIELD(ClientItem, Birthday, kText),
+    REPLY_FIELD(ClientItem, ClientName, kText),    REPLY_FIELD(ClientItem, ClientChineseName, kWideText),
+    REPLY_FIELD(ClientItem, ResidentID, kText),    REPLY_FIELD(ClientItem, PassportID, kText),
+    REPLY_FIELD(ClientItem, BRNumber, kText),      REPLY_FIELD(ClientItem, CreateDate, kText),
     REPLY_FIELD(ClientItem, Initial, kText),
 };
 
 const ReplyField kContactItemFields[] = {
-    REPLY_FIELD(ContactItem, AccountID, kUpperText),
-    REPLY_FIELD(ContactItem, SeqNo, kInt),
-    REPLY_FIELD(ContactItem, HomeNo, kText),
-    REPLY_FIELD(ContactItem, MobileNo, kText),
-    REPLY_FIELD(ContactItem, BusinessNo, kText),
-    REPLY_FIELD(ContactItem, Address, kWideText),
-    REPLY_FIELD(ContactItem, Email, kText),
-    REPLY_FIELD(ContactItem, Attendee, kWideText),
+    REPLY_FIELD(ContactItem, AccountID, kUpperText), REPLY_FIELD(ContactItem, SeqNo, kInt),
+    REPLY_FIELD(ContactItem, HomeNo, kText),         REPLY_FIELD(ContactItem, MobileNo, kText),
+    REPLY_FIELD(ContactItem, BusinessNo, kText),     REPLY_FIELD(ContactItem, Address, kWideText),
+    REPLY_FIELD(ContactItem, Email, kText),          REPLY_FIELD(ContactItem, Attendee, kWideText),
     REPLY_FIELD(ContactItem, FaxNo, kText),
 };
 
 const ReplyField kTypeItemFields[] = {
-    REPLY_FIELD(TypeItem, AccountID, kUpperText),
-    REPLY_FIELD(TypeItem, AccountType, kText),
-    REPLY_FIELD(TypeItem, MarginableAccount, kText),
-    REPLY_FIELD(TypeItem, OpenDate, kText),
-    REPLY_FIELD(TypeItem, ClosedDate, kText),
-    REPLY_FIELD(TypeItem, AccountVIP, kInt),
+    REPLY_FIELD(TypeItem, AccountID, kUpperText),    REPLY_FIELD(TypeItem, AccountType, kText),
+    REPLY_FIELD(TypeItem, MarginableAccount, kText), REPLY_FIELD(TypeItem, OpenDate, kText),
+    REPLY_FIELD(TypeItem, ClosedDate, kText),        REPLY_FIELD(TypeItem, AccountVIP, kInt),
 };
 
 const ReplyField kSearchOwnFields[] = {
@@ -122,31 +105,24 @@ const ReplyField kSearchItemFields[] = {
     REPLY_FIELD(SearchItem, HandlingAE, kText),
 };
 
-const ReplyField kInformationUpdateFields[] = {
-    REPLY_FIELD(tagACCOUNT_INFORMATION_UPDATE_RSP, UpdateFlag, kInt64)};
-const ReplyField kClientInsertFields[] = {
-    REPLY_FIELD(tagACCOUNT_ASSOCIATED_CLIENT_INSERT_RSP, Result, kInt)};
-const ReplyField kClientDeleteFields[] = {
-    REPLY_FIELD(tagACCOUNT_ASSOCIATED_CLIENT_DELETE_RSP, Result, kInt)};
-const ReplyField kClientUpdateFields[] = {
-    REPLY_FIELD(tagACCOUNT_ASSOCIATED_CLIENT_UPDATE_RSP, UpdateFlag, kInt)};
-const ReplyField kContactUpdateFields[] = {
-    REPLY_FIELD(tagACCOUNT_CONTACT_UPDATE_RSP, UpdateFlag, kInt)};
+const ReplyField kInformationUpdateFields[] = {REPLY_FIELD(tagACCOUNT_INFORMATION_UPDATE_RSP, UpdateFlag, kInt64)};
+const ReplyField kClientInsertFields[] = {REPLY_FIELD(tagACCOUNT_ASSOCIATED_CLIENT_INSERT_RSP, Result, kInt)};
+const ReplyField kClientDeleteFields[] = {REPLY_FIELD(tagACCOUNT_ASSOCIATED_CLIENT_DELETE_RSP, Result, kInt)};
+const ReplyField kClientUpdateFields[] = {REPLY_FIELD(tagACCOUNT_ASSOCIATED_CLIENT_UPDATE_RSP, UpdateFlag, kInt)};
+const ReplyField kContactUpdateFields[] = {REPLY_FIELD(tagACCOUNT_CONTACT_UPDATE_RSP, UpdateFlag, kInt)};
 const ReplyField kTypeUpdateFields[] = {
     REPLY_FIELD(account_type_update_rsp, AccountID, kText),
     REPLY_FIELD(account_type_update_rsp, Result, kInt),
 };
 
 const ListReplyShape kInformationList{.layout = {.item_fields = kInformationItemFields}};
-const ListReplyShape kDetailsList{
-    .layout = {.item_fields = kDetailsItemFields, .item_fixup = &KeepAccountTypeBits}};
+const ListReplyShape kDetailsList{.layout = {.item_fields = kDetailsItemFields, .item_fixup = &KeepAccountTypeBits}};
 const ListReplyShape kAssociatedList{
     .layout = {.item_fields = kAssociatedItemFields, .item_fixup = &KeepAccountTypeBits}};
 const ListReplyShape kClientList{.layout = {.item_fields = kClientItemFields}};
 const ListReplyShape kContactList{.layout = {.item_fields = kContactItemFields}};
 const ListReplyShape kTypeList{.layout = {.item_fields = kTypeItemFields}};
-const ListReplyShape kSearchList{
-    .layout = {.own_fields = kSearchOwnFields, .item_fields = kSearchItemFields}};
+const ListReplyShape kSearchList{.layout = {.own_fields = kSearchOwnFields, .item_fields = kSearchItemFields}};
 const SingleReplyShape kInformationUpdate{kInformationUpdateFields};
 const SingleReplyShape kClientInsert{kClientInsertFields};
 const SingleReplyShape kClientDelete{kClientDeleteFields};

@@ -18,9 +18,9 @@ using HoldingItem = tagACCOUNT_STOCKHOLDING_LIST_RSP::_ItemDataStream;
 using CurrencyItem = tagACCOUNT_CURRENCY_LIST_RSP::_ItemDataStream;
 
 const ReplyField kBankItemFields[] = {
-    REPLY_FIELD(BankItem, AccountID, kText),     REPLY_FIELD(BankItem, BankID, kText),
-    REPLY_FIELD(BankItem, BankName, kWideText),  REPLY_FIELD(BankItem, BankAccountID, kText),
-    REPLY_FIELD(BankItem, Currency, kText),      REPLY_FIELD(BankItem, IsDefault, kInt),
+    REPLY_FIELD(BankItem, AccountID, kText),    REPLY_FIELD(BankItem, BankID, kText),
+    REPLY_FIELD(BankItem, BankName, kWideText), REPLY_FIELD(BankItem, BankAccountID, kText),
+    REPLY_FIELD(BankItem, Currency, kText),     REPLY_FIELD(BankItem, IsDefault, kInt),
 };
 const ReplyField kCommissionItemFields[] = {
     REPLY_FIELD(CommissionItem, AccountID, kUpperText),
@@ -29,18 +29,22 @@ const ReplyField kCommissionItemFields[] = {
     REPLY_FIELD(CommissionItem, CommissionClassID, kText),
 };
 const ReplyField kCoveredCallItemFields[] = {
-    REPLY_FIELD(CoveredCallItem, Exchange, kText),   REPLY_FIELD(CoveredCallItem, AccountID, kText),
-    REPLY_FIELD(CoveredCallItem, OrderNo, kText),    REPLY_FIELD(CoveredCallItem, Symbol, kText),
-    REPLY_FIELD(CoveredCallItem, StockCode, kText),  REPLY_FIELD(CoveredCallItem, StockName, kText),
-    REPLY_FIELD(CoveredCallItem, TotalQty, kInt),    REPLY_FIELD(CoveredCallItem, CoveredQty, kInt),
+    REPLY_FIELD(CoveredCallItem, Exchange, kText),  REPLY_FIELD(CoveredCallItem, AccountID, kText),
+    REPLY_FIELD(CoveredCallItem, OrderNo, kText),   REPLY_FIELD(CoveredCallItem, Symbol, kText),
+    REPLY_FIELD(CoveredCallItem, StockCode, kText), REPLY_FIELD(CoveredCallItem, StockName, kText),
+    REPLY_FIELD(CoveredCallItem, TotalQty, kInt),   REPLY_FIELD(CoveredCallItem, CoveredQty, kInt),
 };
 const ReplyField kHoldingItemFields[] = {
-    REPLY_FIELD(HoldingItem, StockCode, kText), REPLY_FIELD(HoldingItem, StockName, kText),
-    REPLY_FIELD(HoldingItem, TotalQty, kInt),   REPLY_FIELD(HoldingItem, CoveredQty, kInt),
+    REPLY_FIELD(HoldingItem, StockCode, kText),
+    REPLY_FIELD(HoldingItem, StockName, kText),
+    REPLY_FIELD(HoldingItem, TotalQty, kInt),
+    REPLY_FIELD(HoldingItem, CoveredQty, kInt),
 };
 const ReplyField kCurrencyItemFields[] = {
-    REPLY_FIELD(CurrencyItem, Currency, kText), REPLY_FIELD(CurrencyItem, EDesc, kWideText),
-    REPLY_FIELD(CurrencyItem, GBDesc, kWideText), REPLY_FIELD(CurrencyItem, CDesc, kWideText),
+    REPLY_FIELD(CurrencyItem, Currency, kText),
+    REPLY_FIELD(CurrencyItem, EDesc, kWideText),
+    REPLY_FIELD(CurrencyItem, GBDesc, kWideText),
+    REPLY_FIELD(CurrencyItem, CDesc, kWideText),
 };
 
 template <class Item>
@@ -75,28 +79,24 @@ void SpreadExtStatusFlag(void* object, const CMarkup& xml) {
   record->StatusFlag1 = flags.size() < 2 || at(1) == '1' ? 1 : 0;
   record->StatusFlag2 = flags.size() < 3 || at(2) == '1' ? 1 : 0;
   const char fifth = at(4);
-  SafeStrCopy(record->StatusFlag4, sizeof(record->StatusFlag4),
-              fifth == '1' ? "Y" : fifth == '0' ? "N" : "");
+  SafeStrCopy(record->StatusFlag4, sizeof(record->StatusFlag4), fifth == '1' ? "Y" : fifth == '0' ? "N" : "");
   record->EnablePDF = xml.GetAttrib("EnablePDF") == "Y" ? 1 : 0;
 }
 
 const ReplyField kBankInsertFields[] = {REPLY_FIELD(tagACCOUNT_BANK_INSERT_RSP, Result, kInt)};
 const ReplyField kBankDeleteFields[] = {REPLY_FIELD(tagACCOUNT_BANK_DELETE_RSP, Result, kInt)};
 const ReplyField kBankUpdateFields[] = {REPLY_FIELD(tagACCOUNT_BANK_UPDATE_RSP, UpdateFlag, kInt)};
-const ReplyField kCommissionUpdateFields[] = {
-    REPLY_FIELD(tagACCOUNT_COMMISSION_UPDATE_RSP, UpdateFlag, kInt)};
+const ReplyField kCommissionUpdateFields[] = {REPLY_FIELD(tagACCOUNT_COMMISSION_UPDATE_RSP, UpdateFlag, kInt)};
 const ReplyField kSettingListFields[] = {
     REPLY_FIELD(tag_ACCOUNT_SETTING_LIST_RSP, AccountID, kText),
     REPLY_FIELD(tag_ACCOUNT_SETTING_LIST_RSP, StatusFlag, kText),
 };
-const ReplyField kSettingUpdateFields[] = {
-    REPLY_FIELD(tag_ACCOUNT_SETTING_UPDATE_RSP, Result, kInt)};
+const ReplyField kSettingUpdateFields[] = {REPLY_FIELD(tag_ACCOUNT_SETTING_UPDATE_RSP, Result, kInt)};
 const ReplyField kNoticeSettingListFields[] = {
     REPLY_FIELD(tag_ACCOUNT_NOTICESETTING_LIST_RSP, AccountID, kText),
     REPLY_FIELD(tag_ACCOUNT_NOTICESETTING_LIST_RSP, RecAEInputOrder, kInt),
 };
-const ReplyField kNoticeSettingUpdateFields[] = {
-    REPLY_FIELD(tag_ACCOUNT_NOTICESETTING_UPDATE_RSP, Result, kInt)};
+const ReplyField kNoticeSettingUpdateFields[] = {REPLY_FIELD(tag_ACCOUNT_NOTICESETTING_UPDATE_RSP, Result, kInt)};
 const ReplyField kCashBalanceFields[] = {
     REPLY_FIELD(HandleFundQueryCashBalanceRsp, AccountID, kText),
     REPLY_FIELD(HandleFundQueryCashBalanceRsp, Currency, kText),
@@ -108,8 +108,7 @@ const ReplyField kCashBalanceFields[] = {
 const ListReplyShape kBankList{.layout = {.item_fields = kBankItemFields}};
 const ListReplyShape kCommissionList{.layout = {.item_fields = kCommissionItemFields}};
 const ListReplyShape kCoveredCallList{
-    .layout = {.item_fields = kCoveredCallItemFields,
-               .item_fixup = &ComputeUncoveredQty<CoveredCallItem>}};
+    .layout = {.item_fields = kCoveredCallItemFields, .item_fixup = &ComputeUncoveredQty<CoveredCallItem>}};
 const ListReplyShape kHoldingList{
     .layout = {.item_fields = kHoldingItemFields, .item_fixup = &ComputeUncoveredQty<HoldingItem>}};
 const ListReplyShape kCurrencyList{.layout = {.item_fields = kCurrencyItemFields}, .tag = "ANSWER"};

@@ -17,12 +17,14 @@ const ReplyField kMarketItemFields[] = {
     REPLY_FIELD(MarketItem, GBDesc, kWideText),
 };
 const ReplyField kServiceItemFields[] = {
-    REPLY_FIELD(ServiceItem, ServiceType, kText), REPLY_FIELD(ServiceItem, EDesc, kWideText),
-    REPLY_FIELD(ServiceItem, CDesc, kWideText),   REPLY_FIELD(ServiceItem, GBDesc, kWideText),
+    REPLY_FIELD(ServiceItem, ServiceType, kText),
+    REPLY_FIELD(ServiceItem, EDesc, kWideText),
+    REPLY_FIELD(ServiceItem, CDesc, kWideText),
+    REPLY_FIELD(ServiceItem, GBDesc, kWideText),
 };
 const ReplyField kClassItemFields[] = {
-    REPLY_FIELD(ClassItem, Exchange, kText),    REPLY_FIELD(ClassItem, Market, kText),
-    REPLY_FIELD(ClassItem, SymbolClass, kText), REPLY_FIELD(ClassItem, SymbolType, kInt),
+    REPLY_FIELD(ClassItem, Exchange, kText),        REPLY_FIELD(ClassItem, Market, kText),
+    REPLY_FIELD(ClassItem, SymbolClass, kText),     REPLY_FIELD(ClassItem, SymbolType, kInt),
     REPLY_FIELD(ClassItem, AllowStatusFlag, kText),
 };
 const ReplyField kChannelItemFields[] = {
@@ -46,15 +48,13 @@ const ReplyField kUserPinVerifyFields[] = {
     REPLY_FIELD(UserPinVerifyRsp, UserID, kText),
     REPLY_FIELD(UserPinVerifyRsp, Result, kInt),
 };
-const ReplyField kPhoneInPinIsNullFields[] = {
-    REPLY_FIELD(tagACCOUNT_PHONEINPIN_ISNULL_RSP, Result, kInt)};
+const ReplyField kPhoneInPinIsNullFields[] = {REPLY_FIELD(tagACCOUNT_PHONEINPIN_ISNULL_RSP, Result, kInt)};
 const ReplyField kSignupFields[] = {REPLY_FIELD(account_signup_rsp, Result, kInt)};
 const ReplyField kChannelAddFields[] = {
     REPLY_FIELD(tagACCOUNT_LOGIN_CHANNEL_ADD_RSP, IsFirstAddChannel, kInt),
     REPLY_FIELD(tagACCOUNT_LOGIN_CHANNEL_ADD_RSP, Result, kInt),
 };
-const ReplyField kChannelDeleteFields[] = {
-    REPLY_FIELD(tagACCOUNT_LOGIN_CHANNEL_DELETE_RSP, Result, kInt)};
+const ReplyField kChannelDeleteFields[] = {REPLY_FIELD(tagACCOUNT_LOGIN_CHANNEL_DELETE_RSP, Result, kInt)};
 
 const ListReplyShape kMarketList{.layout = {.item_fields = kMarketItemFields}, .tag = "ANSWER"};
 const ListReplyShape kServiceList{.layout = {.item_fields = kServiceItemFields}, .tag = "ANSWER"};

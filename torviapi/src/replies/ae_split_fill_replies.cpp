@@ -9,8 +9,7 @@ namespace ae_split_fill_replies {
 
 const ReplyField kCreateFields[] = {REPLY_FIELD(tagAE_AUTHORIZE_REQUESTCREATE_RSP, RetStatus, kInt)};
 const ReplyField kHandleFields[] = {REPLY_FIELD(tagAE_AUTHORIZE_REQUESTHANDLE_RSP, RetStatus, kInt)};
-const ReplyField kUpdateFields[] = {
-    REPLY_FIELD(tagAE_MULTI_ASSOCIATED_ACCOUNT_UPDATE_RSP, Result, kInt)};
+const ReplyField kUpdateFields[] = {REPLY_FIELD(tagAE_MULTI_ASSOCIATED_ACCOUNT_UPDATE_RSP, Result, kInt)};
 
 const ListReplyShape kSplitList{.layout = {.item_fields = kSplitFillItemFields}};
 const SingleReplyShape kCreate{kCreateFields};

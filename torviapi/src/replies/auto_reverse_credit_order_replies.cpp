@@ -12,9 +12,9 @@ using AutoReverseItem = AutoReverse::_ItemDataStream;
 using CreditOrderItem = tagCLIENT_CREDIT_ORDERS_LIST_RSP::_ItemDataStream;
 
 const ReplyField kAutoReverseItemFields[] = {
-    REPLY_FIELD(AutoReverseItem, Exchange, kText),  REPLY_FIELD(AutoReverseItem, AccountID, kText),
-    REPLY_FIELD(AutoReverseItem, Symbol, kText),    REPLY_FIELD(AutoReverseItem, BidSpread, kInt),
-    REPLY_FIELD(AutoReverseItem, AskSpread, kInt),  REPLY_FIELD(AutoReverseItem, Enable, kInt),
+    REPLY_FIELD(AutoReverseItem, Exchange, kText), REPLY_FIELD(AutoReverseItem, AccountID, kText),
+    REPLY_FIELD(AutoReverseItem, Symbol, kText),   REPLY_FIELD(AutoReverseItem, BidSpread, kInt),
+    REPLY_FIELD(AutoReverseItem, AskSpread, kInt), REPLY_FIELD(AutoReverseItem, Enable, kInt),
 };
 // CreditStatus is not read: a waiting order has none yet.
 const ReplyField kCreditOrderItemFields[] = {CREDIT_ORDER_ITEM_FIELDS(CreditOrderItem)};

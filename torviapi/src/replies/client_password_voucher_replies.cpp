@@ -22,8 +22,7 @@ bool ChallengeDoesNotFit(const CMarkup& xml) {
          xml.GetAttrib("eRnd").size() >= sizeof(PasswordChange::eRnd);
 }
 
-const ReplyField kChangeVerifyFields[] = {
-    REPLY_FIELD(tagCLIENT_PASSWORD_CHGVERIFY_RSP, Result, kInt)};
+const ReplyField kChangeVerifyFields[] = {REPLY_FIELD(tagCLIENT_PASSWORD_CHGVERIFY_RSP, Result, kInt)};
 const ReplyField kPolicyFields[] = {
     REPLY_FIELD(tagCLIENT_PASSWORD_POLICY_RSP, PasswordMinLen, kInt),
     REPLY_FIELD(tagCLIENT_PASSWORD_POLICY_RSP, PasswordMaxLen, kInt),
@@ -45,26 +44,24 @@ const ReplyField kClientsOwnFields[] = {
     REPLY_FIELD(tagCLIENTS_LIST_RSP, TableTotalItem, kInt),
 };
 const ReplyField kClientItemFields[] = {
-    REPLY_FIELD(ClientItem, ClientID, kUpperText),   REPLY_FIELD(ClientItem, ClientName, kText),
-    REPLY_FIELD(ClientItem, CreateDate, kText),      REPLY_FIELD(ClientItem, ResidentID, kText),
-    REPLY_FIELD(ClientItem, PassportID, kText),      REPLY_FIELD(ClientItem, BRNumber, kText),
-    REPLY_FIELD(ClientItem, Gender, kText),          REPLY_FIELD(ClientItem, Nationality, kText),
-    REPLY_FIELD(ClientItem, Birthday, kText),        REPLY_FIELD(ClientItem, ClientChineseName, kWideText),
+    REPLY_FIELD(ClientItem, ClientID, kUpperText), REPLY_FIELD(ClientItem, ClientName, kText),
+    REPLY_FIELD(ClientItem, CreateDate, kText),    REPLY_FIELD(ClientItem, ResidentID, kText),
+    REPLY_FIELD(ClientItem, PassportID, kText),    REPLY_FIELD(ClientItem, BRNumber, kText),
+    REPLY_FIELD(ClientItem, Gender, kText),        REPLY_FIELD(ClientItem, Nationality, kText),
+    REPLY_FIELD(ClientItem, Birthday, kText),      REPLY_FIELD(ClientItem, ClientChineseName, kWideText),
 };
 const ReplyField kClassItemFields[] = {
     REPLY_FIELD(ClassItem, CommissionClassID, kText),
     REPLY_FIELD(ClassItem, Description, kText),
 };
 
-const SingleReplyShape kPasswordChange{.fields = kPasswordChangeFields,
-                                      .refuse = &ChallengeDoesNotFit};
+const SingleReplyShape kPasswordChange{.fields = kPasswordChangeFields, .refuse = &ChallengeDoesNotFit};
 const SingleReplyShape kChangeVerify{kChangeVerifyFields};
 const SingleReplyShape kPolicy{.fields = kPolicyFields, .total_item = 0};
 const SingleReplyShape kStatusUpdate{kStatusUpdateFields};
 const SingleReplyShape kVoucherCreate{kVoucherCreateFields};
 const SingleReplyShape kVoucherHandle{kVoucherHandleFields};
-const ListReplyShape kClientsList{
-    .layout = {.own_fields = kClientsOwnFields, .item_fields = kClientItemFields}};
+const ListReplyShape kClientsList{.layout = {.own_fields = kClientsOwnFields, .item_fields = kClientItemFields}};
 const ListReplyShape kClassList{.layout = {.item_fields = kClassItemFields}};
 
 const ReplyParserRegistration kRegistrations[] = {

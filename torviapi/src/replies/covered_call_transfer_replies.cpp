@@ -20,9 +20,9 @@ const ReplyField kQueryAvailableFields[] = {
 };
 const ReplyField kValueOwnFields[] = {REPLY_FIELD(QueryValue, AccountID, kText)};
 const ReplyField kValueItemFields[] = {
-    REPLY_FIELD(ValueItem, OrderNo, kText), REPLY_FIELD(ValueItem, TradeNo, kText),
-    REPLY_FIELD(ValueItem, Symbol, kText),  REPLY_FIELD(ValueItem, FillQty, kInt),
-    REPLY_FIELD(ValueItem, Qty, kInt),      REPLY_FIELD(ValueItem, CoverQty, kInt),
+    REPLY_FIELD(ValueItem, OrderNo, kText),   REPLY_FIELD(ValueItem, TradeNo, kText),
+    REPLY_FIELD(ValueItem, Symbol, kText),    REPLY_FIELD(ValueItem, FillQty, kInt),
+    REPLY_FIELD(ValueItem, Qty, kInt),        REPLY_FIELD(ValueItem, CoverQty, kInt),
     REPLY_FIELD(ValueItem, CoverShare, kInt),
 };
 
@@ -54,21 +54,33 @@ const ReplyField kTransferFields[] = {
     REPLY_FIELD(tagCLIENT_INSTRUMENT_INTERNAL_TRANSFER_RSP, ErrDesc, kText),
 };
 const ReplyField kTransferItemFields[] = {
-    REPLY_FIELD(TransferItem, FromAccountNo, kText), REPLY_FIELD(TransferItem, FromAccountType, kText),
-    REPLY_FIELD(TransferItem, ToAccountNo, kText),   REPLY_FIELD(TransferItem, ToAccountType, kText),
-    REPLY_FIELD(TransferItem, InputDateTime, kText), REPLY_FIELD(TransferItem, SymbolNo, kText),
-    REPLY_FIELD(TransferItem, Qty, kInt),            REPLY_FIELD(TransferItem, Exchange, kText),
+    REPLY_FIELD(TransferItem, FromAccountNo, kText),
+    REPLY_FIELD(TransferItem, FromAccountType, kText),
+    REPLY_FIELD(TransferItem, ToAccountNo, kText),
+    REPLY_FIELD(TransferItem, ToAccountType, kText),
+    REPLY_FIELD(TransferItem, InputDateTime, kText),
+    REPLY_FIELD(TransferItem, SymbolNo, kText),
+    REPLY_FIELD(TransferItem, Qty, kInt),
+    REPLY_FIELD(TransferItem, Exchange, kText),
     REPLY_FIELD(TransferItem, RecordStatus, kInt),
 };
 const ReplyField kVoucherItemFields[] = {
-    REPLY_FIELD(VoucherItem, VoucherNo, kText),        REPLY_FIELD(VoucherItem, VoucherDate, kText),
-    REPLY_FIELD(VoucherItem, AccountID, kText),        REPLY_FIELD(VoucherItem, AccountName, kText),
-    REPLY_FIELD(VoucherItem, VoucherType, kInt),       REPLY_FIELD(VoucherItem, SymbolNo, kText),
-    REPLY_FIELD(VoucherItem, Share, kInt),             REPLY_FIELD(VoucherItem, Amount, kDoubleOrZero),
-    REPLY_FIELD(VoucherItem, InputUserID, kText),      REPLY_FIELD(VoucherItem, InputDateTime, kText),
-    REPLY_FIELD(VoucherItem, ApprovalUserID, kText),   REPLY_FIELD(VoucherItem, ApprovalDateTime, kText),
-    REPLY_FIELD(VoucherItem, VoucherStatus, kInt),     REPLY_FIELD(VoucherItem, VoucherSrc, kInt),
-    REPLY_FIELD(VoucherItem, From, kInt),              REPLY_FIELD(VoucherItem, Remark, kWideText),
+    REPLY_FIELD(VoucherItem, VoucherNo, kText),
+    REPLY_FIELD(VoucherItem, VoucherDate, kText),
+    REPLY_FIELD(VoucherItem, AccountID, kText),
+    REPLY_FIELD(VoucherItem, AccountName, kText),
+    REPLY_FIELD(VoucherItem, VoucherType, kInt),
+    REPLY_FIELD(VoucherItem, SymbolNo, kText),
+    REPLY_FIELD(VoucherItem, Share, kInt),
+    REPLY_FIELD(VoucherItem, Amount, kDoubleOrZero),
+    REPLY_FIELD(VoucherItem, InputUserID, kText),
+    REPLY_FIELD(VoucherItem, InputDateTime, kText),
+    REPLY_FIELD(VoucherItem, ApprovalUserID, kText),
+    REPLY_FIELD(VoucherItem, ApprovalDateTime, kText),
+    REPLY_FIELD(VoucherItem, VoucherStatus, kInt),
+    REPLY_FIELD(VoucherItem, VoucherSrc, kInt),
+    REPLY_FIELD(VoucherItem, From, kInt),
+    REPLY_FIELD(VoucherItem, Remark, kWideText),
 };
 
 // The server's types 21 and 22 are the ones the panes know as 1 and 2.
@@ -81,8 +93,7 @@ void MapInstrumentVoucherType(void* item, const CMarkup&) {
     voucher->VoucherType = 2;
 }
 
-const ReplyField kVoucherCreateFields[] = {
-    REPLY_FIELD(client_instrumentvoucher_rsp, Result, kInt)};
+const ReplyField kVoucherCreateFields[] = {REPLY_FIELD(client_instrumentvoucher_rsp, Result, kInt)};
 const ReplyField kVoucherHandleFields[] = {
     REPLY_FIELD(client_instrumentvoucher_requesthandle_rsp, VoucherNo, kText),
     REPLY_FIELD(client_instrumentvoucher_requesthandle_rsp, VoucherStatus, kInt),
@@ -106,12 +117,15 @@ const ReplyParserRegistration kRegistrations[] = {
     {"CLIENT_COVERCALL_REQUESTCREATE", &SingleReplyParser<tagCLIENT_COVERCALL_REQUESTCREATE_RSP, kCreate>},
     {"CLIENT_COVERCALL_REQUESTAMEND", &SingleReplyParser<tagCLIENT_COVERCALL_REQUESTAMEND_RSP, kAmend>},
     {"CLIENT_COVERCALL_REQUESTCANCEL", &SingleReplyParser<tagCLIENT_COVERCALL_REQUESTCANCEL_RSP, kCancel>},
-    {"CLIENT_INSTRUMENT_INTERNAL_QUERYAVAILABLE", &ListReplyParser<tagCLIENT_INSTRUMENT_INTERNAL_QUERYAVAILABLE_RSP, kInternalAvailable>},
+    {"CLIENT_INSTRUMENT_INTERNAL_QUERYAVAILABLE",
+     &ListReplyParser<tagCLIENT_INSTRUMENT_INTERNAL_QUERYAVAILABLE_RSP, kInternalAvailable>},
     {"CLIENT_INSTRUMENT_INTERNAL_TRANSFER", &SingleReplyParser<tagCLIENT_INSTRUMENT_INTERNAL_TRANSFER_RSP, kTransfer>},
-    {"CLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST", &ListReplyParser<tagCLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST_RSP, kTransferHistory>},
+    {"CLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST",
+     &ListReplyParser<tagCLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST_RSP, kTransferHistory>},
     {"CLIENT_INSTRUMENTVOUCHER_LIST", &ListReplyParser<client_instrumentvoucher_list_rsp, kVoucherList>},
     {"CLIENT_INSTRUMENTVOUCHER_REQUESTCREATE", &SingleReplyParser<client_instrumentvoucher_rsp, kVoucherCreate>},
-    {"CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE", &SingleReplyParser<client_instrumentvoucher_requesthandle_rsp, kVoucherHandle>},
+    {"CLIENT_INSTRUMENTVOUCHER_REQUESTHANDLE",
+     &SingleReplyParser<client_instrumentvoucher_requesthandle_rsp, kVoucherHandle>},
 };
 
 }  // namespace covered_call_transfer_replies

@@ -27,18 +27,12 @@ const ReplyField kAllItemFields[] = {
     REPLY_FIELD(AllItem, Email_SendTime, kText),
 };
 const ReplyField kDetailItemFields[] = {
-    REPLY_FIELD(DetailItem, AccountID, kText),
-    REPLY_FIELD(DetailItem, AccountType, kText),
-    REPLY_FIELD(DetailItem, InputDateTime, kText),
-    REPLY_FIELD(DetailItem, Currency, kText),
-    REPLY_FIELD(DetailItem, TradeDate, kText),
-    REPLY_FIELD(DetailItem, Action, kInt),
-    REPLY_FIELD(DetailItem, MarginCallType, kInt),
-    REPLY_FIELD(DetailItem, FollowUpRemark, kWideText),
-    REPLY_FIELD(DetailItem, RequestBy, kText),
-    REPLY_FIELD(DetailItem, MarginCallAmount, kDoubleOrZero),
-    REPLY_FIELD(DetailItem, SMS_Send, kInt),
-    REPLY_FIELD(DetailItem, Email_Send, kInt),
+    REPLY_FIELD(DetailItem, AccountID, kText),     REPLY_FIELD(DetailItem, AccountType, kText),
+    REPLY_FIELD(DetailItem, InputDateTime, kText), REPLY_FIELD(DetailItem, Currency, kText),
+    REPLY_FIELD(DetailItem, TradeDate, kText),     REPLY_FIELD(DetailItem, Action, kInt),
+    REPLY_FIELD(DetailItem, MarginCallType, kInt), REPLY_FIELD(DetailItem, FollowUpRemark, kWideText),
+    REPLY_FIELD(DetailItem, RequestBy, kText),     REPLY_FIELD(DetailItem, MarginCallAmount, kDoubleOrZero),
+    REPLY_FIELD(DetailItem, SMS_Send, kInt),       REPLY_FIELD(DetailItem, Email_Send, kInt),
     REPLY_FIELD(DetailItem, SMS_Result, kText),
 };
 const ReplyField kHistoryItemFields[] = {
@@ -62,13 +56,12 @@ void MarkMarginCallTypePresent(void* item, const CMarkup& xml) {
 const ReplyField kAddNewFields[] = {REPLY_FIELD(tagCLIENT_MARGINCALLREPORT_ADDNEW_RSP, Result, kInt)};
 const ReplyField kUpdateFields[] = {REPLY_FIELD(tagCLIENT_MARGINCALLREPORT_UPDATE_RSP, Result, kInt)};
 
-const ListReplyShape kListAll{
-    .layout = {.item_fields = kAllItemFields, .count_offset = OwnCountOffset<ListAll>()},
-    .other_tag = "ANSWER"};
+const ListReplyShape kListAll{.layout = {.item_fields = kAllItemFields, .count_offset = OwnCountOffset<ListAll>()},
+                              .other_tag = "ANSWER"};
 const ListReplyShape kListDetail{.layout = {.item_fields = kDetailItemFields,
-                                           .count_offset = OwnCountOffset<ListDetail>(),
-                                           .item_fixup = &MarkMarginCallTypePresent},
-                                .other_tag = "ANSWER"};
+                                            .count_offset = OwnCountOffset<ListDetail>(),
+                                            .item_fixup = &MarkMarginCallTypePresent},
+                                 .other_tag = "ANSWER"};
 const ListReplyShape kListHistory{
     .layout = {.item_fields = kHistoryItemFields, .count_offset = OwnCountOffset<ListHistory>()},
     .other_tag = "ANSWER"};

@@ -45,9 +45,10 @@ void SetMarginMarket(void* object, const CMarkup& xml) {
   const bool named = value->MarginAccountType == 2;
   const bool cny = value->MarginAccountType == 3 || value->MarginAccountType == 4;
   SafeStrCopy(value->Currency, sizeof(value->Currency),
-              named ? xml.GetAttrib("Currency").c_str() : cny ? "CNY" : "HKD");
-  SafeStrCopy(value->Exchange, sizeof(value->Exchange),
-              named ? xml.GetAttrib("Exchange").c_str() : "HKF");
+              named ? xml.GetAttrib("Currency").c_str()
+              : cny ? "CNY"
+                    : "HKD");
+  SafeStrCopy(value->Exchange, sizeof(value->Exchange), named ? xml.GetAttrib("Exchange").c_str() : "HKF");
 }
 
 const ReplyField kMarginCallOwnFields[] = {REPLY_FIELD(MarginCall, MARGINCALL_SEQNUM, kInt)};
@@ -89,8 +90,7 @@ const ReplyField kMarginCallItemFields[] = {
 // A client without a margin account type is a non-HK one (2), the only kind that names its
 // currency.
 void SetMarginCallType(void* item, const CMarkup& xml) {
-  if (!xml.GetAttrib("MarginAccountType").empty())
-    return;
+  if (!xml.GetAttrib("MarginAccountType").empty()) return;
   auto* call = static_cast<MarginCallItem*>(item);
   call->MarginAccountType = 2;
   SafeStrCopy(call->Currency, sizeof(call->Currency), xml.GetAttrib("Currency").c_str());

@@ -15,8 +15,7 @@ using FeedItem = PriceFeeds::_ItemDataStream;
 using StrategyItem = tagMM_STRATEGY_LISTALL_RSP::_ItemDataStream;
 using TemplateItem = tagFAIRPRICE_TEMPLATE_LIST_RSP::_ItemDataStream;
 
-const ReplyField kCreateFields[] = {
-    REPLY_FIELD(tagMARKET_MAKING_REQUESTCREATE_RSP, OrderNo, kUpperText)};
+const ReplyField kCreateFields[] = {REPLY_FIELD(tagMARKET_MAKING_REQUESTCREATE_RSP, OrderNo, kUpperText)};
 const ReplyField kPreviewFields[] = {
     REPLY_FIELD(tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_RSP, FairBid, kDoubleOrZero),
     REPLY_FIELD(tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_RSP, FairAsk, kDoubleOrZero),
@@ -26,8 +25,8 @@ const ReplyField kRequestItemFields[] = {
     REPLY_FIELD(RequestItem, Symbol, kText),
 };
 const ReplyField kHistoryItemFields[] = {
-    REPLY_FIELD(HistoryItem, AccountID, kText), REPLY_FIELD(HistoryItem, OrderDate, kText),
-    REPLY_FIELD(HistoryItem, Session, kText),   REPLY_FIELD(HistoryItem, Symbol, kText),
+    REPLY_FIELD(HistoryItem, AccountID, kText),  REPLY_FIELD(HistoryItem, OrderDate, kText),
+    REPLY_FIELD(HistoryItem, Session, kText),    REPLY_FIELD(HistoryItem, Symbol, kText),
     REPLY_FIELD(HistoryItem, TotalSecond, kInt),
 };
 const ReplyField kFeedItemFields[] = {
@@ -57,15 +56,13 @@ const SingleReplyShape kAmend{};
 const SingleReplyShape kCancel{};
 const SingleReplyShape kPreview{kPreviewFields};
 const ListReplyShape kExchangeRequests{
-    .layout = {.item_fields = kRequestItemFields,
-               .count_offset = OwnCountOffset<ExchangeRequests>()},
+    .layout = {.item_fields = kRequestItemFields, .count_offset = OwnCountOffset<ExchangeRequests>()},
     .other_tag = "ANSWER"};
 const ListReplyShape kRequestHistory{
     .layout = {.item_fields = kHistoryItemFields, .count_offset = OwnCountOffset<RequestHistory>()},
     .other_tag = "ANSWER"};
 const ListReplyShape kPriceFeeds{
-    .layout = {.item_fields = kFeedItemFields, .count_offset = OwnCountOffset<PriceFeeds>()},
-    .other_tag = "ANSWER"};
+    .layout = {.item_fields = kFeedItemFields, .count_offset = OwnCountOffset<PriceFeeds>()}, .other_tag = "ANSWER"};
 const ListReplyShape kStrategies{.layout = {.item_fields = kStrategyItemFields}};
 const SingleReplyShape kParameter{.fields = kParameterFields, .other_tag = "ANSWERS"};
 const ListReplyShape kTemplates{.layout = {.item_fields = kTemplateItemFields}};

@@ -53,12 +53,9 @@ const ReplyField kSummaryFields[] = {
     REPLY_FIELD(SummaryItem, ShortPutValue, kInt),
 };
 const ReplyField kPositionFields[] = {
-    REPLY_FIELD(PositionItem, TradeNo, kUpperText),
-    REPLY_FIELD(PositionItem, Symbol, kUpperText),
-    REPLY_FIELD(PositionItem, OrderNo, kUpperText),
-    REPLY_FIELD(PositionItem, TradeDate, kText),
-    REPLY_FIELD(PositionItem, BuySell, kInt),
-    REPLY_FIELD(PositionItem, Qty, kInt),
+    REPLY_FIELD(PositionItem, TradeNo, kUpperText),  REPLY_FIELD(PositionItem, Symbol, kUpperText),
+    REPLY_FIELD(PositionItem, OrderNo, kUpperText),  REPLY_FIELD(PositionItem, TradeDate, kText),
+    REPLY_FIELD(PositionItem, BuySell, kInt),        REPLY_FIELD(PositionItem, Qty, kInt),
     REPLY_FIELD(PositionItem, Price, kDoubleOrZero),
 };
 const ReplySectionList kDetailRows[] = {
@@ -79,18 +76,12 @@ const ReplyField kExerciseOwnFields[] = {
     REPLY_FIELD(Exercise, MarginAccountType, kInt),
 };
 const ReplyField kExerciseItemFields[] = {
-    REPLY_FIELD(ExerciseItem, OfficeType, kInt),
-    REPLY_FIELD(ExerciseItem, OrderNo, kText),
-    REPLY_FIELD(ExerciseItem, Symbol, kText),
-    REPLY_FIELD(ExerciseItem, Date, kText),
-    REPLY_FIELD(ExerciseItem, BuySell, kInt),
-    REPLY_FIELD(ExerciseItem, Qty, kInt),
-    REPLY_FIELD(ExerciseItem, Price, kDoubleOrZero),
-    REPLY_FIELD(ExerciseItem, DecInPremium, kInt),
-    REPLY_FIELD(ExerciseItem, FPL, kDoubleOrZero),
-    REPLY_FIELD(ExerciseItem, TradeNo, kText),
-    REPLY_FIELD(ExerciseItem, Currency, kText),
-    REPLY_FIELD(ExerciseItem, ContractValue, kDoubleOrZero),
+    REPLY_FIELD(ExerciseItem, OfficeType, kInt),     REPLY_FIELD(ExerciseItem, OrderNo, kText),
+    REPLY_FIELD(ExerciseItem, Symbol, kText),        REPLY_FIELD(ExerciseItem, Date, kText),
+    REPLY_FIELD(ExerciseItem, BuySell, kInt),        REPLY_FIELD(ExerciseItem, Qty, kInt),
+    REPLY_FIELD(ExerciseItem, Price, kDoubleOrZero), REPLY_FIELD(ExerciseItem, DecInPremium, kInt),
+    REPLY_FIELD(ExerciseItem, FPL, kDoubleOrZero),   REPLY_FIELD(ExerciseItem, TradeNo, kText),
+    REPLY_FIELD(ExerciseItem, Currency, kText),      REPLY_FIELD(ExerciseItem, ContractValue, kDoubleOrZero),
 };
 
 // A sold position counts negative; a side that is neither has no quantity.

@@ -80,13 +80,10 @@ const ReplyField kExecutionFields[] = {
 // The rejection reasons, instructions and validities are answered with nothing the panes
 // read: the parser only tells whether the server said Result "1", and delivers nothing, so
 // a request waiting for one of them stays until its owner drops it.
-bool ParseOrderEnquiryResult(CTorviApi::Impl*, int, CMarkup& xml) {
-  return xml.GetAttrib("Result") == "1";
-}
+bool ParseOrderEnquiryResult(CTorviApi::Impl*, int, CMarkup& xml) { return xml.GetAttrib("Result") == "1"; }
 
 const SingleReplyShape kAbort{kAbortFields};
-const ListReplyShape kAmendments{
-    .layout = {.item_fields = kAmendmentFields, .item_fixup = &SpreadAmendmentStatusFlag}};
+const ListReplyShape kAmendments{.layout = {.item_fields = kAmendmentFields, .item_fixup = &SpreadAmendmentStatusFlag}};
 const ListReplyShape kExecutions{.layout = {.item_fields = kExecutionFields}};
 
 const ReplyParserRegistration kRegistrations[] = {

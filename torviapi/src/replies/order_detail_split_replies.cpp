@@ -103,8 +103,7 @@ const ReplyField kForceSettleFields[] = {
     REPLY_FIELD(tag_TRV_CLIENT_POSITION_FORCESETTLE_RSP, OrderNo, kText),
 };
 
-const ListReplyShape kDetailList{
-    .layout = {.item_fields = kDetailItemFields, .item_fixup = &ReadDetailCallPut}};
+const ListReplyShape kDetailList{.layout = {.item_fields = kDetailItemFields, .item_fixup = &ReadDetailCallPut}};
 const ListReplyShape kHistoryList{.layout = {.item_fields = kSplitFillItemFields}};
 const SingleReplyShape kRequestHandle{kRequestHandleFields};
 const SingleReplyShape kCancelAll{kCancelAllFields};

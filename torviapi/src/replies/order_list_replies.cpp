@@ -25,8 +25,10 @@ struct OrderField {
   const char* lists;
 };
 
-#define ORDER(Field, Kind, Lists) {REPLY_FIELD(Item, Field, Kind), Lists}
-#define ORDER_FROM(Field, Attribute, Kind, Lists) {REPLY_FIELD_FROM(Item, Field, Attribute, Kind), Lists}
+#define ORDER(Field, Kind, Lists) \
+  { REPLY_FIELD(Item, Field, Kind), Lists }
+#define ORDER_FROM(Field, Attribute, Kind, Lists) \
+  { REPLY_FIELD_FROM(Item, Field, Attribute, Kind), Lists }
 
 const OrderField kOrderFields[] = {
     ORDER(OrderNo, kUpperText, "SNRHDFUTfutM"),
@@ -141,8 +143,7 @@ const OrderField kOrderFields[] = {
 std::vector<ReplyField> FieldsOf(char list) {
   std::vector<ReplyField> fields;
   for (const OrderField& order : kOrderFields) {
-    if (std::strchr(order.lists, list))
-      fields.push_back(order.field);
+    if (std::strchr(order.lists, list)) fields.push_back(order.field);
   }
   return fields;
 }

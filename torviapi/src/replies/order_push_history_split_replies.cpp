@@ -67,8 +67,7 @@ const ReplyField kPushItemFields[] = {
 };
 
 void ReadPushSymbol(void* item, const CMarkup& xml) {
-  CopySymbolByExchange(static_cast<PushItem*>(item)->Symbol, xml.GetAttrib("Symbol"),
-                       xml.GetAttrib("Exchange"));
+  CopySymbolByExchange(static_cast<PushItem*>(item)->Symbol, xml.GetAttrib("Symbol"), xml.GetAttrib("Exchange"));
 }
 
 const ReplyField kSplitItemFields[] = {
@@ -90,8 +89,7 @@ const ReplyField kSplitItemFields[] = {
 };
 
 const ListReplyShape kQuoteList{.layout = {.item_fields = kQuoteItemFields}};
-const ListReplyShape kPushHistory{
-    .layout = {.item_fields = kPushItemFields, .item_fixup = &ReadPushSymbol}};
+const ListReplyShape kPushHistory{.layout = {.item_fields = kPushItemFields, .item_fixup = &ReadPushSymbol}};
 const ListReplyShape kSplitList{.layout = {.item_fields = kSplitItemFields}};
 
 const ReplyParserRegistration kRegistrations[] = {

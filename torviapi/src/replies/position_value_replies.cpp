@@ -48,12 +48,9 @@ const ReplySectionList kPositionRows[] = {{
 
 const ReplyField kHoldingOwnFields[] = {REPLY_FIELD(Holdings, AccountID, kText)};
 const ReplyField kHoldingItemFields[] = {
-    REPLY_FIELD(HoldingItem, SymbolClass, kUpperText),
-    REPLY_FIELD(HoldingItem, HoldShare, kInt),
-    REPLY_FIELD(HoldingItem, CoverShare, kInt),
-    REPLY_FIELD(HoldingItem, LedgerShare, kInt),
-    REPLY_FIELD(HoldingItem, OnHandShare, kInt),
-    REPLY_FIELD(HoldingItem, BorrowShare, kInt),
+    REPLY_FIELD(HoldingItem, SymbolClass, kUpperText), REPLY_FIELD(HoldingItem, HoldShare, kInt),
+    REPLY_FIELD(HoldingItem, CoverShare, kInt),        REPLY_FIELD(HoldingItem, LedgerShare, kInt),
+    REPLY_FIELD(HoldingItem, OnHandShare, kInt),       REPLY_FIELD(HoldingItem, BorrowShare, kInt),
 };
 const ReplySectionList kHoldingRows[] = {{
     .place = ReplyRowPlace::kSections,
@@ -96,15 +93,12 @@ void MapStrategyCallPut(void* item, const CMarkup& xml) {
 }
 
 const ReplyField kValueItemFields[] = {
-    REPLY_FIELD(ValueItem, AccountID, kText),
-    REPLY_FIELD(ValueItem, AccountType, kText),
-    REPLY_FIELD(ValueItem, Currency, kText),
-    REPLY_FIELD(ValueItem, CreditLimit, kDouble),
+    REPLY_FIELD(ValueItem, AccountID, kText),        REPLY_FIELD(ValueItem, AccountType, kText),
+    REPLY_FIELD(ValueItem, Currency, kText),         REPLY_FIELD(ValueItem, CreditLimit, kDouble),
     REPLY_FIELD(ValueItem, MaxMarginLimit, kDouble),
 };
 
-const ReplyField kPercentageFields[] = {
-    REPLY_FIELD(Percentages::_ItemDataStream, Percentage, kDoubleOrZero)};
+const ReplyField kPercentageFields[] = {REPLY_FIELD(Percentages::_ItemDataStream, Percentage, kDoubleOrZero)};
 const ReplySectionList kPercentageRows[] = {{
     .rows = RowArrayOf<&Percentages::Items>(),
     .item_fields = kPercentageFields,
@@ -155,8 +149,7 @@ void ComposeCompanySymbol(void* item, const CMarkup& xml) {
     SafeStrCopy(position->MarketCode, sizeof(position->MarketCode), "NHK");
   }
   const std::string symbol_class = xml.GetAttrib("SymbolClass");
-  if (!symbol_class.empty())
-    SafeStrCopy(position->ClassCode, sizeof(position->ClassCode), symbol_class.c_str());
+  if (!symbol_class.empty()) SafeStrCopy(position->ClassCode, sizeof(position->ClassCode), symbol_class.c_str());
   SafeStrCopy(position->SymbolClass, sizeof(position->SymbolClass),
               symbol_class.empty() ? commodity.c_str() : symbol_class.c_str());
 }
@@ -169,8 +162,7 @@ const ReplySectionList kCompanyRows[] = {{
 
 const SectionListShape kPositions{.own_fields = kPositionOwnFields, .lists = kPositionRows};
 const SectionListShape kHoldings{.own_fields = kHoldingOwnFields, .lists = kHoldingRows};
-const ListReplyShape kStrategy{
-    .layout = {.item_fields = kStrategyItemFields, .item_fixup = &MapStrategyCallPut}};
+const ListReplyShape kStrategy{.layout = {.item_fields = kStrategyItemFields, .item_fixup = &MapStrategyCallPut}};
 const ListReplyShape kValues{.layout = {.item_fields = kValueItemFields}};
 const SectionListShape kPercentages{.lists = kPercentageRows};
 const SectionListShape kSummary{.own_fields = kSummaryOwnFields, .lists = kSummaryRows};

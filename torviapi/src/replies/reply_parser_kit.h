@@ -66,13 +66,10 @@ const char* ExpectedAnswerTag(const CMarkup& xml, const char* tag, const char* o
 
 template <class Record, const SingleReplyShape& Shape>
 bool SingleReplyParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
-  if (Shape.needs_spi && !api->GetTorviSpi())
-    return false;
+  if (Shape.needs_spi && !api->GetTorviSpi()) return false;
   const std::string tag_name = xml.GetTagName();
-  if (!Shape.handles_error && tag_name == "ERROR")
-    return true;
-  const char* expected =
-      Shape.any_tag ? tag_name.c_str() : ExpectedAnswerTag(xml, Shape.tag, Shape.other_tag);
+  if (!Shape.handles_error && tag_name == "ERROR") return true;
+  const char* expected = Shape.any_tag ? tag_name.c_str() : ExpectedAnswerTag(xml, Shape.tag, Shape.other_tag);
   if (Shape.refuse && tag_name == expected && Shape.refuse(xml)) {
     ParsedReply refused;
     refused.error = MakeLocalErrorReply(reference, kReplyErrTextTooLong, "Text too long");
@@ -83,8 +80,7 @@ bool SingleReplyParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
   if (parsed.record) {
     auto* record = static_cast<Record*>(parsed.record.get());
     record->_ReferenceNoType::TotalItem = Shape.total_item;
-    if (Shape.fixup)
-      Shape.fixup(record, xml);
+    if (Shape.fixup) Shape.fixup(record, xml);
   }
   DeliverParsedReply(api, std::move(parsed));
   return true;
@@ -92,12 +88,10 @@ bool SingleReplyParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
 
 template <class Record, const ListReplyShape& Shape>
 bool ListReplyParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
-  ParsedReply parsed = ParseListReply<Record>(
-      xml, reference, Shape.layout, ExpectedAnswerTag(xml, Shape.tag, Shape.other_tag));
-  if (parsed.error && xml.GetTagNameView() == "ERROR")
-    parsed.error->TotalItem = Shape.error_total_item;
+  if (!api->GetTorviSpi()) return false;
+  ParsedReply parsed =
+      ParseListReply<Record>(xml, reference, Shape.layout, ExpectedAnswerTag(xml, Shape.tag, Shape.other_tag));
+  if (parsed.error && xml.GetTagNameView() == "ERROR") parsed.error->TotalItem = Shape.error_total_item;
   DeliverParsedReply(api, std::move(parsed));
   return true;
 }

@@ -21,21 +21,17 @@ void ForEachRowParent(CMarkup& xml, const ReplySectionList& list, Visit visit) {
     return;
   }
   xml.ResetChildPos();
-  if (!xml.IntoElem())
-    return;
+  if (!xml.IntoElem()) return;
   while (xml.FindElem()) {
-    if (!IsSection(xml, list))
-      continue;
+    if (!IsSection(xml, list)) continue;
     bool go_on = true;
     if (list.place == ReplyRowPlace::kSections) {
       go_on = visit();
     } else if (xml.IntoElem()) {
-      if (xml.FindElem())
-        go_on = visit();
+      if (xml.FindElem()) go_on = visit();
       xml.OutOfElem();
     }
-    if (!go_on || list.first_section_only)
-      break;
+    if (!go_on || list.first_section_only) break;
   }
   xml.OutOfElem();
 }
@@ -52,11 +48,9 @@ long long CountRows(CMarkup& xml, const ReplySectionList& list) {
 // The attributes of a section reach its rows; the row parent is the section itself, or its
 // first child, whose parent is the section.
 void FillSectionFields(CMarkup& xml, const ReplySectionList& list, char* rows, int count) {
-  if (list.section_fields.empty() || count <= 0)
-    return;
+  if (list.section_fields.empty() || count <= 0) return;
   const bool nested = list.place == ReplyRowPlace::kSectionFirstChild;
-  if (nested)
-    xml.OutOfElem();
+  if (nested) xml.OutOfElem();
   for (int index = 0; index < count; ++index)
     FillReplyFields(rows + index * list.rows.row_size, list.section_fields, xml);
   if (nested) {
@@ -73,8 +67,7 @@ void FillRows(CMarkup& xml, const ReplySectionList& list, void* rows, int count)
     const int here = std::min(CountChildElements(xml), left);
     FillSectionFields(xml, list, next, here);
     xml.ResetChildPos();
-    const int filled = FillReplyRows(xml, next, list.rows.row_size, here, list.item_fields,
-                                     list.item_fixup);
+    const int filled = FillReplyRows(xml, next, list.rows.row_size, here, list.item_fields, list.item_fixup);
     next += filled * list.rows.row_size;
     left -= filled;
     return left > 0;
@@ -90,9 +83,7 @@ void StoreCount(void* object, _ReferenceNoType* base, size_t offset, int count) 
 
 }  // namespace
 
-ParsedReply FillSectionListRecord(CMarkup& xml,
-                                  std::unique_ptr<_ReferenceNoType> record,
-                                  void* object,
+ParsedReply FillSectionListRecord(CMarkup& xml, std::unique_ptr<_ReferenceNoType> record, void* object,
                                   const SectionListShape& shape) {
   ParsedReply parsed;
   const int reference = record->Reference;
@@ -105,8 +96,7 @@ ParsedReply FillSectionListRecord(CMarkup& xml,
         return parsed;
       }
       StoreCount(object, record.get(), list.count_offset, static_cast<int>(count));
-      if (count > 0)
-        FillRows(xml, list, list.rows.make(object, static_cast<int>(count)), static_cast<int>(count));
+      if (count > 0) FillRows(xml, list, list.rows.make(object, static_cast<int>(count)), static_cast<int>(count));
     }
     parsed.record = std::move(record);
   } catch (const std::bad_alloc&) {

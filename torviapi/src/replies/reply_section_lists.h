@@ -104,18 +104,14 @@ size_t CountOffsetOf() {
 
 // Fills the record's own fields and lists from the answer at the current position: the
 // record, or an error_rsp for too many rows or no memory.
-ParsedReply FillSectionListRecord(CMarkup& xml,
-                                  std::unique_ptr<_ReferenceNoType> record,
-                                  void* object,
+ParsedReply FillSectionListRecord(CMarkup& xml, std::unique_ptr<_ReferenceNoType> record, void* object,
                                   const SectionListShape& shape);
 
 template <class Record, const SectionListShape& Shape>
 bool SectionListParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
-  if (!api->GetTorviSpi())
-    return false;
+  if (!api->GetTorviSpi()) return false;
   ParsedReply parsed;
-  if (!TakeReplyWithoutRecord(xml, reference, ExpectedAnswerTag(xml, Shape.tag, Shape.other_tag),
-                              parsed)) {
+  if (!TakeReplyWithoutRecord(xml, reference, ExpectedAnswerTag(xml, Shape.tag, Shape.other_tag), parsed)) {
     auto record = std::make_unique<Record>();
     record->Reference = reference;
     Record* object = record.get();

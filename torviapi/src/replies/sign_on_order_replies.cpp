@@ -42,8 +42,7 @@ const ReplyField kShowHideUpdateFields[] = {
 
 const SingleReplyShape kChangeId{.fields = kChangeIdFields, .handles_error = false};
 const SingleReplyShape kChangePin{.fields = kChangePinFields, .handles_error = false};
-const SingleReplyShape kRequestChangePin{.fields = kRequestChangePinFields,
-                                         .handles_error = false};
+const SingleReplyShape kRequestChangePin{.fields = kRequestChangePinFields, .handles_error = false};
 const SingleReplyShape kTriggerCreate{kTriggerCreateFields};
 const SingleReplyShape kTriggerAmend{kTriggerAmendFields};
 const SingleReplyShape kTriggerCancel{kTriggerCancelFields};

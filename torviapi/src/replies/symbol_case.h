@@ -7,8 +7,7 @@
 #include <cstddef>
 #include <string>
 
-void CopySymbolByExchange(char* field, size_t width, const std::string& symbol,
-                          const std::string& exchange);
+void CopySymbolByExchange(char* field, size_t width, const std::string& symbol, const std::string& exchange);
 
 template <size_t N>
 void CopySymbolByExchange(char (&field)[N], const std::string& symbol, const std::string& exchange) {

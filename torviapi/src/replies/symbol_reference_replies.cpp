@@ -30,20 +30,13 @@ using PriceHistoryItem = PriceHistory::_ItemDataStream;
 using TradeDates = tagEOSSYMBOLPRICE_HISTORY_QUERYTRADEDATE_RSP;
 
 const ReplyField kClassItemFields[] = {
-    REPLY_FIELD(ClassItem, Class, kText),
-    REPLY_FIELD(ClassItem, Exchange, kText),
-    REPLY_FIELD(ClassItem, ContractSize, kInt),
-    REPLY_FIELD(ClassItem, DecInPremium, kInt),
-    REPLY_FIELD(ClassItem, SymbolClassDesc, kText),
-    REPLY_FIELD(ClassItem, SymbolClassName, kText),
-    REPLY_FIELD(ClassItem, ATSCode, kText),
-    REPLY_FIELD(ClassItem, CCY, kText),
-    REPLY_FIELD(ClassItem, StatusFlag, kText),
-    REPLY_FIELD(ClassItem, SymbolNo, kText),
-    REPLY_FIELD(ClassItem, EDesc, kWideText),
-    REPLY_FIELD(ClassItem, CDesc, kWideText),
-    REPLY_FIELD(ClassItem, GBDesc, kWideText),
-    REPLY_FIELD(ClassItem, Market, kText),
+    REPLY_FIELD(ClassItem, Class, kText),           REPLY_FIELD(ClassItem, Exchange, kText),
+    REPLY_FIELD(ClassItem, ContractSize, kInt),     REPLY_FIELD(ClassItem, DecInPremium, kInt),
+    REPLY_FIELD(ClassItem, SymbolClassDesc, kText), REPLY_FIELD(ClassItem, SymbolClassName, kText),
+    REPLY_FIELD(ClassItem, ATSCode, kText),         REPLY_FIELD(ClassItem, CCY, kText),
+    REPLY_FIELD(ClassItem, StatusFlag, kText),      REPLY_FIELD(ClassItem, SymbolNo, kText),
+    REPLY_FIELD(ClassItem, EDesc, kWideText),       REPLY_FIELD(ClassItem, CDesc, kWideText),
+    REPLY_FIELD(ClassItem, GBDesc, kWideText),      REPLY_FIELD(ClassItem, Market, kText),
 };
 
 const ReplyField kDetailsFields[] = {
@@ -74,8 +67,7 @@ void FinishSymbolDetails(void* object, const CMarkup& xml) {
   auto* details = static_cast<Details*>(object);
   CopySymbolByExchange(details->Symbol, xml.GetAttrib("Symbol"), xml.GetAttrib("Exchange"));
   details->TotalItem = ReadReplyInt(xml.GetAttrib("TotalItem"));
-  if (details->TotalItem == 0)
-    details->DecInPremium = 2;
+  if (details->TotalItem == 0) details->DecInPremium = 2;
 }
 
 const ReplyField kBatchItemFields[] = {
@@ -153,13 +145,11 @@ const ReplyField kTradeDatesOwnFields[] = {
     REPLY_FIELD(TradeDates, SymbolClass, kText),
     REPLY_FIELD(TradeDates, Month, kText),
 };
-const ReplyField kTradeDateItemFields[] = {
-    REPLY_FIELD(TradeDates::_ItemDataStream, TradeDate, kText)};
+const ReplyField kTradeDateItemFields[] = {REPLY_FIELD(TradeDates::_ItemDataStream, TradeDate, kText)};
 
 const ListReplyShape kClassList{.layout = {.item_fields = kClassItemFields}};
 const SingleReplyShape kDetails{.fields = kDetailsFields, .fixup = &FinishSymbolDetails};
-const ListReplyShape kBatchList{
-    .layout = {.item_fields = kBatchItemFields, .item_fixup = &ReadBatchSymbol}};
+const ListReplyShape kBatchList{.layout = {.item_fields = kBatchItemFields, .item_fixup = &ReadBatchSymbol}};
 const ListReplyShape kDepthList{.layout = {.item_fields = kDepthItemFields}};
 const ListReplyShape kUnderlyingList{
     .layout = {.item_fields = kUnderlyingItemFields, .item_fixup = &ReadDefaultUnderlying}};
@@ -228,19 +218,16 @@ bool UnpackSymbolArchive(const load_all_symbols_list_rsp& reply) {
 // archive that could not be unpacked, so that the loader keeps the symbol database it has.
 bool ParseLoadAllSymbolsList(CTorviApi::Impl* api, int reference, CMarkup& xml) {
   CTorviSpi* spi = api->GetTorviSpi();
-  if (!spi)
-    return false;
+  if (!spi) return false;
   auto record = std::make_unique<load_all_symbols_list_rsp>();
   record->Reference = reference;
   record->TotalItem = 1;
   if (xml.GetTagName() == "ERROR") {
-    LOG(ERROR) << "The symbol list was refused (" << xml.GetAttrib("ErrNo")
-               << "); the symbol database is kept";
+    LOG(ERROR) << "The symbol list was refused (" << xml.GetAttrib("ErrNo") << "); the symbol database is kept";
     record->Failed = true;
   } else {
     FillReplyFields(record.get(), kLoadAllFields, xml);
-    if (ReadReplyInt(xml.GetAttrib("NewSymbols")) == 1)
-      record->Failed = !UnpackSymbolArchive(*record);
+    if (ReadReplyInt(xml.GetAttrib("NewSymbols")) == 1) record->Failed = !UnpackSymbolArchive(*record);
   }
   spi->OnRsp_load_all_symbols_list(record.release());
   return true;

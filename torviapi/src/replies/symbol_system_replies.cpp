@@ -2,11 +2,11 @@
 // volatility replies.
 #include "torviapi/replies/symbol_system_replies.h"
 
+#include <strings.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <strings.h>
 
 #include "deal_source_text.h"
 #include "replies/reply_parser_kit.h"
@@ -32,8 +32,7 @@ int OpenCloseOf(const std::string& text) {
   };
   static constexpr Code kCodes[] = {{"O", 1}, {"C", 2}, {"3", 3}, {"4", 4}};
   for (const Code& code : kCodes) {
-    if (strcasecmp(text.c_str(), code.text) == 0)
-      return code.value;
+    if (strcasecmp(text.c_str(), code.text) == 0) return code.value;
   }
   return 1;
 }
@@ -48,8 +47,7 @@ void FixClearingTrade(void* object, const CMarkup& xml) {
 
 void FixSettings(void* object, const CMarkup& xml) {
   auto* settings = static_cast<Settings*>(object);
-  settings->EmailConfig_Authorization =
-      std::atoi(xml.GetAttrib("EmailConfig_Authorization").c_str()) > 0 ? 1 : 0;
+  settings->EmailConfig_Authorization = std::atoi(xml.GetAttrib("EmailConfig_Authorization").c_str()) > 0 ? 1 : 0;
 }
 
 template <class Record>
@@ -58,28 +56,17 @@ size_t ItemCountOffset() {
 }
 
 const ReplyField kClearingItemFields[] = {
-    REPLY_FIELD(ClearingItem, Date, kText),
-    REPLY_FIELD(ClearingItem, RefNo, kInt),
-    REPLY_FIELD(ClearingItem, Symbol, kText),
-    REPLY_FIELD(ClearingItem, TradeNo, kText),
-    REPLY_FIELD(ClearingItem, TradeType, kInt),
-    REPLY_FIELD(ClearingItem, Company, kText),
-    REPLY_FIELD(ClearingItem, DealQty, kInt),
-    REPLY_FIELD(ClearingItem, BuySell, kInt),
-    REPLY_FIELD(ClearingItem, Price, kDoubleOrZero),
-    REPLY_FIELD(ClearingItem, ClientInfo, kText),
-    REPLY_FIELD(ClearingItem, CustomerInfo, kText),
-    REPLY_FIELD(ClearingItem, CreateTime, kText),
-    REPLY_FIELD(ClearingItem, ASOF, kText),
-    REPLY_FIELD(ClearingItem, Modified, kText),
-    REPLY_FIELD(ClearingItem, Trader, kText),
-    REPLY_FIELD(ClearingItem, ExchangeOrderNo, kUpperText),
-    REPLY_FIELD(ClearingItem, DealSrc, kInt),
-    REPLY_FIELD(ClearingItem, Whose, kText),
-    REPLY_FIELD(ClearingItem, OrigTradeNo, kText),
-    REPLY_FIELD(ClearingItem, OrigTradeType, kInt),
-    REPLY_FIELD(ClearingItem, DealNo, kInt),
-    REPLY_FIELD(ClearingItem, DecInPremium, kInt),
+    REPLY_FIELD(ClearingItem, Date, kText),          REPLY_FIELD(ClearingItem, RefNo, kInt),
+    REPLY_FIELD(ClearingItem, Symbol, kText),        REPLY_FIELD(ClearingItem, TradeNo, kText),
+    REPLY_FIELD(ClearingItem, TradeType, kInt),      REPLY_FIELD(ClearingItem, Company, kText),
+    REPLY_FIELD(ClearingItem, DealQty, kInt),        REPLY_FIELD(ClearingItem, BuySell, kInt),
+    REPLY_FIELD(ClearingItem, Price, kDoubleOrZero), REPLY_FIELD(ClearingItem, ClientInfo, kText),
+    REPLY_FIELD(ClearingItem, CustomerInfo, kText),  REPLY_FIELD(ClearingItem, CreateTime, kText),
+    REPLY_FIELD(ClearingItem, ASOF, kText),          REPLY_FIELD(ClearingItem, Modified, kText),
+    REPLY_FIELD(ClearingItem, Trader, kText),        REPLY_FIELD(ClearingItem, ExchangeOrderNo, kUpperText),
+    REPLY_FIELD(ClearingItem, DealSrc, kInt),        REPLY_FIELD(ClearingItem, Whose, kText),
+    REPLY_FIELD(ClearingItem, OrigTradeNo, kText),   REPLY_FIELD(ClearingItem, OrigTradeType, kInt),
+    REPLY_FIELD(ClearingItem, DealNo, kInt),         REPLY_FIELD(ClearingItem, DecInPremium, kInt),
     REPLY_FIELD(ClearingItem, ClearDate, kText),
 };
 const ReplyField kContractSizeFields[] = {
@@ -133,10 +120,8 @@ const ReplyField kVolatilityFields[] = {
     REPLY_FIELD(volatility_query_rsp, InterestRate, kDoubleOrZero),
 };
 const ReplyField kVolatilityItemFields[] = {
-    REPLY_FIELD(VolatilityItem, StrikePrice, kText),
-    REPLY_FIELD(VolatilityItem, C_Im_Vol, kDoubleOrZero),
-    REPLY_FIELD(VolatilityItem, P_Im_Vol, kDoubleOrZero),
-    REPLY_FIELD(VolatilityItem, C_Est, kIntFromDouble),
+    REPLY_FIELD(VolatilityItem, StrikePrice, kText),      REPLY_FIELD(VolatilityItem, C_Im_Vol, kDoubleOrZero),
+    REPLY_FIELD(VolatilityItem, P_Im_Vol, kDoubleOrZero), REPLY_FIELD(VolatilityItem, C_Est, kIntFromDouble),
     REPLY_FIELD(VolatilityItem, P_Est, kIntFromDouble),
 };
 const ReplyField kRiskFileListFields[] = {
@@ -148,19 +133,16 @@ const ReplyField kInUseRiskFileFields[] = {
     REPLY_FIELD(tagVOLATILITY_INUSE_RISKFILE_RSP, Exchange, kText),
     REPLY_FIELD(tagVOLATILITY_INUSE_RISKFILE_RSP, File, kText),
 };
-const ReplyField kExecuteRiskFileFields[] = {
-    REPLY_FIELD(tagVOLATILITY_EXECUTE_RISKFILE_RSP, Result, kInt)};
+const ReplyField kExecuteRiskFileFields[] = {REPLY_FIELD(tagVOLATILITY_EXECUTE_RISKFILE_RSP, Result, kInt)};
 
-const ListReplyShape kClearingTrades{
-    .layout = {.item_fields = kClearingItemFields, .item_fixup = &FixClearingTrade}};
+const ListReplyShape kClearingTrades{.layout = {.item_fields = kClearingItemFields, .item_fixup = &FixClearingTrade}};
 const SingleReplyShape kContractSize{kContractSizeFields};
 const SingleReplyShape kUnderlyingFutures{kUnderlyingFuturesFields};
 const ListReplyShape kLastPrices{.layout = {.item_fields = kLastPriceItemFields}};
 const ListReplyShape kAllowIds{.layout = {.item_fields = kAllowItemFields}};
 const ListReplyShape kRoutingClasses{.layout = {.item_fields = kRoutingItemFields}};
 const ListReplyShape kEasIndexes{
-    .layout = {.item_fields = kEasItemFields,
-               .count_offset = ItemCountOffset<tagSYMBOLCLASS_EAS_LISTALLINDEX_RSP>()},
+    .layout = {.item_fields = kEasItemFields, .count_offset = ItemCountOffset<tagSYMBOLCLASS_EAS_LISTALLINDEX_RSP>()},
     .other_tag = "ANSWER"};
 const ListReplyShape kPhysicalSettle{
     .layout = {.item_fields = kSettleItemFields,
@@ -169,27 +151,27 @@ const ListReplyShape kPhysicalSettle{
 const SingleReplyShape kSettings{.fields = kSettingsFields, .fixup = &FixSettings};
 const SingleReplyShape kSettingQuery{kSettingQueryFields};
 const SingleReplyShape kUiSetting{kUiSettingFields};
-const ListReplyShape kVolatility{
-    .layout = {.own_fields = kVolatilityFields,
-               .item_fields = kVolatilityItemFields,
-               .count_offset = ItemCountOffset<volatility_query_rsp>()},
-    .other_tag = "ANSWER"};
-const ListReplyShape kRiskFiles{
-    .layout = {.own_fields = kRiskFileListFields,
-               .item_fields = kRiskFileItemFields,
-               .count_offset = ItemCountOffset<tagVOLATILITY_RISKFILE_LIST_RSP>()},
-    .other_tag = "ANSWER"};
+const ListReplyShape kVolatility{.layout = {.own_fields = kVolatilityFields,
+                                            .item_fields = kVolatilityItemFields,
+                                            .count_offset = ItemCountOffset<volatility_query_rsp>()},
+                                 .other_tag = "ANSWER"};
+const ListReplyShape kRiskFiles{.layout = {.own_fields = kRiskFileListFields,
+                                           .item_fields = kRiskFileItemFields,
+                                           .count_offset = ItemCountOffset<tagVOLATILITY_RISKFILE_LIST_RSP>()},
+                                .other_tag = "ANSWER"};
 const SingleReplyShape kInUseRiskFile{.fields = kInUseRiskFileFields, .other_tag = "ANSWERS"};
 const SingleReplyShape kExecuteRiskFile{.fields = kExecuteRiskFileFields, .other_tag = "ANSWERS"};
 
 const ReplyParserRegistration kRegistrations[] = {
     {"SYMBOL_CLEARINGTRADE_LIST", &ListReplyParser<tagSYMBOL_CLEARINGTRADE_LIST_RSP, kClearingTrades>},
     {"SYMBOL_CLASS_QUERY", &SingleReplyParser<SymbolRequestContractSizeRsp, kContractSize>},
-    {"SYMBOL_OPTIONS_UNDERLYINGFUTURES", &SingleReplyParser<tagSYMBOL_OPTIONS_UNDERLYINGFUTURES_RSP, kUnderlyingFutures>},
+    {"SYMBOL_OPTIONS_UNDERLYINGFUTURES",
+     &SingleReplyParser<tagSYMBOL_OPTIONS_UNDERLYINGFUTURES_RSP, kUnderlyingFutures>},
     {"SYMBOL_UNDERLYING_LASTPRICE_LIST", &ListReplyParser<tagSYMBOL_UNDERLYING_LASTPRICE_LIST, kLastPrices>},
     {"SYMBOLCLASS_ALLOWID_LIST", &ListReplyParser<ts_symbolclass_allowID_list_rsp_t, kAllowIds>},
     {"SYMBOLCLASS_EAS_LISTALLINDEX", &ListReplyParser<tagSYMBOLCLASS_EAS_LISTALLINDEX_RSP, kEasIndexes>},
-    {"SYMBOLCLASS_PHYSICALSETTLE_LISTALL", &ListReplyParser<tagSYMBOLCLASS_PHYSICALSETTLE_LISTALL_RSP, kPhysicalSettle>},
+    {"SYMBOLCLASS_PHYSICALSETTLE_LISTALL",
+     &ListReplyParser<tagSYMBOLCLASS_PHYSICALSETTLE_LISTALL_RSP, kPhysicalSettle>},
     {"SYSTEM_GENERAL_SETTINGS_LIST", &SingleReplyParser<system_general_settings_list_t, kSettings>},
     {"SYSTEM_SETTING_REQUESTQUERY", &SingleReplyParser<tagSYSTEM_SETTING_REQUESTQUERY_RSP, kSettingQuery>},
     {"TRADEROUTING_CLASS_LIST", &ListReplyParser<ts_TradeRouting_class_list_rsp_t, kRoutingClasses>},

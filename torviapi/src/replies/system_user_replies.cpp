@@ -15,10 +15,8 @@ using RightsItem = tagRIGHTS_SETTINGS_LIST_RSP::_ItemDataStream;
 using ColorItem = Colors::_ItemDataStream;
 
 const ReplyField kErrorItemFields[] = {
-    REPLY_FIELD(ErrorItem, ErrorCode, kInt),
-    REPLY_FIELD(ErrorItem, ErrorCategory, kText),
-    REPLY_FIELD(ErrorItem, ErrorDesc, kText),
-    REPLY_FIELD(ErrorItem, SCErrorDesc, kWideText),
+    REPLY_FIELD(ErrorItem, ErrorCode, kInt),        REPLY_FIELD(ErrorItem, ErrorCategory, kText),
+    REPLY_FIELD(ErrorItem, ErrorDesc, kText),       REPLY_FIELD(ErrorItem, SCErrorDesc, kWideText),
     REPLY_FIELD(ErrorItem, TCErrorDesc, kWideText),
 };
 const ReplyField kServerItemFields[] = {
@@ -52,19 +50,16 @@ const ReplyField kPolicyFields[] = {
     REPLY_FIELD(tagPASSWORD_POLICY_LIST_RSP, StatusFlag, kText),
 };
 const ReplyField kEmailConfigFields[] = {REPLY_FIELD(tag_EMAIL_CONFIG_UPDATE_RSP, Result, kInt)};
-const ReplyField kResetPasswordFields[] = {
-    REPLY_FIELD(tagRESET_PASSWORD_AND_SEND_EMAIL_RSP, Result, kInt)};
-const ReplyField kResetFailCountFields[] = {
-    REPLY_FIELD(tagRESET_USERLOGON_FAILCOUNT_RSP, Result, kInt)};
+const ReplyField kResetPasswordFields[] = {REPLY_FIELD(tagRESET_PASSWORD_AND_SEND_EMAIL_RSP, Result, kInt)};
+const ReplyField kResetFailCountFields[] = {REPLY_FIELD(tagRESET_USERLOGON_FAILCOUNT_RSP, Result, kInt)};
 
 const ListReplyShape kErrorCodes{.layout = {.item_fields = kErrorItemFields}, .error_total_item = 0};
 const ListReplyShape kServers{.layout = {.item_fields = kServerItemFields}};
 const ListReplyShape kHandlingAes{.layout = {.item_fields = kAeItemFields}};
 const ListReplyShape kLeaderUsers{.layout = {.item_fields = kLeaderItemFields}};
 const ListReplyShape kRights{.layout = {.item_fields = kRightsItemFields}};
-const ListReplyShape kColors{
-    .layout = {.item_fields = kColorItemFields, .count_offset = OwnCountOffset<Colors>()},
-    .other_tag = "ANSWER"};
+const ListReplyShape kColors{.layout = {.item_fields = kColorItemFields, .count_offset = OwnCountOffset<Colors>()},
+                             .other_tag = "ANSWER"};
 const SingleReplyShape kPolicy{.fields = kPolicyFields, .total_item = 0};
 const SingleReplyShape kEmailConfig{kEmailConfigFields};
 const SingleReplyShape kResetPassword{kResetPasswordFields};

@@ -27,8 +27,7 @@ void FillTitleRights(void* object, const CMarkup& xml) {
   size_t start = 0;
   while (start <= rights.size() && slot < kTitleRightSlots) {
     size_t end = rights.find(',', start);
-    if (end == std::string::npos)
-      end = rights.size();
+    if (end == std::string::npos) end = rights.size();
     if (end > start) {
       const std::string right = rights.substr(start, std::min(end - start, kWidth));
       right.copy(title->Rights[slot], kWidth);
@@ -95,10 +94,8 @@ const ReplyField kTitleInsertFields[] = {
     REPLY_FIELD(tagTITLE_MASTER_INSERT_RSP, TitleID, kText),
 };
 const ReplyField kTitleDeleteFields[] = {REPLY_FIELD(tagTITLE_MASTER_DELETE_RSP, Result, kInt)};
-const ReplyField kTitleSettingsInsertFields[] = {
-    REPLY_FIELD(tagTITLE_SETTINGS_INSERT_RSP, Result, kInt)};
-const ReplyField kTitleSettingsDeleteFields[] = {
-    REPLY_FIELD(tagTITLE_SETTINGS_DELETE_RSP, Result, kInt)};
+const ReplyField kTitleSettingsInsertFields[] = {REPLY_FIELD(tagTITLE_SETTINGS_INSERT_RSP, Result, kInt)};
+const ReplyField kTitleSettingsDeleteFields[] = {REPLY_FIELD(tagTITLE_SETTINGS_DELETE_RSP, Result, kInt)};
 const ReplyField kUserItemFields[] = {
     REPLY_FIELD(UserItem, UserID, kText),
     REPLY_FIELD(UserItem, UserName, kText),
@@ -131,29 +128,19 @@ const ReplyField kCreditUpdateFields[] = {
     REPLY_FIELD(tagUSER_CREDIT_SETTINGS_UPDATE_RSP, Result, kInt),
     REPLY_FIELD(tagUSER_CREDIT_SETTINGS_UPDATE_RSP, UpdateFlag, kInt),
 };
-const ReplyField kCreditDeleteFields[] = {
-    REPLY_FIELD(tagUSER_CREDIT_SETTINGS_DELETE_RSP, Result, kInt)};
+const ReplyField kCreditDeleteFields[] = {REPLY_FIELD(tagUSER_CREDIT_SETTINGS_DELETE_RSP, Result, kInt)};
 const ReplyField kMultiTeamItemFields[] = {
-    REPLY_FIELD(MultiTeamItem, UserID, kText),
-    REPLY_FIELD(MultiTeamItem, UserName, kText),
-    REPLY_FIELD(MultiTeamItem, TitleName, kText),
-    REPLY_FIELD(MultiTeamItem, TeamID, kText),
-    REPLY_FIELD(MultiTeamItem, TeamName, kText),
-    REPLY_FIELD(MultiTeamItem, TeamLeader, kText),
+    REPLY_FIELD(MultiTeamItem, UserID, kText),    REPLY_FIELD(MultiTeamItem, UserName, kText),
+    REPLY_FIELD(MultiTeamItem, TitleName, kText), REPLY_FIELD(MultiTeamItem, TeamID, kText),
+    REPLY_FIELD(MultiTeamItem, TeamName, kText),  REPLY_FIELD(MultiTeamItem, TeamLeader, kText),
 };
 const ReplyField kAuthorizeItemFields[] = {
-    REPLY_FIELD(AuthorizeItem, AuthorizeNo, kText),
-    REPLY_FIELD(AuthorizeItem, GatewayID, kText),
-    REPLY_FIELD(AuthorizeItem, AuthorizeDate, kText),
-    REPLY_FIELD(AuthorizeItem, UserID, kText),
-    REPLY_FIELD(AuthorizeItem, AssignToUserID, kText),
-    REPLY_FIELD(AuthorizeItem, TeamID, kText),
-    REPLY_FIELD(AuthorizeItem, InputDateTime, kText),
-    REPLY_FIELD(AuthorizeItem, AuthorizeType, kInt),
-    REPLY_FIELD(AuthorizeItem, Remark, kText),
-    REPLY_FIELD(AuthorizeItem, StatusFlag, kText),
-    REPLY_FIELD(AuthorizeItem, AppRejDateTime, kText),
-    REPLY_FIELD(AuthorizeItem, AppRejRemark, kText),
+    REPLY_FIELD(AuthorizeItem, AuthorizeNo, kText),    REPLY_FIELD(AuthorizeItem, GatewayID, kText),
+    REPLY_FIELD(AuthorizeItem, AuthorizeDate, kText),  REPLY_FIELD(AuthorizeItem, UserID, kText),
+    REPLY_FIELD(AuthorizeItem, AssignToUserID, kText), REPLY_FIELD(AuthorizeItem, TeamID, kText),
+    REPLY_FIELD(AuthorizeItem, InputDateTime, kText),  REPLY_FIELD(AuthorizeItem, AuthorizeType, kInt),
+    REPLY_FIELD(AuthorizeItem, Remark, kText),         REPLY_FIELD(AuthorizeItem, StatusFlag, kText),
+    REPLY_FIELD(AuthorizeItem, AppRejDateTime, kText), REPLY_FIELD(AuthorizeItem, AppRejRemark, kText),
 };
 
 const ListReplyShape kTeams{.layout = {.item_fields = kTeamItemFields}};
@@ -165,13 +152,10 @@ const SingleReplyShape kMemberInsert{kMemberInsertFields};
 const SingleReplyShape kMemberDelete{kMemberDeleteFields};
 const ListReplyShape kMultiMembers{.layout = {.item_fields = kMultiMemberItemFields}};
 const ListReplyShape kTeamAccounts{
-    .layout = {.own_fields = kPageFields<tagTEAM_ASSOCIATED_ACCOUNT_LIST_RSP>,
-               .item_fields = kTeamAccountItemFields}};
+    .layout = {.own_fields = kPageFields<tagTEAM_ASSOCIATED_ACCOUNT_LIST_RSP>, .item_fields = kTeamAccountItemFields}};
 const ListReplyShape kUnassociated{
-    .layout = {.own_fields = kPageFields<tagUNASSOCIATED_ACCOUNT_LIST_RSP>,
-               .item_fields = kUnassociatedItemFields}};
-const ListReplyShape kTitles{
-    .layout = {.item_fields = kTitleItemFields, .item_fixup = &FillTitleRights}};
+    .layout = {.own_fields = kPageFields<tagUNASSOCIATED_ACCOUNT_LIST_RSP>, .item_fields = kUnassociatedItemFields}};
+const ListReplyShape kTitles{.layout = {.item_fields = kTitleItemFields, .item_fixup = &FillTitleRights}};
 const SingleReplyShape kTitleInsert{kTitleInsertFields};
 const SingleReplyShape kTitleDelete{kTitleDeleteFields};
 const SingleReplyShape kTitleSettingsInsert{kTitleSettingsInsertFields};
@@ -183,8 +167,7 @@ const ListReplyShape kCredits{.layout = {.item_fields = kCreditItemFields}};
 const SingleReplyShape kCreditUpdate{kCreditUpdateFields};
 const SingleReplyShape kCreditDelete{kCreditDeleteFields};
 const ListReplyShape kMultiTeams{.layout = {.item_fields = kMultiTeamItemFields}};
-const ListReplyShape kAuthorizeRequests{.layout = {.item_fields = kAuthorizeItemFields},
-                                        .tag = "ANSWER"};
+const ListReplyShape kAuthorizeRequests{.layout = {.item_fields = kAuthorizeItemFields}, .tag = "ANSWER"};
 
 const ReplyParserRegistration kRegistrations[] = {
     {"TEAM_LIST", &ListReplyParser<tagTEAM_LIST_RSP, kTeams>},

@@ -1,57 +1,48 @@
 // The order list, fill and trade messages.
 #include "torviapi/requests/order_list_requests.h"
 
+#include "requests/request_table.h"
 #include "torviapi/request_envelope.h"
 #include "torviapi/torvi_api.h"
-#include "requests/request_table.h"
 
 namespace {
 
-TORVI_REQUEST_MESSAGE(ListAmendment, tagCLIENT_ORDER_LISTAMENDMENT, kApi,
-                      "CLIENT_ORDER_LISTAMENDMENT", F(OrderNo), F(HistoryOrdersFlag));
-TORVI_REQUEST_MESSAGE(ListExecutions, tagCLIENT_ORDER_LISTEXECUTIONS, kApi,
-                      "CLIENT_ORDER_LISTEXECUTIONS", F(OrderNo), F(HistoryOrdersFlag));
-TORVI_REQUEST_MESSAGE(ListMM, tagCLIENT_ORDER_LISTMM, kApi, "CLIENT_ORDER_LISTMM",
-                      F(OrderNo), F(HistoryOrdersFlag));
-TORVI_REQUEST_MESSAGE(SimpleOrderDetailList, tagSIMPLE_ORDER_DETAIL_LIST, kApi,
-                      "SIMPLE_ORDER_DETAIL_LIST", F(OrderNo), F(HistoryOrdersFlag));
-TORVI_REQUEST_MESSAGE(OrderDetailsList, tagCLIENT_ORDERDETAILS_LIST, kApi,
-                      "CLIENT_ORDERDETAILS_LIST", F(OrderNo));
-TORVI_REQUEST_MESSAGE(ListHistory, tagCLIENT_ORDER_LISTHISTORY, kApi, "CLIENT_ORDER_LISTHISTORY",
-                      F(AccountID), F(RequestBy), F(Exchange), F(DateFrom), F(DateTo));
-TORVI_REQUEST_MESSAGE(PushHistory, tagCLIENT_ORDER_PUSH_HISTORY, kApi, "CLIENT_ORDER_PUSH_HISTORY",
-                      F(AccountID), F(Type), F(FromSeqNo), F(ToSeqNo));
-TORVI_REQUEST_MESSAGE(OrdersListFill, tagCLIENT_ORDERS_LISTFILL, kApi, "CLIENT_ORDERS_LISTFILL",
-                      F(AccountID), F(Exchange));
-TORVI_REQUEST_MESSAGE(OrdersListUnfill, tagCLIENT_ORDERS_LISTUNFILL, kApi,
-                      "CLIENT_ORDERS_LISTUNFILL", F(AccountID), F(Exchange));
-TORVI_REQUEST_MESSAGE(TriggerOrdersList, tagCLIENT_TRIGGER_ORDERS_LIST, kApi,
-                      "CLIENT_TRIGGER_ORDERS_LIST", F(AccountID));
-TORVI_REQUEST_MESSAGE(OrderFillSplitList, tagCLIENT_ORDERFILL_SPLIT_LIST, kApi,
-                      "CLIENT_ORDERFILL_SPLIT_LIST", F(OrderNo), F(TradeNo), F(HistoryOrdersFlag));
-// The server knows this message by its misspelt element name.
-TORVI_REQUEST_MESSAGE(SplitOrderHistoryList, tagSPLIT_ORDER_HISTORY_LIST, kApi,
-                      "SPLIT_ORDER_HISTROY_LIST", F(VoucherDateFrom), F(VoucherDateTo), F(RequestBy));
-TORVI_REQUEST_MESSAGE(OrderFillRequestAck, ClientOrderFillRequestAckField, kApi,
-                      "CLIENT_ORDERFILL_REQUESTACK",
-                      F(AccountID), F(OrderNo), F(RequestBy), F(AckRequestBy), F(AckStatus), F(From),
+TORVI_REQUEST_MESSAGE(ListAmendment, tagCLIENT_ORDER_LISTAMENDMENT, kApi, "CLIENT_ORDER_LISTAMENDMENT", F(OrderNo),
+                      F(HistoryOrdersFlag));
+TORVI_REQUEST_MESSAGE(ListExecutions, tagCLIENT_ORDER_LISTEXECUTIONS, kApi, "CLIENT_ORDER_LISTEXECUTIONS", F(OrderNo),
+                      F(HistoryOrdersFlag));
+TORVI_REQUEST_MESSAGE(ListMM, tagCLIENT_ORDER_LISTMM, kApi, "CLIENT_ORDER_LISTMM", F(OrderNo), F(HistoryOrdersFlag));
+TORVI_REQUEST_MESSAGE(SimpleOrderDetailList, tagSIMPLE_ORDER_DETAIL_LIST, kApi, "SIMPLE_ORDER_DETAIL_LIST", F(OrderNo),
+                      F(HistoryOrdersFlag));
+TORVI_REQUEST_MESSAGE(OrderDetailsList, tagCLIENT_ORDERDETAILS_LIST, kApi, "CLIENT_ORDERDETAILS_LIST", F(OrderNo));
+TORVI_REQUEST_MESSAGE(ListHistory, tagCLIENT_ORDER_LISTHISTORY, kApi, "CLIENT_ORDER_LISTHISTORY", F(AccountID),
+                      F(RequestBy), F(Exchange), F(DateFrom), F(DateTo));
+TORVI_REQUEST_MESSAGE(PushHistory, tagCLIENT_ORDER_PUSH_HISTORY, kApi, "CLIENT_ORDER_PUSH_HISTORY", F(AccountID),
+                      F(Type), F(FromSeqNo), F(ToSeqNo));
+TORVI_REQUEST_MESSAGE(OrdersListFill, tagCLIENT_ORDERS_LISTFILL, kApi, "CLIENT_ORDERS_LISTFILL", F(AccountID),
                       F(Exchange));
-TORVI_REQUEST_MESSAGE(OrderUnfillRequestAck, ClientOrderUnFillRequestAckField, kApi,
-                      "CLIENT_ORDERUNFILL_REQUESTACK",
+TORVI_REQUEST_MESSAGE(OrdersListUnfill, tagCLIENT_ORDERS_LISTUNFILL, kApi, "CLIENT_ORDERS_LISTUNFILL", F(AccountID),
+                      F(Exchange));
+TORVI_REQUEST_MESSAGE(TriggerOrdersList, tagCLIENT_TRIGGER_ORDERS_LIST, kApi, "CLIENT_TRIGGER_ORDERS_LIST",
+                      F(AccountID));
+TORVI_REQUEST_MESSAGE(OrderFillSplitList, tagCLIENT_ORDERFILL_SPLIT_LIST, kApi, "CLIENT_ORDERFILL_SPLIT_LIST",
+                      F(OrderNo), F(TradeNo), F(HistoryOrdersFlag));
+// The server knows this message by its misspelt element name.
+TORVI_REQUEST_MESSAGE(SplitOrderHistoryList, tagSPLIT_ORDER_HISTORY_LIST, kApi, "SPLIT_ORDER_HISTROY_LIST",
+                      F(VoucherDateFrom), F(VoucherDateTo), F(RequestBy));
+TORVI_REQUEST_MESSAGE(OrderFillRequestAck, ClientOrderFillRequestAckField, kApi, "CLIENT_ORDERFILL_REQUESTACK",
+                      F(AccountID), F(OrderNo), F(RequestBy), F(AckRequestBy), F(AckStatus), F(From), F(Exchange));
+TORVI_REQUEST_MESSAGE(OrderUnfillRequestAck, ClientOrderUnFillRequestAckField, kApi, "CLIENT_ORDERUNFILL_REQUESTACK",
                       F(AccountID), F(OrderNo), F(RequestBy), F(AckStatus), F(Exchange));
-TORVI_REQUEST_ROWS(SplitRow, tagCLIENT_ORDERFILL_REQUESTSPLIT_ROW,
-                   F(ToAccountID), F(SplitQty), F(Comment));
-TORVI_REQUEST_MESSAGE(OrderFillRequestSplit, tagCLIENT_ORDERFILL_REQUESTSPLIT, kApi,
-                      "CLIENT_ORDERFILL_REQUESTSPLIT",
-                      F(AccountID), F(OrderNo), F(TradeNo), F(DealNo), F(ExchangeSeqNo), F(BuySell),
-                      F(Qty), F(Price), F(RequestBy), F(Exchange), LIST(RowCount, Rows, SplitRow));
-TORVI_REQUEST_MESSAGE(TradeRequestCreate, tagCLIENT_TRADE_REQUESTCREATE, kApi,
-                      "CLIENT_TRADE_REQUESTCREATE",
-                      F(AccountID), F(BuySell), F(Symbol), F(Qty), F(Price), F(Comment), F(Exchange),
-                      F(RequestBy), F(From), F(FIFO), F(T_Plus_1), F(TradeNo), F(ClearDate),
-                      F(ExcuteDateTime));
-TORVI_REQUEST_MESSAGE(TradeRequestAmend, tagCLIENT_TRADE_REQUESTAMEND, kApi,
-                      "CLIENT_TRADE_REQUESTAMEND", F(Exchange), F(OrderNo), F(Action));
+TORVI_REQUEST_ROWS(SplitRow, tagCLIENT_ORDERFILL_REQUESTSPLIT_ROW, F(ToAccountID), F(SplitQty), F(Comment));
+TORVI_REQUEST_MESSAGE(OrderFillRequestSplit, tagCLIENT_ORDERFILL_REQUESTSPLIT, kApi, "CLIENT_ORDERFILL_REQUESTSPLIT",
+                      F(AccountID), F(OrderNo), F(TradeNo), F(DealNo), F(ExchangeSeqNo), F(BuySell), F(Qty), F(Price),
+                      F(RequestBy), F(Exchange), LIST(RowCount, Rows, SplitRow));
+TORVI_REQUEST_MESSAGE(TradeRequestCreate, tagCLIENT_TRADE_REQUESTCREATE, kApi, "CLIENT_TRADE_REQUESTCREATE",
+                      F(AccountID), F(BuySell), F(Symbol), F(Qty), F(Price), F(Comment), F(Exchange), F(RequestBy),
+                      F(From), F(FIFO), F(T_Plus_1), F(TradeNo), F(ClearDate), F(ExcuteDateTime));
+TORVI_REQUEST_MESSAGE(TradeRequestAmend, tagCLIENT_TRADE_REQUESTAMEND, kApi, "CLIENT_TRADE_REQUESTAMEND", F(Exchange),
+                      F(OrderNo), F(Action));
 
 }  // namespace
 

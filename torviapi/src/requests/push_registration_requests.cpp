@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "requests/request_table.h"
 #include "torviapi/request_envelope.h"
 #include "torviapi/torvi_api.h"
-#include "requests/request_table.h"
 
 namespace {
 
@@ -17,52 +17,40 @@ using ::torviapi::requests::ActionArgument;
 #define ACTION F(Action).Value(VALUE(r.Action != 0 ? std::string("1") : std::string("0")))
 #define ACTION_UNCHANGED F(Action)
 
-TORVI_REQUEST_MESSAGE(ExchangeTradeDate, ActionArgument, kPush, "EXCHANGE_TRADEDATE_PUSH",
-                      ACTION_UNCHANGED);
-TORVI_REQUEST_MESSAGE(AccountLoginChannel, tagACCOUNT_LOGINCHANNEL_PUSH, kPush,
-                      "ACCOUNT_LOGINCHANNEL_PUSH", F(AccountID), ACTION_UNCHANGED);
+TORVI_REQUEST_MESSAGE(ExchangeTradeDate, ActionArgument, kPush, "EXCHANGE_TRADEDATE_PUSH", ACTION_UNCHANGED);
+TORVI_REQUEST_MESSAGE(AccountLoginChannel, tagACCOUNT_LOGINCHANNEL_PUSH, kPush, "ACCOUNT_LOGINCHANNEL_PUSH",
+                      F(AccountID), ACTION_UNCHANGED);
 TORVI_REQUEST_MESSAGE(AeOrder, AEOrderPushField, kPush, "AE_ORDER_PUSH", F(AECode), ACTION);
 TORVI_REQUEST_MESSAGE(AeStatus, tagAE_STATUS_PUSH, kPush, "AE_STATUS_PUSH", F(UserID), ACTION);
-TORVI_REQUEST_MESSAGE(ClientCoverCall, tagCLIENT_SCOVERCALL_PUSH, kPush, "CLIENT_COVERCALL_PUSH",
+TORVI_REQUEST_MESSAGE(ClientCoverCall, tagCLIENT_SCOVERCALL_PUSH, kPush, "CLIENT_COVERCALL_PUSH", F(AccountID), ACTION);
+TORVI_REQUEST_MESSAGE(ClientInstrumentVoucher, tagCLIENT_INSTRUMENTVOUCHER_PUSH, kPush, "CLIENT_INSTRUMENTVOUCHER_PUSH",
                       F(AccountID), ACTION);
-TORVI_REQUEST_MESSAGE(ClientInstrumentVoucher, tagCLIENT_INSTRUMENTVOUCHER_PUSH, kPush,
-                      "CLIENT_INSTRUMENTVOUCHER_PUSH", F(AccountID), ACTION);
 TORVI_REQUEST_MESSAGE(ClientMarginCall, ActionArgument, kPush, "CLIENT_MARGINCALL_PUSH", ACTION);
-TORVI_REQUEST_MESSAGE(ClientMarginDelta, tagCLIENT_MARGINDELTA_PUSH, kPush, "CLIENT_MARGINDELTA_PUSH",
-                      F(AccountID), F(MarginAccountType), ACTION);
+TORVI_REQUEST_MESSAGE(ClientMarginDelta, tagCLIENT_MARGINDELTA_PUSH, kPush, "CLIENT_MARGINDELTA_PUSH", F(AccountID),
+                      F(MarginAccountType), ACTION);
 TORVI_REQUEST_MESSAGE(ClientMarginMonitor, ActionArgument, kPush, "CLIENT_MARGINMONITOR_PUSH", ACTION);
-TORVI_REQUEST_MESSAGE(ClientMarginPosition, ClientMarginPositionPushField, kPush,
-                      "CLIENT_MARGINPOSITION_PUSH",
-                      F(AccountID), F(MarginAccountType),
-                      ::torviapi::requests::Computed("Exchange", VALUE(std::string("NHK")))
-                          .When(WHEN(r.MarginAccountType == 2)),
-                      F(Currency).When(WHEN(r.MarginAccountType == 2)), ACTION);
-TORVI_REQUEST_MESSAGE(ClientMarginValues, ClientMarginValuesPushField, kPush,
-                      "CLIENT_MARGINVALUES_PUSH",
-                      F(AccountID), F(MarginAccountType), ACTION, F(Currency));
-TORVI_REQUEST_MESSAGE(ClientOnline, tagCLIENT_ONLINE_PUSH, kPush, "CLIENT_ONLINE_PUSH",
-                      F(AccountID), ACTION_UNCHANGED);
-TORVI_REQUEST_MESSAGE(ClientOrder, ClientOrderPushField, kPush, "CLIENT_ORDER_PUSH",
-                      F(AccountID), ACTION);
-TORVI_REQUEST_MESSAGE(ClientStatus, tagCLIENT_STATUS_PUSH, kPush, "CLIENT_STATUS_PUSH",
-                      F(AccountID), ACTION);
-TORVI_REQUEST_MESSAGE(ClientStockHolding, ClientStockHoldingPushField, kPush,
-                      "CLIENT_STOCKHOLDING_PUSH", F(AccountID), ACTION);
-TORVI_REQUEST_MESSAGE(ClientVoucher, tagCLIENT_VOUCHER_PUSH, kPush, "CLIENT_VOUCHER_PUSH",
-                      F(AccountID), ACTION);
-TORVI_REQUEST_MESSAGE(CompanySymbolPosition, ActionArgument, kPush, "COMPANY_SYMBOLPOSITION_PUSH",
+TORVI_REQUEST_MESSAGE(
+    ClientMarginPosition, ClientMarginPositionPushField, kPush, "CLIENT_MARGINPOSITION_PUSH", F(AccountID),
+    F(MarginAccountType),
+    ::torviapi::requests::Computed("Exchange", VALUE(std::string("NHK"))).When(WHEN(r.MarginAccountType == 2)),
+    F(Currency).When(WHEN(r.MarginAccountType == 2)), ACTION);
+TORVI_REQUEST_MESSAGE(ClientMarginValues, ClientMarginValuesPushField, kPush, "CLIENT_MARGINVALUES_PUSH", F(AccountID),
+                      F(MarginAccountType), ACTION, F(Currency));
+TORVI_REQUEST_MESSAGE(ClientOnline, tagCLIENT_ONLINE_PUSH, kPush, "CLIENT_ONLINE_PUSH", F(AccountID), ACTION_UNCHANGED);
+TORVI_REQUEST_MESSAGE(ClientOrder, ClientOrderPushField, kPush, "CLIENT_ORDER_PUSH", F(AccountID), ACTION);
+TORVI_REQUEST_MESSAGE(ClientStatus, tagCLIENT_STATUS_PUSH, kPush, "CLIENT_STATUS_PUSH", F(AccountID), ACTION);
+TORVI_REQUEST_MESSAGE(ClientStockHolding, ClientStockHoldingPushField, kPush, "CLIENT_STOCKHOLDING_PUSH", F(AccountID),
                       ACTION);
+TORVI_REQUEST_MESSAGE(ClientVoucher, tagCLIENT_VOUCHER_PUSH, kPush, "CLIENT_VOUCHER_PUSH", F(AccountID), ACTION);
+TORVI_REQUEST_MESSAGE(CompanySymbolPosition, ActionArgument, kPush, "COMPANY_SYMBOLPOSITION_PUSH", ACTION);
 TORVI_REQUEST_MESSAGE(CreditOrder, tagCREDIT_ORDER_PUSH, kPush, "CREDIT_ORDER_PUSH", ACTION);
-TORVI_REQUEST_MESSAGE(ForexRate, tagFOREX_RATE_PUSH, kPush, "FOREX_RATE_PUSH",
-                      F(Exchange), F(Currency), ACTION);
-TORVI_REQUEST_MESSAGE(InstrumentVoucher, tagINSTRUMENTVOUCHER_PUSH, kPush, "INSTRUMENTVOUCHER_PUSH",
-                      ACTION);
-TORVI_REQUEST_MESSAGE(MarketMakingStatistics, MarketMakingStatisticsPushField, kPush,
-                      "MARKETMAKING_STATISTICS_PUSH", F(AccountID), F(Symbol), ACTION);
+TORVI_REQUEST_MESSAGE(ForexRate, tagFOREX_RATE_PUSH, kPush, "FOREX_RATE_PUSH", F(Exchange), F(Currency), ACTION);
+TORVI_REQUEST_MESSAGE(InstrumentVoucher, tagINSTRUMENTVOUCHER_PUSH, kPush, "INSTRUMENTVOUCHER_PUSH", ACTION);
+TORVI_REQUEST_MESSAGE(MarketMakingStatistics, MarketMakingStatisticsPushField, kPush, "MARKETMAKING_STATISTICS_PUSH",
+                      F(AccountID), F(Symbol), ACTION);
 TORVI_REQUEST_MESSAGE(NewVersionUpgrade, ActionArgument, kPush, "NEW_VERSION_UPGRADE_PUSH", ACTION);
 TORVI_REQUEST_MESSAGE(OrderShowHide, ActionArgument, kPush, "ORDER_SHOWHIDE_PUSH", ACTION);
-TORVI_REQUEST_MESSAGE(SymbolMMFairValue, SymbolMMFairValuePushField, kPush, "SYMBOL_MM_FAIRVALUE",
-                      F(OrderNo), ACTION);
+TORVI_REQUEST_MESSAGE(SymbolMMFairValue, SymbolMMFairValuePushField, kPush, "SYMBOL_MM_FAIRVALUE", F(OrderNo), ACTION);
 TORVI_REQUEST_MESSAGE(SystemMessage, ActionArgument, kPush, "SYSTEM_MESSAGE_PUSH", ACTION);
 TORVI_REQUEST_MESSAGE(SystemStatus, ActionArgument, kPush, "SYSTEM_STATUS_PUSH", ACTION);
 TORVI_REQUEST_MESSAGE(UserStatus, tagUSER_STATUS_PUSH, kPush, "USER_STATUS_PUSH", F(UserID), ACTION);

@@ -55,7 +55,7 @@ struct RowTable;
 struct AttributeDef {
   const char* name = nullptr;
   FieldKind kind = FieldKind::kNone;
-  std::size_t width = 0;          // characters (text N, wide text N); 0 for numbers
+  std::size_t width = 0;           // characters (text N, wide text N); 0 for numbers
   FieldAddress address = nullptr;  // the field inside the record
   const char* format = nullptr;    // doubles
   int update_bit = -1;             // sent only when this bit of the flag is set
@@ -68,12 +68,36 @@ struct AttributeDef {
   std::size_t item_size = 0;
   const RowTable* rows = nullptr;
 
-  constexpr AttributeDef Bit(int bit) const { AttributeDef d = *this; d.update_bit = bit; return d; }
-  constexpr AttributeDef Flag() const { AttributeDef d = *this; d.is_update_flag = true; return d; }
-  constexpr AttributeDef IfNotEmpty() const { AttributeDef d = *this; d.if_not_empty = true; return d; }
-  constexpr AttributeDef When(Condition c) const { AttributeDef d = *this; d.when = c; return d; }
-  constexpr AttributeDef Format(const char* f) const { AttributeDef d = *this; d.format = f; return d; }
-  constexpr AttributeDef Value(ValueHook v) const { AttributeDef d = *this; d.value = v; return d; }
+  constexpr AttributeDef Bit(int bit) const {
+    AttributeDef d = *this;
+    d.update_bit = bit;
+    return d;
+  }
+  constexpr AttributeDef Flag() const {
+    AttributeDef d = *this;
+    d.is_update_flag = true;
+    return d;
+  }
+  constexpr AttributeDef IfNotEmpty() const {
+    AttributeDef d = *this;
+    d.if_not_empty = true;
+    return d;
+  }
+  constexpr AttributeDef When(Condition c) const {
+    AttributeDef d = *this;
+    d.when = c;
+    return d;
+  }
+  constexpr AttributeDef Format(const char* f) const {
+    AttributeDef d = *this;
+    d.format = f;
+    return d;
+  }
+  constexpr AttributeDef Value(ValueHook v) const {
+    AttributeDef d = *this;
+    d.value = v;
+    return d;
+  }
 };
 
 // The attributes of one "ROW" child.
@@ -84,8 +108,8 @@ struct RowTable {
 
 // One request message.
 struct MessageDef {
-  const char* type;        // the envelope's Type: "APIReq", "DFReq", ...
-  const char* element;     // null: the envelope is sent bare
+  const char* type;     // the envelope's Type: "APIReq", "DFReq", ...
+  const char* element;  // null: the envelope is sent bare
   const AttributeDef* attributes;
   std::size_t attribute_count;
   // When set, chooses the element name from the record instead of `element`.
@@ -195,8 +219,7 @@ std::string Decimal(long long value);
 
 inline bool IsOneOf(int value, std::initializer_list<int> values) {
   for (int v : values)
-    if (v == value)
-      return true;
+    if (v == value) return true;
   return false;
 }
 
@@ -213,8 +236,7 @@ void WriteRequest(CMarkup& doc, const MessageDef& message, const void* record);
 
 // Adds the message element of `message` for `record` at the document's current position
 // (inside MESSAGE) and writes its attributes and rows; a bare message adds nothing.
-void WriteMessageElement(CMarkup& doc, const MessageDef& message, const void* record,
-                         const RequestContext& context);
+void WriteMessageElement(CMarkup& doc, const MessageDef& message, const void* record, const RequestContext& context);
 
 }  // namespace torviapi::requests
 
@@ -231,73 +253,71 @@ void WriteMessageElement(CMarkup& doc, const MessageDef& message, const void* re
 //   VALUE(expression over r, ctx)  a value hook for .Value, giving a std::string
 
 #define F(field) ::torviapi::requests::Attr<R, &R::field>(#field)
-#define LIST(count, items, rows) \
-  ::torviapi::requests::ListAttr<R, &R::count, &R::items>(&rows::kTable)
-#define WHEN(expression)                                  \
-  +[](const void* record_) -> bool {                      \
+#define LIST(count, items, rows) ::torviapi::requests::ListAttr<R, &R::count, &R::items>(&rows::kTable)
+#define WHEN(expression)                                           \
+  +[](const void* record_) -> bool {                               \
     [[maybe_unused]] const R& r = *static_cast<const R*>(record_); \
-    return (expression);                                  \
+    return (expression);                                           \
   }
-#define VALUE(expression)                                                               \
+#define VALUE(expression)                                                                    \
   +[](const void* record_, const ::torviapi::requests::RequestContext& ctx) -> std::string { \
-    [[maybe_unused]] const R& r = *static_cast<const R*>(record_);                      \
-    (void)ctx;                                                                          \
-    return (expression);                                                                \
+    [[maybe_unused]] const R& r = *static_cast<const R*>(record_);                           \
+    (void)ctx;                                                                               \
+    return (expression);                                                                     \
   }
 
 // The bodies of the CTorviApi request operations over a table (in member definitions,
 // where BuildEnvelope and SendRequest are reachable).
-#define TORVI_TABLE_REQUEST(operation, Record, Id)                                 \
-  int CTorviApi::operation(Record* field) {                                        \
-    CMarkup xml;                                                                   \
-    const int reference = BuildEnvelope(Id::kMessage.type, xml);                   \
-    ::torviapi::requests::WriteRequest(xml, Id::kMessage, field);                  \
-    return SendRequest(xml, reference);                                            \
+#define TORVI_TABLE_REQUEST(operation, Record, Id)                \
+  int CTorviApi::operation(Record* field) {                       \
+    CMarkup xml;                                                  \
+    const int reference = BuildEnvelope(Id::kMessage.type, xml);  \
+    ::torviapi::requests::WriteRequest(xml, Id::kMessage, field); \
+    return SendRequest(xml, reference);                           \
   }
-#define TORVI_TABLE_REQUEST_NO_ARGUMENT(operation, Id)                             \
-  int CTorviApi::operation() {                                                     \
-    CMarkup xml;                                                                   \
-    const int reference = BuildEnvelope(Id::kMessage.type, xml);                   \
-    ::torviapi::requests::WriteRequest(xml, Id::kMessage, nullptr);                \
-    return SendRequest(xml, reference);                                            \
+#define TORVI_TABLE_REQUEST_NO_ARGUMENT(operation, Id)              \
+  int CTorviApi::operation() {                                      \
+    CMarkup xml;                                                    \
+    const int reference = BuildEnvelope(Id::kMessage.type, xml);    \
+    ::torviapi::requests::WriteRequest(xml, Id::kMessage, nullptr); \
+    return SendRequest(xml, reference);                             \
   }
-#define TORVI_TABLE_REQUEST_INT(operation, Id)                                     \
-  int CTorviApi::operation(int value) {                                            \
-    const ::torviapi::requests::ActionArgument argument{value};                    \
-    CMarkup xml;                                                                   \
-    const int reference = BuildEnvelope(Id::kMessage.type, xml);                   \
-    ::torviapi::requests::WriteRequest(xml, Id::kMessage, &argument);              \
-    return SendRequest(xml, reference);                                            \
+#define TORVI_TABLE_REQUEST_INT(operation, Id)                        \
+  int CTorviApi::operation(int value) {                               \
+    const ::torviapi::requests::ActionArgument argument{value};       \
+    CMarkup xml;                                                      \
+    const int reference = BuildEnvelope(Id::kMessage.type, xml);      \
+    ::torviapi::requests::WriteRequest(xml, Id::kMessage, &argument); \
+    return SendRequest(xml, reference);                               \
   }
 
 // A message with attributes: defines `Id::kMessage`.
-#define TORVI_REQUEST_MESSAGE(Id, Record, Type, Element, ...)                          \
-  struct Id {                                                                          \
-    using R = Record;                                                                  \
-    static constexpr ::torviapi::requests::AttributeDef kAttributes[] = {__VA_ARGS__}; \
-    static constexpr ::torviapi::requests::MessageDef kMessage{                        \
-        Type, Element, kAttributes, std::size(kAttributes)};                           \
+#define TORVI_REQUEST_MESSAGE(Id, Record, Type, Element, ...)                                                       \
+  struct Id {                                                                                                       \
+    using R = Record;                                                                                               \
+    static constexpr ::torviapi::requests::AttributeDef kAttributes[] = {__VA_ARGS__};                              \
+    static constexpr ::torviapi::requests::MessageDef kMessage{Type, Element, kAttributes, std::size(kAttributes)}; \
   }
 
 // The same, with the element name chosen from the record by `chooser`.
-#define TORVI_REQUEST_MESSAGE_NAMED_BY(Id, Record, Type, chooser, ...)                  \
-  struct Id {                                                                          \
-    using R = Record;                                                                  \
-    static constexpr ::torviapi::requests::AttributeDef kAttributes[] = {__VA_ARGS__}; \
-    static constexpr ::torviapi::requests::MessageDef kMessage{                        \
-        Type, nullptr, kAttributes, std::size(kAttributes), chooser};                  \
+#define TORVI_REQUEST_MESSAGE_NAMED_BY(Id, Record, Type, chooser, ...)                                             \
+  struct Id {                                                                                                      \
+    using R = Record;                                                                                              \
+    static constexpr ::torviapi::requests::AttributeDef kAttributes[] = {__VA_ARGS__};                             \
+    static constexpr ::torviapi::requests::MessageDef kMessage{Type, nullptr, kAttributes, std::size(kAttributes), \
+                                                               chooser};                                           \
   }
 
 // A message whose element carries no attribute (or, with a null element, a bare envelope).
-#define TORVI_REQUEST_BARE_MESSAGE(Id, Type, Element)                            \
-  struct Id {                                                                    \
+#define TORVI_REQUEST_BARE_MESSAGE(Id, Type, Element)                                      \
+  struct Id {                                                                              \
     static constexpr ::torviapi::requests::MessageDef kMessage{Type, Element, nullptr, 0}; \
   }
 
 // The attributes of one row of a list: defines `Id::kTable`.
-#define TORVI_REQUEST_ROWS(Id, Item, ...)                                              \
-  struct Id {                                                                          \
-    using R = Item;                                                                    \
-    static constexpr ::torviapi::requests::AttributeDef kAttributes[] = {__VA_ARGS__}; \
+#define TORVI_REQUEST_ROWS(Id, Item, ...)                                                        \
+  struct Id {                                                                                    \
+    using R = Item;                                                                              \
+    static constexpr ::torviapi::requests::AttributeDef kAttributes[] = {__VA_ARGS__};           \
     static constexpr ::torviapi::requests::RowTable kTable{kAttributes, std::size(kAttributes)}; \
   }

@@ -14,8 +14,7 @@ namespace {
 std::int64_t UpdateFlagOf(const AttributeDef* attributes, std::size_t count, const void* record) {
   for (std::size_t i = 0; i < count; ++i) {
     const AttributeDef& a = attributes[i];
-    if (!a.is_update_flag)
-      continue;
+    if (!a.is_update_flag) continue;
     return a.kind == FieldKind::kInt64 ? LoadPacked<std::int64_t>(a.address(record))
                                        : LoadPacked<int>(a.address(record));
   }
@@ -47,15 +46,13 @@ std::string FieldValue(const AttributeDef& a, const void* record) {
   return std::string();
 }
 
-void WriteAttributes(CMarkup& doc, const AttributeDef* attributes, std::size_t count,
-                     const void* record, const RequestContext& context);
+void WriteAttributes(CMarkup& doc, const AttributeDef* attributes, std::size_t count, const void* record,
+                     const RequestContext& context);
 
-void WriteRows(CMarkup& doc, const AttributeDef& list, const void* record,
-               const RequestContext& context) {
+void WriteRows(CMarkup& doc, const AttributeDef& list, const void* record, const RequestContext& context) {
   const int count = LoadPacked<int>(list.count(record));
   const auto* items = LoadPacked<const unsigned char*>(list.address(record));
-  if (count <= 0 || items == nullptr)
-    return;
+  if (count <= 0 || items == nullptr) return;
   doc.IntoElem();
   for (int i = 0; i < count; ++i) {
     doc.AddElem("ROW");
@@ -65,31 +62,26 @@ void WriteRows(CMarkup& doc, const AttributeDef& list, const void* record,
   doc.OutOfElem();
 }
 
-void WriteAttributes(CMarkup& doc, const AttributeDef* attributes, std::size_t count,
-                     const void* record, const RequestContext& context) {
+void WriteAttributes(CMarkup& doc, const AttributeDef* attributes, std::size_t count, const void* record,
+                     const RequestContext& context) {
   const std::int64_t flag = UpdateFlagOf(attributes, count, record);
   for (std::size_t i = 0; i < count; ++i) {
     const AttributeDef& a = attributes[i];
-    if (a.update_bit >= 0 && ((flag >> a.update_bit) & 1) == 0)
-      continue;
-    if (a.when && !a.when(record))
-      continue;
+    if (a.update_bit >= 0 && ((flag >> a.update_bit) & 1) == 0) continue;
+    if (a.when && !a.when(record)) continue;
     if (a.kind == FieldKind::kList) {
       WriteRows(doc, a, record, context);
       continue;
     }
     std::string value = a.value ? a.value(record, context) : FieldValue(a, record);
-    if (a.if_not_empty && value.empty())
-      continue;
+    if (a.if_not_empty && value.empty()) continue;
     doc.AddAttrib(a.name, value);
   }
 }
 
 }  // namespace
 
-std::string TextOf(const char* field, std::size_t width) {
-  return std::string(field, strnlen(field, width));
-}
+std::string TextOf(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
 
 std::string WideTextOf(const void* field, std::size_t width) {
   return WStringToMultiByte(LoadPackedWideText(field, width * sizeof(char16_t)));
@@ -113,11 +105,9 @@ void WriteRequest(CMarkup& doc, const MessageDef& message, const void* record) {
   WriteMessageElement(doc, message, record, context);
 }
 
-void WriteMessageElement(CMarkup& doc, const MessageDef& message, const void* record,
-                         const RequestContext& context) {
+void WriteMessageElement(CMarkup& doc, const MessageDef& message, const void* record, const RequestContext& context) {
   const char* element = message.element_of ? message.element_of(record) : message.element;
-  if (element == nullptr)
-    return;
+  if (element == nullptr) return;
   doc.AddElem(element);
   WriteAttributes(doc, message.attributes, message.attribute_count, record, context);
 }

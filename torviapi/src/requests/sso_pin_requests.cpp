@@ -4,9 +4,9 @@
 #include <string>
 
 #include "crypt/digest.h"
+#include "requests/request_table.h"
 #include "torviapi/request_envelope.h"
 #include "torviapi/torvi_api.h"
-#include "requests/request_table.h"
 
 namespace {
 
@@ -17,14 +17,12 @@ std::string PinDigest(const std::string& pin) {
   return digest;
 }
 
-TORVI_REQUEST_MESSAGE(ChangeLogonId, sso_change_id_field, kApi, "SSO_CHANGE_LOGONID",
-                      F(LogonID), F(NewLogonID), F(UUID), F(RegistrationID));
-TORVI_REQUEST_MESSAGE(ChangePin, sso_change_pin_field, kApi, "SSO_CHANGE_PIN",
-                      F(LogonID), F(PIN), F(Old_PIN));
-TORVI_REQUEST_MESSAGE(RequestChangePin, sso_request_change_pin_field, kApi, "SSO_REQUEST_CHANGE_PIN",
-                      F(LogonID), F(UUID), F(RegistrationID));
-TORVI_REQUEST_MESSAGE(UserPinVerifyMessage, UserPinVerifyField, kApi, "USER_PIN_VERIFY",
-                      F(AccountID), F(UserID),
+TORVI_REQUEST_MESSAGE(ChangeLogonId, sso_change_id_field, kApi, "SSO_CHANGE_LOGONID", F(LogonID), F(NewLogonID),
+                      F(UUID), F(RegistrationID));
+TORVI_REQUEST_MESSAGE(ChangePin, sso_change_pin_field, kApi, "SSO_CHANGE_PIN", F(LogonID), F(PIN), F(Old_PIN));
+TORVI_REQUEST_MESSAGE(RequestChangePin, sso_request_change_pin_field, kApi, "SSO_REQUEST_CHANGE_PIN", F(LogonID),
+                      F(UUID), F(RegistrationID));
+TORVI_REQUEST_MESSAGE(UserPinVerifyMessage, UserPinVerifyField, kApi, "USER_PIN_VERIFY", F(AccountID), F(UserID),
                       F(Pin).Value(VALUE(PinDigest(::torviapi::requests::Text(r.Pin)))));
 
 }  // namespace

@@ -8,7 +8,7 @@ int linkage::RegistriesMade() { return g_registries_made; }
 void linkage::CountRegistryMade() { ++g_registries_made; }
 
 linkage::Seen SeenByLibraryA() {
-  return {&linkage::Registry::Instance(), &linkage::Counter(), &linkage::PerType<double>::value,
+  return {&linkage::Registry::Instance(),     &linkage::Counter(),      &linkage::PerType<double>::value,
           &linkage::PerType<double>::Local(), &typeid(linkage::Square), &linkage::Registry::LambdaLocal(),
           &linkage::Registry::Slot<long>()};
 }

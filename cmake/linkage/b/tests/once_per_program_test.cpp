@@ -7,9 +7,9 @@
 namespace {
 
 TEST(OncePerProgramTest, InlineFunctionsStaticsTypesAndTemplateMembersAreOneObjectInEveryLibrary) {
-  const linkage::Seen own = {&linkage::Registry::Instance(), &linkage::Counter(),
+  const linkage::Seen own = {&linkage::Registry::Instance(),   &linkage::Counter(),
                              &linkage::PerType<double>::value, &linkage::PerType<double>::Local(),
-                             &typeid(linkage::Square), &linkage::Registry::LambdaLocal(),
+                             &typeid(linkage::Square),         &linkage::Registry::LambdaLocal(),
                              &linkage::Registry::Slot<long>()};
   const struct {
     const char* where;

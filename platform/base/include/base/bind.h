@@ -31,14 +31,12 @@
 namespace base {
 
 template <typename Functor, typename... Args>
-typename internal::BindTraits<std::decay_t<Functor>, Args...>::CallbackType Bind(Functor&& functor,
-                                                                                 Args&&... args) {
+typename internal::BindTraits<std::decay_t<Functor>, Args...>::CallbackType Bind(Functor&& functor, Args&&... args) {
   using Traits = internal::BindTraits<std::decay_t<Functor>, Args...>;
   using State = typename Traits::State;
   using Invoker = internal::Invoker<State, typename Traits::UnboundRunType>;
   return typename Traits::CallbackType(
-      std::make_shared<State>(std::forward<Functor>(functor), std::forward<Args>(args)...),
-      &Invoker::Run);
+      std::make_shared<State>(std::forward<Functor>(functor), std::forward<Args>(args)...), &Invoker::Run);
 }
 
 }  // namespace base

@@ -59,8 +59,7 @@ class PassedWrapper {
       : is_valid_(std::exchange(other.is_valid_, false)), value_(std::move(other.value_)) {}
 
   T Take() const {
-    if (!is_valid_)
-      CrashOnSecondPassedRun();
+    if (!is_valid_) CrashOnSecondPassedRun();
     is_valid_ = false;
     return std::move(value_);
   }
@@ -88,8 +87,7 @@ internal::PassedWrapper<T> Passed(T* value) {
 }
 
 template <typename T>
-  requires(!std::is_lvalue_reference_v<T> && !std::is_pointer_v<T>)
-internal::PassedWrapper<T> Passed(T&& value) {
+requires(!std::is_lvalue_reference_v<T> && !std::is_pointer_v<T>) internal::PassedWrapper<T> Passed(T&& value) {
   return internal::PassedWrapper<T>(std::move(value));
 }
 

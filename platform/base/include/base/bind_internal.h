@@ -64,11 +64,9 @@ struct MethodTraits {
 template <typename R, typename C, typename... Args>
 struct FunctorTraits<R (C::*)(Args...)> : MethodTraits<R (C::*)(Args...), R, C, Args...> {};
 template <typename R, typename C, typename... Args>
-struct FunctorTraits<R (C::*)(Args...) const>
-    : MethodTraits<R (C::*)(Args...) const, R, const C, Args...> {};
+struct FunctorTraits<R (C::*)(Args...) const> : MethodTraits<R (C::*)(Args...) const, R, const C, Args...> {};
 template <typename R, typename C, typename... Args>
-struct FunctorTraits<R (C::*)(Args...) noexcept>
-    : MethodTraits<R (C::*)(Args...) noexcept, R, C, Args...> {};
+struct FunctorTraits<R (C::*)(Args...) noexcept> : MethodTraits<R (C::*)(Args...) noexcept, R, C, Args...> {};
 template <typename R, typename C, typename... Args>
 struct FunctorTraits<R (C::*)(Args...) const noexcept>
     : MethodTraits<R (C::*)(Args...) const noexcept, R, const C, Args...> {};
@@ -91,8 +89,7 @@ struct DropParameters<0, R(Args...)> {
   using Type = R(Args...);
 };
 template <size_t N, typename R, typename First, typename... Rest>
-  requires(N > 0)
-struct DropParameters<N, R(First, Rest...)> {
+requires(N > 0) struct DropParameters<N, R(First, Rest...)> {
   using Type = typename DropParameters<N - 1, R(Rest...)>::Type;
 };
 
@@ -115,15 +112,13 @@ template <typename T>
 class RetainedReceiver {
  public:
   explicit RetainedReceiver(T* ptr) : ptr_(ptr) {
-    if (ptr_)
-      ptr_->AddRef();
+    if (ptr_) ptr_->AddRef();
   }
   RetainedReceiver(RetainedReceiver&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
   RetainedReceiver(const RetainedReceiver&) = delete;
   RetainedReceiver& operator=(const RetainedReceiver&) = delete;
   ~RetainedReceiver() {
-    if (ptr_)
-      ptr_->Release();
+    if (ptr_) ptr_->Release();
   }
   T* get() const { return ptr_; }
 
@@ -136,7 +131,7 @@ struct BoundStorage {
   using Type = T;
 };
 template <typename T>
-  requires HasRefCountMembers<T>
+requires HasRefCountMembers<T>
 struct BoundStorage<true, T*> {
   using Type = RetainedReceiver<T>;
 };
@@ -147,8 +142,7 @@ struct BoundTuple {
 };
 template <typename First, typename... Rest>
 struct BoundTuple<true, First, Rest...> {
-  using Type =
-      std::tuple<typename BoundStorage<true, std::decay_t<First>>::Type, std::decay_t<Rest>...>;
+  using Type = std::tuple<typename BoundStorage<true, std::decay_t<First>>::Type, std::decay_t<Rest>...>;
 };
 
 // How a stored argument reaches the function.
@@ -185,8 +179,7 @@ struct IsWeakPtr<WeakPtr<T>> : std::true_type {};
 template <typename Functor, typename Tuple>
 struct BindState final : BindStateBase {
   template <typename F, typename... Args>
-  explicit BindState(F&& f, Args&&... args)
-      : functor(std::forward<F>(f)), bound_args(std::forward<Args>(args)...) {}
+  explicit BindState(F&& f, Args&&... args) : functor(std::forward<F>(f)), bound_args(std::forward<Args>(args)...) {}
 
   Functor functor;
   Tuple bound_args;
@@ -215,18 +208,12 @@ struct Invoker<BindState<Functor, Tuple>, R(Unbound...)> {
   }
 
   template <size_t... I>
-  static R RunBound(const Functor& functor,
-                    const Tuple& bound,
-                    std::index_sequence<I...>,
-                    Unbound&&... unbound) {
+  static R RunBound(const Functor& functor, const Tuple& bound, std::index_sequence<I...>, Unbound&&... unbound) {
     if constexpr (IsWeakCall()) {
-      static_assert(std::is_void_v<R>,
-                    "a call through a WeakPtr may be dropped, so it must return void");
-      if (!std::get<0>(bound))
-        return;
+      static_assert(std::is_void_v<R>, "a call through a WeakPtr may be dropped, so it must return void");
+      if (!std::get<0>(bound)) return;
     }
-    return Traits::Invoke(functor, Unwrap(std::get<I>(bound))...,
-                          std::forward<Unbound>(unbound)...);
+    return Traits::Invoke(functor, Unwrap(std::get<I>(bound))..., std::forward<Unbound>(unbound)...);
   }
 };
 
@@ -235,8 +222,7 @@ struct BindTraits {
   using Traits = FunctorTraits<Functor>;
   static_assert(sizeof...(BoundArgs) <= ParameterCount<typename Traits::RunType>::value,
                 "more arguments bound than the function takes");
-  using UnboundRunType =
-      typename DropParameters<sizeof...(BoundArgs), typename Traits::RunType>::Type;
+  using UnboundRunType = typename DropParameters<sizeof...(BoundArgs), typename Traits::RunType>::Type;
   using State = BindState<Functor, typename BoundTuple<Traits::is_method, BoundArgs...>::Type>;
   using CallbackType = Callback<UnboundRunType>;
 };

@@ -55,13 +55,10 @@ class Callback<R(Args...)> {
     invoke_ = nullptr;
   }
   // True for copies of one Bind (and for two null callbacks).
-  bool Equals(const Callback& other) const {
-    return state_ == other.state_ && invoke_ == other.invoke_;
-  }
+  bool Equals(const Callback& other) const { return state_ == other.state_ && invoke_ == other.invoke_; }
 
   R Run(Args... args) const {
-    if (!state_)
-      internal::CrashOnNullCallback();
+    if (!state_) internal::CrashOnNullCallback();
     return invoke_(state_.get(), std::forward<Args>(args)...);
   }
 

@@ -21,7 +21,8 @@
 
 #include "base/at_exit.h"
 
-#define LAZY_INSTANCE_INITIALIZER {}
+#define LAZY_INSTANCE_INITIALIZER \
+  {}
 
 namespace base {
 namespace internal {
@@ -56,11 +57,9 @@ class LazyInstance {
 
   T* Pointer() {
     uintptr_t value = state_.load(std::memory_order_acquire);
-    if (value > internal::kLazyInstanceCreating)
-      return reinterpret_cast<T*>(value);
+    if (value > internal::kLazyInstanceCreating) return reinterpret_cast<T*>(value);
     uintptr_t expected = 0;
-    if (state_.compare_exchange_strong(expected, internal::kLazyInstanceCreating,
-                                       std::memory_order_acq_rel)) {
+    if (state_.compare_exchange_strong(expected, internal::kLazyInstanceCreating, std::memory_order_acq_rel)) {
       T* instance;
       try {
         instance = new (buffer_) T();
@@ -70,8 +69,7 @@ class LazyInstance {
         throw;
       }
       state_.store(reinterpret_cast<uintptr_t>(instance), std::memory_order_release);
-      if constexpr (Traits::kRegisterOnExit)
-        internal::RegisterAtExitIfManagerExists(&LazyInstance::OnExit, this);
+      if constexpr (Traits::kRegisterOnExit) internal::RegisterAtExitIfManagerExists(&LazyInstance::OnExit, this);
       return instance;
     }
     internal::WaitForLazyInstance(state_);

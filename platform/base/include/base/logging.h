@@ -98,10 +98,7 @@ int GetVlogVerbosity();
 // Sees every line before it is written: `str` is the whole line with prefix and newline,
 // `message_start` the offset of the message text in it. Returning true swallows the line
 // (it is not written anywhere). A FATAL line still aborts after the handler.
-using LogMessageHandlerFunction = bool (*)(int severity,
-                                           const char* file,
-                                           int line,
-                                           size_t message_start,
+using LogMessageHandlerFunction = bool (*)(int severity, const char* file, int line, size_t message_start,
                                            const std::string& str);
 void SetLogMessageHandler(LogMessageHandlerFunction handler);
 LogMessageHandlerFunction GetLogMessageHandler();
@@ -111,10 +108,7 @@ LogMessageHandlerFunction GetLogMessageHandler();
 // a check failed, never because its text reads like one: a logged text that quotes
 // "Check failed: " (a value read from a file, say) does not, so a test or a fuzz target can
 // treat each call as a broken invariant.
-using CheckFailureHandlerFunction = void (*)(int severity,
-                                             const char* file,
-                                             int line,
-                                             size_t message_start,
+using CheckFailureHandlerFunction = void (*)(int severity, const char* file, int line, size_t message_start,
                                              const std::string& str);
 void SetCheckFailureHandler(CheckFailureHandlerFunction handler);
 CheckFailureHandlerFunction GetCheckFailureHandler();
@@ -181,9 +175,8 @@ std::string* MakeCheckOpString(const A& a, const B& b, const char* names) {
 // elements and does not warn); everything else uses its own operator.
 template <typename T>
 constexpr bool kIsPlainInteger =
-    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-    !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
-    !std::is_same_v<T, char32_t>;
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
+    !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
 
 #define BASE_INTERNAL_DEFINE_CHECK_OP_IMPL(name, op, cmp)                     \
   template <typename A, typename B>                                           \
@@ -209,73 +202,53 @@ BASE_INTERNAL_DEFINE_CHECK_OP_IMPL(GE, >=, cmp_greater_equal)
 }  // namespace internal
 }  // namespace logging
 
-#define LAZY_STREAM(stream, condition) \
-  !(condition) ? (void)0 : ::logging::LogMessageVoidify() & (stream)
+#define LAZY_STREAM(stream, condition) !(condition) ? (void)0 : ::logging::LogMessageVoidify() & (stream)
 
 #define LOG_MESSAGE_AT(severity) ::logging::LogMessage(__FILE__, __LINE__, severity)
 #define LOG_STREAM(severity) LOG_MESSAGE_AT(::logging::LOG_##severity).stream()
 #define LOG_IS_ON(severity) (::logging::ShouldCreateLogMessage(::logging::LOG_##severity))
 
 #define LOG(severity) LAZY_STREAM(LOG_STREAM(severity), LOG_IS_ON(severity))
-#define LOG_IF(severity, condition) \
-  LAZY_STREAM(LOG_STREAM(severity), LOG_IS_ON(severity) && (condition))
+#define LOG_IF(severity, condition) LAZY_STREAM(LOG_STREAM(severity), LOG_IS_ON(severity) && (condition))
 
 #define VLOG_IS_ON(verbose_level) ((verbose_level) <= ::logging::GetVlogVerbosity())
-#define VLOG(verbose_level) \
-  LAZY_STREAM(LOG_MESSAGE_AT(-(verbose_level)).stream(), VLOG_IS_ON(verbose_level))
+#define VLOG(verbose_level) LAZY_STREAM(LOG_MESSAGE_AT(-(verbose_level)).stream(), VLOG_IS_ON(verbose_level))
 
-#define DLOG(severity) \
-  LAZY_STREAM(LOG_STREAM(severity), (BASE_INTERNAL_DLOG_ON) && LOG_IS_ON(severity))
+#define DLOG(severity) LAZY_STREAM(LOG_STREAM(severity), (BASE_INTERNAL_DLOG_ON) && LOG_IS_ON(severity))
 
-#define CHECK(condition)                                                                \
-  LAZY_STREAM(::logging::LogMessage(__FILE__, __LINE__, ::logging::LOG_FATAL, #condition) \
-                  .stream(),                                                            \
-              !(condition))
+#define CHECK(condition) \
+  LAZY_STREAM(::logging::LogMessage(__FILE__, __LINE__, ::logging::LOG_FATAL, #condition).stream(), !(condition))
 
 // `switch` keeps a following `else` of the caller's from binding to the inner `if`.
-#define BASE_INTERNAL_CHECK_OP(enabled, severity, name, names, val1, val2)               \
-  switch (0)                                                                            \
-  case 0:                                                                               \
-  default:                                                                              \
-    if (!(enabled)) {                                                                   \
-    } else if (std::string* base_check_result = ::logging::internal::Check##name##Impl( \
-                   (val1), (val2), names);                                              \
-               !base_check_result) {                                                    \
-    } else                                                                              \
+#define BASE_INTERNAL_CHECK_OP(enabled, severity, name, names, val1, val2)                                     \
+  switch (0)                                                                                                   \
+  case 0:                                                                                                      \
+  default:                                                                                                     \
+    if (!(enabled)) {                                                                                          \
+    } else if (std::string* base_check_result = ::logging::internal::Check##name##Impl((val1), (val2), names); \
+               !base_check_result) {                                                                           \
+    } else                                                                                                     \
       ::logging::LogMessage(__FILE__, __LINE__, severity, base_check_result).stream()
 
-#define CHECK_EQ(val1, val2) \
-  BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, EQ, #val1 " == " #val2, val1, val2)
-#define CHECK_NE(val1, val2) \
-  BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, NE, #val1 " != " #val2, val1, val2)
-#define CHECK_LT(val1, val2) \
-  BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, LT, #val1 " < " #val2, val1, val2)
-#define CHECK_LE(val1, val2) \
-  BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, LE, #val1 " <= " #val2, val1, val2)
-#define CHECK_GT(val1, val2) \
-  BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, GT, #val1 " > " #val2, val1, val2)
-#define CHECK_GE(val1, val2) \
-  BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, GE, #val1 " >= " #val2, val1, val2)
+#define CHECK_EQ(val1, val2) BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, EQ, #val1 " == " #val2, val1, val2)
+#define CHECK_NE(val1, val2) BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, NE, #val1 " != " #val2, val1, val2)
+#define CHECK_LT(val1, val2) BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, LT, #val1 " < " #val2, val1, val2)
+#define CHECK_LE(val1, val2) BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, LE, #val1 " <= " #val2, val1, val2)
+#define CHECK_GT(val1, val2) BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, GT, #val1 " > " #val2, val1, val2)
+#define CHECK_GE(val1, val2) BASE_INTERNAL_CHECK_OP(true, ::logging::LOG_FATAL, GE, #val1 " >= " #val2, val1, val2)
 
-#define DCHECK(condition)                                                                \
-  LAZY_STREAM(::logging::LogMessage(__FILE__, __LINE__, ::logging::LOG_DCHECK, #condition) \
-                  .stream(),                                                             \
+#define DCHECK(condition)                                                                            \
+  LAZY_STREAM(::logging::LogMessage(__FILE__, __LINE__, ::logging::LOG_DCHECK, #condition).stream(), \
               DCHECK_IS_ON() ? !(condition) : false)
 
 #define BASE_INTERNAL_DCHECK_OP(name, names, val1, val2) \
   BASE_INTERNAL_CHECK_OP(DCHECK_IS_ON(), ::logging::LOG_DCHECK, name, names, val1, val2)
-#define DCHECK_EQ(val1, val2) \
-  BASE_INTERNAL_DCHECK_OP(EQ, #val1 " == " #val2, val1, val2)
-#define DCHECK_NE(val1, val2) \
-  BASE_INTERNAL_DCHECK_OP(NE, #val1 " != " #val2, val1, val2)
-#define DCHECK_LT(val1, val2) \
-  BASE_INTERNAL_DCHECK_OP(LT, #val1 " < " #val2, val1, val2)
-#define DCHECK_LE(val1, val2) \
-  BASE_INTERNAL_DCHECK_OP(LE, #val1 " <= " #val2, val1, val2)
-#define DCHECK_GT(val1, val2) \
-  BASE_INTERNAL_DCHECK_OP(GT, #val1 " > " #val2, val1, val2)
-#define DCHECK_GE(val1, val2) \
-  BASE_INTERNAL_DCHECK_OP(GE, #val1 " >= " #val2, val1, val2)
+#define DCHECK_EQ(val1, val2) BASE_INTERNAL_DCHECK_OP(EQ, #val1 " == " #val2, val1, val2)
+#define DCHECK_NE(val1, val2) BASE_INTERNAL_DCHECK_OP(NE, #val1 " != " #val2, val1, val2)
+#define DCHECK_LT(val1, val2) BASE_INTERNAL_DCHECK_OP(LT, #val1 " < " #val2, val1, val2)
+#define DCHECK_LE(val1, val2) BASE_INTERNAL_DCHECK_OP(LE, #val1 " <= " #val2, val1, val2)
+#define DCHECK_GT(val1, val2) BASE_INTERNAL_DCHECK_OP(GT, #val1 " > " #val2, val1, val2)
+#define DCHECK_GE(val1, val2) BASE_INTERNAL_DCHECK_OP(GE, #val1 " >= " #val2, val1, val2)
 
 #define NOTREACHED() DCHECK(false)
 

@@ -53,8 +53,7 @@ struct PendingTask {
 // is on top.
 struct LaterPendingTask {
   bool operator()(const PendingTask& a, const PendingTask& b) const {
-    if (a.delayed_run_time != b.delayed_run_time)
-      return a.delayed_run_time > b.delayed_run_time;
+    if (a.delayed_run_time != b.delayed_run_time) return a.delayed_run_time > b.delayed_run_time;
     return a.sequence_num > b.sequence_num;
   }
 };
@@ -98,13 +97,9 @@ class MessageLoop : public MessagePump::Delegate {
 
   // Any thread. A zero or negative delay posts an immediate task.
   void PostTask(const tracked_objects::Location& from_here, const Closure& task);
-  void PostDelayedTask(const tracked_objects::Location& from_here,
-                       const Closure& task,
-                       TimeDelta delay);
+  void PostDelayedTask(const tracked_objects::Location& from_here, const Closure& task, TimeDelta delay);
   void PostNonNestableTask(const tracked_objects::Location& from_here, const Closure& task);
-  void PostNonNestableDelayedTask(const tracked_objects::Location& from_here,
-                                  const Closure& task,
-                                  TimeDelta delay);
+  void PostNonNestableDelayedTask(const tracked_objects::Location& from_here, const Closure& task, TimeDelta delay);
 
   // The innermost RunLoop ends once no task is ready to run (delayed tasks not yet due do
   // not keep it running).
@@ -182,9 +177,7 @@ class MessageLoop : public MessagePump::Delegate {
   std::unique_ptr<ThreadTaskRunnerHandle> thread_task_runner_handle_;
 
   std::queue<internal::PendingTask> work_queue_;
-  std::priority_queue<internal::PendingTask,
-                      std::vector<internal::PendingTask>,
-                      internal::LaterPendingTask>
+  std::priority_queue<internal::PendingTask, std::vector<internal::PendingTask>, internal::LaterPendingTask>
       delayed_work_queue_;
   std::deque<internal::PendingTask> deferred_non_nestable_work_queue_;
   // A recent TimeTicks::Now(), so that not every DoDelayedWork reads the clock.

@@ -31,8 +31,7 @@ class RefCounted {
 
   void AddRef() const { ++ref_count_; }
   void Release() const {
-    if (--ref_count_ == 0)
-      delete static_cast<const T*>(this);
+    if (--ref_count_ == 0) delete static_cast<const T*>(this);
   }
   bool HasOneRef() const { return ref_count_ == 1; }
 
@@ -53,8 +52,7 @@ class RefCountedThreadSafe {
   void AddRef() const { ref_count_.fetch_add(1, std::memory_order_relaxed); }
   void Release() const {
     // acq_rel: every use of the object by other holders happens before its deletion.
-    if (ref_count_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-      delete static_cast<const T*>(this);
+    if (ref_count_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete static_cast<const T*>(this);
   }
   bool HasOneRef() const { return ref_count_.load(std::memory_order_acquire) == 1; }
 
@@ -79,8 +77,7 @@ class scoped_refptr {
   constexpr scoped_refptr(std::nullptr_t) {}
   // Takes a new reference to `p`: a fresh object starts at one reference here.
   scoped_refptr(T* p) : ptr_(p) {
-    if (ptr_)
-      ptr_->AddRef();
+    if (ptr_) ptr_->AddRef();
   }
   scoped_refptr(const scoped_refptr& other) : scoped_refptr(other.ptr_) {}
   scoped_refptr(scoped_refptr&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
@@ -89,8 +86,7 @@ class scoped_refptr {
   template <typename U>
   scoped_refptr(scoped_refptr<U>&& other) noexcept : ptr_(other.release_ref()) {}
   ~scoped_refptr() {
-    if (ptr_)
-      ptr_->Release();
+    if (ptr_) ptr_->Release();
   }
 
   scoped_refptr& operator=(scoped_refptr other) noexcept {

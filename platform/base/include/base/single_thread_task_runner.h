@@ -21,14 +21,11 @@ class SingleThreadTaskRunner : public RefCountedThreadSafe<SingleThreadTaskRunne
   bool PostTask(const tracked_objects::Location& from_here, const Closure& task) {
     return PostDelayedTask(from_here, task, TimeDelta());
   }
-  virtual bool PostDelayedTask(const tracked_objects::Location& from_here,
-                               const Closure& task,
-                               TimeDelta delay) = 0;
+  virtual bool PostDelayedTask(const tracked_objects::Location& from_here, const Closure& task, TimeDelta delay) = 0;
   bool PostNonNestableTask(const tracked_objects::Location& from_here, const Closure& task) {
     return PostNonNestableDelayedTask(from_here, task, TimeDelta());
   }
-  virtual bool PostNonNestableDelayedTask(const tracked_objects::Location& from_here,
-                                          const Closure& task,
+  virtual bool PostNonNestableDelayedTask(const tracked_objects::Location& from_here, const Closure& task,
                                           TimeDelta delay) = 0;
 
   // Whether the calling thread is the one the tasks run on.

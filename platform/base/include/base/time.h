@@ -19,18 +19,10 @@ class TimeDelta {
  public:
   constexpr TimeDelta() = default;
 
-  static constexpr TimeDelta FromHours(int64_t hours) {
-    return TimeDelta(hours * kMicrosecondsPerHour);
-  }
-  static constexpr TimeDelta FromMinutes(int64_t minutes) {
-    return TimeDelta(minutes * kMicrosecondsPerMinute);
-  }
-  static constexpr TimeDelta FromSeconds(int64_t seconds) {
-    return TimeDelta(seconds * kMicrosecondsPerSecond);
-  }
-  static constexpr TimeDelta FromMilliseconds(int64_t ms) {
-    return TimeDelta(ms * kMicrosecondsPerMillisecond);
-  }
+  static constexpr TimeDelta FromHours(int64_t hours) { return TimeDelta(hours * kMicrosecondsPerHour); }
+  static constexpr TimeDelta FromMinutes(int64_t minutes) { return TimeDelta(minutes * kMicrosecondsPerMinute); }
+  static constexpr TimeDelta FromSeconds(int64_t seconds) { return TimeDelta(seconds * kMicrosecondsPerSecond); }
+  static constexpr TimeDelta FromMilliseconds(int64_t ms) { return TimeDelta(ms * kMicrosecondsPerMillisecond); }
   static constexpr TimeDelta FromMicroseconds(int64_t us) { return TimeDelta(us); }
   // Fractions of a microsecond are dropped (towards zero).
   static constexpr TimeDelta FromSecondsD(double seconds) {
@@ -43,13 +35,9 @@ class TimeDelta {
   constexpr int InHours() const { return static_cast<int>(delta_ / kMicrosecondsPerHour); }
   constexpr int InMinutes() const { return static_cast<int>(delta_ / kMicrosecondsPerMinute); }
   constexpr int64_t InSeconds() const { return delta_ / kMicrosecondsPerSecond; }
-  constexpr double InSecondsF() const {
-    return static_cast<double>(delta_) / kMicrosecondsPerSecond;
-  }
+  constexpr double InSecondsF() const { return static_cast<double>(delta_) / kMicrosecondsPerSecond; }
   constexpr int64_t InMilliseconds() const { return delta_ / kMicrosecondsPerMillisecond; }
-  constexpr double InMillisecondsF() const {
-    return static_cast<double>(delta_) / kMicrosecondsPerMillisecond;
-  }
+  constexpr double InMillisecondsF() const { return static_cast<double>(delta_) / kMicrosecondsPerMillisecond; }
   constexpr int64_t InMicroseconds() const { return delta_; }
 
   constexpr bool is_zero() const { return delta_ == 0; }

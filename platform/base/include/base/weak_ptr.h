@@ -56,14 +56,12 @@ class WeakReferenceOwner {
   ~WeakReferenceOwner() { Invalidate(); }
 
   scoped_refptr<WeakReferenceFlag> GetRef() {
-    if (!flag_)
-      flag_ = new WeakReferenceFlag;
+    if (!flag_) flag_ = new WeakReferenceFlag;
     return flag_;
   }
   bool HasRefs() const { return flag_ && !flag_->HasOneRef(); }
   void Invalidate() {
-    if (!flag_)
-      return;
+    if (!flag_) return;
     flag_->Invalidate();
     flag_ = nullptr;
   }
@@ -102,8 +100,7 @@ class WeakPtr {
   template <typename U>
   friend class SupportsWeakPtr;
 
-  WeakPtr(scoped_refptr<internal::WeakReferenceFlag> flag, T* ptr)
-      : flag_(std::move(flag)), ptr_(ptr) {}
+  WeakPtr(scoped_refptr<internal::WeakReferenceFlag> flag, T* ptr) : flag_(std::move(flag)), ptr_(ptr) {}
 
   scoped_refptr<internal::WeakReferenceFlag> flag_;
   T* ptr_ = nullptr;

@@ -28,8 +28,7 @@ CSize IconSize(HICON icon) {
   ICONINFO info{};
   if (icon == nullptr || !GetIconInfo(icon, &info)) return CSize(0, 0);
   BITMAP bitmap{};
-  if (GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof(bitmap),
-                 &bitmap) != 0) {
+  if (GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap) != 0) {
     size = {bitmap.bmWidth, info.hbmColor != nullptr ? bitmap.bmHeight : bitmap.bmHeight / 2};
   }
   if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
@@ -49,12 +48,11 @@ CButtonST::CButtonST() {
 
 CButtonST::~CButtonST() { FreeIcons(); }
 
-BOOL CButtonST::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName,
-                         DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND hWndParent,
-                         HMENU nIDorHMenu, LPVOID lpParam) {
+BOOL CButtonST::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                         int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
   m_bCreating = TRUE;
-  const BOOL created = CButton::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x,
-                                         y, nWidth, nHeight, hWndParent, nIDorHMenu, lpParam);
+  const BOOL created = CButton::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
+                                         hWndParent, nIDorHMenu, lpParam);
   m_bCreating = FALSE;
   if (created) BecomeOwnerDrawn();
   return created;
@@ -135,8 +133,7 @@ DWORD CButtonST::SetBtnCursor(int nCursorId) {
   }
   const LPCWSTR name = MAKEINTRESOURCEW(nCursorId);
   const bool system = nCursorId >= kFirstSystemCursor && nCursorId <= kLastSystemCursor;
-  HCURSOR cursor = LoadCursorW(system ? nullptr : AfxFindResourceHandle(name, RT_GROUP_CURSOR),
-                               name);
+  HCURSOR cursor = LoadCursorW(system ? nullptr : AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
   if (cursor == nullptr) return BTNST_INVALIDRESOURCE;
   m_hCursor = cursor;
   return BTNST_OK;
@@ -196,7 +193,8 @@ LRESULT CButtonST::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       m_background.DeleteObject();
       break;
-    default: break;
+    default:
+      break;
   }
   return CButton::WindowProc(message, wParam, lParam);
 }
@@ -259,8 +257,7 @@ void CButtonST::DrawFace(CDC& dc, const CRect& rect, bool in, bool disabled, COL
   CRect textRect = rect;
   if (icon != nullptr) {
     const CSize size = IconSize(icon);
-    const int x = caption.IsEmpty() ? rect.left + (rect.Width() - size.cx) / 2
-                                    : rect.left + kIconMargin;
+    const int x = caption.IsEmpty() ? rect.left + (rect.Width() - size.cx) / 2 : rect.left + kIconMargin;
     const int y = rect.top + (rect.Height() - size.cy) / 2;
     DrawIconEx(dc, x, y, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
     textRect.left = x + size.cx + kIconMargin;

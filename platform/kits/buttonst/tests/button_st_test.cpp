@@ -85,8 +85,7 @@ class ButtonStTest : public kit_testing::UiTest {
         ("button_st_" + std::to_string(getpid()) + "_" + std::to_string(++shots_) + ".png");
     EXPECT_TRUE(win32::RenderWindowToPngForTesting(host_.m_hWnd, file.string()));
     const std::u16string path = win32::Utf8ToUtf16(file.string());
-    auto bitmap = static_cast<HBITMAP>(
-        LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    auto bitmap = static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     std::filesystem::remove(file);
     return bitmap;
   }
@@ -107,10 +106,8 @@ class ButtonStTest : public kit_testing::UiTest {
 };
 
 TEST_F(ButtonStTest, EachStateDrawsItsColours) {
-  ASSERT_TRUE(button_.Create(u"SUBMIT", WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 130, 40),
-                             &host_, kButtonId));
-  const std::pair<BYTE, COLORREF> colours[] = {
-      {0, kHot}, {1, kHotText}, {2, kNormal}, {3, kNormalText}, {4, kFocus}};
+  ASSERT_TRUE(button_.Create(u"SUBMIT", WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 130, 40), &host_, kButtonId));
+  const std::pair<BYTE, COLORREF> colours[] = {{0, kHot}, {1, kHotText}, {2, kNormal}, {3, kNormalText}, {4, kFocus}};
   for (const auto& [index, colour] : colours) {
     EXPECT_EQ(button_.SetColor(index, colour), static_cast<DWORD>(BTNST_OK));
   }
@@ -149,8 +146,7 @@ TEST_F(ButtonStTest, EachStateDrawsItsColours) {
 
 TEST_F(ButtonStTest, ATransparentCheckButtonTogglesAndShowsTheIconOfItsState) {
   host_.background = RGB(10, 200, 30);
-  ASSERT_TRUE(button_.Create(u"", WS_VISIBLE | BS_AUTOCHECKBOX, CRect(20, 20, 60, 60), &host_,
-                             kButtonId));
+  ASSERT_TRUE(button_.Create(u"", WS_VISIBLE | BS_AUTOCHECKBOX, CRect(20, 20, 60, 60), &host_, kButtonId));
   button_.DrawTransparent();
   ASSERT_EQ(button_.SetIcon(kCheckedIcon, kUncheckedIcon), static_cast<DWORD>(BTNST_OK));
   EXPECT_EQ(button_.SetIcon(999), static_cast<DWORD>(BTNST_INVALIDRESOURCE));
@@ -185,8 +181,7 @@ TEST_F(ButtonStTest, ATransparentCheckButtonTogglesAndShowsTheIconOfItsState) {
 }
 
 TEST_F(ButtonStTest, APushButtonHasNoCheck) {
-  ASSERT_TRUE(button_.Create(u"Reset", WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 80, 30),
-                             &host_, kButtonId));
+  ASSERT_TRUE(button_.Create(u"Reset", WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 80, 30), &host_, kButtonId));
   button_.SetCheck(1);
   win32::ClickForTesting(button_.m_hWnd, POINT{5, 5});
   win32::PumpUntilIdleForTesting();
@@ -195,8 +190,7 @@ TEST_F(ButtonStTest, APushButtonHasNoCheck) {
 }
 
 TEST_F(ButtonStTest, TheTooltipAndTheCursorFollowTheButton) {
-  ASSERT_TRUE(button_.Create(u"Description:", WS_VISIBLE | BS_PUSHBUTTON,
-                             CRect(10, 10, 120, 30), &host_, kButtonId));
+  ASSERT_TRUE(button_.Create(u"Description:", WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 120, 30), &host_, kButtonId));
   ASSERT_EQ(button_.SetTooltipText(u"Buy the spread"), static_cast<DWORD>(BTNST_OK));
   ASSERT_EQ(button_.SetTooltipText(u"Sell the spread"), static_cast<DWORD>(BTNST_OK));
   HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);

@@ -65,8 +65,7 @@ class KChartPanesTest : public kit_testing::UiTest {
   CKChartPaneBase* MakePane(CRuntimeClass* kind, UINT id) {
     auto* pane = DYNAMIC_DOWNCAST(CKChartPaneBase, kind->CreateObject());
     if (pane == nullptr) return nullptr;
-    if (!pane->Create(u"Kchart", frame_, CRect(0, 0, 500, 400), TRUE, id, kPaneStyle, kTabStyle,
-                      kBarStyle)) {
+    if (!pane->Create(u"Kchart", frame_, CRect(0, 0, 500, 400), TRUE, id, kPaneStyle, kTabStyle, kBarStyle)) {
       delete pane;
       return nullptr;
     }
@@ -162,18 +161,19 @@ TEST_F(KChartPanesTest, APaneIsFilledByTheMakersViewWhichTakesItsSymbolAndType) 
   };
   std::vector<Shown> shown;
   int made = 0;
-  SetKChartViewMaker({.make =
-                          [&](CWnd* pane) -> CWnd* {
-                            ++made;
-                            auto* view = new ChartView;
-                            // A window that fails to be made deletes its object.
-                            if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pane, 1)) {
-                              return nullptr;
-                            }
-                            return view;
+  SetKChartViewMaker({.make = [&](CWnd* pane) -> CWnd* {
+                        ++made;
+                        auto* view = new ChartView;
+                        // A window that fails to be made deletes its object.
+                        if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pane, 1)) {
+                          return nullptr;
+                        }
+                        return view;
+                      },
+                      .show =
+                          [&](CWnd* view, const CString& symbol, int type) {
+                            shown.push_back({view->GetSafeHwnd(), symbol, type});
                           },
-                      .show = [&](CWnd* view, const CString& symbol,
-                                  int type) { shown.push_back({view->GetSafeHwnd(), symbol, type}); },
                       .visitors = [](CWnd* view, std::vector<void*>& visitors) { visitors.push_back(view); }});
   CKChartPaneBase* pane = MakePane(KChartM::GetKChartPane(), 41403);
   ASSERT_NE(pane, nullptr);

@@ -46,9 +46,9 @@ std::size_t ZlibBound(std::size_t length) { return compressBound(static_cast<uLo
 bool ZlibCompress(const char* data, std::size_t length, char* out, std::size_t* out_length) {
   uLongf written = static_cast<uLongf>(ZlibBound(length));
   static const Bytef kEmpty = 0;
-  const int result = compress2(reinterpret_cast<Bytef*>(out), &written,
-                               length ? reinterpret_cast<const Bytef*>(data) : &kEmpty, static_cast<uLong>(length),
-                               Z_DEFAULT_COMPRESSION);
+  const int result =
+      compress2(reinterpret_cast<Bytef*>(out), &written, length ? reinterpret_cast<const Bytef*>(data) : &kEmpty,
+                static_cast<uLong>(length), Z_DEFAULT_COMPRESSION);
   *out_length = written;
   return result == Z_OK;
 }

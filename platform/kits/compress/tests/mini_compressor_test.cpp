@@ -21,8 +21,8 @@ std::string Frame(const std::string& packet, int variant) {
   Collector compressor;
   char* frame = nullptr;
   unsigned int length = 0;
-  EXPECT_TRUE(compressor.CompressPacket(packet.data(), static_cast<unsigned int>(packet.size()), &frame, &length,
-                                        variant));
+  EXPECT_TRUE(
+      compressor.CompressPacket(packet.data(), static_cast<unsigned int>(packet.size()), &frame, &length, variant));
   std::string bytes(frame, length);
   CMiniCompressor::FreeMemory(frame);
   return bytes;
@@ -86,8 +86,8 @@ TEST_P(VariantTest, TheLargestPacketRoundTripsAndOneByteMoreIsRefused) {
   const std::string too_long(CMiniCompressor::kMaxPacketLength + 1, 'u');
   char* out = reinterpret_cast<char*>(1);
   unsigned int out_length = 1;
-  EXPECT_FALSE(decoder.CompressPacket(too_long.data(), static_cast<unsigned int>(too_long.size()), &out,
-                                      &out_length, GetParam()));
+  EXPECT_FALSE(decoder.CompressPacket(too_long.data(), static_cast<unsigned int>(too_long.size()), &out, &out_length,
+                                      GetParam()));
   EXPECT_EQ(nullptr, out);
   EXPECT_EQ(0u, out_length);
 }

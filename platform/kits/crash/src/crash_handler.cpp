@@ -117,10 +117,9 @@ CustomInfoEntry::CustomInfoEntry(const WCHAR* entry_name, const WCHAR* entry_val
   std::memcpy(value, v.data(), std::min<std::size_t>(v.size(), kMaxLength - 1) * sizeof(WCHAR));
 }
 
-CrashHandler::CrashHandler(const std::u16string& dump_folder, FilterCallback filter,
-                           CompletionCallback callback, void* callback_context, int handler_types,
-                           DumpType, const WCHAR* pipe_name, const CustomClientInfo* custom_info,
-                           const std::u16string& version_tag) {
+CrashHandler::CrashHandler(const std::u16string& dump_folder, FilterCallback filter, CompletionCallback callback,
+                           void* callback_context, int handler_types, DumpType, const WCHAR* pipe_name,
+                           const CustomClientInfo* custom_info, const std::u16string& version_tag) {
   if (g_state) return;
   auto* state = new InstalledState;
   state->folder = win32::ToNativePath(dump_folder);

@@ -54,13 +54,20 @@ class FixedText {
 
 const char* SignalName(int signal_number) {
   switch (signal_number) {
-    case 0: return "terminate";
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGILL: return "SIGILL";
-    case SIGFPE: return "SIGFPE";
-    case SIGABRT: return "SIGABRT";
-    default: return "signal";
+    case 0:
+      return "terminate";
+    case SIGSEGV:
+      return "SIGSEGV";
+    case SIGBUS:
+      return "SIGBUS";
+    case SIGILL:
+      return "SIGILL";
+    case SIGFPE:
+      return "SIGFPE";
+    case SIGABRT:
+      return "SIGABRT";
+    default:
+      return "signal";
   }
 }
 
@@ -105,8 +112,7 @@ void PrepareBacktrace() {
   backtrace(frames, 1);
 }
 
-bool WriteCrashRecord(const RecordSetting& setting, int signal_number, char* path_out,
-                      std::size_t path_capacity) {
+bool WriteCrashRecord(const RecordSetting& setting, int signal_number, char* path_out, std::size_t path_capacity) {
   const int fd = OpenRecord(setting, path_out, path_capacity);
   if (fd < 0) return false;
   char line_buffer[160];
@@ -120,8 +126,7 @@ bool WriteCrashRecord(const RecordSetting& setting, int signal_number, char* pat
   lines.Append("\nprocess: ");
   lines.AppendNumber(static_cast<unsigned long long>(getpid()));
   lines.Append("\n");
-  bool ok = WriteAll(fd, lines.data(), lines.size()) &&
-            WriteAll(fd, setting.header, setting.header_size);
+  bool ok = WriteAll(fd, lines.data(), lines.size()) && WriteAll(fd, setting.header, setting.header_size);
   static const char kBacktrace[] = "backtrace:\n";
   ok = ok && WriteAll(fd, kBacktrace, sizeof(kBacktrace) - 1);
   void* frames[kMaxFrames];

@@ -9,8 +9,8 @@
 namespace crash_kit {
 
 struct RecordSetting {
-  const char* folder;       // native path, no trailing separator
-  const char* header;       // the lines fixed at install time
+  const char* folder;  // native path, no trailing separator
+  const char* header;  // the lines fixed at install time
   std::size_t header_size;
 };
 
@@ -19,8 +19,7 @@ void PrepareBacktrace();
 
 // Writes the record for `signal_number` (0: a C++ termination) into `path_out` (size
 // `path_capacity`) and answers whether the whole record was written.
-bool WriteCrashRecord(const RecordSetting& setting, int signal_number, char* path_out,
-                      std::size_t path_capacity);
+bool WriteCrashRecord(const RecordSetting& setting, int signal_number, char* path_out, std::size_t path_capacity);
 
 }  // namespace crash_kit
 

@@ -87,8 +87,8 @@ namespace {
 
 void Install(const std::u16string& folder, crash_kit::FilterCallback filter = nullptr) {
   // Leaked on purpose: the child crashes while it is installed.
-  new crash_kit::CrashHandler(folder, filter, RecordCompletion, nullptr, crash_kit::HANDLER_ALL,
-                              crash_kit::DUMP_NORMAL, kPipe, &kInfo, u"torvi_1.2.3.4");
+  new crash_kit::CrashHandler(folder, filter, RecordCompletion, nullptr, crash_kit::HANDLER_ALL, crash_kit::DUMP_NORMAL,
+                              kPipe, &kInfo, u"torvi_1.2.3.4");
 }
 
 __attribute__((no_sanitize("undefined"))) void SegmentationFault() {
@@ -127,8 +127,8 @@ TEST_F(CrashHandlerTest, ACrashLeavesOneRecordAndEndsWithItsOwnSignal) {
     EXPECT_EQ(0, records[0].filename().string().rfind("crash-", 0));
     const std::string text = Read(records[0]);
     EXPECT_EQ(0u, text.find(c.line)) << text;
-    for (const char* expected : {"thread: ", "version: torvi_1.2.3.4\n", "prod: CrashTestApp\n",
-                                 "ver: 1.0\n", "CrashReportServer\n", "backtrace:\n"}) {
+    for (const char* expected : {"thread: ", "version: torvi_1.2.3.4\n", "prod: CrashTestApp\n", "ver: 1.0\n",
+                                 "CrashReportServer\n", "backtrace:\n"}) {
       EXPECT_NE(std::string::npos, text.find(expected)) << expected;
     }
     EXPECT_GT(text.size(), text.find("backtrace:\n") + 12) << "frames follow";
@@ -149,8 +149,8 @@ TEST_F(CrashHandlerTest, TheCompletionCallbackHearsOfTheWrittenRecord) {
       }
     };
     fs::path marker_path = marker;
-    new crash_kit::CrashHandler(folder, nullptr, Reporter::Completed, &marker_path,
-                                crash_kit::HANDLER_ALL, crash_kit::DUMP_NORMAL, kPipe, &kInfo, u"");
+    new crash_kit::CrashHandler(folder, nullptr, Reporter::Completed, &marker_path, crash_kit::HANDLER_ALL,
+                                crash_kit::DUMP_NORMAL, kPipe, &kInfo, u"");
     SegmentationFault();
   });
   ASSERT_TRUE(WIFSIGNALED(status));
@@ -174,11 +174,11 @@ TEST_F(CrashHandlerTest, DestroyingTheHandlerGivesTheSignalsBack) {
   const std::u16string folder = Folder();
   const int status = RunChild([&] {
     {
-      crash_kit::CrashHandler handler(folder, nullptr, nullptr, nullptr, crash_kit::HANDLER_ALL,
-                                      crash_kit::DUMP_NORMAL, kPipe, &kInfo, u"");
+      crash_kit::CrashHandler handler(folder, nullptr, nullptr, nullptr, crash_kit::HANDLER_ALL, crash_kit::DUMP_NORMAL,
+                                      kPipe, &kInfo, u"");
       if (!handler.IsInstalled()) _exit(3);
-      crash_kit::CrashHandler second(folder, nullptr, nullptr, nullptr, crash_kit::HANDLER_ALL,
-                                     crash_kit::DUMP_NORMAL, kPipe, &kInfo, u"");
+      crash_kit::CrashHandler second(folder, nullptr, nullptr, nullptr, crash_kit::HANDLER_ALL, crash_kit::DUMP_NORMAL,
+                                     kPipe, &kInfo, u"");
       if (second.IsInstalled()) _exit(4);
     }
     SegmentationFault();

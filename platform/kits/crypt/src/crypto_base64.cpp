@@ -133,14 +133,13 @@ std::optional<Decoded> DecodeAs(std::string_view text, DWORD form) {
 }
 
 bool IsDecodeForm(DWORD form) {
-  return form == CRYPT_STRING_BASE64HEADER || form == CRYPT_STRING_BASE64 ||
-         form == CRYPT_STRING_BINARY || form == CRYPT_STRING_BASE64_ANY || form == CRYPT_STRING_ANY;
+  return form == CRYPT_STRING_BASE64HEADER || form == CRYPT_STRING_BASE64 || form == CRYPT_STRING_BINARY ||
+         form == CRYPT_STRING_BASE64_ANY || form == CRYPT_STRING_ANY;
 }
 
 }  // namespace
 
-BOOL CryptBinaryToStringA(const BYTE* pbBinary, DWORD cbBinary, DWORD dwFlags, LPSTR pszString,
-                          DWORD* pcchString) {
+BOOL CryptBinaryToStringA(const BYTE* pbBinary, DWORD cbBinary, DWORD dwFlags, LPSTR pszString, DWORD* pcchString) {
   const DWORD form = dwFlags & ~CRYPT_STRING_NOCRLF;
   if (form != CRYPT_STRING_BASE64 || !pcchString || (!pbBinary && cbBinary)) {
     return FailWithError(ERROR_INVALID_PARAMETER);
@@ -161,13 +160,12 @@ BOOL CryptBinaryToStringA(const BYTE* pbBinary, DWORD cbBinary, DWORD dwFlags, L
   return TRUE;
 }
 
-BOOL CryptStringToBinaryA(LPCSTR pszString, DWORD cchString, DWORD dwFlags, BYTE* pbBinary,
-                          DWORD* pcbBinary, DWORD* pdwSkip, DWORD* pdwFlags) {
+BOOL CryptStringToBinaryA(LPCSTR pszString, DWORD cchString, DWORD dwFlags, BYTE* pbBinary, DWORD* pcbBinary,
+                          DWORD* pdwSkip, DWORD* pdwFlags) {
   if (!pszString || !pcbBinary || !IsDecodeForm(dwFlags)) {
     return FailWithError(ERROR_INVALID_PARAMETER);
   }
-  const std::string_view text =
-      cchString ? std::string_view(pszString, cchString) : std::string_view(pszString);
+  const std::string_view text = cchString ? std::string_view(pszString, cchString) : std::string_view(pszString);
   const std::optional<Decoded> decoded = DecodeAs(text, dwFlags);
   if (!decoded) return FailWithError(ERROR_INVALID_DATA);
   if (!crypt_internal::CopyOut(decoded->bytes, pbBinary, pcbBinary)) return FALSE;

@@ -62,8 +62,7 @@ std::optional<std::string> EncodePublicKeyInfo(const void* structure) {
   const std::string bits = static_cast<char>(info->PublicKey.cUnusedBits) +
                            std::string(reinterpret_cast<const char*>(info->PublicKey.pbData),
                                        info->PublicKey.pbData ? info->PublicKey.cbData : 0);
-  return DerItem(crypt_internal::kDerSequence,
-                 *algorithm + DerItem(crypt_internal::kDerBitString, bits));
+  return DerItem(crypt_internal::kDerSequence, *algorithm + DerItem(crypt_internal::kDerBitString, bits));
 }
 
 // The blob's size is not passed: its header says how long it is.
@@ -83,9 +82,8 @@ std::optional<std::string> EncodePrivateKeyInfo(const void* structure) {
   if (!algorithm) return std::nullopt;
   std::string version;
   for (DWORD v = info->Version; v; v >>= 8) version.insert(version.begin(), static_cast<char>(v));
-  return DerItem(crypt_internal::kDerSequence,
-                 crypt_internal::DerUnsigned(version) + *algorithm +
-                     DerItem(crypt_internal::kDerOctetString, View(info->PrivateKey)));
+  return DerItem(crypt_internal::kDerSequence, crypt_internal::DerUnsigned(version) + *algorithm +
+                                                   DerItem(crypt_internal::kDerOctetString, View(info->PrivateKey)));
 }
 
 BOOL DecodePublicKeyInfo(std::string_view der, void* out, DWORD* size) {
@@ -105,8 +103,7 @@ BOOL DecodePublicKeyInfo(std::string_view der, void* out, DWORD* size) {
 }
 
 BOOL DecodeRsaPrivateKey(std::string_view der, void* out, DWORD* size) {
-  const std::optional<crypt_internal::RsaNumbers> numbers =
-      crypt_internal::FromRsaPrivateKeyDer(der);
+  const std::optional<crypt_internal::RsaNumbers> numbers = crypt_internal::FromRsaPrivateKeyDer(der);
   if (!numbers) return Fail(CRYPT_E_ASN1_BADTAG);
   const std::string blob = crypt_internal::ToKeyBlob(*numbers, true);
   if (blob.empty()) return Fail(CRYPT_E_ASN1_BADTAG);
@@ -119,8 +116,7 @@ BOOL DecodePrivateKeyInfo(std::string_view der, void* out, DWORD* size) {
   if (!sequence) return Fail(CRYPT_E_ASN1_BADTAG);
   DerReader reader(*sequence);
   const std::optional<std::string_view> version_item = reader.Next(crypt_internal::kDerInteger);
-  const std::optional<std::string> version =
-      version_item ? crypt_internal::UnsignedOf(*version_item) : std::nullopt;
+  const std::optional<std::string> version = version_item ? crypt_internal::UnsignedOf(*version_item) : std::nullopt;
   std::string oid;
   std::string parameters;
   if (!version || version->size() > sizeof(DWORD) || !DecodeAlgorithm(reader, oid, parameters)) {
@@ -133,8 +129,7 @@ BOOL DecodePrivateKeyInfo(std::string_view der, void* out, DWORD* size) {
   for (unsigned char b : *version) version_value = version_value << 8 | b;
   const std::string oid_run(oid.c_str(), oid.size() + 1);
   return crypt_internal::PackStructure<CRYPT_PRIVATE_KEY_INFO>(
-      {oid_run, parameters, *key}, out, size,
-      [&](CRYPT_PRIVATE_KEY_INFO& info, const std::vector<BYTE*>& at) {
+      {oid_run, parameters, *key}, out, size, [&](CRYPT_PRIVATE_KEY_INFO& info, const std::vector<BYTE*>& at) {
         info.Version = version_value;
         info.Algorithm.pszObjId = reinterpret_cast<LPSTR>(at[0]);
         info.Algorithm.Parameters = {static_cast<DWORD>(parameters.size()), at[1]};
@@ -145,11 +140,9 @@ BOOL DecodePrivateKeyInfo(std::string_view der, void* out, DWORD* size) {
 
 }  // namespace
 
-BOOL CryptEncodeObjectEx(DWORD dwCertEncodingType, LPCSTR lpszStructType, const void* pvStructInfo,
-                         DWORD dwFlags, CRYPT_ENCODE_PARA* pEncodePara, void* pvEncoded,
-                         DWORD* pcbEncoded) {
-  if (!(dwCertEncodingType & X509_ASN_ENCODING) || dwFlags != 0 || pEncodePara || !pvStructInfo ||
-      !pcbEncoded) {
+BOOL CryptEncodeObjectEx(DWORD dwCertEncodingType, LPCSTR lpszStructType, const void* pvStructInfo, DWORD dwFlags,
+                         CRYPT_ENCODE_PARA* pEncodePara, void* pvEncoded, DWORD* pcbEncoded) {
+  if (!(dwCertEncodingType & X509_ASN_ENCODING) || dwFlags != 0 || pEncodePara || !pvStructInfo || !pcbEncoded) {
     return FailWithError(ERROR_INVALID_PARAMETER);
   }
   std::optional<std::string> der;
@@ -170,11 +163,10 @@ BOOL CryptEncodeObjectEx(DWORD dwCertEncodingType, LPCSTR lpszStructType, const 
   return crypt_internal::CopyOut(*der, pvEncoded, pcbEncoded);
 }
 
-BOOL CryptDecodeObjectEx(DWORD dwCertEncodingType, LPCSTR lpszStructType, const BYTE* pbEncoded,
-                         DWORD cbEncoded, DWORD dwFlags, CRYPT_DECODE_PARA* pDecodePara,
-                         void* pvStructInfo, DWORD* pcbStructInfo) {
-  if (!(dwCertEncodingType & X509_ASN_ENCODING) || dwFlags != 0 || pDecodePara ||
-      (!pbEncoded && cbEncoded) || !pcbStructInfo) {
+BOOL CryptDecodeObjectEx(DWORD dwCertEncodingType, LPCSTR lpszStructType, const BYTE* pbEncoded, DWORD cbEncoded,
+                         DWORD dwFlags, CRYPT_DECODE_PARA* pDecodePara, void* pvStructInfo, DWORD* pcbStructInfo) {
+  if (!(dwCertEncodingType & X509_ASN_ENCODING) || dwFlags != 0 || pDecodePara || (!pbEncoded && cbEncoded) ||
+      !pcbStructInfo) {
     return FailWithError(ERROR_INVALID_PARAMETER);
   }
   const std::string_view der(reinterpret_cast<const char*>(pbEncoded), pbEncoded ? cbEncoded : 0);

@@ -94,8 +94,8 @@ BOOL CryptGenKey(HCRYPTPROV hProv, ALG_ID Algid, DWORD dwFlags, HCRYPTKEY* phKey
 
 BOOL CryptDestroyKey(HCRYPTKEY hKey) { return Keys().Remove(hKey) ? TRUE : Fail(NTE_BAD_KEY); }
 
-BOOL CryptExportKey(HCRYPTKEY hKey, HCRYPTKEY hExpKey, DWORD dwBlobType, DWORD dwFlags,
-                    BYTE* pbData, DWORD* pdwDataLen) {
+BOOL CryptExportKey(HCRYPTKEY hKey, HCRYPTKEY hExpKey, DWORD dwBlobType, DWORD dwFlags, BYTE* pbData,
+                    DWORD* pdwDataLen) {
   const std::shared_ptr<KeyObject> object = Keys().Find(hKey);
   if (!object) return Fail(NTE_BAD_KEY);
   if (hExpKey != 0) return Fail(NTE_BAD_KEY);
@@ -110,8 +110,8 @@ BOOL CryptExportKey(HCRYPTKEY hKey, HCRYPTKEY hExpKey, DWORD dwBlobType, DWORD d
   return crypt_internal::CopyOut(blob, pbData, pdwDataLen);
 }
 
-BOOL CryptImportKey(HCRYPTPROV hProv, const BYTE* pbData, DWORD dwDataLen, HCRYPTKEY hPubKey,
-                    DWORD dwFlags, HCRYPTKEY* phKey) {
+BOOL CryptImportKey(HCRYPTPROV hProv, const BYTE* pbData, DWORD dwDataLen, HCRYPTKEY hPubKey, DWORD dwFlags,
+                    HCRYPTKEY* phKey) {
   if (!Providers().Find(hProv)) return Fail(NTE_BAD_UID);
   if (!pbData || !phKey) return FailWithError(ERROR_INVALID_PARAMETER);
   if (hPubKey != 0) return Fail(NTE_BAD_KEY);
@@ -124,19 +124,19 @@ BOOL CryptImportKey(HCRYPTPROV hProv, const BYTE* pbData, DWORD dwDataLen, HCRYP
   return NewKeyHandle(std::move(*key), dwFlags & CRYPT_EXPORTABLE, phKey);
 }
 
-BOOL CryptExportPublicKeyInfo(HCRYPTPROV hProv, DWORD dwKeySpec, DWORD dwCertEncodingType,
-                              PCERT_PUBLIC_KEY_INFO pInfo, DWORD* pcbInfo) {
+BOOL CryptExportPublicKeyInfo(HCRYPTPROV hProv, DWORD dwKeySpec, DWORD dwCertEncodingType, PCERT_PUBLIC_KEY_INFO pInfo,
+                              DWORD* pcbInfo) {
   const std::shared_ptr<ProviderObject> provider = Providers().Find(hProv);
   if (!provider) return Fail(NTE_BAD_UID);
   if (!(dwCertEncodingType & X509_ASN_ENCODING)) return FailWithError(ERROR_INVALID_PARAMETER);
   if (dwKeySpec != AT_KEYEXCHANGE) return Fail(NTE_BAD_ALGID);
   if (!provider->exchange_key) return Fail(NTE_NO_KEY);
-  return crypt_internal::WritePublicKeyInfo(
-      crypt_internal::RsaPublicKeyInfo(provider->exchange_key->key->numbers()), pInfo, pcbInfo);
+  return crypt_internal::WritePublicKeyInfo(crypt_internal::RsaPublicKeyInfo(provider->exchange_key->key->numbers()),
+                                            pInfo, pcbInfo);
 }
 
-BOOL CryptImportPublicKeyInfo(HCRYPTPROV hProv, DWORD dwCertEncodingType,
-                              PCERT_PUBLIC_KEY_INFO pInfo, HCRYPTKEY* phKey) {
+BOOL CryptImportPublicKeyInfo(HCRYPTPROV hProv, DWORD dwCertEncodingType, PCERT_PUBLIC_KEY_INFO pInfo,
+                              HCRYPTKEY* phKey) {
   if (!Providers().Find(hProv)) return Fail(NTE_BAD_UID);
   if (!pInfo || !phKey || !(dwCertEncodingType & X509_ASN_ENCODING)) {
     return FailWithError(ERROR_INVALID_PARAMETER);
@@ -156,9 +156,8 @@ BOOL CryptImportPublicKeyInfo(HCRYPTPROV hProv, DWORD dwCertEncodingType,
   return NewKeyHandle(std::move(*key), false, phKey);
 }
 
-BOOL CryptExportPKCS8(HCRYPTPROV hCryptProv, DWORD dwKeySpec, LPSTR pszPrivateKeyObjId,
-                      DWORD dwFlags, void* pvAuxInfo, BYTE* pbPrivateKeyBlob,
-                      DWORD* pcbPrivateKeyBlob) {
+BOOL CryptExportPKCS8(HCRYPTPROV hCryptProv, DWORD dwKeySpec, LPSTR pszPrivateKeyObjId, DWORD dwFlags, void* pvAuxInfo,
+                      BYTE* pbPrivateKeyBlob, DWORD* pcbPrivateKeyBlob) {
   const std::shared_ptr<ProviderObject> provider = Providers().Find(hCryptProv);
   if (!provider) return Fail(NTE_BAD_UID);
   if (dwKeySpec != AT_KEYEXCHANGE) return Fail(NTE_BAD_ALGID);
@@ -172,15 +171,14 @@ BOOL CryptExportPKCS8(HCRYPTPROV hCryptProv, DWORD dwKeySpec, LPSTR pszPrivateKe
   std::string parameters = crypt_internal::DerItem(crypt_internal::kDerNull, "");
   CRYPT_PRIVATE_KEY_INFO info{};
   info.Algorithm.pszObjId = pszPrivateKeyObjId;
-  info.Algorithm.Parameters = {static_cast<DWORD>(parameters.size()),
-                               reinterpret_cast<BYTE*>(parameters.data())};
+  info.Algorithm.Parameters = {static_cast<DWORD>(parameters.size()), reinterpret_cast<BYTE*>(parameters.data())};
   info.PrivateKey = {static_cast<DWORD>(rsa.size()), reinterpret_cast<BYTE*>(rsa.data())};
-  return CryptEncodeObjectEx(X509_ASN_ENCODING, PKCS_PRIVATE_KEY_INFO, &info, 0, nullptr,
-                             pbPrivateKeyBlob, pcbPrivateKeyBlob);
+  return CryptEncodeObjectEx(X509_ASN_ENCODING, PKCS_PRIVATE_KEY_INFO, &info, 0, nullptr, pbPrivateKeyBlob,
+                             pcbPrivateKeyBlob);
 }
 
-BOOL CryptEncrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, BYTE* pbData,
-                  DWORD* pdwDataLen, DWORD dwBufLen) {
+BOOL CryptEncrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, BYTE* pbData, DWORD* pdwDataLen,
+                  DWORD dwBufLen) {
   const std::shared_ptr<KeyObject> object = Keys().Find(hKey);
   if (!object) return Fail(NTE_BAD_KEY);
   if (hHash != 0) return Fail(NTE_BAD_HASH);
@@ -197,8 +195,7 @@ BOOL CryptEncrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, B
     *pdwDataLen = static_cast<DWORD>(block);
     return FailWithError(ERROR_MORE_DATA);
   }
-  std::optional<std::string> cipher =
-      object->key->Encrypt({reinterpret_cast<const char*>(pbData), *pdwDataLen});
+  std::optional<std::string> cipher = object->key->Encrypt({reinterpret_cast<const char*>(pbData), *pdwDataLen});
   if (!cipher || cipher->size() != block) return Fail(NTE_FAIL);
   // CryptoAPI hands the block out least significant byte first.
   std::reverse_copy(cipher->begin(), cipher->end(), pbData);
@@ -206,8 +203,7 @@ BOOL CryptEncrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, B
   return TRUE;
 }
 
-BOOL CryptDecrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, BYTE* pbData,
-                  DWORD* pdwDataLen) {
+BOOL CryptDecrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, BYTE* pbData, DWORD* pdwDataLen) {
   const std::shared_ptr<KeyObject> object = Keys().Find(hKey);
   if (!object) return Fail(NTE_BAD_KEY);
   if (hHash != 0) return Fail(NTE_BAD_HASH);

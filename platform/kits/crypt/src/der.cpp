@@ -56,8 +56,7 @@ std::optional<std::string> DerObjectId(std::string_view dotted) {
     if (dot == std::string_view::npos) break;
     start = dot + 1;
   }
-  if (arcs.size() < 2 || arcs[0] > 2 || (arcs[0] < 2 && arcs[1] >= 40) ||
-      arcs[1] > UINT64_MAX - 80) {
+  if (arcs.size() < 2 || arcs[0] > 2 || (arcs[0] < 2 && arcs[1] >= 40) || arcs[1] > UINT64_MAX - 80) {
     return std::nullopt;
   }
   std::string content;

@@ -17,9 +17,7 @@ std::string HexDigest(const EVP_MD* md, const void* data, size_t length) {
 
 }  // namespace
 
-std::string MD5Encode(std::string_view text) {
-  return HexDigest(EVP_md5(), text.data(), text.size());
-}
+std::string MD5Encode(std::string_view text) { return HexDigest(EVP_md5(), text.data(), text.size()); }
 
 void Sha256(const char* data, size_t length, char* output) {
   static const char kEmpty = 0;

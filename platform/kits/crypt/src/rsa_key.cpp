@@ -27,9 +27,9 @@ constexpr size_t kMaxModulusBytes = 2048;
 using BignumPtr = std::unique_ptr<BIGNUM, decltype(&BN_clear_free)>;
 
 BignumPtr ToBignum(std::string_view magnitude) {
-  return BignumPtr(BN_bin2bn(reinterpret_cast<const unsigned char*>(magnitude.data()),
-                             static_cast<int>(magnitude.size()), nullptr),
-                   BN_clear_free);
+  return BignumPtr(
+      BN_bin2bn(reinterpret_cast<const unsigned char*>(magnitude.data()), static_cast<int>(magnitude.size()), nullptr),
+      BN_clear_free);
 }
 
 std::string FromBignum(const BIGNUM* bn) {
@@ -72,9 +72,7 @@ std::optional<RsaNumbers> NumbersOf(const EVP_PKEY* pkey, bool with_private) {
   return numbers;
 }
 
-std::shared_ptr<EVP_PKEY> Wrap(EVP_PKEY* pkey) {
-  return std::shared_ptr<EVP_PKEY>(pkey, EVP_PKEY_free);
-}
+std::shared_ptr<EVP_PKEY> Wrap(EVP_PKEY* pkey) { return std::shared_ptr<EVP_PKEY>(pkey, EVP_PKEY_free); }
 
 // Cuts a little-endian number of `width` bytes off the front of `in`.
 std::string TakeLittleEndian(std::string_view& in, size_t width) {
@@ -99,8 +97,7 @@ void PutRaw(std::string& out, const T& value) {
 }
 
 std::optional<std::shared_ptr<EVP_PKEY>> Build(const RsaNumbers& numbers) {
-  std::unique_ptr<OSSL_PARAM_BLD, decltype(&OSSL_PARAM_BLD_free)> builder(OSSL_PARAM_BLD_new(),
-                                                                          OSSL_PARAM_BLD_free);
+  std::unique_ptr<OSSL_PARAM_BLD, decltype(&OSSL_PARAM_BLD_free)> builder(OSSL_PARAM_BLD_new(), OSSL_PARAM_BLD_free);
   if (!builder) return std::nullopt;
   std::vector<BignumPtr> values;
   auto push = [&](const NumberField& field) {
@@ -112,28 +109,25 @@ std::optional<std::shared_ptr<EVP_PKEY>> Build(const RsaNumbers& numbers) {
       (with_private && !std::all_of(kPrivateFields.begin(), kPrivateFields.end(), push))) {
     return std::nullopt;
   }
-  std::unique_ptr<OSSL_PARAM, decltype(&OSSL_PARAM_free)> params(
-      OSSL_PARAM_BLD_to_param(builder.get()), OSSL_PARAM_free);
-  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(
-      EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), EVP_PKEY_CTX_free);
+  std::unique_ptr<OSSL_PARAM, decltype(&OSSL_PARAM_free)> params(OSSL_PARAM_BLD_to_param(builder.get()),
+                                                                 OSSL_PARAM_free);
+  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr),
+                                                                  EVP_PKEY_CTX_free);
   EVP_PKEY* pkey = nullptr;
   if (!params || !ctx || EVP_PKEY_fromdata_init(ctx.get()) <= 0 ||
-      EVP_PKEY_fromdata(ctx.get(), &pkey, with_private ? EVP_PKEY_KEYPAIR : EVP_PKEY_PUBLIC_KEY,
-                        params.get()) <= 0) {
+      EVP_PKEY_fromdata(ctx.get(), &pkey, with_private ? EVP_PKEY_KEYPAIR : EVP_PKEY_PUBLIC_KEY, params.get()) <= 0) {
     return std::nullopt;
   }
   return Wrap(pkey);
 }
 
-using CryptOperation = int (*)(EVP_PKEY_CTX*, unsigned char*, size_t*, const unsigned char*,
-                               size_t);
+using CryptOperation = int (*)(EVP_PKEY_CTX*, unsigned char*, size_t*, const unsigned char*, size_t);
 
 std::optional<std::string> RunPkcs1(EVP_PKEY* pkey, bool encrypt, std::string_view in) {
-  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(
-      EVP_PKEY_CTX_new_from_pkey(nullptr, pkey, nullptr), EVP_PKEY_CTX_free);
+  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, pkey, nullptr),
+                                                                  EVP_PKEY_CTX_free);
   const CryptOperation operation = encrypt ? EVP_PKEY_encrypt : EVP_PKEY_decrypt;
-  if (!ctx ||
-      (encrypt ? EVP_PKEY_encrypt_init(ctx.get()) : EVP_PKEY_decrypt_init(ctx.get())) <= 0 ||
+  if (!ctx || (encrypt ? EVP_PKEY_encrypt_init(ctx.get()) : EVP_PKEY_decrypt_init(ctx.get())) <= 0 ||
       EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) <= 0) {
     return std::nullopt;
   }
@@ -141,8 +135,7 @@ std::optional<std::string> RunPkcs1(EVP_PKEY* pkey, bool encrypt, std::string_vi
   size_t size = 0;
   if (operation(ctx.get(), nullptr, &size, data, in.size()) <= 0) return std::nullopt;
   std::string out(size, '\0');
-  if (operation(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &size, data, in.size()) <=
-      0) {
+  if (operation(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &size, data, in.size()) <= 0) {
     return std::nullopt;
   }
   out.resize(size);
@@ -161,8 +154,7 @@ std::optional<RsaKey> RsaKey::Generate(unsigned bits) {
 }
 
 std::optional<RsaKey> RsaKey::FromNumbers(const RsaNumbers& numbers) {
-  if (numbers.n.size() < kMinModulusBytes || numbers.n.size() > kMaxModulusBytes ||
-      numbers.e.empty()) {
+  if (numbers.n.size() < kMinModulusBytes || numbers.n.size() > kMaxModulusBytes || numbers.e.empty()) {
     return std::nullopt;
   }
   std::optional<std::shared_ptr<EVP_PKEY>> pkey = Build(numbers);
@@ -170,9 +162,7 @@ std::optional<RsaKey> RsaKey::FromNumbers(const RsaNumbers& numbers) {
   return RsaKey(std::move(*pkey), numbers);
 }
 
-std::optional<std::string> RsaKey::Encrypt(std::string_view plain) const {
-  return RunPkcs1(pkey_.get(), true, plain);
-}
+std::optional<std::string> RsaKey::Encrypt(std::string_view plain) const { return RunPkcs1(pkey_.get(), true, plain); }
 
 std::optional<std::string> RsaKey::Decrypt(std::string_view cipher) const {
   if (!HasPrivate()) return std::nullopt;
@@ -186,14 +176,12 @@ std::string ToKeyBlob(const RsaNumbers& numbers, bool with_private) {
   uint32_t exponent = 0;
   for (unsigned char b : numbers.e) exponent = exponent << 8 | b;
   std::string blob;
-  PutRaw(blob, BLOBHEADER{static_cast<BYTE>(with_private ? PRIVATEKEYBLOB : PUBLICKEYBLOB),
-                          CUR_BLOB_VERSION, 0, CALG_RSA_KEYX});
-  PutRaw(blob, RSAPUBKEY{with_private ? kMagicPrivate : kMagicPublic,
-                         static_cast<DWORD>(modulus * 8), exponent});
+  PutRaw(blob, BLOBHEADER{static_cast<BYTE>(with_private ? PRIVATEKEYBLOB : PUBLICKEYBLOB), CUR_BLOB_VERSION, 0,
+                          CALG_RSA_KEYX});
+  PutRaw(blob, RSAPUBKEY{with_private ? kMagicPrivate : kMagicPublic, static_cast<DWORD>(modulus * 8), exponent});
   PutLittleEndian(blob, numbers.n, modulus);
   if (!with_private) return blob;
-  for (const std::string* part :
-       {&numbers.p, &numbers.q, &numbers.dp, &numbers.dq, &numbers.qinv}) {
+  for (const std::string* part : {&numbers.p, &numbers.q, &numbers.dp, &numbers.dq, &numbers.qinv}) {
     if (!PutLittleEndian(blob, *part, half)) return {};
   }
   PutLittleEndian(blob, numbers.d, modulus);
@@ -207,9 +195,8 @@ size_t KeyBlobSize(const void* blob) {
   std::memcpy(&rsa, static_cast<const char*>(blob) + sizeof header, sizeof rsa);
   const bool with_private = header.bType == PRIVATEKEYBLOB;
   if ((header.bType != PUBLICKEYBLOB && !with_private) || header.bVersion != CUR_BLOB_VERSION ||
-      header.aiKeyAlg != CALG_RSA_KEYX ||
-      rsa.magic != (with_private ? kMagicPrivate : kMagicPublic) || rsa.bitlen < 512 ||
-      rsa.bitlen % 8 != 0 || rsa.bitlen > 16384 || rsa.pubexp == 0) {
+      header.aiKeyAlg != CALG_RSA_KEYX || rsa.magic != (with_private ? kMagicPrivate : kMagicPublic) ||
+      rsa.bitlen < 512 || rsa.bitlen % 8 != 0 || rsa.bitlen > 16384 || rsa.pubexp == 0) {
     return 0;
   }
   const size_t modulus = rsa.bitlen / 8;
@@ -230,8 +217,7 @@ std::optional<RsaNumbers> FromKeyBlob(std::string_view blob) {
   const size_t half = (modulus + 1) / 2;
   std::string_view rest = blob.substr(kBlobHeaderBytes);
   RsaNumbers numbers;
-  for (DWORD e = rsa.pubexp; e; e >>= 8)
-    numbers.e.insert(numbers.e.begin(), static_cast<char>(e & 0xFF));
+  for (DWORD e = rsa.pubexp; e; e >>= 8) numbers.e.insert(numbers.e.begin(), static_cast<char>(e & 0xFF));
   numbers.n = TakeLittleEndian(rest, modulus);
   if (with_private) {
     for (std::string* part : {&numbers.p, &numbers.q, &numbers.dp, &numbers.dq, &numbers.qinv}) {
@@ -250,8 +236,8 @@ std::string ToRsaPublicKeyDer(const RsaNumbers& numbers) {
 
 std::string ToRsaPrivateKeyDer(const RsaNumbers& numbers) {
   std::string content = DerUnsigned("");  // version 0: two primes
-  for (const std::string* part : {&numbers.n, &numbers.e, &numbers.d, &numbers.p, &numbers.q,
-                                  &numbers.dp, &numbers.dq, &numbers.qinv}) {
+  for (const std::string* part :
+       {&numbers.n, &numbers.e, &numbers.d, &numbers.p, &numbers.q, &numbers.dp, &numbers.dq, &numbers.qinv}) {
     content += DerUnsigned(*part);
   }
   return DerItem(kDerSequence, content);
@@ -289,8 +275,8 @@ std::optional<RsaNumbers> FromRsaPrivateKeyDer(std::string_view der) {
   const std::optional<std::string> version = NextUnsigned(reader);
   if (!version || !version->empty()) return std::nullopt;  // other versions hold more primes
   RsaNumbers numbers;
-  for (std::string* part : {&numbers.n, &numbers.e, &numbers.d, &numbers.p, &numbers.q, &numbers.dp,
-                            &numbers.dq, &numbers.qinv}) {
+  for (std::string* part :
+       {&numbers.n, &numbers.e, &numbers.d, &numbers.p, &numbers.q, &numbers.dp, &numbers.dq, &numbers.qinv}) {
     std::optional<std::string> value = NextUnsigned(reader);
     if (!value) return std::nullopt;
     *part = std::move(*value);

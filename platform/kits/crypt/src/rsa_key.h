@@ -36,8 +36,7 @@ class RsaKey {
   std::optional<std::string> Decrypt(std::string_view cipher) const;
 
  private:
-  RsaKey(std::shared_ptr<EVP_PKEY> pkey, RsaNumbers numbers)
-      : pkey_(std::move(pkey)), numbers_(std::move(numbers)) {}
+  RsaKey(std::shared_ptr<EVP_PKEY> pkey, RsaNumbers numbers) : pkey_(std::move(pkey)), numbers_(std::move(numbers)) {}
 
   std::shared_ptr<EVP_PKEY> pkey_;
   RsaNumbers numbers_;

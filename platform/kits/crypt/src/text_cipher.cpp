@@ -22,8 +22,8 @@ struct CipherKeys {
 std::string HmacSha256(std::string_view key, std::string_view data) {
   unsigned char out[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
-  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-            reinterpret_cast<const unsigned char*>(data.data()), data.size(), out, &size)) {
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+            data.size(), out, &size)) {
     return {};
   }
   return {reinterpret_cast<const char*>(out), size};
@@ -51,8 +51,7 @@ class KeyStore {
 
  private:
   static CipherKeys Derive(std::string_view user_key) {
-    return {HmacSha256(user_key, "torvi text cipher: tag"),
-            HmacSha256(user_key, "torvi text cipher: stream")};
+    return {HmacSha256(user_key, "torvi text cipher: tag"), HmacSha256(user_key, "torvi text cipher: stream")};
   }
 
   std::mutex mutex_;
@@ -65,22 +64,17 @@ KeyStore& Store() {
 }
 
 // AES-256 in counter mode is its own inverse.
-std::optional<std::string> CounterMode(std::string_view key, std::string_view counter,
-                                       std::string_view in) {
-  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                      EVP_CIPHER_CTX_free);
+std::optional<std::string> CounterMode(std::string_view key, std::string_view counter, std::string_view in) {
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::string out(in.size(), '\0');
   int written = 0;
   int final_written = 0;
   if (!ctx ||
-      !EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_ctr(), nullptr,
-                          reinterpret_cast<const unsigned char*>(key.data()),
+      !EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_ctr(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
                           reinterpret_cast<const unsigned char*>(counter.data())) ||
       !EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &written,
-                         reinterpret_cast<const unsigned char*>(in.data()),
-                         static_cast<int>(in.size())) ||
-      !EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written,
-                           &final_written)) {
+                         reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size())) ||
+      !EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &final_written)) {
     return std::nullopt;
   }
   return out;
@@ -99,8 +93,7 @@ std::optional<std::string> Decipher(const CipherKeys& keys, std::string_view tex
   const std::optional<std::string> bytes = crypt_internal::FromHex(text);
   if (!bytes || bytes->size() < kTagBytes) return std::nullopt;
   const std::string_view tag = std::string_view(*bytes).substr(0, kTagBytes);
-  std::optional<std::string> plain =
-      CounterMode(keys.stream, tag, std::string_view(*bytes).substr(kTagBytes));
+  std::optional<std::string> plain = CounterMode(keys.stream, tag, std::string_view(*bytes).substr(kTagBytes));
   if (!plain) return std::nullopt;
   const std::string expected = HmacSha256(keys.tag, *plain);
   if (expected.size() < kTagBytes || CRYPTO_memcmp(expected.data(), tag.data(), kTagBytes) != 0) {

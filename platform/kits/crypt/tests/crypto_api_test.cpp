@@ -31,25 +31,22 @@ Bytes Fetch(Call call) {
 
 Bytes Encode(LPCSTR type, const void* structure) {
   return Fetch([&](BYTE* out, DWORD* size) {
-    return CryptEncodeObjectEx(X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, type, structure, 0, nullptr,
-                               out, size);
+    return CryptEncodeObjectEx(X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, type, structure, 0, nullptr, out, size);
   });
 }
 
 Bytes Decode(LPCSTR type, const Bytes& der) {
   return Fetch([&](BYTE* out, DWORD* size) {
-    return CryptDecodeObjectEx(X509_ASN_ENCODING, type, der.data(), static_cast<DWORD>(der.size()),
-                               0, nullptr, out, size);
+    return CryptDecodeObjectEx(X509_ASN_ENCODING, type, der.data(), static_cast<DWORD>(der.size()), 0, nullptr, out,
+                               size);
   });
 }
 
 std::string Base64(const Bytes& bytes, DWORD flags) {
   DWORD size = 0;
-  EXPECT_TRUE(
-      CryptBinaryToStringA(bytes.data(), static_cast<DWORD>(bytes.size()), flags, nullptr, &size));
+  EXPECT_TRUE(CryptBinaryToStringA(bytes.data(), static_cast<DWORD>(bytes.size()), flags, nullptr, &size));
   std::string text(size, '\0');
-  EXPECT_TRUE(CryptBinaryToStringA(bytes.data(), static_cast<DWORD>(bytes.size()), flags,
-                                   text.data(), &size));
+  EXPECT_TRUE(CryptBinaryToStringA(bytes.data(), static_cast<DWORD>(bytes.size()), flags, text.data(), &size));
   EXPECT_EQ(size + 1, text.size()) << "the length written leaves out the terminator";
   text.resize(size);
   return text;
@@ -62,8 +59,7 @@ bool Unbase64(const std::string& text, DWORD flags, Bytes& out, DWORD* form = nu
   }
   out.resize(size);
   DWORD skip = 0;
-  if (!CryptStringToBinaryA(text.c_str(), static_cast<DWORD>(text.size()), flags, out.data(), &size,
-                            &skip, form)) {
+  if (!CryptStringToBinaryA(text.c_str(), static_cast<DWORD>(text.size()), flags, out.data(), &size, &skip, form)) {
     return false;
   }
   out.resize(size);
@@ -86,8 +82,7 @@ PkeyPtr OpenSslPublicKey(const Bytes& spki) {
 }
 
 Bytes OpenSslRsa(EVP_PKEY* pkey, bool encrypt, const Bytes& in) {
-  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(pkey, nullptr),
-                                                                  EVP_PKEY_CTX_free);
+  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(pkey, nullptr), EVP_PKEY_CTX_free);
   encrypt ? EVP_PKEY_encrypt_init(ctx.get()) : EVP_PKEY_decrypt_init(ctx.get());
   EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING);
   size_t size = 0;
@@ -122,9 +117,8 @@ const GeneratedKeys& Keys() {
     });
     k.public_der = Encode(X509_PUBLIC_KEY_INFO, info.data());
 
-    k.private_blob = Fetch([&](BYTE* out, DWORD* size) {
-      return CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, out, size);
-    });
+    k.private_blob =
+        Fetch([&](BYTE* out, DWORD* size) { return CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, out, size); });
     Bytes rsa_der = Encode(PKCS_RSA_PRIVATE_KEY, k.private_blob.data());
     CRYPT_PRIVATE_KEY_INFO pkcs8{};
     pkcs8.Algorithm.pszObjId = const_cast<LPSTR>(szOID_RSA_RSA);
@@ -134,8 +128,8 @@ const GeneratedKeys& Keys() {
     k.private_der = Encode(PKCS_PRIVATE_KEY_INFO, &pkcs8);
     // The one-call export gives the same text.
     const Bytes exported = Fetch([&](BYTE* out, DWORD* size) {
-      return CryptExportPKCS8(prov, AT_KEYEXCHANGE, const_cast<LPSTR>(szOID_RSA_RSA),
-                              CRYPT_EXPORT_PKCS8_FLAG, nullptr, out, size);
+      return CryptExportPKCS8(prov, AT_KEYEXCHANGE, const_cast<LPSTR>(szOID_RSA_RSA), CRYPT_EXPORT_PKCS8_FLAG, nullptr,
+                              out, size);
     });
     EXPECT_EQ(exported, k.private_der);
 
@@ -153,16 +147,15 @@ HCRYPTKEY ImportPrivate(HCRYPTPROV prov, const Bytes& pkcs8) {
   const Bytes rsa(info->PrivateKey.pbData, info->PrivateKey.pbData + info->PrivateKey.cbData);
   const Bytes blob = Decode(PKCS_RSA_PRIVATE_KEY, rsa);
   HCRYPTKEY key = 0;
-  EXPECT_TRUE(CryptImportKey(prov, blob.data(), static_cast<DWORD>(blob.size()), 0,
-                             CRYPT_EXPORTABLE, &key));
+  EXPECT_TRUE(CryptImportKey(prov, blob.data(), static_cast<DWORD>(blob.size()), 0, CRYPT_EXPORTABLE, &key));
   return key;
 }
 
 HCRYPTKEY ImportPublic(HCRYPTPROV prov, const Bytes& spki) {
   Bytes info = Decode(X509_PUBLIC_KEY_INFO, spki);
   HCRYPTKEY key = 0;
-  EXPECT_TRUE(CryptImportPublicKeyInfo(prov, X509_ASN_ENCODING,
-                                       reinterpret_cast<PCERT_PUBLIC_KEY_INFO>(info.data()), &key));
+  EXPECT_TRUE(
+      CryptImportPublicKeyInfo(prov, X509_ASN_ENCODING, reinterpret_cast<PCERT_PUBLIC_KEY_INFO>(info.data()), &key));
   return key;
 }
 
@@ -229,13 +222,10 @@ TEST_F(CryptoApi, EncryptionInterworksWithOpenSslInBothDirections) {
 // The whole text path of the sign-on: PEM public key text sent to the server and read back,
 // cipher text of 344 characters, private key text stored and imported again.
 TEST_F(CryptoApi, KeyTextsRoundTrip) {
-  const std::string pem = "-----BEGIN PUBLIC KEY-----\n" +
-                          Base64(Keys().public_der, CRYPT_STRING_BASE64) +
-                          "-----END PUBLIC KEY-----\n";
-  const std::string public_text =
-      Base64(Bytes(pem.begin(), pem.end()), CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF);
-  const std::string private_text =
-      Base64(Keys().private_der, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF);
+  const std::string pem =
+      "-----BEGIN PUBLIC KEY-----\n" + Base64(Keys().public_der, CRYPT_STRING_BASE64) + "-----END PUBLIC KEY-----\n";
+  const std::string public_text = Base64(Bytes(pem.begin(), pem.end()), CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF);
+  const std::string private_text = Base64(Keys().private_der, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF);
 
   Bytes pem_again;
   ASSERT_TRUE(Unbase64(public_text, CRYPT_STRING_ANY, pem_again));
@@ -263,8 +253,8 @@ TEST_F(CryptoApi, KeyTextsRoundTrip) {
   EXPECT_EQ(Text(Bytes(block.begin(), block.begin() + length)), "ClientCode");
 
   // The imported pair exports the same encodings again.
-  const Bytes blob = Fetch(
-      [&](BYTE* out, DWORD* size) { return CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, out, size); });
+  const Bytes blob =
+      Fetch([&](BYTE* out, DWORD* size) { return CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, out, size); });
   EXPECT_EQ(blob, Keys().private_blob);
   CryptDestroyKey(pub);
   CryptDestroyKey(key);
@@ -316,8 +306,7 @@ TEST_F(CryptoApi, FailuresFollowCryptoApiRules) {
   EXPECT_FALSE(CryptExportPublicKeyInfo(other, AT_KEYEXCHANGE, X509_ASN_ENCODING, nullptr, &size))
       << "no key generated in it";
   ASSERT_TRUE(CryptGenKey(other, AT_KEYEXCHANGE, 512u << 16, &small)) << "not exportable";
-  EXPECT_FALSE(CryptExportPKCS8(other, AT_KEYEXCHANGE, const_cast<LPSTR>(szOID_RSA_RSA), 0, nullptr,
-                                nullptr, &size));
+  EXPECT_FALSE(CryptExportPKCS8(other, AT_KEYEXCHANGE, const_cast<LPSTR>(szOID_RSA_RSA), 0, nullptr, nullptr, &size));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(NTE_BAD_KEY_STATE));
   EXPECT_FALSE(CryptExportKey(small, 0, PRIVATEKEYBLOB, 0, nullptr, &size));
   EXPECT_TRUE(CryptExportKey(small, 0, PUBLICKEYBLOB, 0, nullptr, &size));
@@ -354,9 +343,8 @@ TEST_F(CryptoApi, DecodersRefuseMalformedDer) {
   // A decode into a buffer too small says how much it needs.
   size = 10;
   Bytes small(10);
-  EXPECT_FALSE(CryptDecodeObjectEx(
-      X509_ASN_ENCODING, X509_PUBLIC_KEY_INFO, Keys().public_der.data(),
-      static_cast<DWORD>(Keys().public_der.size()), 0, nullptr, small.data(), &size));
+  EXPECT_FALSE(CryptDecodeObjectEx(X509_ASN_ENCODING, X509_PUBLIC_KEY_INFO, Keys().public_der.data(),
+                                   static_cast<DWORD>(Keys().public_der.size()), 0, nullptr, small.data(), &size));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MORE_DATA));
   EXPECT_GT(size, sizeof(CERT_PUBLIC_KEY_INFO) + 270);
 }
@@ -376,8 +364,8 @@ std::string OpenSslBase64Lines(const Bytes& bytes) {
 
 std::string OpenSslBase64Line(const Bytes& bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                static_cast<int>(bytes.size()));
+  const int n =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
   text.resize(static_cast<size_t>(n));
   return text;
 }
@@ -391,8 +379,7 @@ TEST(CryptoApiBase64, FormsMatchOpenSsl) {
     for (char c : lines) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
 
     EXPECT_EQ(Base64(bytes, CRYPT_STRING_BASE64), crlf) << length;
-    EXPECT_EQ(Base64(bytes, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF), OpenSslBase64Line(bytes))
-        << length;
+    EXPECT_EQ(Base64(bytes, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF), OpenSslBase64Line(bytes)) << length;
     for (const std::string& text : {crlf, lines, OpenSslBase64Line(bytes)}) {
       Bytes back;
       ASSERT_TRUE(Unbase64(text, CRYPT_STRING_BASE64, back)) << length;
@@ -419,8 +406,7 @@ TEST(CryptoApiBase64, DecodingForms) {
       {"QQ===", CRYPT_STRING_BASE64, false, "", 0},
       {"QU*D", CRYPT_STRING_BASE64, false, "", 0},
       {"", CRYPT_STRING_BASE64, false, "", 0},
-      {"-----BEGIN X-----\nQUJD\n-----END X-----\n", CRYPT_STRING_BASE64HEADER, true, "ABC",
-       CRYPT_STRING_BASE64HEADER},
+      {"-----BEGIN X-----\nQUJD\n-----END X-----\n", CRYPT_STRING_BASE64HEADER, true, "ABC", CRYPT_STRING_BASE64HEADER},
       {"QUJD", CRYPT_STRING_BASE64HEADER, false, "", 0},
       {"-----BEGIN X-----\nQUJD\n", CRYPT_STRING_BASE64HEADER, false, "", 0},
       {"QUJD", CRYPT_STRING_BASE64_ANY, true, "ABC", CRYPT_STRING_BASE64},
@@ -440,27 +426,23 @@ TEST(CryptoApiBase64, DecodingForms) {
 TEST(CryptoApiBase64, BufferRules) {
   const BYTE bytes[] = {1, 2, 3, 4};
   DWORD size = 0;
-  ASSERT_TRUE(
-      CryptBinaryToStringA(bytes, 4, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF, nullptr, &size));
+  ASSERT_TRUE(CryptBinaryToStringA(bytes, 4, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF, nullptr, &size));
   EXPECT_EQ(size, 9u) << "eight characters and the terminator";
   char text[9];
   DWORD small = 8;
-  EXPECT_FALSE(
-      CryptBinaryToStringA(bytes, 4, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF, text, &small));
+  EXPECT_FALSE(CryptBinaryToStringA(bytes, 4, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF, text, &small));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MORE_DATA));
   EXPECT_FALSE(CryptBinaryToStringA(bytes, 4, CRYPT_STRING_BINARY, nullptr, &size));
 
   BYTE out[2];
   DWORD out_size = sizeof out;
-  EXPECT_FALSE(
-      CryptStringToBinaryA("AQIDBA==", 0, CRYPT_STRING_BASE64, out, &out_size, nullptr, nullptr));
+  EXPECT_FALSE(CryptStringToBinaryA("AQIDBA==", 0, CRYPT_STRING_BASE64, out, &out_size, nullptr, nullptr));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MORE_DATA));
   EXPECT_EQ(out_size, 4u);
   // cchString counts the characters to read, so a longer text may follow.
   BYTE four[4];
   DWORD four_size = sizeof four;
-  ASSERT_TRUE(CryptStringToBinaryA("AQIDBA==garbage", 8, CRYPT_STRING_BASE64, four, &four_size,
-                                   nullptr, nullptr));
+  ASSERT_TRUE(CryptStringToBinaryA("AQIDBA==garbage", 8, CRYPT_STRING_BASE64, four, &four_size, nullptr, nullptr));
   EXPECT_EQ(four_size, 4u);
 }
 

@@ -72,9 +72,8 @@ TEST_F(TextCipher, RefusesWhatItDidNotMake) {
   std::string cipher = Encipher("trader01");
   std::string tampered = cipher;
   tampered[40] = tampered[40] == '0' ? '1' : '0';
-  const std::string kBad[] = {tampered,     cipher.substr(0, cipher.size() - 2),
-                              cipher + "0", "not hex at all",
-                              "abcd",       "plain user name"};
+  const std::string kBad[] = {
+      tampered, cipher.substr(0, cipher.size() - 2), cipher + "0", "not hex at all", "abcd", "plain user name"};
   for (const std::string& text : kBad) {
     std::string out = "untouched";
     EXPECT_FALSE(encryptDecrypt(text, out, 0)) << text;

@@ -21,16 +21,26 @@ CUiBase::~CUiBase() {
 LRESULT CUiBase::OnMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const UINT keys = static_cast<UINT>(wParam);
   switch (message) {
-    case WM_SIZE: return OnSize(hWnd, keys, lParam);
-    case WM_PAINT: return OnPaint(hWnd, keys, lParam);
-    case WM_LBUTTONDOWN: return OnLButtonDown(hWnd, keys, lParam);
-    case WM_LBUTTONUP: return OnLButtonUp(hWnd, keys, lParam);
-    case WM_RBUTTONDOWN: return OnRButtonDown(hWnd, keys, lParam);
-    case WM_RBUTTONUP: return OnRButtonUp(hWnd, keys, lParam);
-    case WM_MOUSEMOVE: return OnMouseMove(hWnd, keys, lParam);
-    case WM_MOUSELEAVE: return OnMouseLeave(hWnd, keys, lParam);
-    case WM_LBUTTONDBLCLK: return OnLButtonDblClk(hWnd, keys, lParam);
-    default: return 0;
+    case WM_SIZE:
+      return OnSize(hWnd, keys, lParam);
+    case WM_PAINT:
+      return OnPaint(hWnd, keys, lParam);
+    case WM_LBUTTONDOWN:
+      return OnLButtonDown(hWnd, keys, lParam);
+    case WM_LBUTTONUP:
+      return OnLButtonUp(hWnd, keys, lParam);
+    case WM_RBUTTONDOWN:
+      return OnRButtonDown(hWnd, keys, lParam);
+    case WM_RBUTTONUP:
+      return OnRButtonUp(hWnd, keys, lParam);
+    case WM_MOUSEMOVE:
+      return OnMouseMove(hWnd, keys, lParam);
+    case WM_MOUSELEAVE:
+      return OnMouseLeave(hWnd, keys, lParam);
+    case WM_LBUTTONDBLCLK:
+      return OnLButtonDblClk(hWnd, keys, lParam);
+    default:
+      return 0;
   }
 }
 
@@ -67,17 +77,14 @@ BOOL CUiBase::SizeBitmap(CDC& dc, CBitmap& bitmap, CGdiObject*& oldBitmap, const
   bitmap.DeleteObject();
   // Compatible with the screen: a bitmap compatible with a bare memory DC is monochrome.
   HDC screen = ::GetDC(nullptr);
-  const BOOL made = bitmap.CreateCompatibleBitmap(CDC::FromHandle(screen), rect.Width(),
-                                                  rect.Height());
+  const BOOL made = bitmap.CreateCompatibleBitmap(CDC::FromHandle(screen), rect.Width(), rect.Height());
   ::ReleaseDC(nullptr, screen);
   if (!made) return FALSE;
   oldBitmap = dc.SelectObject(&bitmap);
   return TRUE;
 }
 
-int CUiBase::ReCreateMemDC() {
-  return SizeBitmap(m_memDC, m_memBitmap, m_pOldMemBitmap, m_rcClient);
-}
+int CUiBase::ReCreateMemDC() { return SizeBitmap(m_memDC, m_memBitmap, m_pOldMemBitmap, m_rcClient); }
 
 int CUiBase::ReCreateMemBitmap() { return 0; }
 
@@ -106,8 +113,7 @@ int CUiBase::OnPaint(HWND hWnd, UINT, LPARAM) {
   HDC target = BeginPaint(hWnd, &paint);
   if (target != nullptr && m_memBitmap.m_hObject != nullptr) {
     Draw(&m_memDC, nullptr);
-    BitBlt(target, m_rcClient.left, m_rcClient.top, m_rcClient.Width(), m_rcClient.Height(),
-           m_memDC, 0, 0, SRCCOPY);
+    BitBlt(target, m_rcClient.left, m_rcClient.top, m_rcClient.Width(), m_rcClient.Height(), m_memDC, 0, 0, SRCCOPY);
   }
   EndPaint(hWnd, &paint);
   return 1;

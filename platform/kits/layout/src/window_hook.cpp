@@ -66,8 +66,8 @@ bool HookWindow(HWND window, CUiBase* object) {
       return true;
     }
   }
-  auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HookProc)));
+  auto previous =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HookProc)));
   if (previous == nullptr) return false;
   std::lock_guard<std::mutex> guard(TableLock());
   Table()[window] = Hook{previous, object};

@@ -111,8 +111,8 @@ TEST_F(UiBaseTest, TheObjectSeesEveryMessageBeforeTheWindowDoes) {
   view_.PostMessage(kChartTick);
   win32::PumpUntilIdleForTesting();
   view_.MoveWindow(0, 0, 120, 80);
-  EXPECT_THAT(g_log, ElementsAre("chart 4027", "host 4027", "chart 4039", "host 4039",
-                                 "chart size 120x80", "host size"));
+  EXPECT_THAT(g_log,
+              ElementsAre("chart 4027", "host 4027", "chart 4039", "host 4039", "chart size 120x80", "host size"));
 
   // Unregistered, the window alone gets its messages.
   g_log.clear();
@@ -144,8 +144,7 @@ TEST_F(UiBaseTest, TheMouseDrivesTheTrackAndTheLeaveNotice) {
   win32::PumpUntilIdleForTesting();
   win32::MouseMoveForTesting(host_.m_hWnd, POINT{280, 180});
   win32::PumpUntilIdleForTesting();
-  EXPECT_THAT(g_log, ElementsAre("start 10,10", "track 30,20", "track 50,30",
-                                 "end 50,30 from 10,10", "leave"));
+  EXPECT_THAT(g_log, ElementsAre("start 10,10", "track 30,20", "track 50,30", "end 50,30 from 10,10", "leave"));
 }
 
 TEST_F(UiBaseTest, AHostMayDeleteTheModuleWhileItHandlesTheWindowsEnd) {

@@ -98,11 +98,11 @@ class CAsyncClientSocket::Impl {
                                 AbortAttempt(NET_ERROR_RESOLVE);
                                 return;
                               }
-                              boost::asio::async_connect(socket_, found,
-                                                         [this, attempt](const boost::system::error_code& failed,
-                                                                         const tcp::endpoint&) {
-                                                           if (attempt == attempt_) OnConnected(failed);
-                                                         });
+                              boost::asio::async_connect(
+                                  socket_, found,
+                                  [this, attempt](const boost::system::error_code& failed, const tcp::endpoint&) {
+                                    if (attempt == attempt_) OnConnected(failed);
+                                  });
                             });
   }
 

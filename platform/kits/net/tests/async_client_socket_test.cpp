@@ -98,8 +98,7 @@ class Peer {
  public:
   template <class Serve>
   explicit Peer(Serve serve)
-      : acceptor_(io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)),
-        thread_([this, serve] {
+      : acceptor_(io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)), thread_([this, serve] {
           tcp::socket socket(io_);
           boost::system::error_code error;
           acceptor_.accept(socket, error);

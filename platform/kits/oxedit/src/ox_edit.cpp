@@ -26,12 +26,11 @@ COXEdit::COXEdit() { SetMask(u"#"); }
 
 COXEdit::~COXEdit() = default;
 
-BOOL COXEdit::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName,
-                       DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND hWndParent,
-                       HMENU nIDorHMenu, LPVOID lpParam) {
+BOOL COXEdit::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                       int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
   m_bCreating = TRUE;
-  const BOOL created = CEdit::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y,
-                                       nWidth, nHeight, hWndParent, nIDorHMenu, lpParam);
+  const BOOL created = CEdit::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
+                                       hWndParent, nIDorHMenu, lpParam);
   m_bCreating = FALSE;
   if (!created) return FALSE;
   if (!m_bInitialized && !InitControl()) {
@@ -74,9 +73,7 @@ CString COXEdit::GetMask() const { return m_strMask; }
 CString COXEdit::GetLeftLiterals() const { return CString(m_leftLiterals.c_str()); }
 CString COXEdit::GetRightLiterals() const { return CString(m_rightLiterals.c_str()); }
 
-CString COXEdit::GetFormattedText() const {
-  return CString((m_leftLiterals + m_inputData + m_rightLiterals).c_str());
-}
+CString COXEdit::GetFormattedText() const { return CString((m_leftLiterals + m_inputData + m_rightLiterals).c_str()); }
 
 CString COXEdit::GetInputData() const { return CString(m_inputData.c_str()); }
 
@@ -233,18 +230,27 @@ LRESULT COXEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       AfterPaste(start);
       return 0;
     }
-    default: break;
+    default:
+      break;
   }
   return CEdit::WindowProc(message, wParam, lParam);
 }
 
 void COXEdit::OnCharTyped(WCHAR ch) {
   switch (ch) {
-    case kCtrlV: SendMessage(WM_PASTE); return;
-    case kCtrlX: SendMessage(WM_CUT); return;
-    case kCtrlZ: return;  // the control's own undo knows nothing of the mask
-    case u'\b': OnBackspace(); return;
-    default: break;
+    case kCtrlV:
+      SendMessage(WM_PASTE);
+      return;
+    case kCtrlX:
+      SendMessage(WM_CUT);
+      return;
+    case kCtrlZ:
+      return;  // the control's own undo knows nothing of the mask
+    case u'\b':
+      OnBackspace();
+      return;
+    default:
+      break;
   }
   if (ch < 0x20) {
     CEdit::WindowProc(WM_CHAR, ch, 0);

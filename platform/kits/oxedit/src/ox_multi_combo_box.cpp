@@ -110,8 +110,8 @@ int COXMultiComboBox::AddRow(int nIndex, Row row) {
   row.resize(m_widths.size());
   m_pPendingRow = &row;
   const LPCWSTR master = row[static_cast<size_t>(m_nMasterColumn)].GetString();
-  const int index = nIndex == -1 ? CComboBox::AddString(master)
-                                 : CComboBox::InsertString(nIndex == -2 ? -1 : nIndex, master);
+  const int index =
+      nIndex == -1 ? CComboBox::AddString(master) : CComboBox::InsertString(nIndex == -2 ? -1 : nIndex, master);
   m_pPendingRow = nullptr;
   return index;
 }
@@ -174,7 +174,8 @@ LRESULT COXMultiComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       if (m_list && m_list->m_hWnd != nullptr) m_list->UnsubclassWindow();
       m_list.reset();
       break;
-    default: break;
+    default:
+      break;
   }
   return CComboBox::WindowProc(message, wParam, lParam);
 }

@@ -20,8 +20,7 @@ COXNumericEdit::COXNumericEdit() {
 COXNumericEdit::~COXNumericEdit() = default;
 
 BOOL COXNumericEdit::SetValue(double dValue) {
-  const std::u16string text =
-      oxedit::FixedPointText(dValue, m_nFractionalDigitCount, m_chDecimalSeparator);
+  const std::u16string text = oxedit::FixedPointText(dValue, m_nFractionalDigitCount, m_chDecimalSeparator);
   m_bNegative = dValue < 0;
   m_inputData.clear();
   SetInputData(text.c_str(), 0);
@@ -56,8 +55,7 @@ BOOL COXNumericEdit::SetShowLeadingZero(BOOL bShow) {
 }
 
 BOOL COXNumericEdit::SetDecimalSeparator(WCHAR chSeparator) {
-  if (chSeparator == 0 || IsDigit(chSeparator) || chSeparator == u'-' ||
-      chSeparator == m_chGroupSeparator) {
+  if (chSeparator == 0 || IsDigit(chSeparator) || chSeparator == u'-' || chSeparator == m_chGroupSeparator) {
     return FALSE;
   }
   const WCHAR old = m_chDecimalSeparator;
@@ -86,9 +84,8 @@ void COXNumericEdit::DeleteContents() {
 }
 
 int COXNumericEdit::ValidateInput() {
-  const oxedit::NumberForm form{m_chDecimalSeparator, m_chGroupSeparator, m_nGroupLength,
-                                m_nFractionalDigitCount, m_nDecimalDigitCount,
-                                m_bShowLeadingZero != FALSE};
+  const oxedit::NumberForm form{m_chDecimalSeparator,    m_chGroupSeparator,   m_nGroupLength,
+                                m_nFractionalDigitCount, m_nDecimalDigitCount, m_bShowLeadingZero != FALSE};
   const oxedit::NormalNumber number = oxedit::Normalize(m_inputData, form);
   const int change = static_cast<int>(number.text.size()) - static_cast<int>(m_inputData.size());
   m_inputData = number.text;
@@ -101,8 +98,7 @@ int COXNumericEdit::ChangeSign(bool bNegative) {
   m_bNegative = bNegative;
   m_leftLiterals = m_maskLeft + (bNegative ? u"-" : u"");
   m_rightLiterals = m_maskRight;
-  const double magnitude =
-      oxedit::ReadNumber(m_inputData, m_chDecimalSeparator, m_chGroupSeparator);
+  const double magnitude = oxedit::ReadNumber(m_inputData, m_chDecimalSeparator, m_chGroupSeparator);
   m_dValue = bNegative ? -magnitude : magnitude;
   return static_cast<int>(m_leftLiterals.size()) - before;
 }
@@ -134,8 +130,8 @@ int COXNumericEdit::DeleteRange(int& nStart, int& nEnd) {
   }
   // Clearing the whole number clears its sign as well.
   if (m_bNegative && nStart <= first && nEnd >= last) m_bNegative = false;
-  const oxedit::CaretAnchor anchor = oxedit::AnchorOf(
-      m_inputData, nStart - static_cast<int>(m_leftLiterals.size()), m_chDecimalSeparator);
+  const oxedit::CaretAnchor anchor =
+      oxedit::AnchorOf(m_inputData, nStart - static_cast<int>(m_leftLiterals.size()), m_chDecimalSeparator);
   Validate();
   nStart = LPtoRP(oxedit::IndexOf(anchor, m_inputData, m_chDecimalSeparator));
   nEnd = nStart;
@@ -167,17 +163,14 @@ int COXNumericEdit::TypeDigit(int index, WCHAR ch, bool bOverwrite) {
     if (!bOverwrite) return -1;
     m_inputData.erase(0, 1);
     Validate();
-    const bool kept = !m_inputData.empty() &&
-                      (m_inputData[0] == u'0' || m_inputData[0] == m_chDecimalSeparator);
+    const bool kept = !m_inputData.empty() && (m_inputData[0] == u'0' || m_inputData[0] == m_chDecimalSeparator);
     return kept ? LPtoRP(0) + 1 : -1;
   }
-  const oxedit::NumberForm form{m_chDecimalSeparator, m_chGroupSeparator, m_nGroupLength,
-                                m_nFractionalDigitCount, m_nDecimalDigitCount,
-                                m_bShowLeadingZero != FALSE};
+  const oxedit::NumberForm form{m_chDecimalSeparator,    m_chGroupSeparator,   m_nGroupLength,
+                                m_nFractionalDigitCount, m_nDecimalDigitCount, m_bShowLeadingZero != FALSE};
   const int caret = oxedit::EnterDigit(m_inputData, index, ch, bOverwrite, form);
   if (caret < 0) return -1;
-  const oxedit::CaretAnchor anchor =
-      oxedit::AnchorOf(m_inputData, caret, m_chDecimalSeparator);
+  const oxedit::CaretAnchor anchor = oxedit::AnchorOf(m_inputData, caret, m_chDecimalSeparator);
   Validate();
   return LPtoRP(oxedit::IndexOf(anchor, m_inputData, m_chDecimalSeparator));
 }

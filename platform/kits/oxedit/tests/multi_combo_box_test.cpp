@@ -19,8 +19,7 @@ class MultiComboBoxTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(host_.CreateHost(CSize(320, 240)));
-    ASSERT_TRUE(combo_.Create(WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
-                              CRect(10, 10, 230, 200), &host_, kComboId));
+    ASSERT_TRUE(combo_.Create(WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(10, 10, 230, 200), &host_, kComboId));
     ASSERT_TRUE(combo_.SetColumnCount(2));
     ASSERT_TRUE(combo_.SetColumnWidth(0, 30));
     ASSERT_TRUE(combo_.SetColumnWidth(1, 180));

@@ -110,13 +110,13 @@ BOOL CIndicatorDialog::Create(CStockChartX& chart, LPCWSTR indicator, const std:
     hooks->storeLanguage(chart.GetCurLang());
   const int rows = static_cast<int>(parameters.size());
   const int height = 20 + rows * 28 + 60;
-  if (!CreateEx(0, AfxRegisterWndClass(0), IndicatorName(indicator), WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0,
-                320, height, chart.GetSafeHwnd(), nullptr))
+  if (!CreateEx(0, AfxRegisterWndClass(0), IndicatorName(indicator), WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 320,
+                height, chart.GetSafeHwnd(), nullptr))
     return FALSE;
   for (int i = 0; i < rows; ++i) {
     auto label = std::make_unique<CStatic>();
-    label->Create(ParameterLabel(parameters[i].GetString()), WS_CHILD | WS_VISIBLE, CRect(12, 12 + i * 28, 300, 34 + i * 28),
-                  this, 100 + i);
+    label->Create(ParameterLabel(parameters[i].GetString()), WS_CHILD | WS_VISIBLE,
+                  CRect(12, 12 + i * 28, 300, 34 + i * 28), this, 100 + i);
     m_labels.push_back(std::move(label));
   }
   const int y = 16 + rows * 28;

@@ -31,8 +31,7 @@ BOOL CALLBACK Collect(HWND window, LPARAM list) {
 
 BOOL TestHost::CreateHost(CSize size) {
   RegisterHostClass();
-  return CreateEx(0, kHostClass, u"", WS_POPUP | WS_VISIBLE, 0, 0, size.cx, size.cy, nullptr,
-                  nullptr);
+  return CreateEx(0, kHostClass, u"", WS_POPUP | WS_VISIBLE, 0, 0, size.cx, size.cy, nullptr, nullptr);
 }
 
 BOOL TestHost::OnCommand(WPARAM wParam, LPARAM lParam) {

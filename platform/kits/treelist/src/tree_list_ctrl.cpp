@@ -48,12 +48,11 @@ BOOL CTreeListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
   return CWnd::Create(TREELIST_CLASSW, nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID);
 }
 
-BOOL CTreeListCtrl::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName,
-                             DWORD dwStyle, int x, int y, int nWidth, int nHeight,
-                             HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
+BOOL CTreeListCtrl::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x,
+                             int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
   m_bCreating = true;
-  const BOOL created = CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y,
-                                      nWidth, nHeight, hWndParent, nIDorHMenu, lpParam);
+  const BOOL created = CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
+                                      hWndParent, nIDorHMenu, lpParam);
   m_bCreating = false;
   if (created) EnsureHeader();
   return created;
@@ -142,8 +141,7 @@ DWORD CTreeListCtrl::SetStyle(DWORD dwStyle) {
   return dwStyle;
 }
 
-int CTreeListCtrl::InsertColumn(LPCWSTR lpszHeading, DWORD dwFormat, int nWidth, int nImage,
-                                int nMin, int nMax) {
+int CTreeListCtrl::InsertColumn(LPCWSTR lpszHeading, DWORD dwFormat, int nWidth, int nImage, int nMin, int nMax) {
   if (nImage != -1 || nWidth < 0 || nMin < 0 || nMax < 0) return -1;
   Column column;
   column.heading = lpszHeading != nullptr ? lpszHeading : u"";
@@ -194,8 +192,7 @@ int CTreeListCtrl::AutoWidth(int nColumn) {
     pending.pop_back();
     for (const CTreeListItem* child = node->m_pChild; child != nullptr; child = child->m_pNext) {
       const int indent = nColumn == 0 ? Indent(child) : 0;
-      width = std::max(width,
-                       dc.GetTextExtent(child->GetText(nColumn)).cx + indent + 2 * kTextMargin);
+      width = std::max(width, dc.GetTextExtent(child->GetText(nColumn)).cx + indent + 2 * kTextMargin);
       pending.push_back(child);
     }
   }
@@ -222,12 +219,9 @@ BOOL CTreeListCtrl::GetColumnModify(int nColumn) const {
   return m_columns[static_cast<size_t>(nColumn)].modify;
 }
 
-bool CTreeListCtrl::Contains(const CTreeListItem* pItem) const {
-  return pItem == &m_root || m_nodes.count(pItem) != 0;
-}
+bool CTreeListCtrl::Contains(const CTreeListItem* pItem) const { return pItem == &m_root || m_nodes.count(pItem) != 0; }
 
-CTreeListItem* CTreeListCtrl::InsertItem(LPCWSTR lpszText, CTreeListItem* pParent,
-                                         CTreeListItem* pInsertAfter) {
+CTreeListItem* CTreeListCtrl::InsertItem(LPCWSTR lpszText, CTreeListItem* pParent, CTreeListItem* pInsertAfter) {
   if (pParent == TLI_ROOT) pParent = &m_root;
   if (!Contains(pParent)) return nullptr;
   CTreeListItem* before = nullptr;  // the sibling the new node goes in front of
@@ -317,10 +311,17 @@ BOOL CTreeListCtrl::Expand(CTreeListItem* pItem, int nCode) {
   if (pItem == TLI_ROOT || pItem == &m_root) return TRUE;  // the root is always open
   if (!Contains(pItem)) return FALSE;
   switch (nCode) {
-    case TLE_EXPAND: pItem->m_dwState |= TLIS_EXPANDED; break;
-    case TLE_COLLAPSE: pItem->m_dwState &= ~TLIS_EXPANDED; break;
-    case TLE_TOGGLE: pItem->m_dwState ^= TLIS_EXPANDED; break;
-    default: return FALSE;
+    case TLE_EXPAND:
+      pItem->m_dwState |= TLIS_EXPANDED;
+      break;
+    case TLE_COLLAPSE:
+      pItem->m_dwState &= ~TLIS_EXPANDED;
+      break;
+    case TLE_TOGGLE:
+      pItem->m_dwState ^= TLIS_EXPANDED;
+      break;
+    default:
+      return FALSE;
   }
   Layout();
   return TRUE;
@@ -368,10 +369,6 @@ int CTreeListCtrl::LineHeight() const {
   return metrics.tmHeight;
 }
 
-int CTreeListCtrl::HeaderHeight() const {
-  return (m_dwStyle & TLC_HEADER) ? LineHeight() + kHeaderPadding : 0;
-}
+int CTreeListCtrl::HeaderHeight() const { return (m_dwStyle & TLC_HEADER) ? LineHeight() + kHeaderPadding : 0; }
 
-int CTreeListCtrl::RowHeight() const {
-  return m_nItemHeight > 0 ? m_nItemHeight : LineHeight() + kRowPadding;
-}
+int CTreeListCtrl::RowHeight() const { return m_nItemHeight > 0 ? m_nItemHeight : LineHeight() + kRowPadding; }

@@ -42,13 +42,14 @@ void CTreeListCtrl::UpdateScrollBars() {
   GetClientRect(&client);
   const int rows = static_cast<int>(Rows().size());
   const int visible = VisibleRowCount();
-  SCROLLINFO vertical{sizeof(vertical), SIF_ALL, 0, std::max(rows - 1, 0),
-                      static_cast<UINT>(std::max(visible, 1)), m_nTopRow, 0};
+  SCROLLINFO vertical{sizeof(vertical), SIF_ALL, 0, std::max(rows - 1, 0), static_cast<UINT>(std::max(visible, 1)),
+                      m_nTopRow,        0};
   ::ShowScrollBar(m_hWnd, SB_VERT, rows > visible);
   ::SetScrollInfo(m_hWnd, SB_VERT, &vertical, TRUE);
   const int total = TotalWidth();
-  SCROLLINFO horizontal{sizeof(horizontal), SIF_ALL, 0, std::max(total - 1, 0),
-                        static_cast<UINT>(std::max(client.Width(), 1)), m_nScrollX, 0};
+  SCROLLINFO horizontal{
+      sizeof(horizontal), SIF_ALL, 0, std::max(total - 1, 0), static_cast<UINT>(std::max(client.Width(), 1)),
+      m_nScrollX,         0};
   ::ShowScrollBar(m_hWnd, SB_HORZ, total > client.Width());
   ::SetScrollInfo(m_hWnd, SB_HORZ, &horizontal, TRUE);
 }
@@ -78,8 +79,7 @@ void CTreeListCtrl::Notify(UINT nCode, CTreeListItem* pItem, int nColumn) {
   notice.hdr.code = nCode;
   notice.pItem = pItem;
   notice.iCol = nColumn;
-  ::SendMessageW(::GetParent(m_hWnd), WM_NOTIFY, notice.hdr.idFrom,
-                 reinterpret_cast<LPARAM>(&notice));
+  ::SendMessageW(::GetParent(m_hWnd), WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
 }
 
 void CTreeListCtrl::Select(CTreeListItem* pItem, int nColumn) {
@@ -108,8 +108,8 @@ void CTreeListCtrl::OnClick(CPoint point, bool bDouble) {
   const std::vector<CTreeListItem*> rows = Rows();
   const auto index = std::find(rows.begin(), rows.end(), item) - rows.begin();
   const int top = HeaderHeight() + (static_cast<int>(index) - m_nTopRow) * RowHeight();
-  const bool onButton = column == 0 && (m_dwStyle & TLC_TREELIST) && (m_dwStyle & TLC_BUTTON) &&
-                        HasChildren(item) && ButtonRect(item, top).PtInRect(point);
+  const bool onButton = column == 0 && (m_dwStyle & TLC_TREELIST) && (m_dwStyle & TLC_BUTTON) && HasChildren(item) &&
+                        ButtonRect(item, top).PtInRect(point);
   if (onButton || (bDouble && HasChildren(item))) {
     Toggle(item);
     return;
@@ -123,10 +123,18 @@ void CTreeListCtrl::OnKey(UINT nChar) {
   auto at = std::find(rows.begin(), rows.end(), m_pSelected);
   int index = at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
   switch (nChar) {
-    case VK_UP: index = std::max(index - 1, 0); break;
-    case VK_DOWN: index = std::min(index + 1, static_cast<int>(rows.size()) - 1); break;
-    case VK_HOME: index = 0; break;
-    case VK_END: index = static_cast<int>(rows.size()) - 1; break;
+    case VK_UP:
+      index = std::max(index - 1, 0);
+      break;
+    case VK_DOWN:
+      index = std::min(index + 1, static_cast<int>(rows.size()) - 1);
+      break;
+    case VK_HOME:
+      index = 0;
+      break;
+    case VK_END:
+      index = static_cast<int>(rows.size()) - 1;
+      break;
     case VK_ADD:
     case VK_RIGHT:
     case VK_SUBTRACT:
@@ -138,7 +146,8 @@ void CTreeListCtrl::OnKey(UINT nChar) {
       }
       return;
     }
-    default: return;
+    default:
+      return;
   }
   if (index < m_nTopRow) m_nTopRow = index;
   const int visible = std::max(VisibleRowCount(), 1);
@@ -156,15 +165,30 @@ void CTreeListCtrl::OnScroll(int nBar, UINT nCode) {
   const int page = static_cast<int>(info.nPage);
   int position = info.nPos;
   switch (nCode) {
-    case SB_LINEUP: position -= line; break;
-    case SB_LINEDOWN: position += line; break;
-    case SB_PAGEUP: position -= page; break;
-    case SB_PAGEDOWN: position += page; break;
+    case SB_LINEUP:
+      position -= line;
+      break;
+    case SB_LINEDOWN:
+      position += line;
+      break;
+    case SB_PAGEUP:
+      position -= page;
+      break;
+    case SB_PAGEDOWN:
+      position += page;
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = info.nMin; break;
-    case SB_BOTTOM: position = info.nMax; break;
-    default: return;
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+    case SB_TOP:
+      position = info.nMin;
+      break;
+    case SB_BOTTOM:
+      position = info.nMax;
+      break;
+    default:
+      return;
   }
   (nBar == SB_VERT ? m_nTopRow : m_nScrollX) = position;
   Layout();
@@ -200,7 +224,8 @@ LRESULT CTreeListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (dc != nullptr) Paint(*dc);
       return 0;
     }
-    case WM_ERASEBKGND: return TRUE;
+    case WM_ERASEBKGND:
+      return TRUE;
     case WM_SIZE: {
       const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
       Layout();
@@ -240,21 +265,27 @@ LRESULT CTreeListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_nTopRow -= GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * kWheelRows;
       Layout();
       return 0;
-    case WM_KEYDOWN: OnKey(static_cast<UINT>(wParam)); return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      OnKey(static_cast<UINT>(wParam));
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_VSCROLL:
     case WM_HSCROLL:
       OnScroll(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wParam));
       return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: Invalidate(FALSE); break;
+    case WM_KILLFOCUS:
+      Invalidate(FALSE);
+      break;
     case WM_SETFONT: {
       const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
       if (m_header.m_hWnd != nullptr) m_header.SetFont(RowFont(), FALSE);
       Layout();
       return result;
     }
-    default: break;
+    default:
+      break;
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -38,8 +38,7 @@ void CTreeListCtrl::Paint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
   const int top = HeaderHeight();
-  dc.FillSolidRect(client.left, top, client.Width(), std::max(client.Height() - top, 0),
-                   m_crBkColor);
+  dc.FillSolidRect(client.left, top, client.Width(), std::max(client.Height() - top, 0), m_crBkColor);
   CFont* oldFont = dc.SelectObject(RowFont());
   dc.SetBkMode(TRANSPARENT);
   const std::vector<CTreeListItem*> rows = Rows();
@@ -62,8 +61,7 @@ void CTreeListCtrl::PaintRow(CDC& dc, CTreeListItem* pItem, int nTop) {
   CRect client;
   GetClientRect(&client);
   const int height = RowHeight();
-  const CRect row(-m_nScrollX, nTop, std::max(TotalWidth() - m_nScrollX, client.right),
-                  nTop + height);
+  const CRect row(-m_nScrollX, nTop, std::max(TotalWidth() - m_nScrollX, client.right), nTop + height);
   dc.FillSolidRect(&row, pItem->m_crBkColor != CLR_NONE ? pItem->m_crBkColor : m_crBkColor);
   const bool hot = (m_dwStyle & TLC_HOTTRACK) && pItem == m_pHot;
   int x = -m_nScrollX;
@@ -93,13 +91,11 @@ void CTreeListCtrl::PaintRow(CDC& dc, CTreeListItem* pItem, int nTop) {
   if (m_dwStyle & TLC_HGRID) dc.FillSolidRect(row.left, row.bottom - 1, row.Width(), 1, kGridColour);
 }
 
-void CTreeListCtrl::DrawItemText(CDC* pDC, CRect rcItem, CRect rcText, CTreeListItem* pItem,
-                                 int nCol) {
+void CTreeListCtrl::DrawItemText(CDC* pDC, CRect rcItem, CRect rcText, CTreeListItem* pItem, int nCol) {
   if (pDC == nullptr || pItem == nullptr || rcItem.IsRectEmpty() || rcText.IsRectEmpty()) return;
   if (nCol < 0 || nCol >= GetColumnCount()) return;
   const COLORREF oldText = pDC->GetTextColor();
-  const bool showSelection =
-      pItem->GetSelected() && (GetFocus() == this || (m_dwStyle & TLC_SHOWSELALWAYS));
+  const bool showSelection = pItem->GetSelected() && (GetFocus() == this || (m_dwStyle & TLC_SHOWSELALWAYS));
   if (showSelection) {
     pDC->FillSolidRect(&rcItem, GetSysColor(COLOR_HIGHLIGHT));
     pDC->SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
@@ -121,7 +117,6 @@ void CTreeListCtrl::PaintHeaderItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   dc.SetTextColor(m_crHeaderText);
   rect.DeflateRect(kTextMargin, 0);
   const UINT align = TextFormat(column) & (DT_LEFT | DT_CENTER | DT_RIGHT);
-  dc.DrawText(m_columns[static_cast<size_t>(column)].heading, &rect,
-              align | DT_SINGLELINE | DT_VCENTER);
+  dc.DrawText(m_columns[static_cast<size_t>(column)].heading, &rect, align | DT_SINGLELINE | DT_VCENTER);
   dc.SelectObject(oldFont);
 }

@@ -36,8 +36,7 @@ class MarkingTree : public CTreeListCtrl {
   std::vector<int> drawnColumns;
 
  protected:
-  void DrawItemText(CDC* pDC, CRect rcItem, CRect rcText, CTreeListItem* pItem,
-                    int nCol) override {
+  void DrawItemText(CDC* pDC, CRect rcItem, CRect rcText, CTreeListItem* pItem, int nCol) override {
     drawnColumns.push_back(nCol);
     if (nCol == 1 && pItem->GetParent() == GetRootItem()) {
       pDC->FillSolidRect(&rcText, kTopLevelMark);
@@ -79,8 +78,7 @@ class TreeListCtrlTest : public kit_testing::UiTest {
     tree_.SetBkColor(GetSysColor(COLOR_BTNFACE), -1);
     tree_.SetStyle(kPaneStyle);
     for (const char16_t* heading : {u"Account Type", u"CCY", u"Available"}) {
-      const int column = tree_.InsertColumn(heading, tree_.GetColumnCount() == 0 ? kLeftFormat
-                                                                                : kRightFormat);
+      const int column = tree_.InsertColumn(heading, tree_.GetColumnCount() == 0 ? kLeftFormat : kRightFormat);
       ASSERT_GE(column, 0);
       tree_.SetColumnModify(column, FALSE);
       tree_.SetColumnWidth(column, TLSCW_AUTOSIZE_USEHEADER, 0, 0);
@@ -150,8 +148,7 @@ TEST_F(TreeListCtrlTest, InsertItemPlacesNodesAsAsked) {
   CTreeListItem* first = tree_.InsertItem(u"Zero", TLI_ROOT, TLI_FIRST);
   CTreeListItem* after = tree_.InsertItem(u"After", TLI_ROOT, global);
   std::vector<CString> order;
-  for (CTreeListItem* node = tree_.GetRootItem()->GetChild(); node != nullptr;
-       node = node->GetNextSibling()) {
+  for (CTreeListItem* node = tree_.GetRootItem()->GetChild(); node != nullptr; node = node->GetNextSibling()) {
     order.emplace_back(node->GetText());
   }
   EXPECT_THAT(order, ElementsAre(CString(u"Zero"), CString(u"Global Futures"), CString(u"After"),
@@ -181,8 +178,8 @@ TEST_F(TreeListCtrlTest, RowsShowTheirColoursTheHeaderAndTheCustomCellText) {
   EXPECT_EQ(image.PixelAt(column0 + 6, RowTop(0) + kRow / 2), kTopLevelMark);
   EXPECT_NE(image.PixelAt(column0 + 6, RowTop(1) + kRow / 2), kTopLevelMark);
   bool textInCell = false;
-  for (int x = column0 + tree_.GetColumnWidth(1); x < column0 + tree_.GetColumnWidth(1) +
-                                                           tree_.GetColumnWidth(2); ++x) {
+  for (int x = column0 + tree_.GetColumnWidth(1); x < column0 + tree_.GetColumnWidth(1) + tree_.GetColumnWidth(2);
+       ++x) {
     for (int y = RowTop(1); y < RowTop(2); ++y) {
       textInCell |= image.PixelAt(x, y) == GetSysColor(COLOR_WINDOWTEXT);
     }
@@ -197,7 +194,8 @@ TEST_F(TreeListCtrlTest, PrintClientPaintsTheRowsIntoTheDCItCarries) {
   EXPECT_EQ(tree_.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0), 0);
   const std::vector<std::string> calls = win32::RecordedGdiCallTextsForTesting(dc);
   const auto drew = [&calls](const std::string& start) {
-    return std::any_of(calls.begin(), calls.end(), [&start](const std::string& call) { return call.rfind(start, 0) == 0; });
+    return std::any_of(calls.begin(), calls.end(),
+                       [&start](const std::string& call) { return call.rfind(start, 0) == 0; });
   };
   EXPECT_TRUE(drew("DrawText('HK Futures'"));
   EXPECT_TRUE(drew("DrawText('1,234,567.89'"));

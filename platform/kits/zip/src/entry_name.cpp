@@ -10,11 +10,7 @@ bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = lead < 0x80           ? 1
-                    : (lead >> 5) == 0x6  ? 2
-                    : (lead >> 4) == 0xE  ? 3
-                    : (lead >> 3) == 0x1E ? 4
-                                          : 0;
+    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (size_t j = 1; j < length; ++j) {
       if ((static_cast<unsigned char>(text[i + j]) & 0xC0) != 0x80) return false;
@@ -39,9 +35,7 @@ std::u16string DecodeEntryName(std::string_view stored, bool marked_utf8) {
   return win32::MultiByteToWide(stored, CP_ACP);
 }
 
-bool EndsWithSeparator(std::u16string_view name) {
-  return !name.empty() && IsSeparator(name.back());
-}
+bool EndsWithSeparator(std::u16string_view name) { return !name.empty() && IsSeparator(name.back()); }
 
 std::optional<std::u16string> SafeRelativeName(std::u16string_view name) {
   if (name.empty() || IsSeparator(name[0])) return std::nullopt;

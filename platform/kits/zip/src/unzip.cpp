@@ -42,9 +42,7 @@ Archives& Open() {
   return *archives;
 }
 
-std::u16string_view View(const TCHAR* text) {
-  return text ? std::u16string_view(text) : std::u16string_view();
-}
+std::u16string_view View(const TCHAR* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
 
 }  // namespace
 

@@ -45,8 +45,7 @@ DWORD Attributes(const EntryRecord& record) {
     const DWORD dos = record.external_attributes & 0xFF;
     return dos ? dos : FILE_ATTRIBUTE_ARCHIVE;
   }
-  return (UnixMode(record) & S_IWUSR) ? FILE_ATTRIBUTE_ARCHIVE
-                                      : FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY;
+  return (UnixMode(record) & S_IWUSR) ? FILE_ATTRIBUTE_ARCHIVE : FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY;
 }
 
 // DOS date and time are local time, to two seconds.
@@ -69,9 +68,7 @@ FILETIME ToFileTime(time_t t) {
   return {static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
 }
 
-long ClampToLong(ZPOS64_T size) {
-  return static_cast<long>(std::min<ZPOS64_T>(size, static_cast<ZPOS64_T>(LONG_MAX)));
-}
+long ClampToLong(ZPOS64_T size) { return static_cast<long>(std::min<ZPOS64_T>(size, static_cast<ZPOS64_T>(LONG_MAX))); }
 
 std::optional<EntryRecord> ReadCurrentEntry(unzFile file) {
   unz_file_info64 info;
@@ -79,8 +76,7 @@ std::optional<EntryRecord> ReadCurrentEntry(unzFile file) {
     return std::nullopt;
   }
   std::string stored(info.size_filename, '\0');
-  if (unzGetCurrentFileInfo64(file, &info, stored.data(), stored.size(), nullptr, 0, nullptr, 0) !=
-      UNZ_OK) {
+  if (unzGetCurrentFileInfo64(file, &info, stored.data(), stored.size(), nullptr, 0, nullptr, 0) != UNZ_OK) {
     return std::nullopt;
   }
   EntryRecord record{};
@@ -95,9 +91,7 @@ std::optional<EntryRecord> ReadCurrentEntry(unzFile file) {
   return record;
 }
 
-ZRESULT ErrorOfRead(int code) {
-  return code == UNZ_CRCERROR ? ZR_CORRUPT : code == UNZ_ERRNO ? ZR_READ : ZR_FLATE;
-}
+ZRESULT ErrorOfRead(int code) { return code == UNZ_CRCERROR ? ZR_CORRUPT : code == UNZ_ERRNO ? ZR_READ : ZR_FLATE; }
 
 }  // namespace
 

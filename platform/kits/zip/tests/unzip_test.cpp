@@ -41,12 +41,11 @@ void WriteArchive(const std::string& path, const std::vector<Entry>& entries) {
     }
     // The reader refuses enciphered entries before looking at their check value.
     const uLong crc = 0;
-    ASSERT_EQ(zipOpenNewFileInZip4_64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                      e.method, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
-                                      Z_DEFAULT_STRATEGY, e.password, crc, made_by, 0, 0),
+    ASSERT_EQ(zipOpenNewFileInZip4_64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, e.method,
+                                      Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                      e.password, crc, made_by, 0, 0),
               ZIP_OK);
-    ASSERT_EQ(zipWriteInFileInZip(zip, e.data.data(), static_cast<unsigned>(e.data.size())),
-              ZIP_OK);
+    ASSERT_EQ(zipWriteInFileInZip(zip, e.data.data(), static_cast<unsigned>(e.data.size())), ZIP_OK);
     ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
   }
   ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
@@ -171,10 +170,9 @@ TEST_F(Unzip, ListsAndExtractsEveryEntry) {
   EXPECT_TRUE(fs::is_directory(target_ / "empty"));
   EXPECT_EQ(ReadFile(target_ / "\xE4\xB8\xAD.txt"), "utf-8 name");
   EXPECT_EQ(Listing(root_),
-            (std::vector<std::string>{"archive.zip", "target", "target/Bin",
-                                      "target/Bin/TorviUpdater.dll", "target/Media",
-                                      "target/Media/alert.wav", "target/empty",
-                                      "target/symbols.dat", "target/\xE4\xB8\xAD.txt"}));
+            (std::vector<std::string>{"archive.zip", "target", "target/Bin", "target/Bin/TorviUpdater.dll",
+                                      "target/Media", "target/Media/alert.wav", "target/empty", "target/symbols.dat",
+                                      "target/\xE4\xB8\xAD.txt"}));
 }
 
 // The upgrade: the first entry, whatever it is called, under a name of the caller's, into the
@@ -218,9 +216,7 @@ TEST_F(Unzip, RefusesNamesThatLeaveTheFolder) {
     for (size_t i = 0; const ZRESULT r : ExtractAll()) {
       EXPECT_EQ(r, i++ == 0 ? ZR_OK : ZR_ARGS) << name;
     }
-    EXPECT_EQ(Listing(root_),
-              (std::vector<std::string>{"archive.zip", "target", "target/fine.txt"}))
-        << name;
+    EXPECT_EQ(Listing(root_), (std::vector<std::string>{"archive.zip", "target", "target/fine.txt"})) << name;
     fs::remove(target_ / "fine.txt");
   }
 }
@@ -231,9 +227,9 @@ TEST_F(Unzip, SymbolicLinksAreNotFollowed) {
   fs::create_directory(outside);
   std::ofstream(outside / "planted") << "keep";
   fs::create_symlink(outside / "planted", target_ / "planted.txt");
-  WriteArchive(ArchivePath(), {{"link", outside.string(), Z_DEFLATED, S_IFLNK | 0777},
-                               {"link/evil.txt", "evil"},
-                               {"planted.txt", "replaced"}});
+  WriteArchive(
+      ArchivePath(),
+      {{"link", outside.string(), Z_DEFLATED, S_IFLNK | 0777}, {"link/evil.txt", "evil"}, {"planted.txt", "replaced"}});
   const std::vector<ZRESULT> results = ExtractAll();
   ASSERT_EQ(results.size(), 3u);
   EXPECT_EQ(results[0], ZR_OK);

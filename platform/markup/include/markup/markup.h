@@ -61,8 +61,8 @@ class BasicMarkupText {
   BasicMarkupText(const std::basic_string<Char>& text) : view_(text) {}
   BasicMarkupText(std::basic_string_view<Char> text) : view_(text) {}
   template <class S>
-  requires(!std::is_pointer_v<S> && !std::is_array_v<S> &&
-           std::is_convertible_v<const S&, const Char*>) BasicMarkupText(const S& text)
+  requires(!std::is_pointer_v<S> && !std::is_array_v<S> && std::is_convertible_v<const S&, const Char*>)
+      BasicMarkupText(const S& text)
       : BasicMarkupText(static_cast<const Char*>(text)) {}
 
   std::basic_string_view<Char> view() const { return view_; }
@@ -118,8 +118,7 @@ class BasicMarkup {
   std::string_view GetAttribView(Text name) const requires std::is_same_v<Char, char>;
   // Calls `visit` with each attribute of the main element, in document order, in one pass;
   // the views are valid during the call only. Nothing without a main position.
-  using AttribVisitor = void (*)(void* context, std::basic_string_view<Char> name,
-                                 std::basic_string_view<Char> value);
+  using AttribVisitor = void (*)(void* context, std::basic_string_view<Char> name, std::basic_string_view<Char> value);
   void VisitAttribs(AttribVisitor visit, void* context) const;
   // The same for the narrow face, for a caller that matches names itself: each name and
   // value as the zero-terminated text the tree holds, not measured first, handed over in
@@ -133,10 +132,8 @@ class BasicMarkup {
     const char* value;
   };
   static constexpr size_t kAttribTextSlack = 32;
-  using AttribTextRunVisitor = void (*)(void* context, const AttribText* run, size_t count,
-                                        bool in_parse_buffer);
-  void VisitAttribTexts(AttribTextRunVisitor visit, void* context) const
-      requires std::is_same_v<Char, char>;
+  using AttribTextRunVisitor = void (*)(void* context, const AttribText* run, size_t count, bool in_parse_buffer);
+  void VisitAttribTexts(AttribTextRunVisitor visit, void* context) const requires std::is_same_v<Char, char>;
   // Character data of an element that holds no child element (CDATA included).
   String GetData() const;
   String GetChildData() const;

@@ -9,17 +9,7 @@ class CArchiveException : public CException {
   DECLARE_DYNAMIC(CArchiveException)
 
  public:
-  enum {
-    none,
-    genericException,
-    readOnly,
-    endOfFile,
-    writeOnly,
-    badIndex,
-    badClass,
-    badSchema,
-    bufferFull
-  };
+  enum { none, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema, bufferFull };
 
   explicit CArchiveException(int cause = CArchiveException::none, LPCTSTR archiveName = nullptr);
   ~CArchiveException() override;

@@ -42,8 +42,7 @@ decltype(auto) PassVararg(const T& value) {
   } else if constexpr (std::is_array_v<T>) {
     return static_cast<const std::remove_extent_t<T>*>(value);
   } else {
-    static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T> ||
-                      std::is_null_pointer_v<T>,
+    static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T> || std::is_null_pointer_v<T>,
                   "Format takes numbers, characters, pointers and CStrings only");
     return value;
   }
@@ -186,9 +185,7 @@ class CStringT {
   void FormatV(PCXSTR format, va_list args);
   void AppendFormatV(PCXSTR format, va_list args);
 
-  friend CStringT operator+(const CStringT& left, const CStringT& right) {
-    return CStringT(left.text_ + right.text_);
-  }
+  friend CStringT operator+(const CStringT& left, const CStringT& right) { return CStringT(left.text_ + right.text_); }
   friend CStringT operator+(const CStringT& left, PCXSTR right) {
     CStringT result(left);
     result += right;
@@ -199,27 +196,17 @@ class CStringT {
     result += right;
     return result;
   }
-  friend CStringT operator+(const CStringT& left, XCHAR right) {
-    return CStringT(left.text_ + right);
-  }
-  friend CStringT operator+(XCHAR left, const CStringT& right) {
-    return CStringT(left + right.text_);
-  }
+  friend CStringT operator+(const CStringT& left, XCHAR right) { return CStringT(left.text_ + right); }
+  friend CStringT operator+(XCHAR left, const CStringT& right) { return CStringT(left + right.text_); }
 
-  friend bool operator==(const CStringT& left, const CStringT& right) {
-    return left.text_ == right.text_;
-  }
+  friend bool operator==(const CStringT& left, const CStringT& right) { return left.text_ == right.text_; }
   friend bool operator==(const CStringT& left, PCXSTR right) { return left.Compare(right) == 0; }
   friend bool operator!=(const CStringT& left, const CStringT& right) { return !(left == right); }
   friend bool operator!=(const CStringT& left, PCXSTR right) { return !(left == right); }
-  friend bool operator<(const CStringT& left, const CStringT& right) {
-    return left.Compare(right) < 0;
-  }
+  friend bool operator<(const CStringT& left, const CStringT& right) { return left.Compare(right) < 0; }
   friend bool operator<(const CStringT& left, PCXSTR right) { return left.Compare(right) < 0; }
   friend bool operator<(PCXSTR left, const CStringT& right) { return right.Compare(left) > 0; }
-  friend bool operator>(const CStringT& left, const CStringT& right) {
-    return left.Compare(right) > 0;
-  }
+  friend bool operator>(const CStringT& left, const CStringT& right) { return left.Compare(right) > 0; }
   friend bool operator>(const CStringT& left, PCXSTR right) { return left.Compare(right) > 0; }
   friend bool operator>(PCXSTR left, const CStringT& right) { return right.Compare(left) < 0; }
   friend bool operator<=(const CStringT& left, const CStringT& right) { return !(left > right); }

@@ -27,11 +27,11 @@ void Trace(const CharT* format, const Args&... args) {
 
 #define ASSERT(expr) DCHECK(expr)
 #define ASSERT_VALID(object) DCHECK((object) != nullptr)
-#define VERIFY(expr)       \
-  do {                     \
+#define VERIFY(expr)         \
+  do {                       \
     const bool ok_ = (expr); \
-    DCHECK(ok_) << #expr;  \
-    (void)ok_;             \
+    DCHECK(ok_) << #expr;    \
+    (void)ok_;               \
   } while (false)
 #define TRACE(...) ::mfc::detail::Trace(__VA_ARGS__)
 

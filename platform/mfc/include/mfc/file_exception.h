@@ -27,8 +27,7 @@ class CFileException : public CException {
     endOfFile
   };
 
-  explicit CFileException(int cause = CFileException::none, LONG osError = -1,
-                          LPCTSTR fileName = nullptr);
+  explicit CFileException(int cause = CFileException::none, LONG osError = -1, LPCTSTR fileName = nullptr);
   ~CFileException() override;
 
   // The cause for a Win32 error code (GetLastError) or a C library errno value.

@@ -80,18 +80,14 @@ class CList : public CObject {
   }
   TYPE& GetAt(POSITION position) { return Required(FromPosition(position))->data; }
   const TYPE& GetAt(POSITION position) const { return Required(FromPosition(position))->data; }
-  void SetAt(POSITION position, ARG_TYPE element) {
-    Required(FromPosition(position))->data = element;
-  }
+  void SetAt(POSITION position, ARG_TYPE element) { Required(FromPosition(position))->data = element; }
   void RemoveAt(POSITION position) { Unlink(Required(FromPosition(position))); }
 
   // A null position inserts at the head (InsertBefore) or the tail (InsertAfter).
   POSITION InsertBefore(POSITION position, ARG_TYPE element) {
     return InsertNodeBefore(FromPosition(position), element);
   }
-  POSITION InsertAfter(POSITION position, ARG_TYPE element) {
-    return InsertNodeAfter(FromPosition(position), element);
-  }
+  POSITION InsertAfter(POSITION position, ARG_TYPE element) { return InsertNodeAfter(FromPosition(position), element); }
 
   // The first element equal to the value after startAfter (from the head when null), else null.
   POSITION Find(ARG_TYPE value, POSITION startAfter = nullptr) const {

@@ -86,8 +86,7 @@ class CMap : public CObject {
 
   POSITION GetStartPosition() const { return count_ == 0 ? nullptr : BEFORE_START_POSITION; }
   void GetNextAssoc(POSITION& position, KEY& key, VALUE& value) const {
-    const Assoc* assoc =
-        position == BEFORE_START_POSITION ? First() : reinterpret_cast<const Assoc*>(position);
+    const Assoc* assoc = position == BEFORE_START_POSITION ? First() : reinterpret_cast<const Assoc*>(position);
     if (assoc == nullptr) AfxThrowInvalidArgException();
     position = reinterpret_cast<POSITION>(const_cast<Assoc*>(Next(assoc)));
     key = assoc->key;
@@ -140,8 +139,7 @@ class CMap : public CObject {
 
   Assoc* Find(ARG_KEY key) const {
     if (buckets_.empty()) return nullptr;
-    for (Assoc* assoc = buckets_[HashKey<ARG_KEY>(key) % tableSize_]; assoc != nullptr;
-         assoc = assoc->next) {
+    for (Assoc* assoc = buckets_[HashKey<ARG_KEY>(key) % tableSize_]; assoc != nullptr; assoc = assoc->next) {
       if (CompareElements(&assoc->key, &key)) return assoc;
     }
     return nullptr;

@@ -79,15 +79,13 @@ CObject* ReadObjectOfClass(CArchive& archive, const CRuntimeClass* requested);
   DECLARE_DYNCREATE(class_name)    \
   friend CArchive& operator>>(CArchive& ar, class_name*& object);
 
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, create)                 \
-  const CRuntimeClass class_name::class##class_name = {                                     \
-      #class_name, static_cast<int>(sizeof(class class_name)), schema, create,              \
-      const_cast<CRuntimeClass*>(&base_class_name::class##base_class_name)};                \
-  CRuntimeClass* class_name::GetThisClass() {                                               \
-    return const_cast<CRuntimeClass*>(&class_name::class##class_name);                      \
-  }                                                                                         \
-  CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::GetThisClass(); } \
-  static const ::mfc::detail::RuntimeClassRegistration afx_class_registration_##class_name( \
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, create)                                        \
+  const CRuntimeClass class_name::class##class_name = {                                                            \
+      #class_name, static_cast<int>(sizeof(class class_name)), schema, create,                                     \
+      const_cast<CRuntimeClass*>(&base_class_name::class##base_class_name)};                                       \
+  CRuntimeClass* class_name::GetThisClass() { return const_cast<CRuntimeClass*>(&class_name::class##class_name); } \
+  CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::GetThisClass(); }                        \
+  static const ::mfc::detail::RuntimeClassRegistration afx_class_registration_##class_name(                        \
       &class_name::class##class_name);
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
@@ -99,13 +97,12 @@ CObject* ReadObjectOfClass(CArchive& archive, const CRuntimeClass* requested);
 
 // The extraction operator may go unused: for a class in an unnamed namespace (a test's own)
 // it is file-local, and nothing need read that class by it.
-#define IMPLEMENT_SERIAL(class_name, base_class_name, schema)                                      \
-  CObject* class_name::CreateObject() { return new class_name; }                                   \
-  IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, class_name::CreateObject)            \
-  [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& object) {                       \
-    object =                                                                                       \
-        static_cast<class_name*>(::mfc::detail::ReadObjectOfClass(ar, RUNTIME_CLASS(class_name))); \
-    return ar;                                                                                     \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, schema)                                           \
+  CObject* class_name::CreateObject() { return new class_name; }                                        \
+  IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, class_name::CreateObject)                 \
+  [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& object) {                            \
+    object = static_cast<class_name*>(::mfc::detail::ReadObjectOfClass(ar, RUNTIME_CLASS(class_name))); \
+    return ar;                                                                                          \
   }
 
 #endif  // PLATFORM_MFC_INCLUDE_MFC_RUNTIME_CLASS_H_

@@ -18,13 +18,11 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
 
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
-const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(const AFX_MSGMAP_ENTRY* entries,
-                                                     UINT message, UINT code, UINT id) {
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(const AFX_MSGMAP_ENTRY* entries, UINT message, UINT code,
+                                                     UINT id) {
   for (const AFX_MSGMAP_ENTRY* entry = entries; entry->pfn != nullptr; ++entry) {
-    const UINT entryMessage =
-        entry->pRegisteredMessage != nullptr ? *entry->pRegisteredMessage : entry->nMessage;
-    if (entryMessage == message && entry->nCode == code && id >= entry->nID &&
-        id <= entry->nLastID) {
+    const UINT entryMessage = entry->pRegisteredMessage != nullptr ? *entry->pRegisteredMessage : entry->nMessage;
+    if (entryMessage == message && entry->nCode == code && id >= entry->nID && id <= entry->nLastID) {
       return entry;
     }
   }
@@ -120,8 +118,7 @@ void CCmdUI::SetCheck(int check) {
 
 void CCmdUI::SetRadio(BOOL on) {
   if (m_pMenu != nullptr && m_pSubMenu == nullptr) {
-    m_pMenu->CheckMenuRadioItem(m_nIndex, m_nIndex, on ? m_nIndex : static_cast<UINT>(-1),
-                                MF_BYPOSITION);
+    m_pMenu->CheckMenuRadioItem(m_nIndex, m_nIndex, on ? m_nIndex : static_cast<UINT>(-1), MF_BYPOSITION);
     if (!on) m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | MF_UNCHECKED);
     return;
   }

@@ -16,9 +16,7 @@ IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CWnd::Create(PROGRESS_CLASSW, nullptr, dwStyle, rect, pParentWnd, nID);
 }
-void CProgressCtrl::SetRange(short nLower, short nUpper) {
-  SendMessage(PBM_SETRANGE, 0, MAKELPARAM(nLower, nUpper));
-}
+void CProgressCtrl::SetRange(short nLower, short nUpper) { SendMessage(PBM_SETRANGE, 0, MAKELPARAM(nLower, nUpper)); }
 void CProgressCtrl::SetRange32(int nLower, int nUpper) {
   SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper);
 }
@@ -28,16 +26,12 @@ void CProgressCtrl::GetRange(int& nLower, int& nUpper) const {
   nLower = range.iLow;
   nUpper = range.iHigh;
 }
-int CProgressCtrl::SetPos(int nPos) {
-  return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos)));
-}
+int CProgressCtrl::SetPos(int nPos) { return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos))); }
 int CProgressCtrl::GetPos() const { return static_cast<int>(SendMessage(PBM_GETPOS)); }
 int CProgressCtrl::OffsetPos(int nPos) {
   return static_cast<int>(SendMessage(PBM_DELTAPOS, static_cast<WPARAM>(nPos)));
 }
-int CProgressCtrl::SetStep(int nStep) {
-  return static_cast<int>(SendMessage(PBM_SETSTEP, static_cast<WPARAM>(nStep)));
-}
+int CProgressCtrl::SetStep(int nStep) { return static_cast<int>(SendMessage(PBM_SETSTEP, static_cast<WPARAM>(nStep))); }
 int CProgressCtrl::StepIt() { return static_cast<int>(SendMessage(PBM_STEPIT)); }
 COLORREF CProgressCtrl::SetBarColor(COLORREF clrBar) {
   return static_cast<COLORREF>(SendMessage(PBM_SETBARCOLOR, 0, static_cast<LPARAM>(clrBar)));
@@ -51,15 +45,11 @@ BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, 
   return CWnd::Create(UPDOWN_CLASSW, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy) {
-  return FromHandle(reinterpret_cast<HWND>(
-      SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(AfxSafeHwnd(pWndBuddy)))));
+  return FromHandle(
+      reinterpret_cast<HWND>(SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(AfxSafeHwnd(pWndBuddy)))));
 }
-CWnd* CSpinButtonCtrl::GetBuddy() const {
-  return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
-}
-void CSpinButtonCtrl::SetRange(short nLower, short nUpper) {
-  SendMessage(UDM_SETRANGE, 0, MAKELPARAM(nUpper, nLower));
-}
+CWnd* CSpinButtonCtrl::GetBuddy() const { return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY))); }
+void CSpinButtonCtrl::SetRange(short nLower, short nUpper) { SendMessage(UDM_SETRANGE, 0, MAKELPARAM(nUpper, nLower)); }
 void CSpinButtonCtrl::SetRange32(int nLower, int nUpper) {
   SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper);
 }
@@ -75,15 +65,12 @@ int CSpinButtonCtrl::SetPos(int nPos) {
   return static_cast<short>(LOWORD(SendMessage(UDM_SETPOS, 0, MAKELPARAM(nPos, 0))));
 }
 int CSpinButtonCtrl::GetPos() const { return static_cast<int>(SendMessage(UDM_GETPOS)); }
-int CSpinButtonCtrl::SetPos32(int nPos) {
-  return static_cast<int>(SendMessage(UDM_SETPOS32, 0, nPos));
-}
+int CSpinButtonCtrl::SetPos32(int nPos) { return static_cast<int>(SendMessage(UDM_SETPOS32, 0, nPos)); }
 int CSpinButtonCtrl::GetPos32(LPBOOL lpbError) const {
   return static_cast<int>(SendMessage(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(lpbError)));
 }
 BOOL CSpinButtonCtrl::SetAccel(int nAccel, UDACCEL* pAccel) {
-  return static_cast<BOOL>(
-      SendMessage(UDM_SETACCEL, static_cast<WPARAM>(nAccel), reinterpret_cast<LPARAM>(pAccel)));
+  return static_cast<BOOL>(SendMessage(UDM_SETACCEL, static_cast<WPARAM>(nAccel), reinterpret_cast<LPARAM>(pAccel)));
 }
 int CSpinButtonCtrl::SetBase(int nBase) {
   return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(nBase)));
@@ -109,8 +96,8 @@ BOOL CDateTimeCtrl::GetTime(COleDateTime& timeDest) const {
   return TRUE;
 }
 BOOL CDateTimeCtrl::SetTime(const SYSTEMTIME* pTimeNew) {
-  return static_cast<BOOL>(SendMessage(DTM_SETSYSTEMTIME, pTimeNew != nullptr ? GDT_VALID : GDT_NONE,
-                                       reinterpret_cast<LPARAM>(pTimeNew)));
+  return static_cast<BOOL>(
+      SendMessage(DTM_SETSYSTEMTIME, pTimeNew != nullptr ? GDT_VALID : GDT_NONE, reinterpret_cast<LPARAM>(pTimeNew)));
 }
 BOOL CDateTimeCtrl::SetTime(const COleDateTime& timeNew) {
   SYSTEMTIME time{};
@@ -188,8 +175,7 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value) {
 }
 
 // CLinkCtrl
-BOOL CLinkCtrl::Create(LPCWSTR lpszLinkMarkup, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                       UINT nID) {
+BOOL CLinkCtrl::Create(LPCWSTR lpszLinkMarkup, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CWnd::Create(WC_LINK, lpszLinkMarkup, dwStyle, rect, pParentWnd, nID);
 }
 BOOL CLinkCtrl::SetItem(PLITEM pItem) {
@@ -202,9 +188,8 @@ int CLinkCtrl::GetIdealHeight() const { return static_cast<int>(SendMessage(LM_G
 
 // CToolTipCtrl
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
-  return CWnd::CreateEx(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | dwStyle, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, AfxSafeHwnd(pParentWnd),
-                        nullptr);
+  return CWnd::CreateEx(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | dwStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, AfxSafeHwnd(pParentWnd), nullptr);
 }
 void CToolTipCtrl::FillInToolInfo(TOOLINFOW& ti, CWnd* pWnd, UINT_PTR nIDTool) const {
   ti = TOOLINFOW{};
@@ -264,16 +249,10 @@ void CToolTipCtrl::GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool) const {
 }
 int CToolTipCtrl::GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
 void CToolTipCtrl::Activate(BOOL bActivate) { SendMessage(TTM_ACTIVATE, bActivate); }
-void CToolTipCtrl::RelayEvent(LPMSG lpMsg) {
-  SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg));
-}
+void CToolTipCtrl::RelayEvent(LPMSG lpMsg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg)); }
 void CToolTipCtrl::SetDelayTime(UINT nDelay) { SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, nDelay); }
-void CToolTipCtrl::SetDelayTime(DWORD dwDuration, int iTime) {
-  SendMessage(TTM_SETDELAYTIME, dwDuration, iTime);
-}
-int CToolTipCtrl::SetMaxTipWidth(int iWidth) {
-  return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, iWidth));
-}
+void CToolTipCtrl::SetDelayTime(DWORD dwDuration, int iTime) { SendMessage(TTM_SETDELAYTIME, dwDuration, iTime); }
+int CToolTipCtrl::SetMaxTipWidth(int iWidth) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, iWidth)); }
 void CToolTipCtrl::SetTipBkColor(COLORREF clr) { SendMessage(TTM_SETTIPBKCOLOR, clr); }
 void CToolTipCtrl::SetTipTextColor(COLORREF clr) { SendMessage(TTM_SETTIPTEXTCOLOR, clr); }
 void CToolTipCtrl::Pop() { SendMessage(TTM_POP); }
@@ -339,8 +318,6 @@ void CRichEditCtrl::LimitText(long nChars) { SendMessage(EM_EXLIMITTEXT, 0, nCha
 long CRichEditCtrl::GetTextLength() const { return static_cast<long>(SendMessage(WM_GETTEXTLENGTH)); }
 int CRichEditCtrl::GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
 void CRichEditCtrl::HideSelection(BOOL bHide, BOOL bPerm) { SendMessage(EM_HIDESELECTION, bHide, bPerm); }
-BOOL CRichEditCtrl::SetReadOnly(BOOL bReadOnly) {
-  return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly));
-}
+BOOL CRichEditCtrl::SetReadOnly(BOOL bReadOnly) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly)); }
 void CRichEditCtrl::Clear() { SendMessage(WM_CLEAR); }
 void CRichEditCtrl::Copy() { SendMessage(WM_COPY); }

@@ -19,8 +19,8 @@ HWND OwnerOf(CWnd* parent) {
 
 }  // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCWSTR lpszDefExt, LPCWSTR lpszFileName,
-                         DWORD dwFlags, LPCWSTR lpszFilter, CWnd* pParentWnd)
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCWSTR lpszDefExt, LPCWSTR lpszFileName, DWORD dwFlags,
+                         LPCWSTR lpszFilter, CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog), m_pParentWnd(pParentWnd) {
   m_file.assign(kMaxPath, 0);
   if (lpszFileName != nullptr) {
@@ -76,8 +76,7 @@ CString CFileDialog::GetFolderPath() const {
   return slash < 0 ? CString() : path.Left(slash);
 }
 
-CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd)
-    : m_pParentWnd(pParentWnd) {
+CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd) : m_pParentWnd(pParentWnd) {
   m_pd.lStructSize = sizeof(m_pd);
   m_pd.Flags = dwFlags | PD_RETURNDC | (bPrintSetupOnly ? PD_PRINTSETUP : 0);
   m_pd.nCopies = 1;

@@ -14,9 +14,8 @@ IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 namespace {
 
 // The owner-draw messages a control answers itself when the parent reflects them.
-BOOL OwnerDrawNotify(UINT message, LPARAM lParam, LRESULT* pResult,
-                     void (*draw)(void*, LPDRAWITEMSTRUCT), void (*measure)(void*, LPMEASUREITEMSTRUCT),
-                     void* control) {
+BOOL OwnerDrawNotify(UINT message, LPARAM lParam, LRESULT* pResult, void (*draw)(void*, LPDRAWITEMSTRUCT),
+                     void (*measure)(void*, LPMEASUREITEMSTRUCT), void* control) {
   if (message == WM_DRAWITEM && draw != nullptr) {
     draw(control, reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
   } else if (message == WM_MEASUREITEM && measure != nullptr) {
@@ -31,32 +30,27 @@ BOOL OwnerDrawNotify(UINT message, LPARAM lParam, LRESULT* pResult,
 }  // namespace
 
 // CStatic
-BOOL CStatic::Create(LPCWSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                     UINT nID) {
+BOOL CStatic::Create(LPCWSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CWnd::Create(WC_STATICW, lpszText, dwStyle, rect, pParentWnd, nID);
 }
 HBITMAP CStatic::SetBitmap(HBITMAP hBitmap) {
-  return reinterpret_cast<HBITMAP>(
-      SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
+  return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
 }
-HBITMAP CStatic::GetBitmap() const {
-  return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP));
-}
+HBITMAP CStatic::GetBitmap() const { return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP)); }
 HICON CStatic::SetIcon(HICON hIcon) {
   return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(hIcon)));
 }
 HICON CStatic::GetIcon() const { return reinterpret_cast<HICON>(SendMessage(STM_GETICON)); }
 BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-  return OwnerDrawNotify(message, lParam, pResult,
-                         [](void* c, LPDRAWITEMSTRUCT d) { static_cast<CStatic*>(c)->DrawItem(d); },
-                         nullptr, this);
+  return OwnerDrawNotify(
+      message, lParam, pResult, [](void* c, LPDRAWITEMSTRUCT d) { static_cast<CStatic*>(c)->DrawItem(d); }, nullptr,
+      this);
 }
 void CStatic::DrawItem(LPDRAWITEMSTRUCT) {}
 
 // CButton
-BOOL CButton::Create(LPCWSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                     UINT nID) {
+BOOL CButton::Create(LPCWSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CWnd::Create(WC_BUTTONW, lpszCaption, dwStyle, rect, pParentWnd, nID);
 }
 int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
@@ -66,8 +60,7 @@ void CButton::SetState(BOOL bHighlight) { SendMessage(BM_SETSTATE, bHighlight); 
 UINT CButton::GetButtonStyle() const { return GetStyle() & 0xFFFF; }
 void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw) { SendMessage(BM_SETSTYLE, nStyle, bRedraw); }
 HBITMAP CButton::SetBitmap(HBITMAP hBitmap) {
-  return reinterpret_cast<HBITMAP>(
-      SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
+  return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
 }
 HICON CButton::SetIcon(HICON hIcon) {
   return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hIcon)));
@@ -75,9 +68,9 @@ HICON CButton::SetIcon(HICON hIcon) {
 void CButton::Click() { SendMessage(BM_CLICK); }
 BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-  return OwnerDrawNotify(message, lParam, pResult,
-                         [](void* c, LPDRAWITEMSTRUCT d) { static_cast<CButton*>(c)->DrawItem(d); },
-                         nullptr, this);
+  return OwnerDrawNotify(
+      message, lParam, pResult, [](void* c, LPDRAWITEMSTRUCT d) { static_cast<CButton*>(c)->DrawItem(d); }, nullptr,
+      this);
 }
 void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
 
@@ -153,8 +146,7 @@ int CEdit::GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINE
 int CEdit::GetLine(int nIndex, LPWSTR lpszBuffer, int nMaxLength) const {
   if (lpszBuffer == nullptr || nMaxLength <= 0) return 0;
   *reinterpret_cast<WORD*>(lpszBuffer) = static_cast<WORD>(nMaxLength);
-  return static_cast<int>(
-      SendMessage(EM_GETLINE, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
+  return static_cast<int>(SendMessage(EM_GETLINE, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
 }
 int CEdit::LineIndex(int nLine) const {
   return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine)));
@@ -162,9 +154,7 @@ int CEdit::LineIndex(int nLine) const {
 int CEdit::LineLength(int nLine) const {
   return static_cast<int>(SendMessage(EM_LINELENGTH, static_cast<WPARAM>(nLine)));
 }
-void CEdit::LineScroll(int nLines, int nChars) {
-  SendMessage(EM_LINESCROLL, static_cast<WPARAM>(nChars), nLines);
-}
+void CEdit::LineScroll(int nLines, int nChars) { SendMessage(EM_LINESCROLL, static_cast<WPARAM>(nChars), nLines); }
 void CEdit::SetMargins(UINT nLeft, UINT nRight) {
   SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(nLeft, nRight));
 }
@@ -192,12 +182,8 @@ int CListBox::GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURS
 int CListBox::SetCurSel(int nSelect) {
   return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect)));
 }
-int CListBox::GetSel(int nIndex) const {
-  return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(nIndex)));
-}
-int CListBox::SetSel(int nIndex, BOOL bSelect) {
-  return static_cast<int>(SendMessage(LB_SETSEL, bSelect, nIndex));
-}
+int CListBox::GetSel(int nIndex) const { return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(nIndex))); }
+int CListBox::SetSel(int nIndex, BOOL bSelect) { return static_cast<int>(SendMessage(LB_SETSEL, bSelect, nIndex)); }
 int CListBox::GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
 int CListBox::GetText(int nIndex, CString& rString) const {
   const int length = GetTextLen(nIndex);
@@ -205,8 +191,7 @@ int CListBox::GetText(int nIndex, CString& rString) const {
     rString.Empty();
     return LB_ERR;
   }
-  SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex),
-              reinterpret_cast<LPARAM>(rString.GetBuffer(length + 1)));
+  SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(rString.GetBuffer(length + 1)));
   rString.ReleaseBuffer();
   return rString.GetLength();
 }
@@ -217,20 +202,19 @@ DWORD_PTR CListBox::GetItemData(int nIndex) const {
   return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
 }
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-  return static_cast<int>(
-      SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+  return static_cast<int>(SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 int CListBox::FindString(int nStartAfter, LPCWSTR lpszItem) const {
   return static_cast<int>(
       SendMessage(LB_FINDSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszItem)));
 }
 int CListBox::FindStringExact(int nIndexStart, LPCWSTR lpszFind) const {
-  return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
-                                      reinterpret_cast<LPARAM>(lpszFind)));
+  return static_cast<int>(
+      SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), reinterpret_cast<LPARAM>(lpszFind)));
 }
 int CListBox::SelectString(int nStartAfter, LPCWSTR lpszItem) {
-  return static_cast<int>(SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(nStartAfter),
-                                      reinterpret_cast<LPARAM>(lpszItem)));
+  return static_cast<int>(
+      SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszItem)));
 }
 int CListBox::GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
 int CListBox::SetTopIndex(int nIndex) {
@@ -243,16 +227,14 @@ int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
   return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), cyItemHeight));
 }
 int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const {
-  return static_cast<int>(
-      SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
+  return static_cast<int>(SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
 }
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (message != WM_DRAWITEM && message != WM_MEASUREITEM) {
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
   }
   return OwnerDrawNotify(
-      message, lParam, pResult,
-      [](void* c, LPDRAWITEMSTRUCT d) { static_cast<CListBox*>(c)->DrawItem(d); },
+      message, lParam, pResult, [](void* c, LPDRAWITEMSTRUCT d) { static_cast<CListBox*>(c)->DrawItem(d); },
       [](void* c, LPMEASUREITEMSTRUCT m) { static_cast<CListBox*>(c)->MeasureItem(m); }, this);
 }
 void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
@@ -282,8 +264,7 @@ void CComboBox::GetLBText(int nIndex, CString& rString) const {
     rString.Empty();
     return;
   }
-  SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex),
-              reinterpret_cast<LPARAM>(rString.GetBuffer(length + 1)));
+  SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(rString.GetBuffer(length + 1)));
   rString.ReleaseBuffer();
 }
 int CComboBox::GetLBTextLen(int nIndex) const {
@@ -293,29 +274,26 @@ DWORD_PTR CComboBox::GetItemData(int nIndex) const {
   return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
 }
 int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-  return static_cast<int>(
-      SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+  return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 int CComboBox::FindString(int nStartAfter, LPCWSTR lpszString) const {
-  return static_cast<int>(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(nStartAfter),
-                                      reinterpret_cast<LPARAM>(lpszString)));
+  return static_cast<int>(
+      SendMessage(CB_FINDSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszString)));
 }
 int CComboBox::FindStringExact(int nIndexStart, LPCWSTR lpszFind) const {
-  return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
-                                      reinterpret_cast<LPARAM>(lpszFind)));
+  return static_cast<int>(
+      SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), reinterpret_cast<LPARAM>(lpszFind)));
 }
 int CComboBox::SelectString(int nStartAfter, LPCWSTR lpszString) {
-  return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter),
-                                      reinterpret_cast<LPARAM>(lpszString)));
+  return static_cast<int>(
+      SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszString)));
 }
 void CComboBox::ShowDropDown(BOOL bShowIt) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
 BOOL CComboBox::GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
 void CComboBox::GetDroppedControlRect(LPRECT lprect) const {
   SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(lprect));
 }
-int CComboBox::SetDroppedWidth(UINT nWidth) {
-  return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, nWidth));
-}
+int CComboBox::SetDroppedWidth(UINT nWidth) { return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, nWidth)); }
 int CComboBox::GetDroppedWidth() const { return static_cast<int>(SendMessage(CB_GETDROPPEDWIDTH)); }
 BOOL CComboBox::LimitText(int nMaxChars) {
   return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(nMaxChars)));
@@ -340,8 +318,7 @@ BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
   }
   return OwnerDrawNotify(
-      message, lParam, pResult,
-      [](void* c, LPDRAWITEMSTRUCT d) { static_cast<CComboBox*>(c)->DrawItem(d); },
+      message, lParam, pResult, [](void* c, LPDRAWITEMSTRUCT d) { static_cast<CComboBox*>(c)->DrawItem(d); },
       [](void* c, LPMEASUREITEMSTRUCT m) { static_cast<CComboBox*>(c)->MeasureItem(m); }, this);
 }
 void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
@@ -352,9 +329,7 @@ BOOL CScrollBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT 
   return CWnd::Create(WC_SCROLLBARW, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 int CScrollBar::GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
-int CScrollBar::SetScrollPos(int nPos, BOOL bRedraw) {
-  return ::SetScrollPos(m_hWnd, SB_CTL, nPos, bRedraw);
-}
+int CScrollBar::SetScrollPos(int nPos, BOOL bRedraw) { return ::SetScrollPos(m_hWnd, SB_CTL, nPos, bRedraw); }
 void CScrollBar::GetScrollRange(int* lpMinPos, int* lpMaxPos) const {
   ::GetScrollRange(m_hWnd, SB_CTL, lpMinPos, lpMaxPos);
 }
@@ -372,6 +347,4 @@ BOOL CScrollBar::GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask) {
   return ::GetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo);
 }
 void CScrollBar::ShowScrollBar(BOOL bShow) { ::ShowScrollBar(m_hWnd, SB_CTL, bShow); }
-BOOL CScrollBar::EnableScrollBar(UINT nArrowFlags) {
-  return ::EnableScrollBar(m_hWnd, SB_CTL, nArrowFlags);
-}
+BOOL CScrollBar::EnableScrollBar(UINT nArrowFlags) { return ::EnableScrollBar(m_hWnd, SB_CTL, nArrowFlags); }

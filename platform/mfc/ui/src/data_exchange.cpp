@@ -11,8 +11,8 @@
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/input.h"
-#include "win32/message_queue.h"
 #include "win32/message_box.h"
+#include "win32/message_queue.h"
 
 namespace {
 
@@ -52,9 +52,8 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, bool is_signed) {
   const std::string narrow(CStringA(ControlText(control)).GetString());
   char* end = nullptr;
   errno = 0;
-  const long long parsed =
-      is_signed ? std::strtoll(narrow.c_str(), &end, 10)
-                : static_cast<long long>(std::strtoull(narrow.c_str(), &end, 10));
+  const long long parsed = is_signed ? std::strtoll(narrow.c_str(), &end, 10)
+                                     : static_cast<long long>(std::strtoull(narrow.c_str(), &end, 10));
   const bool negative_unsigned = !is_signed && narrow.find('-') != std::string::npos;
   if (narrow.empty() || end == nullptr || *end != '\0' || errno == ERANGE || negative_unsigned ||
       static_cast<long long>(static_cast<T>(parsed)) != parsed) {
@@ -202,8 +201,8 @@ void ExchangeComboString(CDataExchange* pDX, int nIDC, CString& value, UINT find
     CWnd::FromHandle(control)->GetWindowText(value);
     return;
   }
-  const LRESULT found = ::SendMessageW(control, find_message, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(value.GetString()));
+  const LRESULT found =
+      ::SendMessageW(control, find_message, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
   if (found != CB_ERR) {
     ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
   } else {
@@ -238,8 +237,8 @@ void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
     value.ReleaseBuffer();
     return;
   }
-  const LRESULT found = ::SendMessageW(control, LB_FINDSTRING, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(value.GetString()));
+  const LRESULT found =
+      ::SendMessageW(control, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
   ::SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
 }
 

@@ -36,9 +36,7 @@ HDC CDC::Detach() {
   return dc;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* pDC) {
-  return Attach(::CreateCompatibleDC(pDC != nullptr ? pDC->m_hDC : nullptr));
-}
+BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(pDC != nullptr ? pDC->m_hDC : nullptr)); }
 
 BOOL CDC::DeleteDC() {
   if (m_hDC == nullptr) return FALSE;
@@ -107,8 +105,8 @@ void CDC::FrameRect(LPCRECT lpRect, CBrush* pBrush) {
   if (pBrush != nullptr) ::FrameRect(m_hDC, lpRect, *pBrush);
 }
 void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight) {
-  Draw3dRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left,
-             lpRect->bottom - lpRect->top, clrTopLeft, clrBottomRight);
+  Draw3dRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, clrTopLeft,
+             clrBottomRight);
 }
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight) {
   FillSolidRect(x, y, cx - 1, 1, clrTopLeft);
@@ -117,9 +115,7 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF
   FillSolidRect(x, y + cy - 1, cx, 1, clrBottomRight);
 }
 void CDC::DrawFocusRect(LPCRECT lpRect) { ::DrawFocusRect(m_hDC, lpRect); }
-BOOL CDC::DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags) {
-  return ::DrawEdge(m_hDC, lpRect, nEdge, nFlags);
-}
+BOOL CDC::DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags) { return ::DrawEdge(m_hDC, lpRect, nEdge, nFlags); }
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) { return ::Rectangle(m_hDC, x1, y1, x2, y2); }
 BOOL CDC::Rectangle(LPCRECT lpRect) {
   return ::Rectangle(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
@@ -141,14 +137,9 @@ BOOL CDC::LineTo(POINT point) { return LineTo(point.x, point.y); }
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) { return ::SetPixel(m_hDC, x, y, crColor); }
 COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
 
-BOOL CDC::TextOut(int x, int y, LPCWSTR lpszString, int nCount) {
-  return ::TextOutW(m_hDC, x, y, lpszString, nCount);
-}
-BOOL CDC::TextOut(int x, int y, const CString& str) {
-  return TextOut(x, y, str.GetString(), str.GetLength());
-}
-BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCWSTR lpszString, UINT nCount,
-                     LPINT lpDxWidths) {
+BOOL CDC::TextOut(int x, int y, LPCWSTR lpszString, int nCount) { return ::TextOutW(m_hDC, x, y, lpszString, nCount); }
+BOOL CDC::TextOut(int x, int y, const CString& str) { return TextOut(x, y, str.GetString(), str.GetLength()); }
+BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCWSTR lpszString, UINT nCount, LPINT lpDxWidths) {
   return ::ExtTextOutW(m_hDC, x, y, nOptions, lpRect, lpszString, nCount, lpDxWidths);
 }
 int CDC::DrawText(LPCWSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
@@ -162,30 +153,22 @@ CSize CDC::GetTextExtent(LPCWSTR lpszString, int nCount) const {
   ::GetTextExtentPoint32W(m_hAttribDC, lpszString, nCount, &size);
   return size;
 }
-CSize CDC::GetTextExtent(const CString& str) const {
-  return GetTextExtent(str.GetString(), str.GetLength());
-}
-BOOL CDC::GetTextMetrics(LPTEXTMETRICW lpMetrics) const {
-  return ::GetTextMetricsW(m_hAttribDC, lpMetrics);
-}
+CSize CDC::GetTextExtent(const CString& str) const { return GetTextExtent(str.GetString(), str.GetLength()); }
+BOOL CDC::GetTextMetrics(LPTEXTMETRICW lpMetrics) const { return ::GetTextMetricsW(m_hAttribDC, lpMetrics); }
 
-BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
-                 DWORD dwRop) {
-  return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC != nullptr ? pSrcDC->m_hDC : nullptr, xSrc,
-                  ySrc, dwRop);
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop) {
+  return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC != nullptr ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, dwRop);
 }
-BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
-                     int nSrcWidth, int nSrcHeight, DWORD dwRop) {
-  return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC != nullptr ? pSrcDC->m_hDC : nullptr,
-                      xSrc, ySrc, nSrcWidth, nSrcHeight, dwRop);
+BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                     int nSrcHeight, DWORD dwRop) {
+  return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC != nullptr ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, nSrcWidth,
+                      nSrcHeight, dwRop);
 }
 BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {
   return ::PatBlt(m_hDC, x, y, nWidth, nHeight, dwRop);
 }
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon) { return ::DrawIcon(m_hDC, x, y, hIcon); }
-int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
-  return ::IntersectClipRect(m_hDC, x1, y1, x2, y2);
-}
+int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) { return ::IntersectClipRect(m_hDC, x1, y1, x2, y2); }
 int CDC::IntersectClipRect(LPCRECT lpRect) {
   return IntersectClipRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
 }
@@ -220,7 +203,6 @@ CMemDC::CMemDC(CDC* pDC, const CRect* pRect) : m_pTarget(pDC) {
 }
 
 CMemDC::~CMemDC() {
-  m_pTarget->BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), this, m_rect.left,
-                    m_rect.top, SRCCOPY);
+  m_pTarget->BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), this, m_rect.left, m_rect.top, SRCCOPY);
   ::SelectObject(m_hDC, m_oldBitmap);
 }

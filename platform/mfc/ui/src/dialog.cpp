@@ -53,8 +53,7 @@ END_MESSAGE_MAP()
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_lpszTemplateName(MAKEINTRESOURCEW(nIDTemplate)),
-      m_pParentWnd(pParentWnd) {}
+    : m_nIDHelp(nIDTemplate), m_lpszTemplateName(MAKEINTRESOURCEW(nIDTemplate)), m_pParentWnd(pParentWnd) {}
 
 CDialog::CDialog(LPCWSTR lpszTemplateName, CWnd* pParentWnd)
     : m_lpszTemplateName(lpszTemplateName), m_pParentWnd(pParentWnd) {}
@@ -81,9 +80,7 @@ BOOL CDialog::CheckAutoCenter() {
          dialog_template->y == 0;
 }
 
-BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
-  return Create(MAKEINTRESOURCEW(nIDTemplate), pParentWnd);
-}
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) { return Create(MAKEINTRESOURCEW(nIDTemplate), pParentWnd); }
 
 BOOL CDialog::Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd) {
   m_lpszTemplateName = lpszTemplateName;
@@ -98,11 +95,9 @@ BOOL CDialog::Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd) {
   return CreateIndirect(dialog_template, pParentWnd, module);
 }
 
-BOOL CDialog::CreateIndirect(const TorviDialogTemplate* lpDialogTemplate, CWnd* pParentWnd,
-                             HINSTANCE hInst) {
+BOOL CDialog::CreateIndirect(const TorviDialogTemplate* lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst) {
   AfxHookWindowCreate(this);
-  HWND hWnd = ::CreateDialogIndirectParamW(hInst, lpDialogTemplate, AfxSafeHwnd(pParentWnd),
-                                           &AfxDlgProc, 0);
+  HWND hWnd = ::CreateDialogIndirectParamW(hInst, lpDialogTemplate, AfxSafeHwnd(pParentWnd), &AfxDlgProc, 0);
   AfxUnhookWindowCreate();
   if (hWnd == nullptr && m_hWnd != nullptr) Detach();
   return hWnd != nullptr;
@@ -134,8 +129,7 @@ INT_PTR CDialog::DoModal() {
     if (GetStyle() & DS_NOIDLEMSG) flags |= MLF_NOIDLEMSG;
     if (m_bContinueModal) RunModalLoop(flags);
     if (m_hWnd != nullptr) {
-      SetWindowPos(nullptr, 0, 0, 0, 0,
-                   SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+      SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     }
   }
   // The owner takes the activation back before the dialog goes.
@@ -178,11 +172,9 @@ int CDialog::RunModalLoop(DWORD dwFlags) {
         continue;
       }
       if (!(dwFlags & MLF_NOIDLEMSG) && owner != nullptr && idle_count == 0) {
-        ::SendMessageW(owner, WM_ENTERIDLE, MSGF_DIALOGBOX,
-                       reinterpret_cast<LPARAM>(m_hWnd));
+        ::SendMessageW(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(m_hWnd));
       }
-      if ((dwFlags & MLF_NOKICKIDLE) ||
-          !SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, idle_count++)) {
+      if ((dwFlags & MLF_NOKICKIDLE) || !SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, idle_count++)) {
         idle = false;
       }
       continue;
@@ -192,8 +184,7 @@ int CDialog::RunModalLoop(DWORD dwFlags) {
       m_nModalResult = -1;
       break;
     }
-    const BOOL translated =
-        thread != nullptr ? thread->PreTranslateMessage(&msg) : AfxPreTranslateMessage(&msg);
+    const BOOL translated = thread != nullptr ? thread->PreTranslateMessage(&msg) : AfxPreTranslateMessage(&msg);
     if (!translated) {
       TranslateMessage(&msg);
       DispatchMessageW(&msg);
@@ -272,8 +263,7 @@ END_MESSAGE_MAP()
 
 CDialogEx::CDialogEx() = default;
 CDialogEx::CDialogEx(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
-CDialogEx::CDialogEx(LPCWSTR lpszTemplateName, CWnd* pParent)
-    : CDialog(lpszTemplateName, pParent) {}
+CDialogEx::CDialogEx(LPCWSTR lpszTemplateName, CWnd* pParent) : CDialog(lpszTemplateName, pParent) {}
 CDialogEx::~CDialogEx() { ReleaseImage(); }
 
 void CDialogEx::ReleaseImage() {
@@ -287,8 +277,7 @@ void CDialogEx::SetBackgroundColor(COLORREF color, BOOL bRepaint) {
   if (bRepaint && m_hWnd != nullptr) Invalidate();
 }
 
-void CDialogEx::SetBackgroundImage(HBITMAP hBitmap, BOOL bStretch, BOOL bRepaint,
-                                   BOOL bAutoDestroy) {
+void CDialogEx::SetBackgroundImage(HBITMAP hBitmap, BOOL bStretch, BOOL bRepaint, BOOL bAutoDestroy) {
   ReleaseImage();
   m_hBkgrBitmap = hBitmap;
   m_bStretch = bStretch;
@@ -313,8 +302,7 @@ BOOL CDialogEx::OnEraseBkgnd(CDC* pDC) {
     BITMAP info{};
     ::GetObjectW(m_hBkgrBitmap, sizeof(info), &info);
     if (m_bStretch) {
-      pDC->StretchBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, info.bmWidth,
-                      info.bmHeight, SRCCOPY);
+      pDC->StretchBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
     } else {
       pDC->FillRect(&client, m_brBkgr.m_hObject ? &m_brBkgr : CBrush::FromHandle(GetSysColorBrush(COLOR_3DFACE)));
       pDC->BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);

@@ -57,8 +57,7 @@ IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 
 CDocTemplate::CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                            CRuntimeClass* pViewClass)
-    : m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass),
-      m_nIDResource(nIDResource) {}
+    : m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass), m_nIDResource(nIDResource) {}
 
 CDocTemplate::~CDocTemplate() = default;
 
@@ -126,8 +125,7 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCWSTR lpszPathName, BOOL, BOOL bMake
   return OpenDocumentFile(lpszPathName, bMakeVisible);
 }
 
-CDocument* CDocTemplate::OpenWith(CDocument* pDoc, bool bCreated, LPCWSTR lpszPathName,
-                                  BOOL bMakeVisible) {
+CDocument* CDocTemplate::OpenWith(CDocument* pDoc, bool bCreated, LPCWSTR lpszPathName, BOOL bMakeVisible) {
   CFrameWnd* frame = nullptr;
   {
     AutoDeleteOff guard(pDoc);
@@ -172,8 +170,8 @@ void CDocTemplate::CloseAllDocuments(BOOL) {
   }
 }
 
-CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass,
-                                     CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass)
+CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
+                                     CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {
   LPCWSTR name = MAKEINTRESOURCEW(nIDResource);
   HINSTANCE menus = AfxFindResourceHandle(name, RT_MENU);
@@ -200,9 +198,7 @@ void CMultiDocTemplate::RemoveDocument(CDocument* pDoc) {
   m_docList.erase(std::remove(m_docList.begin(), m_docList.end(), pDoc), m_docList.end());
 }
 
-POSITION CMultiDocTemplate::GetFirstDocPosition() const {
-  return m_docList.empty() ? nullptr : PositionOf(0);
-}
+POSITION CMultiDocTemplate::GetFirstDocPosition() const { return m_docList.empty() ? nullptr : PositionOf(0); }
 
 CDocument* CMultiDocTemplate::GetNextDoc(POSITION& rPos) const { return NextIn(m_docList, rPos); }
 
@@ -222,8 +218,8 @@ void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument) {
   pDocument->SetTitle(title.GetString());
 }
 
-CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass,
-                                       CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass)
+CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
+                                       CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {}
 
 CSingleDocTemplate::~CSingleDocTemplate() {
@@ -240,9 +236,7 @@ void CSingleDocTemplate::RemoveDocument(CDocument* pDoc) {
   if (m_pOnlyDoc == pDoc) m_pOnlyDoc = nullptr;
 }
 
-POSITION CSingleDocTemplate::GetFirstDocPosition() const {
-  return m_pOnlyDoc == nullptr ? nullptr : PositionOf(0);
-}
+POSITION CSingleDocTemplate::GetFirstDocPosition() const { return m_pOnlyDoc == nullptr ? nullptr : PositionOf(0); }
 
 CDocument* CSingleDocTemplate::GetNextDoc(POSITION& rPos) const {
   CDocument* document = rPos != nullptr ? m_pOnlyDoc : nullptr;
@@ -290,13 +284,9 @@ void CDocManager::AddDocTemplate(CDocTemplate* pTemplate) {
   m_templateList.push_back(pTemplate);
 }
 
-POSITION CDocManager::GetFirstDocTemplatePosition() const {
-  return m_templateList.empty() ? nullptr : PositionOf(0);
-}
+POSITION CDocManager::GetFirstDocTemplatePosition() const { return m_templateList.empty() ? nullptr : PositionOf(0); }
 
-CDocTemplate* CDocManager::GetNextDocTemplate(POSITION& pos) const {
-  return NextIn(m_templateList, pos);
-}
+CDocTemplate* CDocManager::GetNextDocTemplate(POSITION& pos) const { return NextIn(m_templateList, pos); }
 
 int CDocManager::GetDocumentCount() const {
   int count = 0;
@@ -374,25 +364,19 @@ CDocument* CWinApp::OpenDocumentFile(LPCWSTR lpszFileName) {
   return m_pDocManager != nullptr ? m_pDocManager->OpenDocumentFile(lpszFileName) : nullptr;
 }
 
-BOOL CWinApp::SaveAllModified() {
-  return m_pDocManager == nullptr || m_pDocManager->SaveAllModified();
-}
+BOOL CWinApp::SaveAllModified() { return m_pDocManager == nullptr || m_pDocManager->SaveAllModified(); }
 
 void CWinApp::CloseAllDocuments(BOOL bEndSession) {
   if (m_pDocManager != nullptr) m_pDocManager->CloseAllDocuments(bEndSession);
 }
 
-int CWinApp::GetOpenDocumentCount() const {
-  return m_pDocManager != nullptr ? m_pDocManager->GetDocumentCount() : 0;
-}
+int CWinApp::GetOpenDocumentCount() const { return m_pDocManager != nullptr ? m_pDocManager->GetDocumentCount() : 0; }
 
 void CWinApp::OnFileNew() {
   if (m_pDocManager != nullptr) m_pDocManager->OnFileNew();
 }
 
-void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
-  DCHECK_EQ(nMaxMRU, 0u) << "the recent-file list is not built";
-}
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) { DCHECK_EQ(nMaxMRU, 0u) << "the recent-file list is not built"; }
 
 void CWinApp::DeleteDocManager() {
   delete m_pDocManager;

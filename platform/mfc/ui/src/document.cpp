@@ -81,9 +81,7 @@ void CDocument::RemoveView(CView* pView) {
   OnChangedViewList();
 }
 
-POSITION CDocument::GetFirstViewPosition() const {
-  return m_viewList.empty() ? nullptr : PositionOf(0);
-}
+POSITION CDocument::GetFirstViewPosition() const { return m_viewList.empty() ? nullptr : PositionOf(0); }
 
 CView* CDocument::GetNextView(POSITION& rPosition) const {
   const size_t index = IndexOf(rPosition);
@@ -216,9 +214,12 @@ BOOL CDocument::SaveModified() {
   if (name.IsEmpty()) name = mfc::detail::LoadFrameworkString(mfc::detail::kIdsUntitled);
   const CString prompt = mfc::detail::FormatFrameworkString(mfc::detail::kIdpAskToSave, name);
   switch (AfxMessageBox(prompt.GetString(), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-    case IDCANCEL: return FALSE;
-    case IDYES: return DoFileSave();
-    default: return TRUE;
+    case IDCANCEL:
+      return FALSE;
+    case IDYES:
+      return DoFileSave();
+    default:
+      return TRUE;
   }
 }
 
@@ -250,9 +251,8 @@ BOOL CDocument::DoSave(LPCWSTR lpszPathName, BOOL bReplace) {
       }
     }
     if (extension.Left(1) == u".") extension = extension.Mid(1);
-    CFileDialog dialog(FALSE, extension.IsEmpty() ? nullptr : extension.GetString(),
-                       m_strTitle.GetString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       filter.IsEmpty() ? nullptr : filter.GetString());
+    CFileDialog dialog(FALSE, extension.IsEmpty() ? nullptr : extension.GetString(), m_strTitle.GetString(),
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.IsEmpty() ? nullptr : filter.GetString());
     if (dialog.DoModal() != IDOK) return FALSE;
     path = dialog.GetPathName();
   }

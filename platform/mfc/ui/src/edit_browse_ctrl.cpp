@@ -77,8 +77,8 @@ void CMFCEditBrowseCtrl::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButton
   pDC->Draw3dRect(&rect, bIsButtonPressed ? afxGlobalData.clrBtnShadow : afxGlobalData.clrBtnHilite,
                   afxGlobalData.clrBtnShadow);
   if (m_hIconBrowse != nullptr) {
-    DrawIconEx(pDC->GetSafeHdc(), rect.CenterPoint().x - 8, rect.CenterPoint().y - 8, m_hIconBrowse, 16, 16, 0,
-               nullptr, DI_NORMAL);
+    DrawIconEx(pDC->GetSafeHdc(), rect.CenterPoint().x - 8, rect.CenterPoint().y - 8, m_hIconBrowse, 16, 16, 0, nullptr,
+               DI_NORMAL);
     return;
   }
   pDC->SetBkMode(TRANSPARENT);

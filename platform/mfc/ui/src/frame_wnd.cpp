@@ -93,9 +93,8 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
   return TRUE;
 }
 
-BOOL CFrameWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                       const RECT& rect, CWnd* pParentWnd, LPCWSTR lpszMenuName,
-                       DWORD dwExStyle, CCreateContext* pContext) {
+BOOL CFrameWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       LPCWSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
   HMENU menu = nullptr;
   if (lpszMenuName != nullptr) {
     menu = ::LoadMenuW(AfxFindResourceHandle(lpszMenuName, RT_MENU), lpszMenuName);
@@ -113,8 +112,8 @@ BOOL CFrameWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwSt
     cx = rect.right - rect.left;
     cy = rect.bottom - rect.top;
   }
-  if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy,
-                AfxSafeHwnd(pParentWnd), menu, pContext)) {
+  if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, AfxSafeHwnd(pParentWnd), menu,
+                pContext)) {
     // The object is gone with its window (PostNcDestroy).
     if (menu != nullptr) ::DestroyMenu(menu);
     return FALSE;
@@ -122,14 +121,13 @@ BOOL CFrameWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwSt
   return TRUE;
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
-                          CCreateContext* pContext) {
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
   mfc::detail::TakeFrameResource(this, nIDResource);
   LPCWSTR name = MAKEINTRESOURCEW(nIDResource);
   const bool has_menu = FindResourceW(AfxFindResourceHandle(name, RT_MENU), name, RT_MENU) != nullptr;
   const CString title = m_strTitle;
-  if (!Create(nullptr, title.GetString(), dwDefaultStyle, rectDefault, pParentWnd,
-              has_menu ? name : nullptr, 0, pContext)) {
+  if (!Create(nullptr, title.GetString(), dwDefaultStyle, rectDefault, pParentWnd, has_menu ? name : nullptr, 0,
+              pContext)) {
     return FALSE;
   }
   m_hMenuDefault = ::GetMenu(m_hWnd);
@@ -140,8 +138,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 
 BOOL CFrameWnd::LoadAccelTable(LPCWSTR lpszResourceName) {
   if (m_hAccelTable != nullptr) return FALSE;
-  m_hAccelTable = ::LoadAcceleratorsW(AfxFindResourceHandle(lpszResourceName, RT_ACCELERATOR),
-                                      lpszResourceName);
+  m_hAccelTable = ::LoadAcceleratorsW(AfxFindResourceHandle(lpszResourceName, RT_ACCELERATOR), lpszResourceName);
   return m_hAccelTable != nullptr;
 }
 
@@ -182,9 +179,7 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
   return view;
 }
 
-CDocument* CFrameWnd::GetActiveDocument() {
-  return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
-}
+CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr; }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
   CView* old = m_pViewActive;
@@ -238,8 +233,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
   if ((GetStyle() & FWS_ADDTOTITLE) == 0) return;
   CDocument* document = GetActiveDocument();
-  UpdateFrameTitleForDocument(bAddToTitle && document != nullptr ? document->GetTitle().GetString()
-                                                                 : nullptr);
+  UpdateFrameTitleForDocument(bAddToTitle && document != nullptr ? document->GetTitle().GetString() : nullptr);
 }
 
 void CFrameWnd::UpdateFrameTitleForDocument(LPCWSTR lpszDocName) {
@@ -282,8 +276,7 @@ void CFrameWnd::PlaceClientPane(const CRect& rect) {
   ::GetWindowRect(pane, &current);
   ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(&current), 2);
   if (current != rect) {
-    ::SetWindowPos(pane, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(pane, nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -394,19 +387,18 @@ CMiniFrameWnd::CMiniFrameWnd() = default;
 
 CMiniFrameWnd::~CMiniFrameWnd() = default;
 
-BOOL CMiniFrameWnd::Create(LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle,
-                           const RECT& rect, CWnd* pParentWnd, UINT nID) {
+BOOL CMiniFrameWnd::Create(LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                           UINT nID) {
   return CreateEx(0, lpClassName, lpWindowName, dwStyle, rect, pParentWnd, nID);
 }
 
-BOOL CMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
-                             DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+BOOL CMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle,
+                             const RECT& rect, CWnd* pParentWnd, UINT nID) {
   if (lpWindowName != nullptr) m_strTitle = lpWindowName;
   if ((dwStyle & WS_CHILD) == 0) dwStyle |= WS_POPUP;
   HWND parent = AfxSafeHwnd(pParentWnd);
   if ((dwStyle & WS_CHILD) == 0 && parent != nullptr) parent = ::GetAncestor(parent, GA_ROOT);
-  return CWnd::CreateEx(dwExStyle | WS_EX_TOOLWINDOW, lpClassName, lpWindowName, dwStyle,
-                        rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                        parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>((dwStyle & WS_CHILD) ? nID : 0)),
-                        nullptr);
+  return CWnd::CreateEx(dwExStyle | WS_EX_TOOLWINDOW, lpClassName, lpWindowName, dwStyle, rect.left, rect.top,
+                        rect.right - rect.left, rect.bottom - rect.top, parent,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>((dwStyle & WS_CHILD) ? nID : 0)), nullptr);
 }

@@ -1,6 +1,6 @@
 // The help commands of the application and its frames.
-#include "mfc/framework_ids.h"
 #include "mfc/frame_wnd.h"
+#include "mfc/framework_ids.h"
 #include "mfc/win_app.h"
 #include "win32/cursor.h"
 #include "win32/file.h"
@@ -32,8 +32,7 @@ DWORD_PTR HelpIdOf(HWND window) {
 void CWinApp::WinHelp(DWORD_PTR, UINT nCmd) {
   if (nCmd == HELP_QUIT || m_pszHelpFilePath == nullptr) return;
   if (::GetFileAttributesW(m_pszHelpFilePath) == INVALID_FILE_ATTRIBUTES) return;
-  ::ShellExecuteW(AfxSafeHwnd(m_pMainWnd), u"open", m_pszHelpFilePath, nullptr, nullptr,
-                  SW_SHOWNORMAL);
+  ::ShellExecuteW(AfxSafeHwnd(m_pMainWnd), u"open", m_pszHelpFilePath, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void CWinApp::OnHelpFinder() { WinHelp(0, HELP_FINDER); }

@@ -12,9 +12,7 @@ void CHotKeyCtrl::SetHotKey(WORD wVirtualKeyCode, WORD wModifiers) {
   SendMessage(HKM_SETHOTKEY, MAKEWORD(LOBYTE(wVirtualKeyCode), LOBYTE(wModifiers)));
 }
 
-DWORD CHotKeyCtrl::GetHotKey() const {
-  return static_cast<DWORD>(LOWORD(SendMessage(HKM_GETHOTKEY)));
-}
+DWORD CHotKeyCtrl::GetHotKey() const { return static_cast<DWORD>(LOWORD(SendMessage(HKM_GETHOTKEY))); }
 
 void CHotKeyCtrl::GetHotKey(WORD& wVirtualKeyCode, WORD& wModifiers) const {
   const DWORD value = GetHotKey();

@@ -44,25 +44,19 @@ int CImageList::Add(CBitmap* pbmImage, CBitmap* pbmMask) {
                        pbmMask != nullptr ? static_cast<HBITMAP>(*pbmMask) : nullptr);
 }
 int CImageList::Add(CBitmap* pbmImage, COLORREF crMask) {
-  return ImageList_AddMasked(m_hImageList, pbmImage != nullptr ? static_cast<HBITMAP>(*pbmImage) : nullptr,
-                             crMask);
+  return ImageList_AddMasked(m_hImageList, pbmImage != nullptr ? static_cast<HBITMAP>(*pbmImage) : nullptr, crMask);
 }
 int CImageList::Add(HICON hIcon) { return ImageList_AddIcon(m_hImageList, hIcon); }
 BOOL CImageList::Remove(int nImage) { return ImageList_Remove(m_hImageList, nImage); }
 BOOL CImageList::Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask) {
-  return ImageList_Replace(m_hImageList, nImage,
-                           pbmImage != nullptr ? static_cast<HBITMAP>(*pbmImage) : nullptr,
+  return ImageList_Replace(m_hImageList, nImage, pbmImage != nullptr ? static_cast<HBITMAP>(*pbmImage) : nullptr,
                            pbmMask != nullptr ? static_cast<HBITMAP>(*pbmMask) : nullptr);
 }
-int CImageList::Replace(int nImage, HICON hIcon) {
-  return ImageList_ReplaceIcon(m_hImageList, nImage, hIcon);
-}
+int CImageList::Replace(int nImage, HICON hIcon) { return ImageList_ReplaceIcon(m_hImageList, nImage, hIcon); }
 HICON CImageList::ExtractIcon(int nImage) { return ImageList_GetIcon(m_hImageList, nImage, 0); }
 COLORREF CImageList::SetBkColor(COLORREF cr) { return ImageList_SetBkColor(m_hImageList, cr); }
 COLORREF CImageList::GetBkColor() const { return ImageList_GetBkColor(m_hImageList); }
-BOOL CImageList::GetIconSize(int* cx, int* cy) const {
-  return ImageList_GetIconSize(m_hImageList, cx, cy);
-}
+BOOL CImageList::GetIconSize(int* cx, int* cy) const { return ImageList_GetIconSize(m_hImageList, cx, cy); }
 BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle) {
   return pDC != nullptr && ImageList_Draw(m_hImageList, nImage, pDC->m_hDC, pt.x, pt.y, nStyle);
 }

@@ -50,8 +50,8 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMen
   client.idFirstChild = AFX_IDM_FIRST_MDICHILD;
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | MDIS_ALLCHILDSTYLES |
                       (static_cast<DWORD>(lpCreateStruct->style) & (WS_HSCROLL | WS_VSCROLL));
-  m_hWndMDIClient = ::CreateWindowExW(WS_EX_CLIENTEDGE, MDICLIENTW, nullptr, style, 0, 0, 0, 0,
-                                      m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)),
+  m_hWndMDIClient = ::CreateWindowExW(WS_EX_CLIENTEDGE, MDICLIENTW, nullptr, style, 0, 0, 0, 0, m_hWnd,
+                                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)),
                                       AfxGetInstanceHandle(), &client);
   return m_hWndMDIClient != nullptr;
 }
@@ -92,9 +92,7 @@ void CMDIFrameWnd::MDIRestore(CWnd* pWnd) {
   ::SendMessageW(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(AfxSafeHwnd(pWnd)), 0);
 }
 
-void CMDIFrameWnd::MDITile(int nType) {
-  ::SendMessageW(m_hWndMDIClient, WM_MDITILE, static_cast<WPARAM>(nType), 0);
-}
+void CMDIFrameWnd::MDITile(int nType) { ::SendMessageW(m_hWndMDIClient, WM_MDITILE, static_cast<WPARAM>(nType), 0); }
 
 void CMDIFrameWnd::MDICascade() { ::SendMessageW(m_hWndMDIClient, WM_MDICASCADE, 0, 0); }
 
@@ -166,11 +164,20 @@ void CMDIFrameWnd::OnWindowNew() {
 
 BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID) {
   switch (nID) {
-    case ID_WINDOW_ARRANGE: ::SendMessageW(m_hWndMDIClient, WM_MDIICONARRANGE, 0, 0); return TRUE;
-    case ID_WINDOW_CASCADE: MDICascade(); return TRUE;
-    case ID_WINDOW_TILE_HORZ: MDITile(MDITILE_HORIZONTAL); return TRUE;
-    case ID_WINDOW_TILE_VERT: MDITile(MDITILE_VERTICAL); return TRUE;
-    default: return FALSE;
+    case ID_WINDOW_ARRANGE:
+      ::SendMessageW(m_hWndMDIClient, WM_MDIICONARRANGE, 0, 0);
+      return TRUE;
+    case ID_WINDOW_CASCADE:
+      MDICascade();
+      return TRUE;
+    case ID_WINDOW_TILE_HORZ:
+      MDITile(MDITILE_HORIZONTAL);
+      return TRUE;
+    case ID_WINDOW_TILE_VERT:
+      MDITile(MDITILE_VERTICAL);
+      return TRUE;
+    default:
+      return FALSE;
   }
 }
 
@@ -185,8 +192,8 @@ CMDIChildWnd::CMDIChildWnd() = default;
 
 CMDIChildWnd::~CMDIChildWnd() = default;
 
-BOOL CMDIChildWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                          const RECT& rect, CMDIFrameWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CMDIChildWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                          CMDIFrameWnd* pParentWnd, CCreateContext* pContext) {
   if (pParentWnd == nullptr) pParentWnd = DYNAMIC_DOWNCAST(CMDIFrameWnd, AfxGetMainWnd());
   if (pParentWnd == nullptr || pParentWnd->m_hWndMDIClient == nullptr) {
     PostNcDestroy();
@@ -209,7 +216,13 @@ BOOL CMDIChildWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD d
     return FALSE;
   }
   // Shown, maximised and activated by ActivateFrame once the child is complete.
-  MDICREATESTRUCTW create{cs.lpszClass, cs.lpszName, cs.hInstance, cs.x, cs.y, cs.cx, cs.cy,
+  MDICREATESTRUCTW create{cs.lpszClass,
+                          cs.lpszName,
+                          cs.hInstance,
+                          cs.x,
+                          cs.y,
+                          cs.cx,
+                          cs.cy,
                           static_cast<DWORD>(cs.style) & ~static_cast<DWORD>(WS_MAXIMIZE | WS_VISIBLE),
                           reinterpret_cast<LPARAM>(pContext)};
   AfxHookWindowCreate(this);
@@ -222,8 +235,7 @@ BOOL CMDIChildWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD d
   return TRUE;
 }
 
-BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
-                             CCreateContext* pContext) {
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
   mfc::detail::TakeFrameResource(this, nIDResource);
   if (pContext != nullptr) {
     if (auto* doc_template = dynamic_cast<CMultiDocTemplate*>(pContext->m_pNewDocTemplate)) {
@@ -232,8 +244,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     }
   }
   const CString title = m_strTitle;
-  if (!Create(nullptr, title.GetString(), dwDefaultStyle, rectDefault,
-              DYNAMIC_DOWNCAST(CMDIFrameWnd, pParentWnd), pContext)) {
+  if (!Create(nullptr, title.GetString(), dwDefaultStyle, rectDefault, DYNAMIC_DOWNCAST(CMDIFrameWnd, pParentWnd),
+              pContext)) {
     return FALSE;
   }
   mfc::detail::FinishFrameLoad(this, nIDResource, pContext);
@@ -254,8 +266,7 @@ LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
   HWND client = ::GetParent(m_hWnd);
-  return client != nullptr ? DYNAMIC_DOWNCAST(CMDIFrameWnd, FromHandlePermanent(::GetParent(client)))
-                           : nullptr;
+  return client != nullptr ? DYNAMIC_DOWNCAST(CMDIFrameWnd, FromHandlePermanent(::GetParent(client))) : nullptr;
 }
 
 void CMDIChildWnd::MDIDestroy() {
@@ -329,6 +340,4 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
 
 BOOL CMDIChildWnd::PreTranslateMessage(MSG* pMsg) { return CWnd::PreTranslateMessage(pMsg); }
 
-HACCEL CMDIChildWnd::GetDefaultAccelerator() {
-  return m_hAccelShared != nullptr ? m_hAccelShared : m_hAccelTable;
-}
+HACCEL CMDIChildWnd::GetDefaultAccelerator() { return m_hAccelShared != nullptr ? m_hAccelShared : m_hAccelTable; }

@@ -7,9 +7,9 @@
 #include "archive_bytes.h"
 #include "docking/docking_internal.h"
 #include "mfc/doc_template.h"
-#include "mfc/file.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/document.h"
+#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "mfc/registered_messages.h"
@@ -154,9 +154,9 @@ void CMDITabInfo::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << static_cast<LONG>(m_tabLocation) << static_cast<LONG>(m_style) << static_cast<LONG>(m_bTabIcons)
        << static_cast<LONG>(m_bTabCloseButton) << static_cast<LONG>(m_bTabCustomTooltips)
-       << static_cast<LONG>(m_bAutoColor) << static_cast<LONG>(m_bDocumentMenu)
-       << static_cast<LONG>(m_bEnableTabSwap) << static_cast<LONG>(m_bFlatFrame)
-       << static_cast<LONG>(m_bActiveTabCloseButton) << static_cast<LONG>(m_nTabBorderSize);
+       << static_cast<LONG>(m_bAutoColor) << static_cast<LONG>(m_bDocumentMenu) << static_cast<LONG>(m_bEnableTabSwap)
+       << static_cast<LONG>(m_bFlatFrame) << static_cast<LONG>(m_bActiveTabCloseButton)
+       << static_cast<LONG>(m_nTabBorderSize);
     return;
   }
   LONG values[11] = {};
@@ -217,13 +217,13 @@ std::vector<HWND> CMDIClientAreaWnd::MDIChildren() const {
   std::vector<HWND> children;
   if (m_hWnd == nullptr) return children;
   for (HWND kid = ::GetWindow(m_hWnd, GW_CHILD); kid != nullptr; kid = ::GetWindow(kid, GW_HWNDNEXT)) {
-    if ((GetWindowLongW(kid, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0 && (GetWindowLongW(kid, GWL_STYLE) & WS_VISIBLE) != 0) {
+    if ((GetWindowLongW(kid, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0 &&
+        (GetWindowLongW(kid, GWL_STYLE) & WS_VISIBLE) != 0) {
       children.push_back(kid);
     }
   }
   // Creation order: the window tree keeps z order, the IDs keep the order of creation.
-  std::sort(children.begin(), children.end(),
-            [](HWND a, HWND b) { return ::GetDlgCtrlID(a) < ::GetDlgCtrlID(b); });
+  std::sort(children.begin(), children.end(), [](HWND a, HWND b) { return ::GetDlgCtrlID(a) < ::GetDlgCtrlID(b); });
   return children;
 }
 
@@ -266,10 +266,12 @@ void CMDIClientAreaWnd::SetChildTabMode(HWND child, bool tabbed) {
     }
     SetWindowLongW(child, GWL_STYLE, static_cast<LONG>(style & ~kTabModeRemoved));
   } else {
-    SetWindowLongW(child, GWL_STYLE, static_cast<LONG>(style | (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU |
-                                                                WS_MINIMIZEBOX | WS_MAXIMIZEBOX)));
+    SetWindowLongW(
+        child, GWL_STYLE,
+        static_cast<LONG>(style | (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)));
   }
-  ::SetWindowPos(child, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ::SetWindowPos(child, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   if (!tabbed && ex != nullptr && !ex->m_rectOriginal.IsRectEmpty()) {
     const CRect& rect = ex->m_rectOriginal;
     ::SetWindowPos(child, nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -413,7 +415,8 @@ void CMDIClientAreaWnd::UpdateTabs(BOOL bSetActiveTabVisible) {
     }
     // New children join the group of the active child (the first group when none is).
     CMFCTabCtrl* target = GroupOf(active);
-    if (target == nullptr && !m_lstTabbedGroups.IsEmpty()) target = static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetHead());
+    if (target == nullptr && !m_lstTabbedGroups.IsEmpty())
+      target = static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetHead());
     POSITION pos = m_lstTabbedGroups.GetHeadPosition();
     while (pos != nullptr) {
       auto* group = static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetNext(pos));
@@ -445,7 +448,8 @@ void CMDIClientAreaWnd::RemoveEmptyGroups() {
     if (index < static_cast<int>(m_groupSizes.size())) {
       const int freed = m_groupSizes[static_cast<size_t>(index)];
       m_groupSizes.erase(m_groupSizes.begin() + index);
-      if (!m_groupSizes.empty()) m_groupSizes[static_cast<size_t>(std::min<int>(index, static_cast<int>(m_groupSizes.size()) - 1))] += freed;
+      if (!m_groupSizes.empty())
+        m_groupSizes[static_cast<size_t>(std::min<int>(index, static_cast<int>(m_groupSizes.size()) - 1))] += freed;
     }
     m_lstTabbedGroups.RemoveAt(current);
     m_images.erase(std::remove_if(m_images.begin(), m_images.end(), [&](const auto& e) { return e->strip == group; }),
@@ -472,8 +476,9 @@ std::vector<CRect> CMDIClientAreaWnd::GroupRects() const {
   for (size_t i = 0; i < count; ++i) {
     before += sizes[i];
     const int share_end = i + 1 == count ? span
-                          : total > 0    ? static_cast<int>(span * before / total)
-                                         : static_cast<int>(span * static_cast<long long>(i + 1) / static_cast<long long>(count));
+                          : total > 0
+                              ? static_cast<int>(span * before / total)
+                              : static_cast<int>(span * static_cast<long long>(i + 1) / static_cast<long long>(count));
     const int gaps = kGroupGap * static_cast<int>(i);
     CRect rect = client;
     if (vertical) {
@@ -662,8 +667,8 @@ BOOL CMDIClientAreaWnd::SaveState(LPCWSTR lpszProfileName, UINT nFrameID) {
     bytes = mfc::detail::StoreToBytes([&](CArchive& ar) {
       m_mdiTabParams.Serialize(ar);
       ar << static_cast<LONG>(m_bTabIsEnabled) << static_cast<LONG>(m_bIsMDITabbedGroup)
-         << static_cast<LONG>(m_bTabIsVisible) << static_cast<LONG>(m_groupAlignment) << static_cast<LONG>(m_nResizeMargin)
-         << static_cast<LONG>(m_nNewGroupMargin);
+         << static_cast<LONG>(m_bTabIsVisible) << static_cast<LONG>(m_groupAlignment)
+         << static_cast<LONG>(m_nResizeMargin) << static_cast<LONG>(m_nNewGroupMargin);
       if (m_bTabIsEnabled) {
         StoreStrip(ar, Tabs(), 0);
       } else if (m_bIsMDITabbedGroup) {
@@ -771,15 +776,17 @@ BOOL CMDIClientAreaWnd::LoadState(LPCWSTR lpszProfileName, UINT nFrameID) {
       target->AddTab(child, tab.label.GetString(), static_cast<UINT>(IconIndexFor(*target, child->m_hWnd)));
       target->SetTabBkColor(target->GetTabsNum() - 1, tab.color);
     }
-    if (target != nullptr && strip.active >= 0 && strip.active < target->GetTabsNum()) target->SetActiveTab(strip.active);
+    if (target != nullptr && strip.active >= 0 && strip.active < target->GetTabsNum())
+      target->SetActiveTab(strip.active);
   }
   m_groupAlignment = groups ? static_cast<GROUP_ALIGNMENT>(flags[3]) : GROUP_NO_ALIGN;
   RemoveEmptyGroups();
   m_bDisableUpdateTabs = FALSE;
   // Each group shows its active child; the first group's becomes the active child.
   CWnd* activate = nullptr;
-  if (CMFCTabCtrl* first = tabs ? &Tabs()
-                                : (m_lstTabbedGroups.IsEmpty() ? nullptr : static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetHead()))) {
+  if (CMFCTabCtrl* first =
+          tabs ? &Tabs()
+               : (m_lstTabbedGroups.IsEmpty() ? nullptr : static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetHead()))) {
     activate = first->GetActiveWnd();
   }
   // Stacked as they stood, the lowest first, and the top one active.
@@ -936,7 +943,8 @@ LRESULT CMDIClientAreaWnd::OnMoveTabComplete(WPARAM wParam, LPARAM lParam) {
   const std::vector<CRect> rects = GroupRects();
   for (size_t i = 0; i < rects.size(); ++i) {
     if (!rects[i].PtInRect(point)) continue;
-    auto* target = static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetAt(m_lstTabbedGroups.FindIndex(static_cast<INT_PTR>(i))));
+    auto* target =
+        static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetAt(m_lstTabbedGroups.FindIndex(static_cast<INT_PTR>(i))));
     if (target != source && m_rectNewTabGroup.IsRectEmpty()) {
       MoveWindowToTabGroup(source, target, source->GetActiveTab());
       return 0;
@@ -1007,9 +1015,13 @@ BOOL CMDIFrameWndEx::AreMDITabs(int* pnMDITabsType) const {
   return kind != 0;
 }
 
-BOOL CMDIFrameWndEx::SaveMDIState(LPCWSTR lpszProfileName) { return GetClientArea().SaveState(lpszProfileName, m_nIDHelp); }
+BOOL CMDIFrameWndEx::SaveMDIState(LPCWSTR lpszProfileName) {
+  return GetClientArea().SaveState(lpszProfileName, m_nIDHelp);
+}
 
-BOOL CMDIFrameWndEx::LoadMDIState(LPCWSTR lpszProfileName) { return GetClientArea().LoadState(lpszProfileName, m_nIDHelp); }
+BOOL CMDIFrameWndEx::LoadMDIState(LPCWSTR lpszProfileName) {
+  return GetClientArea().LoadState(lpszProfileName, m_nIDHelp);
+}
 
 CMDIChildWndEx* CMDIFrameWndEx::CreateDocumentWindow(LPCWSTR lpcszDocName, CObject*) {
   CWinApp* app = AfxGetApp();
@@ -1067,7 +1079,8 @@ BOOL CMDIFrameWndEx::TabbedDocumentToControlBar(CMDIChildWndEx* pMDIChildWnd) {
     pane->FloatPane(pane->m_recentDockInfo.m_rectRecentFloatingRect, DM_SHOW, visible != FALSE);
   } else {
     const CRect& docked = pane->m_recentDockInfo.m_rectRecentDocked;
-    pane->DockToFrameWindow(pane->m_recentDockInfo.m_dwRecentAlignmentToFrame, docked.IsRectEmpty() ? nullptr : &docked);
+    pane->DockToFrameWindow(pane->m_recentDockInfo.m_dwRecentAlignmentToFrame,
+                            docked.IsRectEmpty() ? nullptr : &docked);
     pane->ShowPane(visible, FALSE, FALSE);
   }
   RecalcLayout();
@@ -1121,7 +1134,8 @@ BOOL CMDIChildWndEx::AddTabbedPane(CDockablePane* pBar) {
   mfc::detail::LeaveDockedPlace(pBar);
   m_pTabbedControlBar = pBar;
   pBar->SetParent(this);
-  ::SetWindowPos(pBar->m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ::SetWindowPos(pBar->m_hWnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   pBar->ShowWindow(SW_SHOWNOACTIVATE);
   pBar->SetRecentVisibleState(TRUE);
   CString title;

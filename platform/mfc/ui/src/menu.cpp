@@ -12,9 +12,7 @@ IMPLEMENT_DYNCREATE(CMenu, CObject)
 
 CMenu::~CMenu() { DestroyMenu(); }
 
-CMenu* CMenu::FromHandle(HMENU hMenu) {
-  return mfc::detail::TemporaryWrapper(hMenu, &CMenu::m_hMenu);
-}
+CMenu* CMenu::FromHandle(HMENU hMenu) { return mfc::detail::TemporaryWrapper(hMenu, &CMenu::m_hMenu); }
 
 BOOL CMenu::Attach(HMENU hMenu) { return mfc::detail::AttachHandle(m_hMenu, hMenu); }
 
@@ -54,8 +52,7 @@ UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
   return static_cast<UINT>(::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck));
 }
 
-BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
-                               const CBitmap* pBmpChecked) {
+BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked) {
   const auto handle = [](const CBitmap* bitmap) {
     return bitmap != nullptr ? static_cast<HBITMAP>(bitmap->GetSafeHandle()) : nullptr;
   };
@@ -87,9 +84,7 @@ int CMenu::GetMenuString(UINT nIDItem, CStringW& rString, UINT nFlags) const {
 
 CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
 
-BOOL CMenu::SetDefaultItem(UINT uItem, BOOL fByPos) {
-  return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos);
-}
+BOOL CMenu::SetDefaultItem(UINT uItem, BOOL fByPos) { return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos); }
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
   return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, AfxSafeHwnd(pWnd), lpRect);

@@ -162,10 +162,9 @@ CSize CMFCButton::SizeToContent(BOOL bCalcOnly) {
   const CSize extent = text.IsEmpty() ? CSize(0, 0) : dc.GetTextExtent(text);
   dc.SelectObject(old);
   const bool both = !text.IsEmpty() && HasImage();
-  CSize size = m_bTopImage ? CSize(std::max(extent.cx, m_sizeImage.cx),
-                                   extent.cy + m_sizeImage.cy + (both ? kImageTextGap : 0))
-                           : CSize(extent.cx + m_sizeImage.cx + (both ? kImageTextGap : 0),
-                                   std::max(extent.cy, m_sizeImage.cy));
+  CSize size =
+      m_bTopImage ? CSize(std::max(extent.cx, m_sizeImage.cx), extent.cy + m_sizeImage.cy + (both ? kImageTextGap : 0))
+                  : CSize(extent.cx + m_sizeImage.cx + (both ? kImageTextGap : 0), std::max(extent.cy, m_sizeImage.cy));
   size.cx += 2 * kContentMargin;
   size.cy += 2 * kContentMargin;
   if (!bCalcOnly) SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -236,8 +235,7 @@ BOOL CMFCButton::DrawImage(CDC* pDC, CPoint point, UINT uiState) {
     HICON icon = disabled && m_hIconDisabled != nullptr ? m_hIconDisabled
                  : m_bHover && m_hIconHot != nullptr    ? m_hIconHot
                                                         : m_hIcon;
-    return DrawIconEx(pDC->GetSafeHdc(), point.x, point.y, icon, m_sizeImage.cx, m_sizeImage.cy, 0, nullptr,
-                      DI_NORMAL);
+    return DrawIconEx(pDC->GetSafeHdc(), point.x, point.y, icon, m_sizeImage.cx, m_sizeImage.cy, 0, nullptr, DI_NORMAL);
   }
   if (m_hBitmap == nullptr) return FALSE;
   HBITMAP bitmap = disabled && m_hBitmapDisabled != nullptr ? m_hBitmapDisabled

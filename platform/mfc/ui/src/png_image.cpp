@@ -42,7 +42,8 @@ BOOL CPngImage::LoadFromBuffer(const BYTE* lpBuffer, UINT uiSize) {
 BOOL CPngImage::LoadFromFile(LPCWSTR lpszPath) {
   DeleteObject();
   if (lpszPath == nullptr || *lpszPath == u'\0') return FALSE;
-  HANDLE file = ::CreateFileW(lpszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      ::CreateFileW(lpszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return FALSE;
   LARGE_INTEGER size{};
   std::vector<BYTE> bytes;

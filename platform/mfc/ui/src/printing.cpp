@@ -3,7 +3,8 @@
 #include "mfc/dc.h"
 
 CPrintInfo::CPrintInfo()
-    : m_pPD(nullptr), m_dialog(std::make_unique<CPrintDialog>(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)) {
+    : m_pPD(nullptr),
+      m_dialog(std::make_unique<CPrintDialog>(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)) {
   m_pPD = m_dialog.get();
   m_pPD->m_pd.nMinPage = 1;
   m_pPD->m_pd.nMaxPage = 0xFFFF;

@@ -230,8 +230,7 @@ INT_PTR CPropertySheet::DoModal() {
 
 BOOL CPropertySheet::OnInitDialog() {
   CFont* font = GetFont();
-  m_wndTab.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, CRect(0, 0, 10, 10), this,
-                  AFX_IDC_TAB_CONTROL);
+  m_wndTab.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, CRect(0, 0, 10, 10), this, AFX_IDC_TAB_CONTROL);
   struct ButtonRow {
     UINT id;
     const char16_t* text;
@@ -244,8 +243,8 @@ BOOL CPropertySheet::OnInitDialog() {
       {IDHELP, u"Help", (m_psh.dwFlags & PSH_HASHELP) ? static_cast<DWORD>(WS_VISIBLE) : 0u},
   };
   for (const ButtonRow& button : buttons) {
-    HWND made = ::CreateWindowExW(0, u"BUTTON", button.text, WS_CHILD | WS_TABSTOP | button.style, 0, 0, 10, 10,
-                                  m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(button.id)), nullptr, nullptr);
+    HWND made = ::CreateWindowExW(0, u"BUTTON", button.text, WS_CHILD | WS_TABSTOP | button.style, 0, 0, 10, 10, m_hWnd,
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(button.id)), nullptr, nullptr);
     if (font != nullptr) ::SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font->GetSafeHandle()), FALSE);
   }
   if (font != nullptr) m_wndTab.SetFont(font, FALSE);

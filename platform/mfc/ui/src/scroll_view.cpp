@@ -115,15 +115,30 @@ BOOL CScrollView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) {
   int target[2] = {from.x, from.y};
   for (int axis = 0; axis < 2; ++axis) {
     switch (codes[axis]) {
-      case SB_TOP: target[axis] = 0; break;
-      case SB_BOTTOM: target[axis] = total[axis]; break;
-      case SB_LINEUP: target[axis] = current[axis] - line[axis]; break;
-      case SB_LINEDOWN: target[axis] = current[axis] + line[axis]; break;
-      case SB_PAGEUP: target[axis] = current[axis] - page[axis]; break;
-      case SB_PAGEDOWN: target[axis] = current[axis] + page[axis]; break;
+      case SB_TOP:
+        target[axis] = 0;
+        break;
+      case SB_BOTTOM:
+        target[axis] = total[axis];
+        break;
+      case SB_LINEUP:
+        target[axis] = current[axis] - line[axis];
+        break;
+      case SB_LINEDOWN:
+        target[axis] = current[axis] + line[axis];
+        break;
+      case SB_PAGEUP:
+        target[axis] = current[axis] - page[axis];
+        break;
+      case SB_PAGEDOWN:
+        target[axis] = current[axis] + page[axis];
+        break;
       case SB_THUMBTRACK:
-      case SB_THUMBPOSITION: target[axis] = static_cast<int>(nPos); break;
-      default: break;
+      case SB_THUMBPOSITION:
+        target[axis] = static_cast<int>(nPos);
+        break;
+      default:
+        break;
     }
   }
   return OnScrollBy(CSize(target[0] - current[0], target[1] - current[1]), bDoScroll);

@@ -49,8 +49,8 @@ BOOL CSettingsStore::CreateKey(LPCWSTR pszPath) {
   if (m_bReadOnly || pszPath == nullptr) return FALSE;
   Close();
   const CString path = WithoutTrailingBackslashes(pszPath);
-  if (RegCreateKeyExW(Root(), path.GetString(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                      nullptr, &m_hKey, nullptr) != 0) {
+  if (RegCreateKeyExW(Root(), path.GetString(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &m_hKey,
+                      nullptr) != 0) {
     m_hKey = nullptr;
     return FALSE;
   }
@@ -91,8 +91,7 @@ BOOL CSettingsStore::Write(LPCWSTR pszKey, int iVal) { return Write(pszKey, stat
 
 BOOL CSettingsStore::Write(LPCWSTR pszKey, DWORD dwVal) {
   if (m_bReadOnly || m_hKey == nullptr) return FALSE;
-  return RegSetValueExW(m_hKey, pszKey, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwVal),
-                        sizeof(dwVal)) == 0;
+  return RegSetValueExW(m_hKey, pszKey, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwVal), sizeof(dwVal)) == 0;
 }
 
 BOOL CSettingsStore::Write(LPCWSTR pszKey, LPCWSTR pszVal) {

@@ -9,9 +9,9 @@
 #include "mfc/view.h"
 #include "win32/cursor.h"
 #include "win32/dc_draw.h"
-#include "win32/system_metrics.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/system_metrics.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
 
@@ -43,8 +43,7 @@ CSplitterWnd::CSplitterWnd() = default;
 CSplitterWnd::~CSplitterWnd() = default;
 
 BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID) {
-  if (m_hWnd != nullptr || pParentWnd == nullptr || nRows < 1 || nCols < 1 || nRows > kMaxSplit ||
-      nCols > kMaxSplit) {
+  if (m_hWnd != nullptr || pParentWnd == nullptr || nRows < 1 || nCols < 1 || nRows > kMaxSplit || nCols > kMaxSplit) {
     return FALSE;
   }
   m_nRows = nRows;
@@ -399,10 +398,10 @@ BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
     CPoint cursor(static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)));
     ScreenToClient(&cursor);
     const int ht = m_bTracking ? m_htTrack : HitTest(cursor);
-    LPCWSTR shape = IsRowBar(ht)                    ? IDC_SIZENS
-                    : IsColumnBar(ht)               ? IDC_SIZEWE
+    LPCWSTR shape = IsRowBar(ht)                  ? IDC_SIZENS
+                    : IsColumnBar(ht)             ? IDC_SIZEWE
                     : ht >= splitterIntersection1 ? IDC_SIZEALL
-                                                    : nullptr;
+                                                  : nullptr;
     if (shape != nullptr) {
       ::SetCursor(::LoadCursorW(nullptr, shape));
       return TRUE;

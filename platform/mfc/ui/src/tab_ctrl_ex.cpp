@@ -35,8 +35,8 @@ constexpr COLORREF kAutoColors[] = {
 LPCWSTR TabWindowClass() { return mfc::detail::FrameworkWindowClass(kTabClass, CS_DBLCLKS, -1); }
 
 LPARAM PackScreenPoint(CPoint point) {
-  return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(static_cast<short>(point.x)),
-                                      static_cast<WORD>(static_cast<short>(point.y))));
+  return static_cast<LPARAM>(
+      MAKELONG(static_cast<WORD>(static_cast<short>(point.x)), static_cast<WORD>(static_cast<short>(point.y))));
 }
 
 }  // namespace
@@ -99,8 +99,7 @@ void CMFCBaseTabCtrl::AddTab(CWnd* pTabWnd, UINT uiResTabLabel, UINT uiImageId, 
   AddTab(pTabWnd, label.GetString(), uiImageId, bDetachable);
 }
 
-void CMFCBaseTabCtrl::InsertTab(CWnd* pNewWnd, LPCWSTR lpszTabLabel, int nInsertAt, UINT uiImageId,
-                                BOOL bDetachable) {
+void CMFCBaseTabCtrl::InsertTab(CWnd* pNewWnd, LPCWSTR lpszTabLabel, int nInsertAt, UINT uiImageId, BOOL bDetachable) {
   if (pNewWnd == nullptr || pNewWnd->m_hWnd == nullptr) return;
   nInsertAt = std::clamp(nInsertAt, 0, GetTabsNum());
   auto* tab = new CMFCTabInfo;
@@ -166,8 +165,8 @@ void CMFCBaseTabCtrl::RemoveAllTabs() {
 }
 
 int CMFCBaseTabCtrl::GetVisibleTabsNum() const {
-  return static_cast<int>(std::count_if(m_arTabs.begin(), m_arTabs.end(),
-                                        [](const CMFCTabInfo* tab) { return tab->m_bVisible; }));
+  return static_cast<int>(
+      std::count_if(m_arTabs.begin(), m_arTabs.end(), [](const CMFCTabInfo* tab) { return tab->m_bVisible; }));
 }
 
 CWnd* CMFCBaseTabCtrl::GetActiveWnd() const { return GetTabWnd(m_iActiveTab); }
@@ -518,9 +517,8 @@ void CMFCBaseTabCtrl::ShowActiveWindow() {
 
 BOOL CMFCBaseTabCtrl::FireChangingActiveTab(int nNewTab) {
   CWnd* parent = GetParent();
-  return parent == nullptr ||
-         parent->SendMessage(AFX_WM_CHANGING_ACTIVE_TAB, static_cast<WPARAM>(nNewTab),
-                             reinterpret_cast<LPARAM>(this)) == 0;
+  return parent == nullptr || parent->SendMessage(AFX_WM_CHANGING_ACTIVE_TAB, static_cast<WPARAM>(nNewTab),
+                                                  reinterpret_cast<LPARAM>(this)) == 0;
 }
 
 void CMFCBaseTabCtrl::FireChangeActiveTab(int nNewTab) {

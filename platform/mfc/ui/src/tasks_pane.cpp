@@ -17,9 +17,8 @@ BEGIN_MESSAGE_MAP(CMFCTasksPane, CDockablePane)
   ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
-CMFCTasksPaneTask::CMFCTasksPaneTask(CMFCTasksPaneTaskGroup* pGroup, LPCWSTR lpszName, int nIcon,
-                                     UINT uiCommandID, DWORD_PTR dwUserData, HWND hwndTask,
-                                     BOOL bAutoDestroyWindow, int nWindowHeight)
+CMFCTasksPaneTask::CMFCTasksPaneTask(CMFCTasksPaneTaskGroup* pGroup, LPCWSTR lpszName, int nIcon, UINT uiCommandID,
+                                     DWORD_PTR dwUserData, HWND hwndTask, BOOL bAutoDestroyWindow, int nWindowHeight)
     : m_pGroup(pGroup),
       m_strName(lpszName != nullptr ? lpszName : u""),
       m_nIcon(nIcon),
@@ -33,8 +32,8 @@ CMFCTasksPaneTask::~CMFCTasksPaneTask() {
   if (m_bAutoDestroyWindow && m_hwndTask != nullptr && ::IsWindow(m_hwndTask)) ::DestroyWindow(m_hwndTask);
 }
 
-CMFCTasksPaneTaskGroup::CMFCTasksPaneTaskGroup(LPCWSTR lpszName, BOOL bIsBottom, BOOL bIsSpecial,
-                                               BOOL bIsCollapsed, HICON hIcon, int nPageID)
+CMFCTasksPaneTaskGroup::CMFCTasksPaneTaskGroup(LPCWSTR lpszName, BOOL bIsBottom, BOOL bIsSpecial, BOOL bIsCollapsed,
+                                               HICON hIcon, int nPageID)
     : m_strName(lpszName != nullptr ? lpszName : u""),
       m_bIsBottom(bIsBottom),
       m_bIsSpecial(bIsSpecial),
@@ -56,8 +55,8 @@ CMFCTasksPane::~CMFCTasksPane() {
 BOOL CMFCTasksPane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
                            DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle, CCreateContext* pContext) {
   m_strCaption = lpszCaption != nullptr ? lpszCaption : u"";
-  if (!CDockablePane::Create(lpszCaption, pParentWnd, rect, bHasGripper, nID, dwStyle | WS_CLIPCHILDREN,
-                             dwTabbedStyle, dwControlBarStyle, pContext)) {
+  if (!CDockablePane::Create(lpszCaption, pParentWnd, rect, bHasGripper, nID, dwStyle | WS_CLIPCHILDREN, dwTabbedStyle,
+                             dwControlBarStyle, pContext)) {
     return FALSE;
   }
   RecalcLayout();
@@ -105,8 +104,7 @@ int CMFCTasksPane::AddLabel(int nGroup, LPCWSTR lpszLabelName, int nTaskIcon, BO
 int CMFCTasksPane::AddWindow(int nGroup, HWND hwndTask, int nWndHeight, BOOL bAutoDestroyWindow, DWORD_PTR dwUserData) {
   CMFCTasksPaneTaskGroup* group = GetTaskGroup(nGroup);
   if (group == nullptr || hwndTask == nullptr) return -1;
-  group->m_lstTasks.Add(
-      new CMFCTasksPaneTask(group, u"", -1, 0, dwUserData, hwndTask, bAutoDestroyWindow, nWndHeight));
+  group->m_lstTasks.Add(new CMFCTasksPaneTask(group, u"", -1, 0, dwUserData, hwndTask, bAutoDestroyWindow, nWndHeight));
   RecalcLayout();
   return static_cast<int>(group->m_lstTasks.GetSize()) - 1;
 }
@@ -183,15 +181,15 @@ void CMFCTasksPane::RecalcLayout(BOOL bRedraw) {
   for (INT_PTR g = 0; g < m_lstTaskGroups.GetSize(); ++g) {
     CMFCTasksPaneTaskGroup* group = m_lstTaskGroups[g];
     if (g > 0) y += m_nGroupVertOffset;
-    group->m_rect = group->m_strName.IsEmpty() ? CRect(left, y, right, y)
-                                               : CRect(left, y, right, y + m_nGroupCaptionHeight);
+    group->m_rect =
+        group->m_strName.IsEmpty() ? CRect(left, y, right, y) : CRect(left, y, right, y + m_nGroupCaptionHeight);
     y = group->m_rect.bottom;
     for (INT_PTR t = 0; t < group->m_lstTasks.GetSize(); ++t) {
       CMFCTasksPaneTask* task = group->m_lstTasks[t];
       const bool shown = !group->m_bIsCollapsed && task->m_bVisible;
       const int height = task->m_hwndTask != nullptr ? task->m_nWindowHeight : m_nRowHeight;
-      task->m_rect = shown ? CRect(left + (task->m_hwndTask != nullptr ? 0 : m_nTasksHorzOffset), y, right, y + height)
-                           : CRect();
+      task->m_rect =
+          shown ? CRect(left + (task->m_hwndTask != nullptr ? 0 : m_nTasksHorzOffset), y, right, y + height) : CRect();
       if (task->m_hwndTask != nullptr && ::IsWindow(task->m_hwndTask)) {
         if (shown) {
           ::SetWindowPos(task->m_hwndTask, nullptr, task->m_rect.left, task->m_rect.top, task->m_rect.Width(),

@@ -46,8 +46,7 @@ struct ThreadState {
   // Temporary wrappers of other handles (DCs, GDI objects, menus), by kind and handle;
   // each with the step that lets go of the handle before the wrapper is deleted. Every
   // FromHandle of a DC or GDI object looks one up, so it is hashed.
-  std::unordered_map<TemporaryKey, std::pair<CObject*, std::function<void()>>, TemporaryKeyHash>
-      temporaryObjects;
+  std::unordered_map<TemporaryKey, std::pair<CObject*, std::function<void()>>, TemporaryKeyHash> temporaryObjects;
   MSG lastSentMsg{};
   CWnd* pWndInit = nullptr;
   HHOOK cbtHook = nullptr;

@@ -8,8 +8,8 @@
 #include "win32/bitmap.h"
 #include "win32/gdi.h"
 #include "win32/gdi_object.h"
-#include "win32/window_paint.h"
 #include "win32/image_loader.h"
+#include "win32/window_paint.h"
 
 CMFCToolBarImages::CMFCToolBarImages() = default;
 CMFCToolBarImages::~CMFCToolBarImages() = default;
@@ -62,8 +62,8 @@ BOOL CMFCToolBarImages::PreMultiplyAlpha(HBITMAP hbmp, BOOL bAutoCheckPremlt) {
   header.bmiHeader.biCompression = BI_RGB;
   std::vector<BYTE> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight * 4);
   HDC screen = GetDC(nullptr);
-  const int lines = GetDIBits(screen, hbmp, 0, static_cast<UINT>(info.bmHeight), pixels.data(),
-                              &header, DIB_RGB_COLORS);
+  const int lines =
+      GetDIBits(screen, hbmp, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header, DIB_RGB_COLORS);
   BOOL done = FALSE;
   if (lines == info.bmHeight) {
     bool premultiplied = bAutoCheckPremlt;
@@ -75,8 +75,7 @@ BOOL CMFCToolBarImages::PreMultiplyAlpha(HBITMAP hbmp, BOOL bAutoCheckPremlt) {
       for (size_t i = 0; i < pixels.size(); i += 4) {
         for (size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<BYTE>(pixels[i + c] * pixels[i + 3] / 255);
       }
-      SetDIBits(screen, hbmp, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header,
-                DIB_RGB_COLORS);
+      SetDIBits(screen, hbmp, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header, DIB_RGB_COLORS);
     }
     done = TRUE;
   }

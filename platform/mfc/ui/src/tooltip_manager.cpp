@@ -64,8 +64,7 @@ const CMFCToolTipInfo* CTooltipManager::GetParams(UINT nType) const {
 
 BOOL CTooltipManager::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pWndParent, UINT nType) {
   pToolTip = nullptr;
-  CRuntimeClass* made_class =
-      afxTooltipManager != nullptr ? afxTooltipManager->GetClass(nType) : nullptr;
+  CRuntimeClass* made_class = afxTooltipManager != nullptr ? afxTooltipManager->GetClass(nType) : nullptr;
   if (made_class != nullptr) {
     pToolTip = DYNAMIC_DOWNCAST(CToolTipCtrl, made_class->CreateObject());
   }

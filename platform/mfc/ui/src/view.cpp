@@ -8,10 +8,10 @@
 #include "mfc/printing.h"
 #include "win32/cursor.h"
 #include "win32/drag_drop.h"
-#include "win32/message_box.h"
-#include "win32/window_position.h"
 #include "win32/input.h"
+#include "win32/message_box.h"
 #include "win32/system_metrics.h"
+#include "win32/window_position.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/ribbon/ribbon_base_element.h"
-#include "win32/system_metrics.h"
-#include "win32/thread.h"
-#include "win32/window.h"
 #include "win32/gdi.h"
 #include "win32/gdi_object.h"
 #include "win32/owner_draw.h"
+#include "win32/system_metrics.h"
+#include "win32/thread.h"
+#include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
 
@@ -33,40 +33,37 @@ std::unique_ptr<CMFCVisualManager>& CurrentManager() {
 }
 
 // The colours of each look, in the order of AFX_LOOK_COLORS.
-constexpr AFX_LOOK_COLORS kPlainLook = {
-    RGB(240, 240, 240), RGB(160, 160, 160), RGB(0, 0, 0),       RGB(128, 128, 128),
-    RGB(250, 250, 250), RGB(225, 225, 225), RGB(204, 228, 247), RGB(0, 120, 215),
-    RGB(188, 220, 244), RGB(250, 250, 250), RGB(225, 225, 225), RGB(60, 110, 180)};
-constexpr AFX_LOOK_COLORS kOfficeXPLook = {
-    RGB(246, 244, 236), RGB(166, 166, 166), RGB(0, 0, 0),       RGB(141, 141, 141),
-    RGB(252, 252, 249), RGB(219, 216, 209), RGB(182, 189, 210), RGB(10, 36, 106),
-    RGB(212, 213, 216), RGB(252, 252, 249), RGB(219, 216, 209), RGB(10, 36, 106)};
-constexpr AFX_LOOK_COLORS kWindowsLook = {
-    RGB(236, 233, 216), RGB(172, 168, 153), RGB(0, 0, 0),       RGB(172, 168, 153),
-    RGB(252, 252, 254), RGB(226, 222, 205), RGB(193, 210, 238), RGB(49, 106, 197),
-    RGB(225, 230, 232), RGB(255, 255, 255), RGB(236, 233, 216), RGB(0, 84, 227)};
-constexpr AFX_LOOK_COLORS kOffice2003Look = {
-    RGB(196, 218, 250), RGB(59, 97, 156),   RGB(0, 0, 0),       RGB(141, 141, 141),
-    RGB(227, 239, 255), RGB(158, 190, 245), RGB(255, 238, 194), RGB(0, 0, 128),
-    RGB(255, 192, 111), RGB(246, 246, 246), RGB(158, 190, 245), RGB(0, 45, 150)};
-constexpr AFX_LOOK_COLORS kVS2005Look = {
-    RGB(229, 229, 215), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(141, 141, 141),
-    RGB(252, 252, 249), RGB(204, 199, 186), RGB(193, 210, 238), RGB(49, 106, 197),
-    RGB(225, 230, 232), RGB(252, 252, 249), RGB(204, 199, 186), RGB(49, 106, 197)};
+constexpr AFX_LOOK_COLORS kPlainLook = {RGB(240, 240, 240), RGB(160, 160, 160), RGB(0, 0, 0),       RGB(128, 128, 128),
+                                        RGB(250, 250, 250), RGB(225, 225, 225), RGB(204, 228, 247), RGB(0, 120, 215),
+                                        RGB(188, 220, 244), RGB(250, 250, 250), RGB(225, 225, 225), RGB(60, 110, 180)};
+constexpr AFX_LOOK_COLORS kOfficeXPLook = {RGB(246, 244, 236), RGB(166, 166, 166), RGB(0, 0, 0),
+                                           RGB(141, 141, 141), RGB(252, 252, 249), RGB(219, 216, 209),
+                                           RGB(182, 189, 210), RGB(10, 36, 106),   RGB(212, 213, 216),
+                                           RGB(252, 252, 249), RGB(219, 216, 209), RGB(10, 36, 106)};
+constexpr AFX_LOOK_COLORS kWindowsLook = {RGB(236, 233, 216), RGB(172, 168, 153), RGB(0, 0, 0),
+                                          RGB(172, 168, 153), RGB(252, 252, 254), RGB(226, 222, 205),
+                                          RGB(193, 210, 238), RGB(49, 106, 197),  RGB(225, 230, 232),
+                                          RGB(255, 255, 255), RGB(236, 233, 216), RGB(0, 84, 227)};
+constexpr AFX_LOOK_COLORS kOffice2003Look = {RGB(196, 218, 250), RGB(59, 97, 156),   RGB(0, 0, 0),
+                                             RGB(141, 141, 141), RGB(227, 239, 255), RGB(158, 190, 245),
+                                             RGB(255, 238, 194), RGB(0, 0, 128),     RGB(255, 192, 111),
+                                             RGB(246, 246, 246), RGB(158, 190, 245), RGB(0, 45, 150)};
+constexpr AFX_LOOK_COLORS kVS2005Look = {RGB(229, 229, 215), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(141, 141, 141),
+                                         RGB(252, 252, 249), RGB(204, 199, 186), RGB(193, 210, 238), RGB(49, 106, 197),
+                                         RGB(225, 230, 232), RGB(252, 252, 249), RGB(204, 199, 186), RGB(49, 106, 197)};
 // Office 2007: blue, black, aqua and silver, by the Style numbers.
 constexpr AFX_LOOK_COLORS kOffice2007Looks[] = {
-    {RGB(191, 219, 255), RGB(141, 178, 227), RGB(21, 66, 139),  RGB(141, 141, 141),
-     RGB(219, 234, 255), RGB(173, 209, 255), RGB(255, 231, 162), RGB(219, 206, 153),
-     RGB(255, 189, 105), RGB(250, 250, 250), RGB(101, 147, 207), RGB(30, 80, 160)},
-    {RGB(83, 83, 83),    RGB(145, 145, 145), RGB(255, 255, 255), RGB(160, 160, 160),
-     RGB(222, 222, 222), RGB(60, 60, 60),    RGB(255, 231, 162), RGB(219, 206, 153),
-     RGB(255, 189, 105), RGB(250, 250, 250), RGB(43, 43, 43),    RGB(20, 20, 20)},
-    {RGB(196, 211, 223), RGB(158, 176, 192), RGB(33, 52, 72),   RGB(141, 141, 141),
-     RGB(228, 236, 242), RGB(173, 194, 211), RGB(255, 231, 162), RGB(219, 206, 153),
-     RGB(255, 189, 105), RGB(250, 250, 250), RGB(141, 164, 184), RGB(60, 100, 130)},
-    {RGB(208, 212, 221), RGB(164, 171, 186), RGB(76, 83, 92),   RGB(141, 141, 141),
-     RGB(236, 238, 242), RGB(190, 196, 208), RGB(255, 231, 162), RGB(219, 206, 153),
-     RGB(255, 189, 105), RGB(250, 250, 250), RGB(160, 166, 178), RGB(110, 116, 128)},
+    {RGB(191, 219, 255), RGB(141, 178, 227), RGB(21, 66, 139), RGB(141, 141, 141), RGB(219, 234, 255),
+     RGB(173, 209, 255), RGB(255, 231, 162), RGB(219, 206, 153), RGB(255, 189, 105), RGB(250, 250, 250),
+     RGB(101, 147, 207), RGB(30, 80, 160)},
+    {RGB(83, 83, 83), RGB(145, 145, 145), RGB(255, 255, 255), RGB(160, 160, 160), RGB(222, 222, 222), RGB(60, 60, 60),
+     RGB(255, 231, 162), RGB(219, 206, 153), RGB(255, 189, 105), RGB(250, 250, 250), RGB(43, 43, 43), RGB(20, 20, 20)},
+    {RGB(196, 211, 223), RGB(158, 176, 192), RGB(33, 52, 72), RGB(141, 141, 141), RGB(228, 236, 242),
+     RGB(173, 194, 211), RGB(255, 231, 162), RGB(219, 206, 153), RGB(255, 189, 105), RGB(250, 250, 250),
+     RGB(141, 164, 184), RGB(60, 100, 130)},
+    {RGB(208, 212, 221), RGB(164, 171, 186), RGB(76, 83, 92), RGB(141, 141, 141), RGB(236, 238, 242),
+     RGB(190, 196, 208), RGB(255, 231, 162), RGB(219, 206, 153), RGB(255, 189, 105), RGB(250, 250, 250),
+     RGB(160, 166, 178), RGB(110, 116, 128)},
 };
 
 void Fill(CDC* pDC, const CRect& rect, COLORREF colour) {
@@ -79,8 +76,7 @@ void Frame(CDC* pDC, const CRect& rect, COLORREF colour) {
 
 BOOL CALLBACK RedrawTopLevel(HWND window, LPARAM) {
   if (IsWindowVisible(window)) {
-    RedrawWindow(window, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   }
   return TRUE;
 }
@@ -94,9 +90,7 @@ CMFCVisualManagerOfficeXP::CMFCVisualManagerOfficeXP() { m_colors = kOfficeXPLoo
 CMFCVisualManagerWindows::CMFCVisualManagerWindows() { m_colors = kWindowsLook; }
 CMFCVisualManagerOffice2003::CMFCVisualManagerOffice2003() { m_colors = kOffice2003Look; }
 CMFCVisualManagerVS2005::CMFCVisualManagerVS2005() { m_colors = kVS2005Look; }
-CMFCVisualManagerOffice2007::CMFCVisualManagerOffice2007() {
-  m_colors = kOffice2007Looks[m_Style];
-}
+CMFCVisualManagerOffice2007::CMFCVisualManagerOffice2007() { m_colors = kOffice2007Looks[m_Style]; }
 
 BOOL CMFCVisualManagerOffice2007::SetStyle(Style style, LPCWSTR) {
   if (style < Office2007_LunaBlue || style > Office2007_Silver) return FALSE;
@@ -124,9 +118,7 @@ void CMFCVisualManager::DestroyInstance(BOOL) { CurrentManager().reset(); }
 
 void CMFCVisualManager::RedrawAll() { EnumThreadWindows(GetCurrentThreadId(), &RedrawTopLevel, 0); }
 
-void CMFCVisualManager::OnFillRibbonBar(CDC* pDC, CRect rectBar) {
-  Fill(pDC, rectBar, m_colors.clrBarFace);
-}
+void CMFCVisualManager::OnFillRibbonBar(CDC* pDC, CRect rectBar) { Fill(pDC, rectBar, m_colors.clrBarFace); }
 
 COLORREF CMFCVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CRect rectTab, BOOL bIsActive) {
   if (!bIsActive) return m_colors.clrText;
@@ -179,8 +171,7 @@ void CMFCVisualManager::OnDrawRibbonSeparator(CDC* pDC, CRect rect, BOOL bIsHori
   Fill(pDC, line, m_colors.clrBarBorder);
 }
 
-void CMFCVisualManager::OnDrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nState,
-                                       BOOL bEnabled) {
+void CMFCVisualManager::OnDrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled) {
   if (pDC == nullptr) return;
   Fill(pDC, rect, bHighlighted ? m_colors.clrHighlight : RGB(255, 255, 255));
   Frame(pDC, rect, bEnabled ? m_colors.clrHighlightBorder : m_colors.clrGrayText);
@@ -215,9 +206,7 @@ COLORREF CMFCVisualManager::OnFillRibbonMenuItem(CDC* pDC, CRect rect, BOOL bHig
   return RGB(0, 0, 0);
 }
 
-void CMFCVisualManager::OnFillRibbonStatusBar(CDC* pDC, CRect rect) {
-  Fill(pDC, rect, m_colors.clrStatusBar);
-}
+void CMFCVisualManager::OnFillRibbonStatusBar(CDC* pDC, CRect rect) { Fill(pDC, rect, m_colors.clrStatusBar); }
 
 COLORREF CMFCVisualManager::OnDrawRibbonStatusBarPane(CDC* pDC, CRect rectPane, BOOL bIsExtended) {
   if (bIsExtended) Fill(pDC, rectPane, m_colors.clrCaption);
@@ -229,8 +218,8 @@ void CMFCVisualManager::OnFillHeaderCtrlBackground(CMFCHeaderCtrl*, CDC* pDC, CR
   Fill(pDC, rect, m_colors.clrBarFace);
 }
 
-void CMFCVisualManager::OnDrawHeaderCtrlBorder(CMFCHeaderCtrl*, CDC* pDC, CRect& rect,
-                                               BOOL bIsPressed, BOOL bIsHighlighted) {
+void CMFCVisualManager::OnDrawHeaderCtrlBorder(CMFCHeaderCtrl*, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                               BOOL bIsHighlighted) {
   if (bIsPressed || bIsHighlighted) Fill(pDC, rect, m_colors.clrHighlight);
   Frame(pDC, rect, m_colors.clrBarBorder);
 }
@@ -239,8 +228,7 @@ void CMFCVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea) 
   Fill(pDC, rectWorkArea, m_colors.clrBarFace);
 }
 
-COLORREF CMFCVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CRect rectCaption,
-                                                    BOOL bIsHighlighted) {
+COLORREF CMFCVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CRect rectCaption, BOOL bIsHighlighted) {
   Fill(pDC, rectCaption, bIsHighlighted ? m_colors.clrHighlight : m_colors.clrCaption);
   return PanelText();
 }

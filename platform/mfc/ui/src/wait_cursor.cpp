@@ -32,13 +32,9 @@ void WaitCursor(int code) {
 
 }  // namespace
 
-void CWinApp::DoWaitCursor(int nCode) {
-  ::DoWaitCursor(nCode, m_nWaitCursorCount, m_hcurWaitCursorRestore);
-}
+void CWinApp::DoWaitCursor(int nCode) { ::DoWaitCursor(nCode, m_nWaitCursorCount, m_hcurWaitCursorRestore); }
 
-HICON CWinApp::LoadStandardIcon(LPCWSTR lpszIconName) const {
-  return ::LoadIconW(nullptr, lpszIconName);
-}
+HICON CWinApp::LoadStandardIcon(LPCWSTR lpszIconName) const { return ::LoadIconW(nullptr, lpszIconName); }
 
 CWaitCursor::CWaitCursor() { WaitCursor(1); }
 

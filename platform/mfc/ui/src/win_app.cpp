@@ -41,8 +41,7 @@ Applications& Apps() {
 bool LivesInLibrary(const void* object) {
   Dl_info info{};
   link_map* owner = nullptr;
-  if (dladdr1(object, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) == 0 ||
-      owner == nullptr) {
+  if (dladdr1(object, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) == 0 || owner == nullptr) {
     return false;
   }
   return owner->l_name != nullptr && owner->l_name[0] != '\0';
@@ -191,7 +190,7 @@ CWinApp::~CWinApp() {
 }
 
 void CWinApp::SetOwnedText(LPCWSTR* member, const CString& text) {
-  CString* storage = member == &m_pszAppName      ? &appNameStorage_
+  CString* storage = member == &m_pszAppName       ? &appNameStorage_
                      : member == &m_pszRegistryKey ? &registryKeyStorage_
                                                    : &profileNameStorage_;
   *storage = text;
@@ -239,8 +238,8 @@ void CWinApp::SetRegistryKey(UINT nIDRegistryKey) {
 HKEY CWinApp::GetAppRegistryKey() {
   if (m_pszRegistryKey == nullptr) return nullptr;
   HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, ProfileKeyPath(*this).GetString(), 0, nullptr,
-                      REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr) != 0) {
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, ProfileKeyPath(*this).GetString(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != 0) {
     return nullptr;
   }
   return key;
@@ -250,8 +249,8 @@ HKEY CWinApp::GetSectionKey(LPCWSTR lpszSection) {
   ScopedKey app(GetAppRegistryKey());
   if (app.get() == nullptr || lpszSection == nullptr) return nullptr;
   HKEY key = nullptr;
-  if (RegCreateKeyExW(app.get(), lpszSection, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != 0) {
+  if (RegCreateKeyExW(app.get(), lpszSection, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
+                      nullptr) != 0) {
     return nullptr;
   }
   return key;
@@ -263,8 +262,7 @@ UINT CWinApp::GetProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nDefault
   DWORD type = 0;
   DWORD size = sizeof(value);
   if (section.get() == nullptr ||
-      RegQueryValueExW(section.get(), lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(&value),
-                       &size) != 0 ||
+      RegQueryValueExW(section.get(), lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) != 0 ||
       type != REG_DWORD || size != sizeof(value)) {
     return static_cast<UINT>(nDefault);
   }
@@ -275,8 +273,8 @@ BOOL CWinApp::WriteProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nValue
   ScopedKey section(GetSectionKey(lpszSection));
   if (section.get() == nullptr || lpszEntry == nullptr) return FALSE;
   const DWORD value = static_cast<DWORD>(nValue);
-  return RegSetValueExW(section.get(), lpszEntry, 0, REG_DWORD,
-                        reinterpret_cast<const BYTE*>(&value), sizeof(value)) == 0;
+  return RegSetValueExW(section.get(), lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value)) ==
+         0;
 }
 
 CString CWinApp::GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszDefault) {
@@ -284,8 +282,7 @@ CString CWinApp::GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWST
   ScopedKey section(GetSectionKey(lpszSection));
   DWORD type = 0;
   DWORD size = 0;
-  if (section.get() == nullptr ||
-      RegQueryValueExW(section.get(), lpszEntry, nullptr, &type, nullptr, &size) != 0 ||
+  if (section.get() == nullptr || RegQueryValueExW(section.get(), lpszEntry, nullptr, &type, nullptr, &size) != 0 ||
       type != REG_SZ) {
     return fallback;
   }
@@ -293,8 +290,7 @@ CString CWinApp::GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWST
   const int units = static_cast<int>(size / sizeof(WCHAR));
   LPWSTR buffer = value.GetBuffer(units + 1);
   buffer[units] = 0;
-  RegQueryValueExW(section.get(), lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(buffer),
-                   &size);
+  RegQueryValueExW(section.get(), lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size);
   value.ReleaseBuffer();
   return value;
 }
@@ -309,20 +305,17 @@ BOOL CWinApp::WriteProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR
   if (section.get() == nullptr) return FALSE;
   if (lpszValue == nullptr) return RegDeleteValueW(section.get(), lpszEntry) == 0;
   const std::u16string_view text(lpszValue);
-  return RegSetValueExW(section.get(), lpszEntry, 0, REG_SZ,
-                        reinterpret_cast<const BYTE*>(text.data()),
+  return RegSetValueExW(section.get(), lpszEntry, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.data()),
                         static_cast<DWORD>((text.size() + 1) * sizeof(WCHAR))) == 0;
 }
 
-BOOL CWinApp::GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* ppData,
-                               UINT* pBytes) {
+BOOL CWinApp::GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* ppData, UINT* pBytes) {
   *ppData = nullptr;
   *pBytes = 0;
   ScopedKey section(GetSectionKey(lpszSection));
   DWORD type = 0;
   DWORD size = 0;
-  if (section.get() == nullptr ||
-      RegQueryValueExW(section.get(), lpszEntry, nullptr, &type, nullptr, &size) != 0 ||
+  if (section.get() == nullptr || RegQueryValueExW(section.get(), lpszEntry, nullptr, &type, nullptr, &size) != 0 ||
       type != REG_BINARY) {
     return FALSE;
   }
@@ -336,8 +329,7 @@ BOOL CWinApp::GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* p
   return TRUE;
 }
 
-BOOL CWinApp::WriteProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE pData,
-                                 UINT nBytes) {
+BOOL CWinApp::WriteProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE pData, UINT nBytes) {
   ScopedKey section(GetSectionKey(lpszSection));
   if (section.get() == nullptr || lpszEntry == nullptr) return FALSE;
   return RegSetValueExW(section.get(), lpszEntry, 0, REG_BINARY, pData, nBytes) == 0;
@@ -352,9 +344,7 @@ HICON CWinApp::LoadIcon(LPCWSTR lpszResourceName) const {
   return nullptr;
 }
 
-HCURSOR CWinApp::LoadStandardCursor(LPCWSTR lpszCursorName) const {
-  return ::LoadCursorW(nullptr, lpszCursorName);
-}
+HCURSOR CWinApp::LoadStandardCursor(LPCWSTR lpszCursorName) const { return ::LoadCursorW(nullptr, lpszCursorName); }
 
 CWinAppEx::CWinAppEx(BOOL) {}
 
@@ -362,7 +352,6 @@ LPCWSTR CWinAppEx::SetRegistryBase(LPCWSTR lpszSectionName) {
   m_strRegSection = lpszSectionName != nullptr ? lpszSectionName : u"Workspace";
   return m_strRegSection.GetString();
 }
-
 
 CWinApp* AfxGetApp() {
   auto& apps = Apps();

@@ -38,9 +38,8 @@ LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
   if (hCursor == nullptr && hbrBackground == nullptr && hIcon == nullptr) {
     std::snprintf(narrow, sizeof narrow, "Afx:%p:%x", static_cast<void*>(instance), nClassStyle);
   } else {
-    std::snprintf(narrow, sizeof narrow, "Afx:%p:%x:%p:%p:%p", static_cast<void*>(instance),
-                  nClassStyle, static_cast<void*>(hCursor), static_cast<void*>(hbrBackground),
-                  static_cast<void*>(hIcon));
+    std::snprintf(narrow, sizeof narrow, "Afx:%p:%x:%p:%p:%p", static_cast<void*>(instance), nClassStyle,
+                  static_cast<void*>(hCursor), static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
   }
   const std::u16string name(narrow, narrow + std::strlen(narrow));
   std::lock_guard<std::mutex> lock(mutex);

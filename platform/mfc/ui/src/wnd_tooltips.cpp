@@ -26,11 +26,10 @@ CToolTipCtrl* ThreadToolTip(CWnd* owner) {
       delete tip;
       return nullptr;
     }
-    state.toolTip = std::unique_ptr<CWnd, void (*)(CWnd*)>(
-        tip, [](CWnd* window) {
-          if (::IsWindow(window->m_hWnd)) window->DestroyWindow();
-          delete window;
-        });
+    state.toolTip = std::unique_ptr<CWnd, void (*)(CWnd*)>(tip, [](CWnd* window) {
+      if (::IsWindow(window->m_hWnd)) window->DestroyWindow();
+      delete window;
+    });
   }
   return static_cast<CToolTipCtrl*>(state.toolTip.get());
 }

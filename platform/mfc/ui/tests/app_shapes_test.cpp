@@ -50,8 +50,8 @@ TEST_F(AppShapesTest, AWaitCursorShowsWhileItLivesNestsAndComesBack) {
     EXPECT_EQ(GetCursor(), wait);
     SetCursor(arrow);
     CWnd window;
-    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE,
-                                CRect(0, 0, 50, 50), nullptr, 0));
+    ASSERT_TRUE(
+        window.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
     window.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(window.m_hWnd), HTCLIENT);
     EXPECT_EQ(GetCursor(), wait);
   }
@@ -82,8 +82,7 @@ TEST_F(AppShapesTest, OleAndRichEditStartAndTheDefaultCharFormatReadsBack) {
   AfxEnableControlContainer();
   ASSERT_TRUE(AfxInitRichEdit2());
   CWnd parent;
-  ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, CRect(0, 0, 200, 100),
-                              nullptr, 0));
+  ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
   CRichEditCtrl edit;
   ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 180, 80), &parent, 1));
   CHARFORMAT2W wanted{};
@@ -118,7 +117,10 @@ TEST_F(AppShapesTest, TheCommandLineIsReadAsTheFrameworkReadsIt) {
       {{{u"orders.dat", false}}, CCommandLineInfo::FileOpen, u"orders.dat", u"", TRUE},
       {{{u"P", true}, {u"orders.dat", false}}, CCommandLineInfo::FilePrint, u"orders.dat", u"", TRUE},
       {{{u"pt", true}, {u"a.dat", false}, {u"Printer", false}, {u"drv", false}, {u"lpt1", false}},
-       CCommandLineInfo::FilePrintTo, u"a.dat", u"Printer", TRUE},
+       CCommandLineInfo::FilePrintTo,
+       u"a.dat",
+       u"Printer",
+       TRUE},
       {{{u"Embedding", true}}, CCommandLineInfo::FileNew, u"", u"", FALSE},
       {{{u"unregserver", true}}, CCommandLineInfo::AppUnregister, u"", u"", TRUE},
       {{{u"dde", true}}, CCommandLineInfo::FileDDE, u"", u"", TRUE},
@@ -138,8 +140,7 @@ TEST_F(AppShapesTest, TheCommandLineIsReadAsTheFrameworkReadsIt) {
   // This test program runs with gtest's flags only (or none), which name no document.
   CCommandLineInfo own;
   app_.ParseCommandLine(own);
-  EXPECT_TRUE(own.m_nShellCommand == CCommandLineInfo::FileNew ||
-              own.m_nShellCommand == CCommandLineInfo::FileOpen);
+  EXPECT_TRUE(own.m_nShellCommand == CCommandLineInfo::FileNew || own.m_nShellCommand == CCommandLineInfo::FileOpen);
   CCommandLineInfo nothing;
   nothing.m_nShellCommand = CCommandLineInfo::FileNothing;
   EXPECT_TRUE(app_.ProcessShellCommand(nothing));
@@ -154,8 +155,7 @@ TEST_F(AppShapesTest, TheCommandLineIsReadAsTheFrameworkReadsIt) {
 
 TEST_F(AppShapesTest, TooltipsOfAKindAreMadeWithTheClassAndLookSetForIt) {
   CWnd owner;
-  ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, CRect(0, 0, 100, 100),
-                             nullptr, 0));
+  ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
   CToolTipCtrl* plain = nullptr;
   ASSERT_TRUE(CTooltipManager::CreateToolTip(plain, &owner, AFX_TOOLTIP_TYPE_TAB));
   EXPECT_FALSE(plain->IsKindOf(RUNTIME_CLASS(CMFCToolTipCtrl))) << "no manager yet";
@@ -171,8 +171,7 @@ TEST_F(AppShapesTest, TooltipsOfAKindAreMadeWithTheClassAndLookSetForIt) {
   look.m_bVislManagerTheme = TRUE;
   look.m_clrFill = RGB(255, 255, 200);
   look.m_nMaxDescrWidth = 320;
-  app_.GetTooltipManager()->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCToolTipCtrl),
-                                             &look);
+  app_.GetTooltipManager()->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCToolTipCtrl), &look);
 
   CToolTipCtrl* styled = nullptr;
   ASSERT_TRUE(CTooltipManager::CreateToolTip(styled, &owner, AFX_TOOLTIP_TYPE_TAB));
@@ -219,9 +218,9 @@ TEST_F(AppShapesTest, TheHelpCommandsAskTheApplicationForTheRightHelp) {
   frame->SetFocus();
   win32::KeyPressForTesting(VK_ESCAPE);
   frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
-  EXPECT_THAT(app_.help, ElementsAre(Pair(0u, HELP_FINDER), Pair(0u, HELP_FINDER),
-                                     Pair(HID_BASE_RESOURCE + 310, HELP_CONTEXT),
-                                     Pair(HID_BASE_CONTROL + 1234, HELP_CONTEXT)));
+  EXPECT_THAT(app_.help,
+              ElementsAre(Pair(0u, HELP_FINDER), Pair(0u, HELP_FINDER), Pair(HID_BASE_RESOURCE + 310, HELP_CONTEXT),
+                          Pair(HID_BASE_CONTROL + 1234, HELP_CONTEXT)));
   frame->DestroyWindow();
 }
 

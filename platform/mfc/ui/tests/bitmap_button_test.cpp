@@ -12,14 +12,12 @@ constexpr UINT kButtonId = 300;
 class BitmapButtonTest : public MfcTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(parent_.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr,
-                                 0));
+    ASSERT_TRUE(
+        parent_.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
     ASSERT_TRUE(button_.Create(u"", WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 60, 40), &parent_, kButtonId));
   }
 
-  COLORREF Shown(int x, int y) const {
-    return win32::RenderWindowToImageForTesting(button_.m_hWnd).PixelAt(x, y);
-  }
+  COLORREF Shown(int x, int y) const { return win32::RenderWindowToImageForTesting(button_.m_hWnd).PixelAt(x, y); }
 
   CWnd parent_;
   CBitmapButton button_;

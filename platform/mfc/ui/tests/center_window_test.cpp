@@ -30,8 +30,8 @@ TEST_F(CenterWindowTest, APopupCentresOverItsOwnerInsideTheWorkArea) {
     CWnd owner;
     ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, c.owner, nullptr, 0));
     CWnd popup;
-    ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_CAPTION,
-                               CRect(0, 0, 300, 150), &owner, 0));
+    ASSERT_TRUE(
+        popup.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_CAPTION, CRect(0, 0, 300, 150), &owner, 0));
     popup.CenterWindow();
     CRect placed;
     popup.GetWindowRect(&placed);
@@ -44,8 +44,7 @@ TEST_F(CenterWindowTest, APopupCentresOverItsOwnerInsideTheWorkArea) {
 
 TEST_F(CenterWindowTest, AChildCentresInItsParentWhereverThatIs) {
   CWnd parent;
-  ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, CRect(100, -500, 500, -100),
-                              nullptr, 0));
+  ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, CRect(100, -500, 500, -100), nullptr, 0));
   CWnd child;
   ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), u"", WS_CHILD, CRect(0, 0, 100, 50), &parent, 1));
   child.CenterWindow();

@@ -51,19 +51,16 @@ TEST_F(ClockAgreementTest, ATimerADelayedTaskTheWallClocksASleepAndTimedWaitsAgr
   g_timer_fired_at = &timer_fired_at;
   const UINT_PTR timer = SetTimer(nullptr, 0, 1000, &RecordTimer);
   ASSERT_NE(timer, 0u);
-  loop.PostDelayedTask(FROM_HERE, base::Bind(&RecordTask, &task_ran_at),
-                       base::TimeDelta::FromSeconds(1));
+  loop.PostDelayedTask(FROM_HERE, base::Bind(&RecordTask, &task_ran_at), base::TimeDelta::FromSeconds(1));
 
   HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  base::WaitableEvent quit(base::WaitableEvent::ResetPolicy::MANUAL,
-                           base::WaitableEvent::InitialState::NOT_SIGNALED);
+  base::WaitableEvent quit(base::WaitableEvent::ResetPolicy::MANUAL, base::WaitableEvent::InitialState::NOT_SIGNALED);
   std::atomic<__time64_t> kernel_wait_ended{0}, event_wait_ended{0};
   std::thread kernel_waiter([&] {
     if (WaitForSingleObject(stop, 1000) == WAIT_TIMEOUT) kernel_wait_ended = _time64(nullptr);
   });
   std::thread event_waiter([&] {
-    if (!quit.TimedWait(base::TimeDelta::FromSeconds(1)))
-      event_wait_ended = base::Time::Now().ToTimeT();
+    if (!quit.TimedWait(base::TimeDelta::FromSeconds(1))) event_wait_ended = base::Time::Now().ToTimeT();
   });
   AwaitTimedWaits(clock, 2);
 

@@ -12,13 +12,12 @@ using win32::testing::ScopedModalResponder;
 class CommonDialogsTest : public MfcTest {};
 
 TEST_F(CommonDialogsTest, AFileDialogAnswersTheChosenPathAndItsParts) {
-  CFileDialog save(FALSE, u"csv", u"orders.csv", OFN_OVERWRITEPROMPT,
-                   u"CSV files (*.csv)|*.csv|All files (*.*)|*.*||");
+  CFileDialog save(FALSE, u"csv", u"orders.csv", OFN_OVERWRITEPROMPT, u"CSV files (*.csv)|*.csv|All files (*.*)|*.*||");
   // The framework's "|" list becomes the pairs of zero-terminated texts.
   const std::u16string filter(save.m_ofn.lpstrFilter, 45);
   EXPECT_EQ(filter, std::u16string(u"CSV files (*.csv)\0*.csv\0All files (*.*)\0*.*\0\0", 45));
-  ScopedModalResponder responder(win32::testing::RespondInTurn(
-      {ModalReply::File(u"\\tmp\\export\\orders-2024.csv"), ModalReply::End(IDCANCEL)}));
+  ScopedModalResponder responder(
+      win32::testing::RespondInTurn({ModalReply::File(u"\\tmp\\export\\orders-2024.csv"), ModalReply::End(IDCANCEL)}));
   ASSERT_EQ(save.DoModal(), IDOK);
   EXPECT_EQ(save.GetPathName(), CString(u"\\tmp\\export\\orders-2024.csv"));
   EXPECT_EQ(save.GetFileName(), CString(u"orders-2024.csv"));

@@ -44,8 +44,7 @@ class OrderQtyDialog : public CDialog {
     spin.SetBuddy(&edit);
     spin.SetRange32(0, 1000);
     spin.SetPos32(10);
-    orderType.Create(CBS_DROPDOWNLIST | WS_VISIBLE | WS_TABSTOP, CRect(10, 120, 150, 220), this,
-                     kOrderType);
+    orderType.Create(CBS_DROPDOWNLIST | WS_VISIBLE | WS_TABSTOP, CRect(10, 120, 150, 220), this, kOrderType);
     for (const char16_t* type : {u"Limit", u"Market", u"Stop"}) orderType.AddString(type);
     orderType.SetCurSel(0);
     expiry.Create(WS_VISIBLE | WS_TABSTOP, CRect(10, 150, 150, 172), this, kExpiry);

@@ -21,8 +21,7 @@ class RangeDialog : public CDialog {
  protected:
   BOOL OnInitDialog() override {
     from.Create(WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 150, 32), this, kFromPicker);
-    until.Create(WS_VISIBLE | WS_TABSTOP | DTS_SHOWNONE, CRect(10, 40, 150, 62), this,
-                 kUntilPicker);
+    until.Create(WS_VISIBLE | WS_TABSTOP | DTS_SHOWNONE, CRect(10, 40, 150, 62), this, kUntilPicker);
     return CDialog::OnInitDialog();
   }
   void DoDataExchange(CDataExchange* pDX) override {

@@ -17,10 +17,20 @@ using win32::testing::ScopedModalResponder;
 constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
 constexpr TorviDialogTemplate kUnplaced{
     .style = kBoxStyle, .cx = 120, .cy = 60, .caption = u"Insert Symbol", .fontName = u"MS Shell Dlg", .pointSize = 8};
-constexpr TorviDialogTemplate kPlaced{.style = kBoxStyle, .x = 20, .y = 10, .cx = 120, .cy = 60,
-                                      .caption = u"Placed", .fontName = u"MS Shell Dlg", .pointSize = 8};
-constexpr TorviDialogTemplate kCentred{.style = kBoxStyle | DS_CENTER, .cx = 120, .cy = 60, .caption = u"Centred",
-                                       .fontName = u"MS Shell Dlg", .pointSize = 8};
+constexpr TorviDialogTemplate kPlaced{.style = kBoxStyle,
+                                      .x = 20,
+                                      .y = 10,
+                                      .cx = 120,
+                                      .cy = 60,
+                                      .caption = u"Placed",
+                                      .fontName = u"MS Shell Dlg",
+                                      .pointSize = 8};
+constexpr TorviDialogTemplate kCentred{.style = kBoxStyle | DS_CENTER,
+                                       .cx = 120,
+                                       .cy = 60,
+                                       .caption = u"Centred",
+                                       .fontName = u"MS Shell Dlg",
+                                       .pointSize = 8};
 
 class PlacedDialog : public CDialog {
  public:
@@ -32,7 +42,8 @@ class PlacedDialog : public CDialog {
  protected:
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    if (move_to_.x >= 0) SetWindowPos(nullptr, move_to_.x, move_to_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (move_to_.x >= 0)
+      SetWindowPos(nullptr, move_to_.x, move_to_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
   }
 

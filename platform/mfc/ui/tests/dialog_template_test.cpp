@@ -110,10 +110,8 @@ TEST_F(DialogTemplateTest, TemplatesComeFromTheFirstModuleOfTheChainThatHasThem)
 }
 
 TEST_F(DialogTemplateTest, ADialogWithAControlOfAnUnknownClassFails) {
-  constexpr TorviDialogControl kControls[] = {
-      {TDK_CONTROL, 5, nullptr, 0, 0, 10, 10, 0, 0, u"NoSuchClass", 0}};
-  TorviDialogTemplate broken{.style = WS_POPUP, .cx = 50, .cy = 50,
-                             TORVI_RESOURCE_ITEMS(kControls)};
+  constexpr TorviDialogControl kControls[] = {{TDK_CONTROL, 5, nullptr, 0, 0, 10, 10, 0, 0, u"NoSuchClass", 0}};
+  TorviDialogTemplate broken{.style = WS_POPUP, .cx = 50, .cy = 50, TORVI_RESOURCE_ITEMS(kControls)};
   CDialog dialog;
   EXPECT_FALSE(dialog.CreateIndirect(&broken));
   EXPECT_EQ(dialog.m_hWnd, nullptr);
@@ -138,8 +136,8 @@ INT_PTR CALLBACK EndOnInit(HWND dialog, UINT message, WPARAM, LPARAM init) {
 
 TEST_F(DialogTemplateTest, AWin32ModalDialogEndsWithEndDialogsResultAndEnablesItsOwnerAgain) {
   CWnd owner;
-  ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             CRect(0, 0, 300, 200), nullptr, 0));
+  ASSERT_TRUE(
+      owner.CreateEx(0, nullptr, u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
   bool owner_was_disabled = false;
   win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
     owner_was_disabled = !owner.IsWindowEnabled();

@@ -62,8 +62,9 @@ TEST_F(DockingDocumentScreenshotTest, APaneOpenedAsADocumentShowsOverTheOneThere
     const int frame_width = GetSystemMetrics(SM_CXFRAME);
     const COLORREF on_caption = image.PixelAt(caption.left + 60, caption.top + frame_width + 4);
     EXPECT_EQ(on_caption, GetSysColor(COLOR_ACTIVECAPTION)) << std::hex << on_caption;
-    EXPECT_EQ(image.PixelAt(caption.right - frame_width - GetSystemMetrics(SM_CYCAPTION) + 5, caption.top + frame_width + 5),
-              GetSysColor(COLOR_3DFACE))
+    EXPECT_EQ(
+        image.PixelAt(caption.right - frame_width - GetSystemMetrics(SM_CYCAPTION) + 5, caption.top + frame_width + 5),
+        GetSysColor(COLOR_3DFACE))
         << "the close box";
 
     // The children go with their panes.

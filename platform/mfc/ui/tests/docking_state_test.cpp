@@ -219,7 +219,8 @@ class DockingStateTest : public FrameTest {
         layout.groupId = static_cast<UINT>(group->GetDlgCtrlID());
         layout.group = in_frame(group);
         CMFCBaseTabCtrl* tabs = group->GetUnderlyingWindow();
-        for (int i = 0; i < tabs->GetTabsNum(); ++i) layout.tabs.push_back(static_cast<UINT>(tabs->GetTabWnd(i)->GetDlgCtrlID()));
+        for (int i = 0; i < tabs->GetTabsNum(); ++i)
+          layout.tabs.push_back(static_cast<UINT>(tabs->GetTabWnd(i)->GetDlgCtrlID()));
         layout.activeTab = tabs->GetActiveTab();
       }
     }
@@ -299,9 +300,8 @@ TEST_F(DockingStateTest, ASavedLayoutComesBackInANewFrameWithTheSamePanesRectang
   EXPECT_EQ(RegQueryValueExW(key, u"DockLayout", nullptr, &type, nullptr, nullptr), 0);
   EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
   RegCloseKey(key);
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\FrameTests\\Docking\\Workspace\\Pane-41102", 0, KEY_READ,
-                          &key),
-            0);
+  ASSERT_EQ(
+      RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\FrameTests\\Docking\\Workspace\\Pane-41102", 0, KEY_READ, &key), 0);
   LONG rect[4] = {};
   DWORD size = sizeof(rect);
   EXPECT_EQ(RegQueryValueExW(key, u"RectRecentFloat", nullptr, &type, reinterpret_cast<LPBYTE>(rect), &size), 0);

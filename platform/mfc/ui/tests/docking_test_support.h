@@ -10,7 +10,8 @@
 namespace mfc_test {
 
 // The style, tab style and pane style the terminal gives its dockable panes.
-inline constexpr DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOATING;
+inline constexpr DWORD kPaneStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_BOTTOM | CBRS_FLOATING;
 inline constexpr DWORD kPaneTabStyle = AFX_CBRS_REGULAR_TABS;
 inline constexpr DWORD kPaneBarStyle = AFX_CBRS_FLOAT | AFX_CBRS_AUTOHIDE | AFX_CBRS_RESIZE | AFX_CBRS_CLOSE;
 

@@ -30,8 +30,8 @@ class EditBrowseCtrlTest : public MfcTest {
   void SetUp() override {
     ASSERT_TRUE(parent.CreateEx(0, nullptr, u"parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), nullptr, 0));
     parent.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 210, 34), &parent,
-                            kBrowseEdit));
+    ASSERT_TRUE(
+        edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 210, 34), &parent, kBrowseEdit));
   }
 
   int ClientWidth() {

@@ -62,8 +62,8 @@ class FeatureButtonsTest : public MfcTest {
     CRect window;
     parent.GetWindowRect(&window);
     child.ClientToScreen(&point);
-    return win32::RenderWindowToImageForTesting(parent.GetSafeHwnd()).PixelAt(point.x - window.left,
-                                                                              point.y - window.top);
+    return win32::RenderWindowToImageForTesting(parent.GetSafeHwnd())
+        .PixelAt(point.x - window.left, point.y - window.top);
   }
 
   void Click(CWnd& child) {

@@ -127,8 +127,8 @@ TEST_F(FrameDocumentTest, CommandsGoToTheActiveViewThenItsDocumentThenTheFramesT
   Command(kFrameCommand);
   Command(kAppCommand);
   Command(kUnhandledCommand);
-  EXPECT_THAT(CommandLog(), ElementsAre("view:Orders2", "document:Orders2", "view:Orders1",
-                                        "document:Orders1", "frame", "app"));
+  EXPECT_THAT(CommandLog(),
+              ElementsAre("view:Orders2", "document:Orders2", "view:Orders1", "document:Orders1", "frame", "app"));
 
   // The active child's accelerators come first; the frame's own still apply.
   CommandLog().clear();
@@ -201,8 +201,8 @@ TEST_F(FrameDocumentTest, ClosingADocumentWhoseFrameHoldsAnotherOfItsFramesDestr
   CCreateContext context;
   context.m_pNewViewClass = RUNTIME_CLASS(OrdersView);
   context.m_pCurrentDoc = document;
-  ASSERT_TRUE(inner->Create(nullptr, u"Inner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), child, nullptr, 0,
-                            &context));
+  ASSERT_TRUE(
+      inner->Create(nullptr, u"Inner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), child, nullptr, 0, &context));
   HWND inner_window = inner->m_hWnd;
   HWND child_window = child->m_hWnd;
   int views = 0;

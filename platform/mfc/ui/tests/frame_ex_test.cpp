@@ -71,7 +71,8 @@ TEST_F(FrameExTest, BarsTakeTheirSidesInOrderAndTheMdiClientGetsTheRest) {
   ButtonBar ribbon(40);
   ButtonBar status(20);
   ASSERT_TRUE(ribbon.Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), main_, AFX_IDW_TOOLBAR));
-  ASSERT_TRUE(status.Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, CRect(0, 0, 0, 0), main_, AFX_IDW_STATUS_BAR));
+  ASSERT_TRUE(
+      status.Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, CRect(0, 0, 0, 0), main_, AFX_IDW_STATUS_BAR));
   main_->RecalcLayout();
 
   CRect client;

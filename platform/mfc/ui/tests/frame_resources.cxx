@@ -18,12 +18,8 @@ constexpr TorviStringTableEntry kStrings[] = {
 };
 
 constexpr TorviMenuItem kMainMenuItems[] = {
-    {0, MF_POPUP, 0, u"&File"},
-    {1, MF_STRING, 0xE100, u"&New"},
-    {1, MF_STRING, kAppCommand, u"&About"},
-    {0, MF_POPUP, 0, u"&Window"},
-    {1, MF_STRING, 0xE130, u"&New Window"},
-    {1, MF_STRING, 0xE132, u"&Cascade"},
+    {0, MF_POPUP, 0, u"&File"},   {1, MF_STRING, 0xE100, u"&New"},        {1, MF_STRING, kAppCommand, u"&About"},
+    {0, MF_POPUP, 0, u"&Window"}, {1, MF_STRING, 0xE130, u"&New Window"}, {1, MF_STRING, 0xE132, u"&Cascade"},
 };
 
 constexpr TorviMenuItem kOrdersMenuItems[] = {
@@ -56,14 +52,18 @@ constexpr TorviDialogControl kFormControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kOrderFormDialog, .style = WS_CHILD, .cx = 120, .cy = 40, .fontName = u"MS Shell Dlg",
-     .pointSize = 8, TORVI_RESOURCE_ITEMS(kFormControls)},
+    {.id = kOrderFormDialog,
+     .style = WS_CHILD,
+     .cx = 120,
+     .cy = 40,
+     .fontName = u"MS Shell Dlg",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kFormControls)},
 };
 
 }  // namespace
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
-TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs),
-                            .menus = kMenus, .menuCount = std::size(kMenus),
-                            .accelerators = kAccelerators,
+TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs), .menus = kMenus,
+                            .menuCount = std::size(kMenus), .accelerators = kAccelerators,
                             .acceleratorCount = std::size(kAccelerators));

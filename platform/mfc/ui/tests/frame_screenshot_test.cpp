@@ -69,8 +69,8 @@ TEST_F(FrameScreenshotTest, AnMdiFrameWithTwoDockedPanesAndTwoTabGroupsRendersTo
   CTreeCtrl tree;
   CRect inside;
   accounts->GetClientRect(&inside);
-  ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, inside, accounts,
-                          1));
+  ASSERT_TRUE(
+      tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, inside, accounts, 1));
   HTREEITEM client = tree.InsertItem(u"Client 100231");
   tree.InsertItem(u"Cash account", client);
   tree.InsertItem(u"Margin account", client);
@@ -78,8 +78,8 @@ TEST_F(FrameScreenshotTest, AnMdiFrameWithTwoDockedPanesAndTwoTabGroupsRendersTo
 
   // Goes before the frame, at the end of the test, as a pane object may.
   auto entry = std::make_unique<CPaneDialog>();
-  ASSERT_TRUE(entry->Create(u"Order entry", frame_, TRUE, kOrderFormDialog, kPaneStyle, 41101, kPaneTabStyle,
-                            kPaneBarStyle));
+  ASSERT_TRUE(
+      entry->Create(u"Order entry", frame_, TRUE, kOrderFormDialog, kPaneStyle, 41101, kPaneTabStyle, kPaneBarStyle));
   frame_->DockPane(entry.get(), AFX_IDW_DOCKBAR_BOTTOM);
 
   for (int i = 0; i < 3; ++i) ASSERT_NE(orders->OpenDocumentFile(nullptr), nullptr);

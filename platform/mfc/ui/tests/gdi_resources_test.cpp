@@ -7,8 +7,8 @@
 #include <string>
 
 #include "mfc_test_support.h"
-#include "win32/module.h"
 #include "win32/cursor.h"
+#include "win32/module.h"
 #include "win32/system_metrics.h"
 
 namespace mfc_test {
@@ -40,8 +40,7 @@ TEST_F(GdiResourcesTest, PictureFilesAreReadFromTheProgramFolder) {
   // The program folder is this test program's own (platform/kits/testing/test_main); a link
   // there to a folder an older run left in the build's program folder is dropped, not
   // written through.
-  const std::filesystem::path folder =
-      std::filesystem::path(win32::GetProgramFolder()) / "mfc_ui_test_pictures";
+  const std::filesystem::path folder = std::filesystem::path(win32::GetProgramFolder()) / "mfc_ui_test_pictures";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   {
@@ -83,8 +82,7 @@ TEST_F(GdiResourcesTest, TheDialogExBackgroundColourFillsTheClientArea) {
   // Below the last row of controls, inside the client area.
   CRect client;
   dialog.GetClientRect(&client);
-  EXPECT_EQ(image.PixelAt(origin.x - window.left + 2, origin.y - window.top + client.Height() - 2),
-            RGB(10, 20, 30));
+  EXPECT_EQ(image.PixelAt(origin.x - window.left + 2, origin.y - window.top + client.Height() - 2), RGB(10, 20, 30));
 }
 
 }  // namespace

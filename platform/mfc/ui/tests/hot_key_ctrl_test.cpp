@@ -55,16 +55,14 @@ TEST_F(HotKeyCtrlTest, ATypedCombinationReachesTheMessageMap) {
   win32::KeyPressForTesting('B');
   win32::KeyUpForTesting(VK_CONTROL);
   win32::PumpUntilIdleForTesting();
-  EXPECT_THAT(dialog_.changes, testing::ElementsAre(MAKEWORD(0, HOTKEYF_CONTROL),
-                                                    MAKEWORD('B', HOTKEYF_CONTROL)));
+  EXPECT_THAT(dialog_.changes, testing::ElementsAre(MAKEWORD(0, HOTKEYF_CONTROL), MAKEWORD('B', HOTKEYF_CONTROL)));
   EXPECT_EQ(dialog_.hotKey.GetHotKeyName(), CString(u"Ctrl + B"));
 
   // Without Shift or Alt the rules put Ctrl + Alt in their place.
   dialog_.hotKey.SetRules(HKCOMB_NONE | HKCOMB_S, HOTKEYF_CONTROL | HOTKEYF_ALT);
   win32::KeyPressForTesting('Z');
   win32::PumpUntilIdleForTesting();
-  EXPECT_EQ(dialog_.hotKey.GetHotKey(),
-            static_cast<DWORD>(MAKEWORD('Z', HOTKEYF_CONTROL | HOTKEYF_ALT)));
+  EXPECT_EQ(dialog_.hotKey.GetHotKey(), static_cast<DWORD>(MAKEWORD('Z', HOTKEYF_CONTROL | HOTKEYF_ALT)));
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ constexpr TorviStringTableEntry kStrings[] = {
     {AFX_IDS_WINDOWS_LIST, u"\u9009\u62E9\u7A97\u53E3(&S)\uFF1A"},
 };
 
-constexpr TorviDialogControl kControls[] = MFC_TEST_SAMPLE_CONTROLS(
-    u"\u59D4\u6258\u6570\u91CF", u"\u6570\u91CF\uFF1A", u"\u786E\u8BA4", u"\u53D6\u6D88");
+constexpr TorviDialogControl kControls[] =
+    MFC_TEST_SAMPLE_CONTROLS(u"\u59D4\u6258\u6570\u91CF", u"\u6570\u91CF\uFF1A", u"\u786E\u8BA4", u"\u53D6\u6D88");
 constexpr TorviDialogTemplate kDialogs[] = {MFC_TEST_SAMPLE_TEMPLATE(u"\u6570\u91CF", kControls)};
 
 }  // namespace
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), kStrings);
-TORVI_DEFINE_RESOURCE_TABLE(.language = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED),
-                            .dialogs = kDialogs, .dialogCount = 1);
+TORVI_DEFINE_RESOURCE_TABLE(.language = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), .dialogs = kDialogs,
+                            .dialogCount = 1);

@@ -100,16 +100,14 @@ class Host : public CWnd {
 class ListCtrlTest : public MfcTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host.CreateEx(0, nullptr, u"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 400),
-                              nullptr, 0));
+    ASSERT_TRUE(host.CreateEx(0, nullptr, u"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
   }
   Host host;
 };
 
 TEST_F(ListCtrlTest, AGridSubclassSeesColumnMessagesAndReflectedNotices) {
   OwnerDataGrid grid;
-  ASSERT_TRUE(grid.Create(WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(10, 10, 410, 310), &host,
-                          kGridId));
+  ASSERT_TRUE(grid.Create(WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(10, 10, 410, 310), &host, kGridId));
   EXPECT_EQ(grid.GetHeaderCtrl(), &grid.header);
   EXPECT_EQ(grid.InsertColumn(0, u"Symbol", LVCFMT_LEFT, 80), 0);
   EXPECT_EQ(grid.InsertColumn(1, u"Bid", LVCFMT_RIGHT, 60), 1);
@@ -176,8 +174,7 @@ TEST_F(ListCtrlTest, ItemsDataChecksAndTheSelection) {
 
 TEST_F(ListCtrlTest, OwnerDrawnHeaderItemsReachTheHeaderClass) {
   OwnerDataGrid grid;
-  ASSERT_TRUE(grid.Create(WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(10, 10, 410, 310), &host,
-                          kGridId));
+  ASSERT_TRUE(grid.Create(WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(10, 10, 410, 310), &host, kGridId));
   grid.InsertColumn(0, u"A", LVCFMT_LEFT, 80);
   grid.InsertColumn(1, u"B", LVCFMT_LEFT, 80);
   HDITEMW item{};

@@ -55,8 +55,7 @@ class QuoteListView : public CListView {
     list.ModifyStyle(0, LVS_REPORT);
     const LPCWSTR columns[] = {u"Symbol", u"Bid", u"Ask", u"Last"};
     for (int i = 0; i < 4; ++i) list.InsertColumn(i, columns[i], LVCFMT_LEFT, 80);
-    const LPCWSTR rows[][4] = {{u"HSIZ4", u"19849", u"19851", u"19850"},
-                               {u"0700.HK", u"318.00", u"318.20", u"318.20"}};
+    const LPCWSTR rows[][4] = {{u"HSIZ4", u"19849", u"19851", u"19850"}, {u"0700.HK", u"318.00", u"318.20", u"318.20"}};
     for (int row = 0; row < 2; ++row) {
       list.InsertItem(row, rows[row][0]);
       for (int col = 1; col < 4; ++col) list.SetItemText(row, col, rows[row][col]);
@@ -100,8 +99,8 @@ TEST_F(MainFrameScreenshotTest, AnMdiFrameWithRibbonTwoDockedPanesAndTwoTabGroup
   frame_->DockPane(accounts, AFX_IDW_DOCKBAR_LEFT);
   // Goes before the frame, at the end of the test, as a pane object may.
   auto entry = std::make_unique<CPaneDialog>();
-  ASSERT_TRUE(entry->Create(u"Order entry", frame_, TRUE, kOrderFormDialog, kPaneStyle, 41101, kPaneTabStyle,
-                            kPaneBarStyle));
+  ASSERT_TRUE(
+      entry->Create(u"Order entry", frame_, TRUE, kOrderFormDialog, kPaneStyle, 41101, kPaneTabStyle, kPaneBarStyle));
   frame_->DockPane(entry.get(), AFX_IDW_DOCKBAR_BOTTOM);
   for (int i = 0; i < 3; ++i) ASSERT_NE(quotes->OpenDocumentFile(nullptr), nullptr);
   frame_->MDITabNewGroup(TRUE);

@@ -64,8 +64,8 @@ class MdiSeamsTest : public FrameTest {
     ASSERT_TRUE(frame_->LoadFrame(kMainFrameResource));
     frame_->SetWindowPos(nullptr, 0, 0, 900, 600, SWP_NOZORDER);
     frame_->ShowWindow(SW_SHOW);
-    orders_ = new CMultiDocTemplate(kOrdersResource, RUNTIME_CLASS(OrdersDoc),
-                                    RUNTIME_CLASS(SeamChild), RUNTIME_CLASS(OrdersView));
+    orders_ = new CMultiDocTemplate(kOrdersResource, RUNTIME_CLASS(OrdersDoc), RUNTIME_CLASS(SeamChild),
+                                    RUNTIME_CLASS(OrdersView));
     app_.AddDocTemplate(orders_);
   }
   void TearDown() override {
@@ -138,8 +138,7 @@ TEST_F(MdiSeamsTest, TheWindowsDialogListsActivatesAndClosesTheChildren) {
   std::vector<CString> listed;
   HWND chosen = nullptr;
   win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-    auto* dialog =
-        static_cast<CMFCWindowsManagerDialog*>(CWnd::FromHandlePermanent(request.window));
+    auto* dialog = static_cast<CMFCWindowsManagerDialog*>(CWnd::FromHandlePermanent(request.window));
     for (HWND child : dialog->ListedWindows()) {
       CString title;
       CWnd::FromHandle(child)->GetWindowText(title);
@@ -154,8 +153,7 @@ TEST_F(MdiSeamsTest, TheWindowsDialogListsActivatesAndClosesTheChildren) {
     chosen = left[1];
     list->SetSel(-1, FALSE);
     list->SetSel(1, TRUE);
-    dialog->SendMessage(WM_COMMAND,
-                        MAKEWPARAM(CMFCWindowsManagerDialog::kListId, LBN_SELCHANGE),
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CMFCWindowsManagerDialog::kListId, LBN_SELCHANGE),
                         reinterpret_cast<LPARAM>(list->m_hWnd));
     dialog->SendMessage(WM_COMMAND, CMFCWindowsManagerDialog::kActivateId);
     return win32::ModalReply::Drive();
@@ -168,7 +166,6 @@ TEST_F(MdiSeamsTest, TheWindowsDialogListsActivatesAndClosesTheChildren) {
   EXPECT_EQ(frame_->MDIGetActive()->m_hWnd, chosen) << "activated from the dialog";
   EXPECT_TRUE(::IsWindow(second->m_hWnd));
 }
-
 
 TEST_F(MdiSeamsTest, TheWindowsDialogRendersInEnglishAndChinese) {
   orders_->OpenDocumentFile(nullptr);
@@ -184,15 +181,15 @@ TEST_F(MdiSeamsTest, TheWindowsDialogRendersInEnglishAndChinese) {
     CMFCWindowsManagerDialog dialog(frame_, TRUE);
     AfxSetResourceHandle(frames);
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      const std::string path = testing::TempDir() + "windows_dialog_" + name + "_" +
-                               std::to_string(getpid()) + ".png";
+      const std::string path = testing::TempDir() + "windows_dialog_" + name + "_" + std::to_string(getpid()) + ".png";
       EXPECT_TRUE(win32::RenderWindowToPngForTesting(request.window, path));
       std::printf("windows dialog (%s): %s\n", name, path.c_str());
       CString caption;
       CWnd::FromHandle(request.window)->GetWindowText(caption);
       captions.push_back(caption);
-      EXPECT_EQ(static_cast<CListBox*>(CWnd::FromHandle(request.window)->GetDlgItem(
-                    CMFCWindowsManagerDialog::kListId))->GetCount(), 2);
+      EXPECT_EQ(static_cast<CListBox*>(CWnd::FromHandle(request.window)->GetDlgItem(CMFCWindowsManagerDialog::kListId))
+                    ->GetCount(),
+                2);
       return win32::ModalReply::End(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);

@@ -2,8 +2,8 @@
 // to the parent, command routing and command update.
 #include <gmock/gmock.h>
 
-#include "mfc_test_support.h"
 #include "base/virtual_time_for_testing.h"
+#include "mfc_test_support.h"
 #include "win32/message_queue.h"
 
 namespace mfc_test {
@@ -173,8 +173,7 @@ TEST_F(MessageMapTest, ReflectedNotificationsReachTheParentOnlyWhenTheControlPas
     EXPECT_EQ(dialog_.presses, c.parentPresses);
 
     NMHDR header{dialog_.button.m_hWnd, static_cast<UINT_PTR>(kPressButton), kCustomNotify};
-    const LRESULT result =
-        dialog_.SendMessage(WM_NOTIFY, kPressButton, reinterpret_cast<LPARAM>(&header));
+    const LRESULT result = dialog_.SendMessage(WM_NOTIFY, kPressButton, reinterpret_cast<LPARAM>(&header));
     EXPECT_EQ(dialog_.button.notices, 1);
     EXPECT_EQ(dialog_.parentNotices, c.parentNotices);
     EXPECT_EQ(result, c.notifyResult);
@@ -194,8 +193,8 @@ TEST_F(MessageMapTest, AReflectedCtlColorAnswersUnlessItsBrushIsNull) {
   CBrush own(RGB(1, 2, 3));
   CClientDC dc(&dialog_.label);
   const auto ask = [&] {
-    return reinterpret_cast<HBRUSH>(dialog_.SendMessage(
-        WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(dialog_.label.m_hWnd)));
+    return reinterpret_cast<HBRUSH>(dialog_.SendMessage(WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc.m_hDC),
+                                                        reinterpret_cast<LPARAM>(dialog_.label.m_hWnd)));
   };
   dialog_.label.brush = own;
   EXPECT_EQ(ask(), static_cast<HBRUSH>(own));
@@ -307,8 +306,8 @@ TEST_F(MessageMapTest, APopupMenuBuiltInCodeAnswersOrPostsTheChosenCommand) {
   ASSERT_TRUE(popup.AppendMenu(MF_STRING, kOpenCommand, u"Open"));
   ASSERT_TRUE(popup.AppendMenu(MF_STRING | MF_GRAYED, kSaveCommand, u"Save"));
   EXPECT_NE(popup.GetMenuState(kSaveCommand, MF_BYCOMMAND) & MF_GRAYED, 0u);
-  win32::testing::ScopedModalResponder responder(win32::testing::RespondInTurn(
-      {win32::ModalReply::End(kOpenCommand), win32::ModalReply::End(kOpenCommand)}));
+  win32::testing::ScopedModalResponder responder(
+      win32::testing::RespondInTurn({win32::ModalReply::End(kOpenCommand), win32::ModalReply::End(kOpenCommand)}));
   EXPECT_EQ(popup.TrackPopupMenu(TPM_RETURNCMD, 10, 10, &dialog_), static_cast<BOOL>(kOpenCommand));
   EXPECT_TRUE(dialog_.fileCommands.empty());
   // Without TPM_RETURNCMD the choice reaches the owner's command handler.
@@ -352,8 +351,8 @@ TEST_F(MessageMapTest, PreTranslationWalksFromTheFocusUpToTheTopLevelWindow) {
   std::vector<HWND> seen;
   KeyEater parent(&seen, VK_F3);
   KeyEater child(&seen, VK_F2);
-  ASSERT_TRUE(parent.CreateEx(0, nullptr, u"parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              CRect(10, 10, 300, 200), nullptr, 0));
+  ASSERT_TRUE(
+      parent.CreateEx(0, nullptr, u"parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 300, 200), nullptr, 0));
   ASSERT_TRUE(child.Create(nullptr, u"child", WS_VISIBLE, CRect(0, 0, 50, 50), &parent, 9));
   MSG msg{child.m_hWnd, WM_KEYDOWN, VK_F2, 0, 0, {0, 0}};
   EXPECT_TRUE(CWnd::WalkPreTranslateTree(parent.m_hWnd, &msg));

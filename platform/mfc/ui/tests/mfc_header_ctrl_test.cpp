@@ -7,8 +7,8 @@
 
 #include "mfc/mfc_header_ctrl.h"
 #include "mfc/visual_manager.h"
-#include "win32/gdi_testing.h"
 #include "mfc_test_support.h"
+#include "win32/gdi_testing.h"
 
 namespace mfc_test {
 namespace {

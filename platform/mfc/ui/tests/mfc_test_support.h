@@ -13,8 +13,8 @@
 #include "sample_dialog.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
-#include "win32/module.h"
 #include "win32/modal_responder.h"
+#include "win32/module.h"
 #include "win32/ui_test_hooks.h"
 
 namespace mfc_test {

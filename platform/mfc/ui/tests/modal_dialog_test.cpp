@@ -70,8 +70,8 @@ class ModalDialogTest : public MfcTest {};
 TEST_F(ModalDialogTest, EndsWithItsResultWhileSentMessagesAreServedAndPostedTasksWait) {
   base::MessageLoopForUI loop;
   CWnd owner;
-  ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             CRect(0, 0, 400, 300), nullptr, 0));
+  ASSERT_TRUE(
+      owner.CreateEx(0, nullptr, u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
   QuantityDialog dialog(&owner);
   bool task_ran = false;
   dialog.taskRan = &task_ran;

@@ -2,8 +2,8 @@
 // its owner (WM_ENTERIDLE) and to itself (WM_KICKIDLE) unless asked not to send them.
 #include <gmock/gmock.h>
 
-#include "mfc_test_support.h"
 #include "mfc/message_map.h"
+#include "mfc_test_support.h"
 
 namespace mfc_test {
 namespace {
@@ -73,8 +73,8 @@ END_MESSAGE_MAP()
 class ModalLoopFlagsTest : public MfcTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(owner_.CreateEx(0, AfxRegisterWndClass(0), u"Owner", WS_POPUP | WS_VISIBLE,
-                                CRect(0, 0, 300, 200), nullptr, 0));
+    ASSERT_TRUE(
+        owner_.CreateEx(0, AfxRegisterWndClass(0), u"Owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
   }
   IdleOwner owner_;
 };

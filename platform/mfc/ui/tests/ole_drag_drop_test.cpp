@@ -88,8 +88,7 @@ class TreeTarget : public COleDropTarget {
 class OleDragDropTest : public MfcTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host.CreateEx(0, nullptr, u"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400),
-                              nullptr, 0));
+    ASSERT_TRUE(host.CreateEx(0, nullptr, u"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
     ASSERT_TRUE(grid.Create(WS_VISIBLE | LVS_REPORT, CRect(10, 10, 250, 300), &host, 1400));
     grid.InsertColumn(0, u"Symbol", LVCFMT_LEFT, 100);
     for (const char16_t* symbol : {u"0005.HK", u"0700.HK", u"1299.HK"}) {
@@ -125,8 +124,7 @@ TEST_F(OleDragDropTest, AGridRowDraggedOntoATreeItemIsDroppedThere) {
   TreeTarget target(&tree);
   ASSERT_TRUE(target.Register(&tree));
   EXPECT_FALSE(target.Register(&tree));
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
   win32::DragForTesting(grid.m_hWnd, RowCentre(1), OverTree(orders), 12);
   PumpWithPreTranslate();
   EXPECT_THAT(target.calls, ElementsAre("enter", "over", "drop"));
@@ -186,8 +184,7 @@ TEST_F(OleDragDropTest, ATargetScrollsWhileThePointerRestsNearItsEdge) {
   rows.MapWindowPoints(&grid, &near_bottom, 1);
   ScrollingListTarget target(&clock, [&] { win32::MouseUpForTesting(grid.m_hWnd, near_bottom); });
   ASSERT_TRUE(target.Register(&rows));
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
 
   const CPoint from = RowCentre(0);
   win32::MouseDownForTesting(grid.m_hWnd, from);
@@ -201,8 +198,7 @@ TEST_F(OleDragDropTest, ATargetScrollsWhileThePointerRestsNearItsEdge) {
 }
 
 TEST_F(OleDragDropTest, ADragThatNeverLeavesItsStartRectangleDoesNotBegin) {
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
   const CPoint at = RowCentre(0);
   win32::MouseDownForTesting(grid.m_hWnd, at);
   PumpWithPreTranslate();
@@ -216,7 +212,6 @@ TEST_F(OleDragDropTest, ADragThatNeverLeavesItsStartRectangleDoesNotBegin) {
   EXPECT_EQ(source.DoDragDrop(DROPEFFECT_COPY, &start), DROPEFFECT_NONE);
   EXPECT_TRUE(responder.requests().empty());
 }
-
 
 // A view that takes dropped symbols through its own drop virtuals; the target registered
 // on it is COleDropTarget itself, whose defaults hand the drag to the view.
@@ -237,8 +232,7 @@ class SymbolDropView : public CView {
     if (calls.back() != "scroll?") calls.push_back("scroll?");
     return CView::OnDragScroll(keys, point);
   }
-  DROPEFFECT OnDropEx(COleDataObject* data, DROPEFFECT drop_default, DROPEFFECT list,
-                      CPoint point) override {
+  DROPEFFECT OnDropEx(COleDataObject* data, DROPEFFECT drop_default, DROPEFFECT list, CPoint point) override {
     calls.push_back("drop-ex");
     return CView::OnDropEx(data, drop_default, list, point);
   }
@@ -258,12 +252,10 @@ class SymbolDropView : public CView {
 TEST_F(OleDragDropTest, ATargetOnAViewHandsTheDragToTheViewsOwnVirtuals) {
   tree.ShowWindow(SW_HIDE);
   auto* view = new SymbolDropView;
-  ASSERT_TRUE(view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(300, 10, 550, 300), &host,
-                           AFX_IDW_PANE_FIRST));
+  ASSERT_TRUE(view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(300, 10, 550, 300), &host, AFX_IDW_PANE_FIRST));
   COleDropTarget target;
   ASSERT_TRUE(target.Register(view));
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
   CPoint over(100, 100);
   view->MapWindowPoints(&grid, &over, 1);
   win32::DragForTesting(grid.m_hWnd, RowCentre(2), over, 12);
@@ -272,8 +264,7 @@ TEST_F(OleDragDropTest, ATargetOnAViewHandsTheDragToTheViewsOwnVirtuals) {
   // target decide, and a view without scroll bars does not scroll.
   ASSERT_GE(view->calls.size(), 4u);
   EXPECT_EQ(view->calls.front(), "enter");
-  EXPECT_THAT(std::vector<std::string>(view->calls.end() - 2, view->calls.end()),
-              ElementsAre("drop-ex", "drop"));
+  EXPECT_THAT(std::vector<std::string>(view->calls.end() - 2, view->calls.end()), ElementsAre("drop-ex", "drop"));
   EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "scroll?"), view->calls.end());
   EXPECT_NE(std::find(view->calls.begin(), view->calls.end(), "over"), view->calls.end());
   EXPECT_EQ(view->text, CString(u"1299.HK"));

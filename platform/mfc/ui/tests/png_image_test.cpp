@@ -23,7 +23,8 @@ using PngImageTest = MfcTest;
 // The premultiplied BGRA bytes of the top-down bitmap's pixel (x, y).
 std::uint32_t PixelOf(const CPngImage& image, int x, int y) {
   DIBSECTION section{};
-  if (::GetObjectW(image.GetSafeHandle(), sizeof(section), &section) != sizeof(section) || section.dsBm.bmBits == nullptr) {
+  if (::GetObjectW(image.GetSafeHandle(), sizeof(section), &section) != sizeof(section) ||
+      section.dsBm.bmBits == nullptr) {
     return 0xDEADBEEF;
   }
   const auto* row = static_cast<const unsigned char*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes;

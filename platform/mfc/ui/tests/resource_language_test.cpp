@@ -47,8 +47,7 @@ TEST_F(ResourceLanguageTest, DialogTemplatesSwitchWithTheLanguageLibrary) {
     const char16_t* caption;
     const char16_t* confirm;
   };
-  for (const Case& c : {Case{&english_, u"Quantity", u"Confirm"},
-                        Case{&chinese_, u"\u6570\u91CF", u"\u786E\u8BA4"}}) {
+  for (const Case& c : {Case{&english_, u"Quantity", u"Confirm"}, Case{&chinese_, u"\u6570\u91CF", u"\u786E\u8BA4"}}) {
     AfxSetResourceHandle(*c.module);
     CDialog dialog;
     ASSERT_TRUE(dialog.Create(kSampleDialog));

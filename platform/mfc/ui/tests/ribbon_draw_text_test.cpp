@@ -56,9 +56,9 @@ TEST_F(RibbonDrawTextTest, ButtonsStatusPanesAndEditLabelsDrawTheirTextsThroughT
   CBitmap bitmap;
   bitmap.CreateBitmap(800, 400, 1, 32, nullptr);
   CBitmap* old = dc.SelectObject(&bitmap);
-  for (CMFCRibbonBaseElement* element : {static_cast<CMFCRibbonBaseElement*>(button),
-                                         static_cast<CMFCRibbonBaseElement*>(edit),
-                                         static_cast<CMFCRibbonBaseElement*>(pane)}) {
+  for (CMFCRibbonBaseElement* element :
+       {static_cast<CMFCRibbonBaseElement*>(button), static_cast<CMFCRibbonBaseElement*>(edit),
+        static_cast<CMFCRibbonBaseElement*>(pane)}) {
     ASSERT_FALSE(element->GetRect().IsRectEmpty());
     element->OnDraw(&dc);
   }

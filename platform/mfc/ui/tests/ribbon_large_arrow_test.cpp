@@ -55,7 +55,7 @@ TEST_F(RibbonLargeArrowTest, TheArrowOfALargeDropDownButtonLiesBesideOrBelowItsL
   };
   const Case cases[] = {
       {u"Price Depth\nD", true}, {u"Ticker", false},   {u"KChart", false},
-      {u"Layout", false},     {u"价格深度", false}, {u"Client Account", false},
+      {u"Layout", false},        {u"价格深度", false}, {u"Client Account", false},
   };
   CMFCRibbonPanel* panel = host.ribbon.AddCategory(u"View", 0, 0)->AddPanel(u"Market");
   std::map<const Case*, CMFCRibbonButton*> buttons;
@@ -106,8 +106,8 @@ TEST_F(RibbonLargeArrowTest, TheArrowOfALargeDropDownButtonLiesBesideOrBelowItsL
         touching += in_arrow_rows && x >= arrow.left - 1 && x <= arrow.right;
       }
     }
-    EXPECT_EQ(touching, 0) << "label pixels beside or on the arrow " << arrow.left << ".." << arrow.right
-                           << " x " << arrow.top << ".." << arrow.bottom;
+    EXPECT_EQ(touching, 0) << "label pixels beside or on the arrow " << arrow.left << ".." << arrow.right << " x "
+                           << arrow.top << ".." << arrow.bottom;
     EXPECT_GT(text_pixels, 0) << "the label is drawn";
     if (c.second_line) {
       EXPECT_LT(arrow.top, text_bottom) << "the arrow sits on the label's second line";

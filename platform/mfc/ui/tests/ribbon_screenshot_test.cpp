@@ -52,7 +52,8 @@ TEST_F(RibbonScreenshotTest, AFrameWithRibbonAndStatusBarRenders) {
     const char16_t* text;
     COLORREF colour;
   };
-  const Large account[] = {{kCmdOrders, u"Client Account", RGB(70, 130, 200)}, {kCmdQuotes, u"Order History", RGB(90, 170, 90)}};
+  const Large account[] = {{kCmdOrders, u"Client Account", RGB(70, 130, 200)},
+                           {kCmdQuotes, u"Order History", RGB(90, 170, 90)}};
   CMFCRibbonPanel* panel = view->AddPanel(u"Account\na");
   for (const Large& button : account) {
     auto* element = new CMFCRibbonButton(button.id, button.text, SolidIcon(32, button.colour), FALSE,
@@ -64,7 +65,8 @@ TEST_F(RibbonScreenshotTest, AFrameWithRibbonAndStatusBarRenders) {
   auto* depth = new CMFCRibbonButton(kCmdDepth, u"Price Depth", SolidIcon(16, RGB(220, 140, 40)), FALSE, nullptr, TRUE);
   depth->SetMenu(kMainMenu);
   market->Add(depth);
-  market->Add(new CMFCRibbonButton(kCmdDepthLong, u"System Message", SolidIcon(16, RGB(200, 60, 60)), FALSE, nullptr, TRUE));
+  market->Add(
+      new CMFCRibbonButton(kCmdDepthLong, u"System Message", SolidIcon(16, RGB(200, 60, 60)), FALSE, nullptr, TRUE));
   market->Add(new CMFCRibbonCheckBox(kCmdSound, u" Filled "));
   auto* date = new CMFCRibbonComboBox(kCmdDate, FALSE, 80, u"Date:");
   date->AddItem(u"YYYY-MM-DD");

@@ -103,13 +103,13 @@ TEST_F(RibbonStatusBarTest, TheCustomisationMenuListsPanesAndTogglesTheChosenOne
   });
   RightClick();
   // The dynamic notice pane has no line; a separator stands for the separator.
-  EXPECT_THAT(lines, ElementsAre(CString(u"Customize Status Bar"), CString(u"+Status"), CString(u"-"),
-                                 CString(u"-"), CString(u"+Server"), CString(u"+Clock")));
+  EXPECT_THAT(lines, ElementsAre(CString(u"Customize Status Bar"), CString(u"+Status"), CString(u"-"), CString(u"-"),
+                                 CString(u"+Server"), CString(u"+Clock")));
   EXPECT_FALSE(server->IsVisible());
   EXPECT_TRUE(server->GetRect().IsRectEmpty());
   RightClick();
-  EXPECT_THAT(lines, ElementsAre(CString(u"Customize Status Bar"), CString(u"+Status"), CString(u"-"),
-                                 CString(u"-"), CString(u"Server"), CString(u"+Clock")));
+  EXPECT_THAT(lines, ElementsAre(CString(u"Customize Status Bar"), CString(u"+Status"), CString(u"-"), CString(u"-"),
+                                 CString(u"Server"), CString(u"+Clock")));
   EXPECT_TRUE(server->IsVisible());
 }
 

@@ -114,7 +114,8 @@ TEST_F(RibbonTest, BuildsTheTreeWithTextsKeysAndLookUps) {
   CRect client;
   host.GetClientRect(&client);
   EXPECT_EQ(ChildRect(host.ribbon.GetSafeHwnd()),
-            CRect(0, 0, client.right, host.ribbon.CalcFixedLayout(FALSE, TRUE).cy)) << "the frame lays it out";
+            CRect(0, 0, client.right, host.ribbon.CalcFixedLayout(FALSE, TRUE).cy))
+      << "the frame lays it out";
   EXPECT_EQ(host.ribbon.GetCategoryCount(), 2);
   EXPECT_EQ(host.ribbon.GetActiveCategory(), view);
   EXPECT_EQ(CString(view->GetName()), CString(u"View"));
@@ -245,8 +246,8 @@ TEST_F(RibbonTest, TheApplicationMenuShowsItsElementsAndIssuesTheChosenOnes) {
     return ChooseByText(r, choice);
   });
   ClickElement(host.ribbon, &appButton);
-  EXPECT_THAT(seen, ElementsAre(CString(u"&Login"), CString(u"&Language"),
-                                CString(u"Account 1234 signed on/off"), CString(u"E&xit")));
+  EXPECT_THAT(seen, ElementsAre(CString(u"&Login"), CString(u"&Language"), CString(u"Account 1234 signed on/off"),
+                                CString(u"E&xit")));
   EXPECT_THAT(host.commands, ElementsAre(kCmdQuotes)) << "a sub-item of the language button";
   choice = u"E&xit";
   ClickElement(host.ribbon, &appButton);

@@ -25,20 +25,21 @@ inline constexpr UINT kProgramOnlyString = 2002;
 
 }  // namespace mfc_test
 
-#define MFC_TEST_SAMPLE_CONTROLS(title, qty, confirm, cancel)                                    \
-  {                                                                                              \
-    {TDK_LTEXT, ::mfc_test::kTitleLabel, title, 4, 5, 134, 16, 0, 0, nullptr, 0},                \
-        {TDK_LTEXT, ::mfc_test::kQtyLabel, qty, 17, 28, 23, 13, 0, 0, nullptr, 0},               \
-        {TDK_EDITTEXT, ::mfc_test::kQtyEdit, nullptr, 43, 26, 64, 14, ES_AUTOHSCROLL, 0, nullptr, 0}, \
-        {TDK_CONTROL, ::mfc_test::kQtySpin, nullptr, 107, 26, 10, 14, UDS_ARROWKEYS | UDS_SETBUDDYINT, 0,          \
-         UPDOWN_CLASSW, 0},                                                                      \
-        {TDK_DEFPUSHBUTTON, IDOK, confirm, 15, 52, 50, 14, 0, 0, nullptr, 0},                    \
-        {TDK_PUSHBUTTON, IDCANCEL, cancel, 77, 52, 50, 14, 0, 0, nullptr, 0},                    \
+#define MFC_TEST_SAMPLE_CONTROLS(title, qty, confirm, cancel)                                          \
+  {                                                                                                    \
+    {TDK_LTEXT, ::mfc_test::kTitleLabel, title, 4, 5, 134, 16, 0, 0, nullptr, 0},                      \
+        {TDK_LTEXT, ::mfc_test::kQtyLabel, qty, 17, 28, 23, 13, 0, 0, nullptr, 0},                     \
+        {TDK_EDITTEXT, ::mfc_test::kQtyEdit, nullptr, 43, 26, 64, 14, ES_AUTOHSCROLL, 0, nullptr, 0},  \
+        {TDK_CONTROL, ::mfc_test::kQtySpin, nullptr, 107, 26, 10, 14, UDS_ARROWKEYS | UDS_SETBUDDYINT, \
+         0,           UPDOWN_CLASSW,        0},                                                        \
+        {TDK_DEFPUSHBUTTON, IDOK, confirm, 15, 52, 50, 14, 0, 0, nullptr, 0},                          \
+        {TDK_PUSHBUTTON, IDCANCEL, cancel, 77, 52, 50, 14, 0, 0, nullptr, 0},                          \
   }
 
-#define MFC_TEST_SAMPLE_TEMPLATE(caption_text, control_list)                                              \
-  {.id = ::mfc_test::kSampleDialog, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, \
-   .cx = 146, .cy = 70, .caption = caption_text, .fontName = u"MS Shell Dlg", .pointSize = 8,         \
-   TORVI_RESOURCE_ITEMS(control_list)}
+#define MFC_TEST_SAMPLE_TEMPLATE(caption_text, control_list)                                                           \
+  {                                                                                                                    \
+    .id = ::mfc_test::kSampleDialog, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .cx = 146, .cy = 70, \
+    .caption = caption_text, .fontName = u"MS Shell Dlg", .pointSize = 8, TORVI_RESOURCE_ITEMS(control_list)           \
+  }
 
 #endif  // PLATFORM_MFC_UI_TESTS_SAMPLE_DIALOG_H_

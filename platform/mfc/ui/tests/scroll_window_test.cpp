@@ -20,11 +20,10 @@ CRect PlaceIn(CWnd& parent, CWnd& child) {
 
 TEST_F(ScrollWindowTest, TheChildrenMoveAndTheUncoveredStripIsLeftToPaint) {
   CWnd parent;
-  ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, CRect(50, 50, 250, 150),
-                              nullptr, 0));
+  ASSERT_TRUE(
+      parent.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, CRect(50, 50, 250, 150), nullptr, 0));
   CWnd child;
-  ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), u"", WS_CHILD | WS_VISIBLE, CRect(10, 40, 60, 60),
-                             &parent, 1));
+  ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), u"", WS_CHILD | WS_VISIBLE, CRect(10, 40, 60, 60), &parent, 1));
   parent.UpdateWindow();
   parent.ValidateRect(nullptr);
 

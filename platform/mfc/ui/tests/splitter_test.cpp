@@ -146,8 +146,8 @@ TEST_F(SplitterTest, ASplitFrameKeepsItsColumnWhenResizedOrDraggedAndALayoutCome
   auto* second = new ColumnsFrame;
   CCreateContext context;
   context.m_pNewViewClass = RUNTIME_CLASS(OrdersView);
-  ASSERT_TRUE(second->Create(nullptr, u"Second", WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, nullptr, nullptr, 0,
-                             &context));
+  ASSERT_TRUE(
+      second->Create(nullptr, u"Second", WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, nullptr, nullptr, 0, &context));
   frames_.push_back(second);
   SetClientSize(second, CSize(800, 300));
   second->splitter.SetColumnInfo(0, Column(splitter, 0), 0);

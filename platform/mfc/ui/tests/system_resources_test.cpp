@@ -45,8 +45,7 @@ TEST(CustomResourceTest, DataResourcesAreFoundByTypeAndNameAndGiveTheirBytes) {
   HRSRC dialog = FindResourceW(program, MAKEINTRESOURCEW(kFormDialog), RT_DIALOG);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(SizeofResource(program, dialog), sizeof(TorviDialogTemplate));
-  EXPECT_EQ(static_cast<const TorviDialogTemplate*>(LockResource(LoadResource(program, dialog)))->id,
-            kFormDialog);
+  EXPECT_EQ(static_cast<const TorviDialogTemplate*>(LockResource(LoadResource(program, dialog)))->id, kFormDialog);
 
   const struct {
     LPCWSTR name;
@@ -122,8 +121,7 @@ TEST(MenuImagesTest, TheGlyphsPointTheirWayInTheStatesColour) {
   EXPECT_EQ(CMenuImages::Size(), CSize(9, 9));
   COLORREF colour = 0;
   // Down arrows: more ink above (the base) than below (the tip); up arrows the reverse.
-  for (auto id : {CMenuImages::IdArrowDown, CMenuImages::IdArrowDownLarge,
-                  CMenuImages::IdCustomizeArrowDownBold}) {
+  for (auto id : {CMenuImages::IdArrowDown, CMenuImages::IdArrowDownLarge, CMenuImages::IdCustomizeArrowDownBold}) {
     const Ink ink = DrawnInk(id, CMenuImages::ImageBlack, &colour);
     EXPECT_GT(ink.top, ink.bottom) << id;
     EXPECT_EQ(colour, RGB(0, 0, 0));
@@ -134,8 +132,7 @@ TEST(MenuImagesTest, TheGlyphsPointTheirWayInTheStatesColour) {
   EXPECT_GT(right.left, right.right);
   EXPECT_EQ(colour, GetSysColor(COLOR_GRAYTEXT));
   // The close cross and the pins leave ink on every side.
-  for (auto id : {CMenuImages::IdClose, CMenuImages::IdCloseBold, CMenuImages::IdPinHorz,
-                  CMenuImages::IdPinVert}) {
+  for (auto id : {CMenuImages::IdClose, CMenuImages::IdCloseBold, CMenuImages::IdPinHorz, CMenuImages::IdPinVert}) {
     const Ink ink = DrawnInk(id, CMenuImages::ImageBlack, &colour);
     EXPECT_GT(ink.left, 0) << id;
     EXPECT_GT(ink.right, 0) << id;

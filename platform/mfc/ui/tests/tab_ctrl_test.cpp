@@ -49,10 +49,11 @@ class TabCtrlTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     ASSERT_TRUE(host_.CreateEx(0, nullptr, u"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 420, 300), nullptr, 0));
-    ASSERT_TRUE(tabs_.Create(CMFCTabCtrl::STYLE_3D, CRect(0, 0, 400, 280), &host_, 7, CMFCBaseTabCtrl::LOCATION_TOP,
-                             TRUE));
+    ASSERT_TRUE(
+        tabs_.Create(CMFCTabCtrl::STYLE_3D, CRect(0, 0, 400, 280), &host_, 7, CMFCBaseTabCtrl::LOCATION_TOP, TRUE));
     for (int i = 0; i < 3; ++i) {
-      ASSERT_TRUE(sheets_[i].CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &host_, 100 + i));
+      ASSERT_TRUE(
+          sheets_[i].CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &host_, 100 + i));
     }
     tabs_.AddTab(&sheets_[0], u"Orders");
     tabs_.AddTab(&sheets_[1], u"Trades");

@@ -36,12 +36,29 @@ constexpr TorviDialogControl kDisplayControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kGeneralPage, .style = WS_CHILD | DS_CONTROL, .cx = 220, .cy = 120, .caption = u"General",
-     .fontName = u"MS Shell Dlg", .pointSize = 8, TORVI_RESOURCE_ITEMS(kGeneralControls)},
-    {.id = kDisplayPage, .style = WS_POPUP | WS_CAPTION, .cx = 180, .cy = 140, .caption = u"Display",
-     .fontName = u"MS Shell Dlg", .pointSize = 8, TORVI_RESOURCE_ITEMS(kDisplayControls)},
-    {.id = kFormDialog, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 200, .cy = 110,
-     .caption = u"Form", .fontName = u"MS Shell Dlg", .pointSize = 8,
+    {.id = kGeneralPage,
+     .style = WS_CHILD | DS_CONTROL,
+     .cx = 220,
+     .cy = 120,
+     .caption = u"General",
+     .fontName = u"MS Shell Dlg",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kGeneralControls)},
+    {.id = kDisplayPage,
+     .style = WS_POPUP | WS_CAPTION,
+     .cx = 180,
+     .cy = 140,
+     .caption = u"Display",
+     .fontName = u"MS Shell Dlg",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kDisplayControls)},
+    {.id = kFormDialog,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
+     .cx = 200,
+     .cy = 110,
+     .caption = u"Form",
+     .fontName = u"MS Shell Dlg",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kFormControls)},
 };
 
@@ -70,22 +87,23 @@ namespace mfc_test {
 
 // A 2 x 2 bitmap file: red and white on top, blue and green below.
 constexpr unsigned char kTinyBitmap[] = {
-    'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                      // file header
-    40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0,  // info
-    0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    255, 0, 0, 0, 255, 0, 0, 0,        // bottom row: blue, green, padding
-    0, 0, 255, 255, 255, 255, 0, 0,    // top row: red, white, padding
+    'B',  'M',  70,  0,   0,    0,    0,   0, 0, 0, 54, 0, 0, 0,  // file header
+    40,   0,    0,   0,   2,    0,    0,   0, 2, 0, 0,  0, 1, 0,
+    24,   0,    0,   0,   0,    0,    16,  0, 0, 0,  // info
+    0x13, 0x0B, 0,   0,   0x13, 0x0B, 0,   0, 0, 0, 0,  0, 0, 0,
+    0,    0,    255, 0,   0,    0,    255, 0, 0, 0,  // bottom row: blue, green, padding
+    0,    0,    255, 255, 255,  255,  0,   0,        // top row: red, white, padding
 };
 const unsigned char* TinyBitmapBytes() { return kTinyBitmap; }
 std::size_t TinyBitmapSize() { return sizeof(kTinyBitmap); }
 
 // kTinyPngId's picture.
-constexpr unsigned char kTinyPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
-    0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x14, 0x49,
-    0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x08, 0x1b, 0x18, 0xc0, 0x34, 0x10, 0x00, 0x00,
-    0x3f, 0xd7, 0x08, 0x79, 0x8f, 0x13, 0x8a, 0x8a, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60,
-    0x82};
+constexpr unsigned char kTinyPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
+                                      0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06,
+                                      0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x14, 0x49, 0x44,
+                                      0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x08, 0x1b, 0x18,
+                                      0xc0, 0x34, 0x10, 0x00, 0x00, 0x3f, 0xd7, 0x08, 0x79, 0x8f, 0x13, 0x8a, 0x8a,
+                                      0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 const unsigned char* TinyPngBytes() { return kTinyPng; }
 std::size_t TinyPngSize() { return sizeof(kTinyPng); }
 
@@ -104,8 +122,7 @@ constexpr TorviImageResource kImages[] = {
 constexpr unsigned char kQuoteBytes[] = {'0', '0', '7', '0', '0', ' ', 'H', 'K'};
 constexpr unsigned char kSettingsBytes[] = {1, 2, 3};
 // The tiny bitmap as a toolbar of two images 1 x 2 pixels: Open, a separator, Save.
-constexpr WORD kTinyToolBar[] = {1, 1, 2, 3, static_cast<WORD>(kOpenCommand), 0,
-                                 static_cast<WORD>(kSaveCommand)};
+constexpr WORD kTinyToolBar[] = {1, 1, 2, 3, static_cast<WORD>(kOpenCommand), 0, static_cast<WORD>(kSaveCommand)};
 constexpr TorviCustomResource kCustoms[] = {
     {.type = u"DATA", .id = kDataResource, .data = kQuoteBytes, .size = sizeof(kQuoteBytes)},
     {.type = u"DATA", .name = u"SETTINGS", .data = kSettingsBytes, .size = sizeof(kSettingsBytes)},
@@ -117,9 +134,7 @@ constexpr TorviCustomResource kCustoms[] = {
 }  // namespace
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
-TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs),
-                            .menus = kMenus, .menuCount = std::size(kMenus),
-                            .accelerators = kAcceleratorTables,
-                            .acceleratorCount = std::size(kAcceleratorTables),
-                            .images = kImages, .imageCount = std::size(kImages),
-                            .customs = kCustoms, .customCount = std::size(kCustoms));
+TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs), .menus = kMenus,
+                            .menuCount = std::size(kMenus), .accelerators = kAcceleratorTables,
+                            .acceleratorCount = std::size(kAcceleratorTables), .images = kImages,
+                            .imageCount = std::size(kImages), .customs = kCustoms, .customCount = std::size(kCustoms));

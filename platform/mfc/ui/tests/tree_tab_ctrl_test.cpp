@@ -59,18 +59,17 @@ END_MESSAGE_MAP()
 class TreeTabCtrlTest : public MfcTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host.CreateEx(0, nullptr, u"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 400),
-                              nullptr, 0));
+    ASSERT_TRUE(host.CreateEx(0, nullptr, u"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
   }
   Host host;
 };
 
 TEST_F(TreeTabCtrlTest, ATreeLoadsACategoryWhenItOpens) {
   CategoryTree tree;
-  ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
-                          CRect(10, 10, 250, 300), &host, kTreeId));
-  HTREEITEM futures = tree.InsertItem(TVIF_TEXT | TVIF_CHILDREN | TVIF_PARAM, u"FUTURES", 0, 0, 0, 0,
-                                      42, TVI_ROOT, TVI_LAST);
+  ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(10, 10, 250, 300), &host,
+                          kTreeId));
+  HTREEITEM futures =
+      tree.InsertItem(TVIF_TEXT | TVIF_CHILDREN | TVIF_PARAM, u"FUTURES", 0, 0, 0, 0, 42, TVI_ROOT, TVI_LAST);
   TVITEMW item{};
   item.mask = TVIF_CHILDREN | TVIF_HANDLE;
   item.hItem = futures;

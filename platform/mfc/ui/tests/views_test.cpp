@@ -166,10 +166,10 @@ TEST_F(ViewsTest, AScrollViewMovesByItsBarsAndWheelAndDrawsAtTheScrollPosition) 
   };
   const int bottom = 300 - client.Height();
   const Step steps[] = {
-      {WM_VSCROLL, SB_LINEDOWN, 0, {0, 3}},      {WM_VSCROLL, SB_PAGEDOWN, 0, {0, 33}},
-      {WM_HSCROLL, SB_PAGEDOWN, 0, {40, 33}},    {WM_VSCROLL, SB_THUMBTRACK, 120, {40, 120}},
-      {WM_VSCROLL, SB_BOTTOM, 0, {40, bottom}},  {WM_VSCROLL, SB_LINEDOWN, 0, {40, bottom}},
-      {WM_HSCROLL, SB_LINEUP, 0, {36, bottom}},  {WM_VSCROLL, SB_TOP, 0, {36, 0}},
+      {WM_VSCROLL, SB_LINEDOWN, 0, {0, 3}},     {WM_VSCROLL, SB_PAGEDOWN, 0, {0, 33}},
+      {WM_HSCROLL, SB_PAGEDOWN, 0, {40, 33}},   {WM_VSCROLL, SB_THUMBTRACK, 120, {40, 120}},
+      {WM_VSCROLL, SB_BOTTOM, 0, {40, bottom}}, {WM_VSCROLL, SB_LINEDOWN, 0, {40, bottom}},
+      {WM_HSCROLL, SB_LINEUP, 0, {36, bottom}}, {WM_VSCROLL, SB_TOP, 0, {36, 0}},
       {WM_HSCROLL, SB_PAGEUP, 0, {0, 0}},
   };
   for (const Step& step : steps) {

@@ -19,9 +19,9 @@ class VisualManagerTest : public MfcTest {
 TEST_F(VisualManagerTest, SetDefaultManagerMakesTheClassCurrentAndIgnoresOtherClasses) {
   struct Case {
     CRuntimeClass* look;
-  } cases[] = {{RUNTIME_CLASS(CMFCVisualManager)},          {RUNTIME_CLASS(CMFCVisualManagerOfficeXP)},
-               {RUNTIME_CLASS(CMFCVisualManagerWindows)},   {RUNTIME_CLASS(CMFCVisualManagerOffice2003)},
-               {RUNTIME_CLASS(CMFCVisualManagerVS2005)},    {RUNTIME_CLASS(CMFCVisualManagerOffice2007)}};
+  } cases[] = {{RUNTIME_CLASS(CMFCVisualManager)},        {RUNTIME_CLASS(CMFCVisualManagerOfficeXP)},
+               {RUNTIME_CLASS(CMFCVisualManagerWindows)}, {RUNTIME_CLASS(CMFCVisualManagerOffice2003)},
+               {RUNTIME_CLASS(CMFCVisualManagerVS2005)},  {RUNTIME_CLASS(CMFCVisualManagerOffice2007)}};
   for (const Case& c : cases) {
     CMFCVisualManager::SetDefaultManager(c.look);
     EXPECT_EQ(CMFCVisualManager::GetInstance()->GetRuntimeClass(), c.look) << c.look->m_lpszClassName;

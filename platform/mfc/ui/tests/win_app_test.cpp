@@ -75,8 +75,7 @@ TEST_F(WinAppTest, TheApplicationIsTheProgramsAndServesItsThread) {
     EXPECT_EQ(AfxGetThread(), &app);
     EXPECT_EQ(CString(AfxGetAppName()), CString(u"MfcTestApp"));
     MainWindow main;
-    ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100),
-                              nullptr, 0));
+    ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100), nullptr, 0));
     app.m_pMainWnd = &main;
     EXPECT_EQ(AfxGetMainWnd(), &main);
   }
@@ -86,8 +85,7 @@ TEST_F(WinAppTest, TheApplicationIsTheProgramsAndServesItsThread) {
 TEST_F(WinAppTest, RunDispatchesThreadMessagesIdlesAndEndsWithTheMainWindow) {
   TestApp app;
   MainWindow main;
-  ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                            CRect(0, 0, 100, 100), nullptr, 0));
+  ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
   app.m_pMainWnd = &main;
   app.main = &main;
   PostThreadMessageW(GetCurrentThreadId(), kThreadMessage, 0, 1);
@@ -141,11 +139,10 @@ TEST_F(WinAppTest, TheExitCommandClosesTheMainWindowAsItsCloseBoxDoes) {
 TEST_F(WinAppTest, AfxMessageBoxIsOwnedByTheMainWindowAndCaptionedWithTheAppName) {
   TestApp app;
   MainWindow main;
-  ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                            CRect(0, 0, 100, 100), nullptr, 0));
+  ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
   app.m_pMainWnd = &main;
-  win32::testing::ScopedModalResponder responder(win32::testing::RespondInTurn(
-      {win32::ModalReply::End(IDNO), win32::ModalReply::End(IDOK)}));
+  win32::testing::ScopedModalResponder responder(
+      win32::testing::RespondInTurn({win32::ModalReply::End(IDNO), win32::ModalReply::End(IDOK)}));
   EXPECT_EQ(AfxMessageBox(u"Delete the order?", MB_YESNO), IDNO);
   EXPECT_EQ(AfxMessageBox(mfc_test::kGreetingString), IDOK);
   ASSERT_EQ(responder.requests().size(), 2u);
@@ -166,8 +163,8 @@ TEST_F(WinAppTest, AReportedErrorShowsInTheApplicationsBoxWhileItLives) {
   {
     TestApp app;
     MainWindow main;
-    ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(
+        main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
     app.m_pMainWnd = &main;
     ASSERT_FALSE(missing.Open(u"no-such-folder\\orders.csv", CFile::modeCreate | CFile::modeWrite, &error));
     EXPECT_EQ(error.ReportError(), IDOK);
@@ -218,8 +215,7 @@ END_MESSAGE_MAP()
 TEST_F(WinAppTest, ABaseLoopPumpServesTheFrameworksPreTranslation) {
   base::MessageLoopForUI loop(std::make_unique<PreTranslatingPump>());
   KeyFilterWnd window;
-  ASSERT_TRUE(window.CreateEx(0, nullptr, u"keys", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50),
-                              nullptr, 0));
+  ASSERT_TRUE(window.CreateEx(0, nullptr, u"keys", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0));
   bool task_ran = false;
   window.PostMessage(WM_KEYDOWN, VK_F9);
   window.PostMessage(WM_KEYDOWN, VK_F8);
@@ -268,9 +264,7 @@ TEST_F(ProfileTest, ValuesRoundTripAndANullEntryDeletesTheSection) {
 
   // The values live under Software\<key>\<application name>.
   HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\TorviTest\\MfcTestApp\\Window", 0,
-                          KEY_READ, &key),
-            0);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\TorviTest\\MfcTestApp\\Window", 0, KEY_READ, &key), 0);
   RegCloseKey(key);
 
   EXPECT_TRUE(app.WriteProfileString(u"Window", u"Title", nullptr));

@@ -43,8 +43,7 @@ TEST_F(WndLifetimeTest, PostNcDestroyDeletesAHeapWindowExactlyOnce) {
   for (Ending ending : {Ending::kOwnDestroyWindow, Ending::kParentDestroyed, Ending::kWin32DestroyWindow}) {
     SCOPED_TRACE(static_cast<int>(ending));
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, u"parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100),
-                                nullptr, 0));
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, u"parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
     int postNcDestroys = 0;
     int destructions = 0;
     auto* child = new SelfDeletingWnd(&postNcDestroys, &destructions);
@@ -53,9 +52,15 @@ TEST_F(WndLifetimeTest, PostNcDestroyDeletesAHeapWindowExactlyOnce) {
     EXPECT_EQ(child->createdWith, hwnd);
     EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), child);
     switch (ending) {
-      case Ending::kOwnDestroyWindow: child->DestroyWindow(); break;
-      case Ending::kParentDestroyed: parent.DestroyWindow(); break;
-      case Ending::kWin32DestroyWindow: ::DestroyWindow(hwnd); break;
+      case Ending::kOwnDestroyWindow:
+        child->DestroyWindow();
+        break;
+      case Ending::kParentDestroyed:
+        parent.DestroyWindow();
+        break;
+      case Ending::kWin32DestroyWindow:
+        ::DestroyWindow(hwnd);
+        break;
     }
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), nullptr);
@@ -79,8 +84,7 @@ TEST_F(WndLifetimeTest, AFailedCreationStillEndsInPostNcDestroyOnce) {
 }
 
 TEST_F(WndLifetimeTest, TemporaryObjectsStandInForWindowsWithoutAPermanentOne) {
-  HWND plain = CreateWindowExW(0, u"STATIC", u"plain", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               nullptr, nullptr);
+  HWND plain = CreateWindowExW(0, u"STATIC", u"plain", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(CWnd::FromHandlePermanent(plain), nullptr);
   CWnd* temporary = CWnd::FromHandle(plain);
@@ -158,8 +162,7 @@ END_MESSAGE_MAP()
 
 TEST_F(WndLifetimeTest, SubclassingPutsTheMapInFrontOfTheClassProcedureAndUnsubclassingUndoesIt) {
   CWnd parent;
-  ASSERT_TRUE(parent.CreateEx(0, nullptr, u"parent", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100),
-                              nullptr, 0));
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, u"parent", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
   HWND edit = CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, parent.m_hWnd,
                               reinterpret_cast<HMENU>(7), nullptr, nullptr);
   const LONG_PTR original = GetWindowLongPtrW(edit, GWLP_WNDPROC);

@@ -31,20 +31,20 @@ constexpr TorviDialogControl kAmendControls[] = {
     {TDK_DEFPUSHBUTTON, IDOK, u"CONFIRM", 20, 40, 50, 14, 0, 0, nullptr, 0},
     {TDK_PUSHBUTTON, IDCANCEL, u"Cancel", 80, 40, 50, 14, 0, 0, nullptr, 0},
 };
-constexpr TorviDialogTemplate kAmendTemplate{
-    .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
-    .cx = 150, .cy = 64, .caption = u"Amend Order", .fontName = u"MS Shell Dlg", .pointSize = 8,
-    .controls = kAmendControls, .controlCount = std::size(kAmendControls)};
+constexpr TorviDialogTemplate kAmendTemplate{.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
+                                             .cx = 150,
+                                             .cy = 64,
+                                             .caption = u"Amend Order",
+                                             .fontName = u"MS Shell Dlg",
+                                             .pointSize = 8,
+                                             .controls = kAmendControls,
+                                             .controlCount = std::size(kAmendControls)};
 
-COLORREF AsColorRef(std::uint32_t screen) {
-  return RGB((screen >> 16) & 0xff, (screen >> 8) & 0xff, screen & 0xff);
-}
+COLORREF AsColorRef(std::uint32_t screen) { return RGB((screen >> 16) & 0xff, (screen >> 8) & 0xff, screen & 0xff); }
 
 class AmendDialog : public CDialog {
  public:
-  explicit AmendDialog(CWnd* owner) : CDialog() {
-    InitModalIndirect(&kAmendTemplate, owner);
-  }
+  explicit AmendDialog(CWnd* owner) : CDialog() { InitModalIndirect(&kAmendTemplate, owner); }
   std::atomic<HWND> shown{nullptr};
   CString typed;
 
@@ -75,8 +75,8 @@ class ModalWindowsTest : public testing::Test {
     }();
     ASSERT_NE(atom, 0);
     ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
-    owner_ = CreateWindowExW(0, kOwnerClass, u"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
-                             900, 700, nullptr, nullptr, nullptr, nullptr);
+    owner_ = CreateWindowExW(0, kOwnerClass, u"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 900, 700, nullptr,
+                             nullptr, nullptr, nullptr);
     ASSERT_NE(owner_, nullptr);
     UpdateWindow(owner_);
     ASSERT_TRUE(OwnerSeen()) << "the owner never showed on the screen";
@@ -204,8 +204,7 @@ TEST_F(ModalWindowsTest, MessageBoxAfterADialogShowsAndTakesItsClick) {
     ASSERT_TRUE(GetWindowRect(GetDlgItem(box, IDNO), &no));
     screen.Click((no.left + no.right) / 2, (no.top + no.bottom) / 2);
   });
-  const int answer = MessageBoxW(owner_, u"Cancel the selected order?", u"Cancel Order",
-                                 MB_YESNO | MB_ICONQUESTION);
+  const int answer = MessageBoxW(owner_, u"Cancel the selected order?", u"Cancel Order", MB_YESNO | MB_ICONQUESTION);
   driver.join();
   EXPECT_EQ(answer, IDNO);
   EXPECT_TRUE(IsWindowEnabled(owner_));

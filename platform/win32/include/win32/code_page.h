@@ -1,8 +1,8 @@
 // Code page conversions between narrow text and UTF-16, with Win32's signatures and rules.
 //
 // Supported code pages: 936 (GBK, the ANSI code page here, CP_ACP, as on the Chinese-locale
-// systems the terminal serves), 437 (CP_OEMCP), 1252, 950 (Big5) and 65001 (UTF-8). CP_THREAD_ACP is the ANSI code page of the thread locale
-// (see "win32/locale.h"). The single- and double-byte pages go through glibc's iconv, with
+// systems the terminal serves), 437 (CP_OEMCP), 1252, 950 (Big5) and 65001 (UTF-8). CP_THREAD_ACP is the ANSI code page
+// of the thread locale (see "win32/locale.h"). The single- and double-byte pages go through glibc's iconv, with
 // descriptors cached per thread; UTF-8 is converted here. The process's C locale is never
 // read or changed. All functions may be called from any thread.
 //
@@ -45,7 +45,6 @@
 #define WC_COMPOSITECHECK 0x00000200u
 #define WC_NO_BEST_FIT_CHARS 0x00000400u
 
-
 // Converts cbMultiByte bytes (-1: up to and including the terminating zero, which is then
 // converted and counted too) into cchWideChar UTF-16 units. With cchWideChar 0 nothing is
 // written and the result is the number of units needed. Returns the number of units
@@ -53,16 +52,15 @@
 // input, cbMultiByte 0 or below -1, the same buffer for input and output),
 // ERROR_INVALID_FLAGS, ERROR_INSUFFICIENT_BUFFER, ERROR_NO_UNICODE_TRANSLATION.
 // MB_PRECOMPOSED, MB_COMPOSITE and MB_USEGLYPHCHARS are accepted and change nothing.
-int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
-                        LPWSTR lpWideCharStr, int cchWideChar);
+int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte, LPWSTR lpWideCharStr,
+                        int cchWideChar);
 
 // The reverse conversion, with the same length, size-query and error rules. lpDefaultChar
 // (its first character) replaces what does not convert; lpUsedDefaultChar, when given, is
 // set to TRUE exactly when that happened. For CP_UTF8 both must be null
 // (ERROR_INVALID_PARAMETER otherwise).
-int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
-                        LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
-                        LPBOOL lpUsedDefaultChar);
+int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar, LPSTR lpMultiByteStr,
+                        int cbMultiByte, LPCSTR lpDefaultChar, LPBOOL lpUsedDefaultChar);
 
 // TRUE when TestChar is a lead byte of a double-byte character in CodePage (936 and 950:
 // 0x81 to 0xFE); FALSE for the single-byte pages and UTF-8.

@@ -16,9 +16,7 @@
 // S_OK on the thread's first call, S_FALSE on the later ones; RPC_E_CHANGED_MODE when the
 // thread was initialised in the other threading model.
 HRESULT CoInitializeEx(void* reserved, DWORD coInit);
-inline HRESULT CoInitialize(void* reserved) {
-  return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED);
-}
+inline HRESULT CoInitialize(void* reserved) { return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED); }
 void CoUninitialize();
 // COM in the single-threaded apartment, as OLE needs it.
 HRESULT OleInitialize(void* reserved);

@@ -31,9 +31,7 @@ void SetSystemFolderForTesting(const char16_t* folder);
 inline DWORD GetEnvironmentVariable(LPCTSTR name, LPTSTR buffer, DWORD size) {
   return GetEnvironmentVariableW(name, buffer, size);
 }
-inline BOOL SetEnvironmentVariable(LPCTSTR name, LPCTSTR value) {
-  return SetEnvironmentVariableW(name, value);
-}
+inline BOOL SetEnvironmentVariable(LPCTSTR name, LPCTSTR value) { return SetEnvironmentVariableW(name, value); }
 inline UINT GetSystemDirectory(LPTSTR buffer, UINT size) { return GetSystemDirectoryW(buffer, size); }
 inline DWORD ExpandEnvironmentStrings(LPCTSTR source, LPTSTR destination, DWORD size) {
   return ExpandEnvironmentStringsW(source, destination, size);

@@ -109,16 +109,12 @@ enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard, GetFileExMaxInfoLevel };
 
 // "\\.\PhysicalDriveN" opens the Nth physical disk for DeviceIoControl
 // (machine_identity.h); it cannot be read or written.
-HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD share_mode,
-                   LPSECURITY_ATTRIBUTES security, DWORD creation_disposition,
-                   DWORD flags_and_attributes, HANDLE template_file);
-BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytes_to_read, LPDWORD bytes_read,
-              LPOVERLAPPED overlapped);
-BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytes_to_write, LPDWORD bytes_written,
-               LPOVERLAPPED overlapped);
+HANDLE CreateFileW(LPCWSTR file_name, DWORD desired_access, DWORD share_mode, LPSECURITY_ATTRIBUTES security,
+                   DWORD creation_disposition, DWORD flags_and_attributes, HANDLE template_file);
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytes_to_read, LPDWORD bytes_read, LPOVERLAPPED overlapped);
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytes_to_write, LPDWORD bytes_written, LPOVERLAPPED overlapped);
 DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distance_high, DWORD move_method);
-BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER* new_position,
-                      DWORD move_method);
+BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER* new_position, DWORD move_method);
 DWORD GetFileSize(HANDLE file, LPDWORD size_high);
 BOOL GetFileSizeEx(HANDLE file, LARGE_INTEGER* size);
 BOOL SetEndOfFile(HANDLE file);
@@ -167,47 +163,32 @@ DWORD GetFinalPathNameByHandleW(HANDLE file, LPWSTR buffer, DWORD buffer_length,
 // Resolves a path against the current directory by text, without asking the disk.
 DWORD GetFullPathNameW(LPCWSTR file_name, DWORD buffer_length, LPWSTR buffer, LPWSTR* file_part);
 
-inline HANDLE CreateFile(LPCTSTR file_name, DWORD desired_access, DWORD share_mode,
-                         LPSECURITY_ATTRIBUTES security, DWORD creation_disposition,
-                         DWORD flags_and_attributes, HANDLE template_file) {
-  return CreateFileW(file_name, desired_access, share_mode, security, creation_disposition,
-                     flags_and_attributes, template_file);
+inline HANDLE CreateFile(LPCTSTR file_name, DWORD desired_access, DWORD share_mode, LPSECURITY_ATTRIBUTES security,
+                         DWORD creation_disposition, DWORD flags_and_attributes, HANDLE template_file) {
+  return CreateFileW(file_name, desired_access, share_mode, security, creation_disposition, flags_and_attributes,
+                     template_file);
 }
 inline BOOL CopyFile(LPCTSTR existing, LPCTSTR target, BOOL fail_if_exists) {
   return CopyFileW(existing, target, fail_if_exists);
 }
 inline BOOL MoveFile(LPCTSTR existing, LPCTSTR target) { return MoveFileW(existing, target); }
-inline BOOL MoveFileEx(LPCTSTR existing, LPCTSTR target, DWORD flags) {
-  return MoveFileExW(existing, target, flags);
-}
+inline BOOL MoveFileEx(LPCTSTR existing, LPCTSTR target, DWORD flags) { return MoveFileExW(existing, target, flags); }
 inline BOOL DeleteFile(LPCTSTR file_name) { return DeleteFileW(file_name); }
-inline BOOL CreateDirectory(LPCTSTR path, LPSECURITY_ATTRIBUTES security) {
-  return CreateDirectoryW(path, security);
-}
+inline BOOL CreateDirectory(LPCTSTR path, LPSECURITY_ATTRIBUTES security) { return CreateDirectoryW(path, security); }
 inline BOOL RemoveDirectory(LPCTSTR path) { return RemoveDirectoryW(path); }
 inline DWORD GetFileAttributes(LPCTSTR file_name) { return GetFileAttributesW(file_name); }
-inline BOOL GetFileAttributesEx(LPCTSTR file_name, GET_FILEEX_INFO_LEVELS level,
-                                LPVOID information) {
+inline BOOL GetFileAttributesEx(LPCTSTR file_name, GET_FILEEX_INFO_LEVELS level, LPVOID information) {
   return GetFileAttributesExW(file_name, level, information);
 }
-inline BOOL SetFileAttributes(LPCTSTR file_name, DWORD attributes) {
-  return SetFileAttributesW(file_name, attributes);
-}
-inline HANDLE FindFirstFile(LPCTSTR pattern, LPWIN32_FIND_DATA find_data) {
-  return FindFirstFileW(pattern, find_data);
-}
-inline BOOL FindNextFile(HANDLE find, LPWIN32_FIND_DATA find_data) {
-  return FindNextFileW(find, find_data);
-}
+inline BOOL SetFileAttributes(LPCTSTR file_name, DWORD attributes) { return SetFileAttributesW(file_name, attributes); }
+inline HANDLE FindFirstFile(LPCTSTR pattern, LPWIN32_FIND_DATA find_data) { return FindFirstFileW(pattern, find_data); }
+inline BOOL FindNextFile(HANDLE find, LPWIN32_FIND_DATA find_data) { return FindNextFileW(find, find_data); }
 inline DWORD GetCurrentDirectory(DWORD buffer_length, LPTSTR buffer) {
   return GetCurrentDirectoryW(buffer_length, buffer);
 }
 inline BOOL SetCurrentDirectory(LPCTSTR path) { return SetCurrentDirectoryW(path); }
-inline DWORD GetTempPath(DWORD buffer_length, LPTSTR buffer) {
-  return GetTempPathW(buffer_length, buffer);
-}
-inline DWORD GetFullPathName(LPCTSTR file_name, DWORD buffer_length, LPTSTR buffer,
-                             LPTSTR* file_part) {
+inline DWORD GetTempPath(DWORD buffer_length, LPTSTR buffer) { return GetTempPathW(buffer_length, buffer); }
+inline DWORD GetFullPathName(LPCTSTR file_name, DWORD buffer_length, LPTSTR buffer, LPTSTR* file_part) {
   return GetFullPathNameW(file_name, buffer_length, buffer, file_part);
 }
 

@@ -28,19 +28,18 @@
 #define ERROR_FILE_INVALID 1006L
 #endif
 
-HANDLE CreateFileMappingW(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect,
-                          DWORD maximum_size_high, DWORD maximum_size_low, LPCWSTR name);
-HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect,
-                          DWORD maximum_size_high, DWORD maximum_size_low, LPCSTR name);
+HANDLE CreateFileMappingW(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect, DWORD maximum_size_high,
+                          DWORD maximum_size_low, LPCWSTR name);
+HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect, DWORD maximum_size_high,
+                          DWORD maximum_size_low, LPCSTR name);
 HANDLE OpenFileMappingW(DWORD access, BOOL inherit, LPCWSTR name);
 HANDLE OpenFileMappingA(DWORD access, BOOL inherit, LPCSTR name);
 // `bytes` 0 maps from the offset to the end of the mapping.
-LPVOID MapViewOfFile(HANDLE mapping, DWORD access, DWORD offset_high, DWORD offset_low,
-                     SIZE_T bytes);
+LPVOID MapViewOfFile(HANDLE mapping, DWORD access, DWORD offset_high, DWORD offset_low, SIZE_T bytes);
 BOOL UnmapViewOfFile(LPCVOID base);
 
-inline HANDLE CreateFileMapping(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect,
-                                DWORD maximum_size_high, DWORD maximum_size_low, LPCTSTR name) {
+inline HANDLE CreateFileMapping(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect, DWORD maximum_size_high,
+                                DWORD maximum_size_low, LPCTSTR name) {
   return CreateFileMappingW(file, attributes, protect, maximum_size_high, maximum_size_low, name);
 }
 inline HANDLE OpenFileMapping(DWORD access, BOOL inherit, LPCTSTR name) {

@@ -62,11 +62,9 @@ int vsprintf_s(char* buffer, std::size_t size, const char* format, va_list args)
 // buffer) or the call failed as above, which also happens when `count` characters do not
 // fit in `size`.
 int _snwprintf_s(WCHAR* buffer, std::size_t size, std::size_t count, const WCHAR* format, ...);
-int _vsnwprintf_s(WCHAR* buffer, std::size_t size, std::size_t count, const WCHAR* format,
-                  va_list args);
+int _vsnwprintf_s(WCHAR* buffer, std::size_t size, std::size_t count, const WCHAR* format, va_list args);
 int _snprintf_s(char* buffer, std::size_t size, std::size_t count, const char* format, ...);
-int _vsnprintf_s(char* buffer, std::size_t size, std::size_t count, const char* format,
-                 va_list args);
+int _vsnprintf_s(char* buffer, std::size_t size, std::size_t count, const char* format, va_list args);
 
 // ISO swprintf for UTF-16: at most count - 1 characters and a terminating zero; -1 when
 // the text did not fit (it is cut) or the format is refused.

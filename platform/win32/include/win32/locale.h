@@ -65,7 +65,6 @@ using LCTYPE = DWORD;
 #define LOCALE_S2359 0x00000029u
 #define LOCALE_STIMEFORMAT 0x00001003u
 
-
 // Copies the field into lpLCData and returns the number of characters written, the
 // terminating zero included. With cchData 0 nothing is written and the result is the size
 // needed. Returns 0 with GetLastError() set: ERROR_INVALID_PARAMETER (a locale not
@@ -111,8 +110,8 @@ using NUMBERFMT = NUMBERFMTW;
 // buffer that does not match its size), ERROR_INVALID_FLAGS, ERROR_INSUFFICIENT_BUFFER.
 int GetNumberFormatW(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const NUMBERFMTW* lpFormat, LPWSTR lpNumberStr,
                      int cchNumber);
-inline int GetNumberFormat(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const NUMBERFMTW* lpFormat,
-                           LPWSTR lpNumberStr, int cchNumber) {
+inline int GetNumberFormat(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const NUMBERFMTW* lpFormat, LPWSTR lpNumberStr,
+                           int cchNumber) {
   return GetNumberFormatW(Locale, dwFlags, lpValue, lpFormat, lpNumberStr, cchNumber);
 }
 

@@ -120,9 +120,8 @@ struct STORAGE_DEVICE_DESCRIPTOR {
 // the whole, so an 8-byte STORAGE_DESCRIPTOR_HEADER learns the size first), the vendor,
 // product, revision and serial texts following it, zero-terminated.
 // Other codes and handles fail with ERROR_INVALID_FUNCTION.
-BOOL DeviceIoControl(HANDLE device, DWORD control_code, LPVOID in_buffer, DWORD in_size,
-                     LPVOID out_buffer, DWORD out_size, LPDWORD bytes_returned,
-                     LPOVERLAPPED overlapped);
+BOOL DeviceIoControl(HANDLE device, DWORD control_code, LPVOID in_buffer, DWORD in_size, LPVOID out_buffer,
+                     DWORD out_size, LPDWORD bytes_returned, LPOVERLAPPED overlapped);
 
 namespace win32 {
 

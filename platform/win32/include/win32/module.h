@@ -41,7 +41,6 @@ using FARPROC = void (*)();
 #define LOAD_LIBRARY_AS_IMAGE_RESOURCE 0x00000020u
 #define LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE 0x00000040u
 
-
 // Loads the library (see above) or adds a reference to it when it is loaded already.
 // Null with ERROR_MOD_NOT_FOUND when no file matches, ERROR_BAD_EXE_FORMAT when the file
 // is not a loadable library (or one of its own dependencies is missing).
@@ -50,9 +49,7 @@ HMODULE LoadLibraryA(LPCSTR lpLibFileName);
 // The flags are accepted and change nothing: a library is always mapped as code, which
 // also serves the resource-only use.
 HMODULE LoadLibraryExW(LPCWSTR lpLibFileName, HANDLE hFile, DWORD dwFlags);
-inline HMODULE LoadLibrary(LPCTSTR lpLibFileName) {
-  return LoadLibraryW(lpLibFileName);
-}
+inline HMODULE LoadLibrary(LPCTSTR lpLibFileName) { return LoadLibraryW(lpLibFileName); }
 inline HMODULE LoadLibraryEx(LPCTSTR lpLibFileName, HANDLE hFile, DWORD dwFlags) {
   return LoadLibraryExW(lpLibFileName, hFile, dwFlags);
 }
@@ -70,9 +67,7 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
 // when it is not loaded.
 HMODULE GetModuleHandleW(LPCWSTR lpModuleName);
 HMODULE GetModuleHandleA(LPCSTR lpModuleName);
-inline HMODULE GetModuleHandle(LPCTSTR lpModuleName) {
-  return GetModuleHandleW(lpModuleName);
-}
+inline HMODULE GetModuleHandle(LPCTSTR lpModuleName) { return GetModuleHandleW(lpModuleName); }
 
 // Copies the module's full path (see above; null: the program) with a terminating zero and
 // returns its length. When it does not fit it is cut to nSize - 1 characters, nSize is

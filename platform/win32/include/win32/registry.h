@@ -66,18 +66,15 @@
 using LSTATUS = LONG;
 
 // Access masks are accepted and not enforced: every key belongs to the user.
-LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD reserved, LPWSTR key_class,
-                        DWORD options, REGSAM sam, LPSECURITY_ATTRIBUTES security, PHKEY result,
-                        LPDWORD disposition);
+LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD reserved, LPWSTR key_class, DWORD options, REGSAM sam,
+                        LPSECURITY_ATTRIBUTES security, PHKEY result, LPDWORD disposition);
 LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR sub_key, DWORD options, REGSAM sam, PHKEY result);
 LSTATUS RegCloseKey(HKEY key);
 LSTATUS RegFlushKey(HKEY key);
 
 // A null or empty name is the key's default value.
-LSTATUS RegQueryValueExW(HKEY key, LPCWSTR value_name, LPDWORD reserved, LPDWORD type,
-                         LPBYTE data, LPDWORD data_size);
-LSTATUS RegSetValueExW(HKEY key, LPCWSTR value_name, DWORD reserved, DWORD type,
-                       const BYTE* data, DWORD data_size);
+LSTATUS RegQueryValueExW(HKEY key, LPCWSTR value_name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD data_size);
+LSTATUS RegSetValueExW(HKEY key, LPCWSTR value_name, DWORD reserved, DWORD type, const BYTE* data, DWORD data_size);
 LSTATUS RegDeleteValueW(HKEY key, LPCWSTR value_name);
 
 // Fails with ERROR_ACCESS_DENIED when the key has subkeys.
@@ -93,35 +90,31 @@ LSTATUS SHCopyKeyW(HKEY source, LPCWSTR sub_key, HKEY destination, DWORD reserve
 // `*name_length` in characters: the buffer's size on entry (terminator included), the
 // name's length on return (without it). ERROR_MORE_DATA when the buffer is too small,
 // ERROR_NO_MORE_ITEMS past the last entry.
-LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD name_length, LPDWORD reserved,
-                      LPWSTR key_class, LPDWORD class_length, LPFILETIME last_write_time);
-LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR value_name, LPDWORD value_name_length,
-                      LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD data_size);
-LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR key_class, LPDWORD class_length, LPDWORD reserved,
-                         LPDWORD sub_keys, LPDWORD max_sub_key_length, LPDWORD max_class_length,
-                         LPDWORD values, LPDWORD max_value_name_length, LPDWORD max_value_length,
-                         LPDWORD security_descriptor_size, LPFILETIME last_write_time);
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD name_length, LPDWORD reserved, LPWSTR key_class,
+                      LPDWORD class_length, LPFILETIME last_write_time);
+LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR value_name, LPDWORD value_name_length, LPDWORD reserved,
+                      LPDWORD type, LPBYTE data, LPDWORD data_size);
+LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR key_class, LPDWORD class_length, LPDWORD reserved, LPDWORD sub_keys,
+                         LPDWORD max_sub_key_length, LPDWORD max_class_length, LPDWORD values,
+                         LPDWORD max_value_name_length, LPDWORD max_value_length, LPDWORD security_descriptor_size,
+                         LPFILETIME last_write_time);
 
-inline LSTATUS RegCreateKeyEx(HKEY key, LPCTSTR sub_key, DWORD reserved, LPTSTR key_class,
-                              DWORD options, REGSAM sam, LPSECURITY_ATTRIBUTES security,
-                              PHKEY result, LPDWORD disposition) {
-  return RegCreateKeyExW(key, sub_key, reserved, key_class, options, sam, security, result,
-                         disposition);
+inline LSTATUS RegCreateKeyEx(HKEY key, LPCTSTR sub_key, DWORD reserved, LPTSTR key_class, DWORD options, REGSAM sam,
+                              LPSECURITY_ATTRIBUTES security, PHKEY result, LPDWORD disposition) {
+  return RegCreateKeyExW(key, sub_key, reserved, key_class, options, sam, security, result, disposition);
 }
 inline LSTATUS RegOpenKeyEx(HKEY key, LPCTSTR sub_key, DWORD options, REGSAM sam, PHKEY result) {
   return RegOpenKeyExW(key, sub_key, options, sam, result);
 }
-inline LSTATUS RegQueryValueEx(HKEY key, LPCTSTR value_name, LPDWORD reserved, LPDWORD type,
-                               LPBYTE data, LPDWORD data_size) {
+inline LSTATUS RegQueryValueEx(HKEY key, LPCTSTR value_name, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                               LPDWORD data_size) {
   return RegQueryValueExW(key, value_name, reserved, type, data, data_size);
 }
-inline LSTATUS RegSetValueEx(HKEY key, LPCTSTR value_name, DWORD reserved, DWORD type,
-                             const BYTE* data, DWORD data_size) {
+inline LSTATUS RegSetValueEx(HKEY key, LPCTSTR value_name, DWORD reserved, DWORD type, const BYTE* data,
+                             DWORD data_size) {
   return RegSetValueExW(key, value_name, reserved, type, data, data_size);
 }
-inline LSTATUS RegDeleteValue(HKEY key, LPCTSTR value_name) {
-  return RegDeleteValueW(key, value_name);
-}
+inline LSTATUS RegDeleteValue(HKEY key, LPCTSTR value_name) { return RegDeleteValueW(key, value_name); }
 inline LSTATUS RegDeleteKey(HKEY key, LPCTSTR sub_key) { return RegDeleteKeyW(key, sub_key); }
 inline LSTATUS RegDeleteTree(HKEY key, LPCTSTR sub_key) { return RegDeleteTreeW(key, sub_key); }
 inline LSTATUS SHDeleteKey(HKEY key, LPCTSTR sub_key) { return SHDeleteKeyW(key, sub_key); }
@@ -131,24 +124,20 @@ inline LSTATUS RegCopyTree(HKEY source, LPCTSTR sub_key, HKEY destination) {
 inline LSTATUS SHCopyKey(HKEY source, LPCTSTR sub_key, HKEY destination, DWORD reserved) {
   return SHCopyKeyW(source, sub_key, destination, reserved);
 }
-inline LSTATUS RegEnumKeyEx(HKEY key, DWORD index, LPTSTR name, LPDWORD name_length,
-                            LPDWORD reserved, LPTSTR key_class, LPDWORD class_length,
-                            LPFILETIME last_write_time) {
-  return RegEnumKeyExW(key, index, name, name_length, reserved, key_class, class_length,
-                       last_write_time);
+inline LSTATUS RegEnumKeyEx(HKEY key, DWORD index, LPTSTR name, LPDWORD name_length, LPDWORD reserved, LPTSTR key_class,
+                            LPDWORD class_length, LPFILETIME last_write_time) {
+  return RegEnumKeyExW(key, index, name, name_length, reserved, key_class, class_length, last_write_time);
 }
-inline LSTATUS RegEnumValue(HKEY key, DWORD index, LPTSTR value_name, LPDWORD value_name_length,
-                            LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD data_size) {
+inline LSTATUS RegEnumValue(HKEY key, DWORD index, LPTSTR value_name, LPDWORD value_name_length, LPDWORD reserved,
+                            LPDWORD type, LPBYTE data, LPDWORD data_size) {
   return RegEnumValueW(key, index, value_name, value_name_length, reserved, type, data, data_size);
 }
-inline LSTATUS RegQueryInfoKey(HKEY key, LPTSTR key_class, LPDWORD class_length,
-                               LPDWORD reserved, LPDWORD sub_keys, LPDWORD max_sub_key_length,
-                               LPDWORD max_class_length, LPDWORD values,
+inline LSTATUS RegQueryInfoKey(HKEY key, LPTSTR key_class, LPDWORD class_length, LPDWORD reserved, LPDWORD sub_keys,
+                               LPDWORD max_sub_key_length, LPDWORD max_class_length, LPDWORD values,
                                LPDWORD max_value_name_length, LPDWORD max_value_length,
                                LPDWORD security_descriptor_size, LPFILETIME last_write_time) {
-  return RegQueryInfoKeyW(key, key_class, class_length, reserved, sub_keys, max_sub_key_length,
-                          max_class_length, values, max_value_name_length, max_value_length,
-                          security_descriptor_size, last_write_time);
+  return RegQueryInfoKeyW(key, key_class, class_length, reserved, sub_keys, max_sub_key_length, max_class_length,
+                          values, max_value_name_length, max_value_length, security_descriptor_size, last_write_time);
 }
 
 namespace win32 {

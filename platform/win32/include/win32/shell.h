@@ -74,15 +74,14 @@ using LPSHELLEXECUTEINFO = SHELLEXECUTEINFOW*;
 // that does not exist answers SE_ERR_FNF (SE_ERR_PNF when its folder is missing).
 // A relative file is looked for in `directory` first, which is also the started
 // program's working folder.
-HINSTANCE ShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
-                        LPCWSTR directory, INT show);
+HINSTANCE ShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show);
 // As ShellExecute; with SEE_MASK_NOCLOSEPROCESS, hProcess receives a process handle of a
 // started program or batch (null for documents, whose viewer is not known). FALSE with
 // the error in GetLastError and hInstApp on failure.
 BOOL ShellExecuteExW(LPSHELLEXECUTEINFOW info);
 
-inline HINSTANCE ShellExecute(HWND window, LPCTSTR operation, LPCTSTR file, LPCTSTR parameters,
-                              LPCTSTR directory, INT show) {
+inline HINSTANCE ShellExecute(HWND window, LPCTSTR operation, LPCTSTR file, LPCTSTR parameters, LPCTSTR directory,
+                              INT show) {
   return ShellExecuteW(window, operation, file, parameters, directory, show);
 }
 inline BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info) { return ShellExecuteExW(info); }

@@ -30,9 +30,7 @@
 // memory or resources are not supported (FALSE); SND_LOOP plays once. FALSE also when
 // nothing could be played.
 BOOL PlaySoundW(LPCWSTR sound, HMODULE module, DWORD flags);
-inline BOOL PlaySound(LPCTSTR sound, HMODULE module, DWORD flags) {
-  return PlaySoundW(sound, module, flags);
-}
+inline BOOL PlaySound(LPCTSTR sound, HMODULE module, DWORD flags) { return PlaySoundW(sound, module, flags); }
 
 namespace win32 {
 

@@ -58,11 +58,10 @@ constexpr UINT SortedFlag(const TorviStringTableEntry (&entries)[N]) {
 
 }  // namespace win32::string_table_detail
 
-#define TORVI_DEFINE_STRING_TABLE(language, entries)                                      \
-  extern "C" __attribute__((visibility("default"))) constinit const TorviStringTable     \
-      torvi_string_table = {static_cast<LANGID>(language),                                \
-                            ::win32::string_table_detail::SortedFlag(entries),            \
-                            sizeof(entries) / sizeof((entries)[0]), (entries)}
+#define TORVI_DEFINE_STRING_TABLE(language, entries)                                                        \
+  extern "C" __attribute__((visibility("default"))) constinit const TorviStringTable torvi_string_table = { \
+      static_cast<LANGID>(language), ::win32::string_table_detail::SortedFlag(entries),                     \
+      sizeof(entries) / sizeof((entries)[0]), (entries)}
 
 // Copies string `uID` of module hInstance (null: the program) into lpBuffer, cut to
 // cchBufferMax - 1 characters, and returns its length. With cchBufferMax 0, lpBuffer

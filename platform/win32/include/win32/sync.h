@@ -54,10 +54,8 @@ void DeleteCriticalSection(LPCRITICAL_SECTION section);
 #define SEMAPHORE_MODIFY_STATE 0x0002u
 #define SEMAPHORE_ALL_ACCESS 0x001F0003u
 
-HANDLE CreateEventW(LPSECURITY_ATTRIBUTES attributes, BOOL manual_reset, BOOL initial_state,
-                    LPCWSTR name);
-HANDLE CreateEventA(LPSECURITY_ATTRIBUTES attributes, BOOL manual_reset, BOOL initial_state,
-                    LPCSTR name);
+HANDLE CreateEventW(LPSECURITY_ATTRIBUTES attributes, BOOL manual_reset, BOOL initial_state, LPCWSTR name);
+HANDLE CreateEventA(LPSECURITY_ATTRIBUTES attributes, BOOL manual_reset, BOOL initial_state, LPCSTR name);
 HANDLE OpenEventW(DWORD access, BOOL inherit, LPCWSTR name);
 HANDLE OpenEventA(DWORD access, BOOL inherit, LPCSTR name);
 BOOL SetEvent(HANDLE event);
@@ -71,14 +69,12 @@ HANDLE OpenMutexA(DWORD access, BOOL inherit, LPCSTR name);
 BOOL ReleaseMutex(HANDLE mutex);
 
 // Semaphores are local to the process; a name fails with ERROR_NOT_SUPPORTED.
-HANDLE CreateSemaphoreW(LPSECURITY_ATTRIBUTES attributes, LONG initial_count, LONG maximum_count,
-                        LPCWSTR name);
+HANDLE CreateSemaphoreW(LPSECURITY_ATTRIBUTES attributes, LONG initial_count, LONG maximum_count, LPCWSTR name);
 // Fails with ERROR_TOO_MANY_POSTS, the count unchanged, when it would pass the maximum.
 BOOL ReleaseSemaphore(HANDLE semaphore, LONG release_count, LPLONG previous_count);
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
-DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
-                             DWORD milliseconds);
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD milliseconds);
 
 namespace win32 {
 
@@ -90,21 +86,15 @@ DWORD WaitForSingleObjectOnRealClock(HANDLE handle, DWORD milliseconds);
 
 }  // namespace win32
 
-inline HANDLE CreateEvent(LPSECURITY_ATTRIBUTES attributes, BOOL manual_reset, BOOL initial_state,
-                          LPCTSTR name) {
+inline HANDLE CreateEvent(LPSECURITY_ATTRIBUTES attributes, BOOL manual_reset, BOOL initial_state, LPCTSTR name) {
   return CreateEventW(attributes, manual_reset, initial_state, name);
 }
-inline HANDLE OpenEvent(DWORD access, BOOL inherit, LPCTSTR name) {
-  return OpenEventW(access, inherit, name);
-}
+inline HANDLE OpenEvent(DWORD access, BOOL inherit, LPCTSTR name) { return OpenEventW(access, inherit, name); }
 inline HANDLE CreateMutex(LPSECURITY_ATTRIBUTES attributes, BOOL initial_owner, LPCTSTR name) {
   return CreateMutexW(attributes, initial_owner, name);
 }
-inline HANDLE OpenMutex(DWORD access, BOOL inherit, LPCTSTR name) {
-  return OpenMutexW(access, inherit, name);
-}
-inline HANDLE CreateSemaphore(LPSECURITY_ATTRIBUTES attributes, LONG initial_count,
-                              LONG maximum_count, LPCTSTR name) {
+inline HANDLE OpenMutex(DWORD access, BOOL inherit, LPCTSTR name) { return OpenMutexW(access, inherit, name); }
+inline HANDLE CreateSemaphore(LPSECURITY_ATTRIBUTES attributes, LONG initial_count, LONG maximum_count, LPCTSTR name) {
   return CreateSemaphoreW(attributes, initial_count, maximum_count, name);
 }
 

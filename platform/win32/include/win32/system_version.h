@@ -40,9 +40,7 @@ using OSVERSIONINFOEX = OSVERSIONINFOEXW;
 // Fills the record whose dwOSVersionInfoSize names its size: the basic or the extended
 // one. FALSE with ERROR_INSUFFICIENT_BUFFER for any other size (or a null pointer).
 BOOL GetVersionExW(LPOSVERSIONINFOW lpVersionInformation);
-inline BOOL GetVersionEx(LPOSVERSIONINFOW lpVersionInformation) {
-  return GetVersionExW(lpVersionInformation);
-}
+inline BOOL GetVersionEx(LPOSVERSIONINFOW lpVersionInformation) { return GetVersionExW(lpVersionInformation); }
 // The major version in the low byte, the minor in the next, the build in the high word.
 DWORD GetVersion();
 

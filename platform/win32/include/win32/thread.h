@@ -16,8 +16,8 @@ using _beginthreadex_proc_type = unsigned(__stdcall*)(void*);
 // (0: the default). Returns the thread handle (close it with CloseHandle) and stores the
 // thread ID in `*thread_id` when given; returns 0 on failure. `security` is ignored;
 // `init_flag` must be 0 (threads are not started suspended here).
-uintptr_t _beginthreadex(void* security, unsigned stack_size, _beginthreadex_proc_type start,
-                         void* argument, unsigned init_flag, unsigned* thread_id);
+uintptr_t _beginthreadex(void* security, unsigned stack_size, _beginthreadex_proc_type start, void* argument,
+                         unsigned init_flag, unsigned* thread_id);
 
 DWORD GetCurrentThreadId();
 // Gives up the rest of the time slice for 0; otherwise as base::PlatformThread::Sleep,

@@ -62,9 +62,8 @@ struct TorviVersionRecord {
 
 #define TORVI_VERSION_RECORD_SYMBOL "torvi_version_record"
 // TORVI_VERSION_RECORD({TORVI_VERSION_WORDS}, {TORVI_VERSION_WORDS}, VFT_APP, u"...", ...);
-#define TORVI_VERSION_RECORD(...)                                                         \
-  extern "C" __attribute__((visibility("default"), used)) const TorviVersionRecord \
-      torvi_version_record = {__VA_ARGS__}
+#define TORVI_VERSION_RECORD(...) \
+  extern "C" __attribute__((visibility("default"), used)) const TorviVersionRecord torvi_version_record = {__VA_ARGS__}
 
 // The size of the file's version block; `*handle` (when given) is set to 0. 0 on failure.
 DWORD GetFileVersionInfoSizeW(LPCWSTR fileName, LPDWORD handle);

@@ -22,9 +22,8 @@ std::string Trim(const std::string& text) {
 }
 
 bool ParseDecimal(const std::string& text, std::uint64_t* value) {
-  if (text.empty() || text.size() > 19 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isdigit(c);
-      })) {
+  if (text.empty() || text.size() > 19 ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
     return false;
   }
   *value = std::strtoull(text.c_str(), nullptr, 10);

@@ -1,6 +1,6 @@
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -56,9 +56,12 @@ HRESULT URLDownloadToFileW(LPUNKNOWN, LPCWSTR url, LPCWSTR file, DWORD reserved,
   if (url == nullptr || file == nullptr || reserved != 0) return E_INVALIDARG;
   UrlParts parts;
   switch (win32_inet::ParseHttpsUrl(win32::Utf16ToUtf8(url), &parts)) {
-    case win32_inet::UrlError::kNone: break;
-    case win32_inet::UrlError::kInvalid: return INET_E_INVALID_URL;
-    case win32_inet::UrlError::kNotHttps: return INET_E_UNKNOWN_PROTOCOL;
+    case win32_inet::UrlError::kNone:
+      break;
+    case win32_inet::UrlError::kInvalid:
+      return INET_E_INVALID_URL;
+    case win32_inet::UrlError::kNotHttps:
+      return INET_E_UNKNOWN_PROTOCOL;
   }
   const std::string target = win32::ToNativePath(file);
   for (int redirects = 0;; ++redirects) {

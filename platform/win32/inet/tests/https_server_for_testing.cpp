@@ -13,8 +13,7 @@
 
 namespace win32_inet_test {
 
-HttpsServerForTesting::HttpsServerForTesting(const std::string& chain_pem, const std::string& key_pem,
-                                             Handler handler)
+HttpsServerForTesting::HttpsServerForTesting(const std::string& chain_pem, const std::string& key_pem, Handler handler)
     : handler_(std::move(handler)) {
   context_ = SSL_CTX_new(TLS_server_method());
   BIO* chain = BIO_new_mem_buf(chain_pem.data(), static_cast<int>(chain_pem.size()));

@@ -37,8 +37,8 @@ class UrlDownloadTest : public ::testing::Test {
 
   // A server whose certificate names `names`, made by `issuer` (this CA when null).
   std::unique_ptr<HttpsServerForTesting> Serve(HttpsServerForTesting::Handler handler,
-                                               const char* names = "DNS:localhost,IP:127.0.0.1",
-                                               X509* issuer = nullptr, EVP_PKEY* issuer_key = nullptr) {
+                                               const char* names = "DNS:localhost,IP:127.0.0.1", X509* issuer = nullptr,
+                                               EVP_PKEY* issuer_key = nullptr) {
     testsupport::Key key = testsupport::MakeKey();
     testsupport::Certificate certificate = testsupport::MakeCertificate(
         "server", key.get(), issuer ? issuer : ca_.get(), issuer_key ? issuer_key : ca_key_.get(), names);
@@ -122,18 +122,23 @@ TEST_F(UrlDownloadTest, AFailedOrCutDownloadKeepsTheOldFileAndLeavesNothingBesid
       {"cut with a length", {Answer(200, length, half), false}, INET_E_DOWNLOAD_FAILURE},
       {"closed early with a length", {Answer(200, length, half)}, INET_E_DOWNLOAD_FAILURE},
       {"cut without a length", {Answer(200, "", half), false}, INET_E_DOWNLOAD_FAILURE},
-      {"cut chunks", {Answer(200, "Transfer-Encoding: chunked\r\n", Chunked(body).substr(0, 90000)), false},
+      {"cut chunks",
+       {Answer(200, "Transfer-Encoding: chunked\r\n", Chunked(body).substr(0, 90000)), false},
        INET_E_DOWNLOAD_FAILURE},
-      {"bad chunk size", {Answer(200, "Transfer-Encoding: chunked\r\n", "zz\r\nabc\r\n0\r\n\r\n")},
+      {"bad chunk size",
+       {Answer(200, "Transfer-Encoding: chunked\r\n", "zz\r\nabc\r\n0\r\n\r\n")},
        INET_E_DOWNLOAD_FAILURE},
       {"two lengths", {Answer(200, length + "Content-Length: 5\r\n", body)}, INET_E_DOWNLOAD_FAILURE},
       {"not HTTP", {"SSH-2.0-nothing\r\n\r\n"}, INET_E_DOWNLOAD_FAILURE},
       {"no head end", {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n", false}, INET_E_DOWNLOAD_FAILURE},
-      {"to another host", {Answer(302, "Location: https://localhost:1/x\r\nContent-Length: 0\r\n", "")},
+      {"to another host",
+       {Answer(302, "Location: https://localhost:1/x\r\nContent-Length: 0\r\n", "")},
        INET_E_REDIRECT_FAILED},
-      {"to plain HTTP", {Answer(301, "Location: http://127.0.0.1/x\r\nContent-Length: 0\r\n", "")},
+      {"to plain HTTP",
+       {Answer(301, "Location: http://127.0.0.1/x\r\nContent-Length: 0\r\n", "")},
        INET_E_REDIRECT_FAILED},
-      {"to a host of a relative form", {Answer(307, "Location: //localhost/x\r\nContent-Length: 0\r\n", "")},
+      {"to a host of a relative form",
+       {Answer(307, "Location: //localhost/x\r\nContent-Length: 0\r\n", "")},
        INET_E_REDIRECT_FAILED},
       {"round and round", {Answer(302, "Location: /again\r\nContent-Length: 0\r\n", "")}, INET_E_REDIRECT_FAILED},
   };

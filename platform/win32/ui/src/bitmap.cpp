@@ -51,8 +51,10 @@ HBITMAP CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, cons
         const uchar* row = bits + static_cast<size_t>(y) * stride;
         auto* out = reinterpret_cast<QRgb*>(bitmap->image.scanLine(y));
         for (int x = 0; x < nWidth; ++x) {
-          if (nBitCount == 32) std::memcpy(&out[x], row + 4 * x, 4);
-          else out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+          if (nBitCount == 32)
+            std::memcpy(&out[x], row + 4 * x, 4);
+          else
+            out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
         }
       }
   }

@@ -13,9 +13,7 @@
 namespace win32::internal {
 namespace {
 
-inline int Mul255(int a, int b) {
-  return (a * b + 127) / 255;
-}
+inline int Mul255(int a, int b) { return (a * b + 127) / 255; }
 
 // (src premultiplied) over dst, with the constant alpha applied to the source first.
 QRgb BlendPixel(QRgb s, QRgb d, int constant_alpha, bool per_pixel) {
@@ -104,14 +102,29 @@ bool Blit(const DeviceContext& dst, const BlitSource* given, const BlitRequest& 
   int dx = request.dx, dy = request.dy, dw = request.dw, dh = request.dh;
   int sx = request.sx, sy = request.sy, sw = request.sw, sh = request.sh;
   bool mirror_x = false, mirror_y = false;
-  if (dw < 0) { dx += dw + 1; dw = -dw; mirror_x = !mirror_x; }
-  if (dh < 0) { dy += dh + 1; dh = -dh; mirror_y = !mirror_y; }
-  if (sw < 0) { sx += sw + 1; sw = -sw; mirror_x = !mirror_x; }
-  if (sh < 0) { sy += sh + 1; sh = -sh; mirror_y = !mirror_y; }
+  if (dw < 0) {
+    dx += dw + 1;
+    dw = -dw;
+    mirror_x = !mirror_x;
+  }
+  if (dh < 0) {
+    dy += dh + 1;
+    dh = -dh;
+    mirror_y = !mirror_y;
+  }
+  if (sw < 0) {
+    sx += sw + 1;
+    sw = -sw;
+    mirror_x = !mirror_x;
+  }
+  if (sh < 0) {
+    sy += sh + 1;
+    sh = -sh;
+    mirror_y = !mirror_y;
+  }
   if (dw == 0 || dh == 0 || (needs_source && (sw == 0 || sh == 0))) return true;
 
-  if (request.mode == BlitRequest::Mode::kAlpha &&
-      !given->bounds.contains(QRect(sx, sy, sw, sh))) {
+  if (request.mode == BlitRequest::Mode::kAlpha && !given->bounds.contains(QRect(sx, sy, sw, sh))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
   }
@@ -120,8 +133,8 @@ bool Blit(const DeviceContext& dst, const BlitSource* given, const BlitRequest& 
   OwnedSource owned;
   const BlitSource* source = given;
   if (needs_source) {
-    const bool scale_by_qt = (sw != dw || sh != dh) &&
-                             (request.smooth || (dst.state.stretch_mode == HALFTONE && !given->mono));
+    const bool scale_by_qt =
+        (sw != dw || sh != dh) && (request.smooth || (dst.state.stretch_mode == HALFTONE && !given->mono));
     const bool same_picture = given->view.image() == target.view.image();
     if (scale_by_qt) {
       QImage part = CopyOut(*given, QRect(sx, sy, sw, sh));
@@ -185,8 +198,10 @@ bool Blit(const DeviceContext& dst, const BlitSource* given, const BlitRequest& 
           const int sxp = sx + Nearest(u, sw, dw);
           if (sxp < source->bounds.left() || sxp > source->bounds.right()) continue;
           s = source_row != nullptr ? source_row[sxp] : source->view.get(sxp, syp);
-          if (source->mono && !dest_mono) s = (s & 0x00FFFFFFu) ? back : text;
-          else if (!source->mono && dest_mono) s = SameRgb(s, source->bk_colour) ? 0xFFFFFFFFu : 0xFF000000u;
+          if (source->mono && !dest_mono)
+            s = (s & 0x00FFFFFFu) ? back : text;
+          else if (!source->mono && dest_mono)
+            s = SameRgb(s, source->bk_colour) ? 0xFFFFFFFFu : 0xFF000000u;
         }
         const QRgb d = out_row != nullptr ? out_row[px] : out.get(px, py);
         QRgb result = d;
@@ -203,8 +218,10 @@ bool Blit(const DeviceContext& dst, const BlitSource* given, const BlitRequest& 
                                 (request.blend.AlphaFormat & AC_SRC_ALPHA) != 0);
             break;
         }
-        if (out_row != nullptr) out_row[px] = result;
-        else out.set(px, py, result);
+        if (out_row != nullptr)
+          out_row[px] = result;
+        else
+          out.set(px, py, result);
       }
     }
   }
@@ -213,22 +230,38 @@ bool Blit(const DeviceContext& dst, const BlitSource* given, const BlitRequest& 
 
 std::string RopText(DWORD rop) {
   switch (rop & 0x00FFFFFFu) {
-    case SRCCOPY: return "SRCCOPY";
-    case SRCPAINT: return "SRCPAINT";
-    case SRCAND: return "SRCAND";
-    case SRCINVERT: return "SRCINVERT";
-    case SRCERASE: return "SRCERASE";
-    case NOTSRCCOPY: return "NOTSRCCOPY";
-    case NOTSRCERASE: return "NOTSRCERASE";
-    case MERGECOPY: return "MERGECOPY";
-    case MERGEPAINT: return "MERGEPAINT";
-    case PATCOPY: return "PATCOPY";
-    case PATPAINT: return "PATPAINT";
-    case PATINVERT: return "PATINVERT";
-    case DSTINVERT: return "DSTINVERT";
-    case BLACKNESS: return "BLACKNESS";
-    case WHITENESS: return "WHITENESS";
-    default: break;
+    case SRCCOPY:
+      return "SRCCOPY";
+    case SRCPAINT:
+      return "SRCPAINT";
+    case SRCAND:
+      return "SRCAND";
+    case SRCINVERT:
+      return "SRCINVERT";
+    case SRCERASE:
+      return "SRCERASE";
+    case NOTSRCCOPY:
+      return "NOTSRCCOPY";
+    case NOTSRCERASE:
+      return "NOTSRCERASE";
+    case MERGECOPY:
+      return "MERGECOPY";
+    case MERGEPAINT:
+      return "MERGEPAINT";
+    case PATCOPY:
+      return "PATCOPY";
+    case PATPAINT:
+      return "PATPAINT";
+    case PATINVERT:
+      return "PATINVERT";
+    case DSTINVERT:
+      return "DSTINVERT";
+    case BLACKNESS:
+      return "BLACKNESS";
+    case WHITENESS:
+      return "WHITENESS";
+    default:
+      break;
   }
   return Printf("0x%08X", rop);
 }

@@ -11,7 +11,7 @@ namespace win32::internal {
 
 struct BlitSource {
   PixelView view;
-  QRect bounds;             // the readable pixels, picture coordinates
+  QRect bounds;  // the readable pixels, picture coordinates
   bool mono = false;
   QRgb bk_colour = 0xFFFFFFFFu;  // the source DC's background colour (colour to mono)
 };

@@ -19,9 +19,7 @@ const RGBQUAD* ColourTable(const BITMAPINFO& info) {
   return reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const uchar*>(&info) + info.bmiHeader.biSize);
 }
 
-QRgb FromQuad(const RGBQUAD& q) {
-  return qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue);
-}
+QRgb FromQuad(const RGBQUAD& q) { return qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue); }
 
 // The channel a mask selects, scaled to 8 bits.
 int Channel(DWORD value, DWORD mask) {
@@ -39,9 +37,16 @@ bool SupportedDib(const BITMAPINFOHEADER& h) {
       h.biHeight > kLargest || h.biHeight < -kLargest || h.biPlanes != 1)
     return false;
   switch (h.biBitCount) {
-    case 1: case 4: case 8: case 24: return h.biCompression == BI_RGB;
-    case 16: case 32: return h.biCompression == BI_RGB || h.biCompression == BI_BITFIELDS;
-    default: return false;
+    case 1:
+    case 4:
+    case 8:
+    case 24:
+      return h.biCompression == BI_RGB;
+    case 16:
+    case 32:
+      return h.biCompression == BI_RGB || h.biCompression == BI_BITFIELDS;
+    default:
+      return false;
   }
 }
 
@@ -50,8 +55,10 @@ bool SupportedDib(const BITMAPINFOHEADER& h) {
 QRgb ReadDibPixel(const uchar* row, int x, const BITMAPINFO& info) {
   const BITMAPINFOHEADER& h = info.bmiHeader;
   switch (h.biBitCount) {
-    case 1: return FromQuad(ColourTable(info)[(row[x / 8] >> (7 - x % 8)) & 1]);
-    case 4: return FromQuad(ColourTable(info)[(row[x / 2] >> ((x % 2) ? 0 : 4)) & 0xF]);
+    case 1:
+      return FromQuad(ColourTable(info)[(row[x / 8] >> (7 - x % 8)) & 1]);
+    case 4:
+      return FromQuad(ColourTable(info)[(row[x / 2] >> ((x % 2) ? 0 : 4)) & 0xF]);
     case 8: {
       const int index = row[x];
       return index < ColourCount(h) ? FromQuad(ColourTable(info)[index]) : 0xFF000000u;
@@ -64,13 +71,15 @@ QRgb ReadDibPixel(const uchar* row, int x, const BITMAPINFO& info) {
       }
       return qRgb(Channel(value, 0x7C00), Channel(value, 0x03E0), Channel(value, 0x001F));
     }
-    case 24: return qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+    case 24:
+      return qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
     case 32: {
       QRgb value;
       std::memcpy(&value, row + 4 * x, 4);
       return value;
     }
-    default: return 0xFF000000u;
+    default:
+      return 0xFF000000u;
   }
 }
 
@@ -105,8 +114,7 @@ std::shared_ptr<BitmapObject> BitmapFromDib(const BITMAPINFO& info, const void* 
 
 using namespace win32::internal;
 
-HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection,
-                         DWORD offset) {
+HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection, DWORD offset) {
   if (ppvBits != nullptr) *ppvBits = nullptr;
   if (hdc != nullptr && FindDC(hdc) == nullptr) return nullptr;
   if (pbmi == nullptr || hSection != nullptr || offset != 0) {
@@ -120,28 +128,36 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppv
   }
   QImage::Format format = QImage::Format_Invalid;
   switch (h.biBitCount) {
-    case 1: format = QImage::Format_Mono; break;
-    case 8: format = QImage::Format_Indexed8; break;
+    case 1:
+      format = QImage::Format_Mono;
+      break;
+    case 8:
+      format = QImage::Format_Indexed8;
+      break;
     case 16: {
       format = QImage::Format_RGB555;
       if (h.biCompression == BI_BITFIELDS) {
         const auto* masks = reinterpret_cast<const DWORD*>(ColourTable(*pbmi));
-        if (masks[0] == 0xF800 && masks[1] == 0x07E0 && masks[2] == 0x001F) format = QImage::Format_RGB16;
-        else if (!(masks[0] == 0x7C00 && masks[1] == 0x03E0 && masks[2] == 0x001F)) format = QImage::Format_Invalid;
-      }
-      break;
-    }
-    case 24: format = QImage::Format_BGR888; break;
-    case 32: {
-      format = QImage::Format_ARGB32_Premultiplied;
-      if (h.biCompression == BI_BITFIELDS) {
-        const auto* masks = reinterpret_cast<const DWORD*>(ColourTable(*pbmi));
-        if (masks[0] != 0x00FF0000 || masks[1] != 0x0000FF00 || masks[2] != 0x000000FF)
+        if (masks[0] == 0xF800 && masks[1] == 0x07E0 && masks[2] == 0x001F)
+          format = QImage::Format_RGB16;
+        else if (!(masks[0] == 0x7C00 && masks[1] == 0x03E0 && masks[2] == 0x001F))
           format = QImage::Format_Invalid;
       }
       break;
     }
-    default: break;
+    case 24:
+      format = QImage::Format_BGR888;
+      break;
+    case 32: {
+      format = QImage::Format_ARGB32_Premultiplied;
+      if (h.biCompression == BI_BITFIELDS) {
+        const auto* masks = reinterpret_cast<const DWORD*>(ColourTable(*pbmi));
+        if (masks[0] != 0x00FF0000 || masks[1] != 0x0000FF00 || masks[2] != 0x000000FF) format = QImage::Format_Invalid;
+      }
+      break;
+    }
+    default:
+      break;
   }
   if (format == QImage::Format_Invalid) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -168,8 +184,10 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppv
     QList<QRgb> colours;
     const int count = ColourCount(h);
     for (int i = 0; i < count; ++i) {
-      if (usage == DIB_PAL_COLORS) colours.push_back(qRgb(i, i, i));
-      else colours.push_back(FromQuad(ColourTable(*pbmi)[i]));
+      if (usage == DIB_PAL_COLORS)
+        colours.push_back(qRgb(i, i, i));
+      else
+        colours.push_back(FromQuad(ColourTable(*pbmi)[i]));
     }
     while (colours.size() < (1 << h.biBitCount)) colours.push_back(0xFF000000u);
     bitmap->image.setColorTable(colours);
@@ -214,8 +232,7 @@ int GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPB
   return copied;
 }
 
-int SetDIBits(HDC, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits, const BITMAPINFO* lpbmi,
-              UINT ColorUse) {
+int SetDIBits(HDC, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits, const BITMAPINFO* lpbmi, UINT ColorUse) {
   auto bitmap = FindObjectAs<BitmapObject>(hbm);
   if (!bitmap || lpbmi == nullptr || lpBits == nullptr || ColorUse != DIB_RGB_COLORS ||
       !SupportedDib(lpbmi->bmiHeader)) {
@@ -241,8 +258,8 @@ int SetDIBits(HDC, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits, con
   return copied;
 }
 
-HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit, const void* pjBits,
-                       const BITMAPINFO* pbmi, UINT iUsage) {
+HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit, const void* pjBits, const BITMAPINFO* pbmi,
+                       UINT iUsage) {
   if (pbmih == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;

@@ -13,9 +13,7 @@
 namespace win32::internal {
 
 // Bytes in one row of a DIB: padded to 32 bits.
-inline int DibStride(int width, int bits) {
-  return ((width * bits + 31) / 32) * 4;
-}
+inline int DibStride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
 
 // The colour of pixel x of a DIB row as 0xAARRGGBB: 32-bit pixels keep their fourth byte,
 // the others are opaque. Supports 1, 4, 8 (with the colour table), 16 (5-5-5, or the

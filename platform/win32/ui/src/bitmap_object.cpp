@@ -67,9 +67,7 @@ void PixelView::set(int x, int y, QRgb colour) const {
   image_->setPixel(x, row, colour);
 }
 
-PixelView ViewOf(BitmapObject* bitmap) {
-  return PixelView(&bitmap->image, bitmap->bottom_up);
-}
+PixelView ViewOf(BitmapObject* bitmap) { return PixelView(&bitmap->image, bitmap->bottom_up); }
 
 int NearestIndex(const QImage& image, QRgb colour) {
   const int count = image.colorCount();

@@ -62,9 +62,7 @@ class PixelView {
   int image_row(int y) const { return bottom_up_ ? image_->height() - 1 - y : y; }
 
   // Only for 32-bit images.
-  QRgb* row32(int y) const {
-    return reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constScanLine(image_row(y))));
-  }
+  QRgb* row32(int y) const { return reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constScanLine(image_row(y)))); }
   // Bytes from picture row y to row y + 1: negative for a bottom-up DIB.
   qsizetype row_stride() const { return bottom_up_ ? -image_->bytesPerLine() : image_->bytesPerLine(); }
   // The colour at (x, y) as 0xAARRGGBB (palette images resolved, opaque).

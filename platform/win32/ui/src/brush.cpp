@@ -1,6 +1,6 @@
+#include "win32/brush.h"
 #include "bitmap_object.h"
 #include "gdi_object.h"
-#include "win32/brush.h"
 #include "win32/gdi_object.h"
 
 using namespace win32::internal;
@@ -17,9 +17,7 @@ HBRUSH AddBrush(UINT style, COLORREF colour, int hatch) {
 
 }  // namespace
 
-HBRUSH CreateSolidBrush(COLORREF color) {
-  return AddBrush(BS_SOLID, color, 0);
-}
+HBRUSH CreateSolidBrush(COLORREF color) { return AddBrush(BS_SOLID, color, 0); }
 
 HBRUSH CreateHatchBrush(int iHatch, COLORREF color) {
   if (iHatch < HS_HORIZONTAL || iHatch > HS_DIAGCROSS) {
@@ -49,11 +47,16 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* plbrush) {
     return nullptr;
   }
   switch (plbrush->lbStyle) {
-    case BS_SOLID: return CreateSolidBrush(plbrush->lbColor);
-    case BS_NULL: return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    case BS_HATCHED: return CreateHatchBrush(static_cast<int>(plbrush->lbHatch), plbrush->lbColor);
-    case BS_PATTERN: return CreatePatternBrush(reinterpret_cast<HBITMAP>(plbrush->lbHatch));
-    default: break;
+    case BS_SOLID:
+      return CreateSolidBrush(plbrush->lbColor);
+    case BS_NULL:
+      return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    case BS_HATCHED:
+      return CreateHatchBrush(static_cast<int>(plbrush->lbHatch), plbrush->lbColor);
+    case BS_PATTERN:
+      return CreatePatternBrush(reinterpret_cast<HBITMAP>(plbrush->lbHatch));
+    default:
+      break;
   }
   SetLastError(ERROR_NOT_SUPPORTED);
   return nullptr;

@@ -4,20 +4,19 @@
 #include <utility>
 
 #include "cursor_shapes.h"
-#include "win32/image_loader.h"
-#include "win32/resource_table.h"
 #include "input_injection.h"
 #include "qt_ui.h"
 #include "text_convert.h"
+#include "win32/image_loader.h"
+#include "win32/resource_table.h"
 #include "window_state.h"
 
 using namespace win32::internal;
 
 namespace {
 
-constexpr std::array<int, 16> kPredefined{32512, 32513, 32514, 32515, 32516, 32640,
-                                          32641, 32642, 32643, 32644, 32645, 32646,
-                                          32648, 32649, 32650, 32651};
+constexpr std::array<int, 16> kPredefined{32512, 32513, 32514, 32515, 32516, 32640, 32641, 32642,
+                                          32643, 32644, 32645, 32646, 32648, 32649, 32650, 32651};
 
 // The handles are addresses in this table: stable, unique and never freed.
 char g_cursor_objects[kPredefined.size()];

@@ -79,9 +79,7 @@ QRect DeviceContext::ToDeviceRect(int left, int top, int right, int bottom) cons
   return QRect(origin, QSize(right - left, bottom - top));
 }
 
-const FontFace& DeviceContext::face() const {
-  return FaceOf(font());
-}
+const FontFace& DeviceContext::face() const { return FaceOf(font()); }
 
 COLORREF DeviceContext::PenColour() const {
   const PenObject* p = pen();
@@ -140,8 +138,7 @@ bool IsDisplay(LPCWSTR name) {
   return i == 7 && name[7] == 0;
 }
 
-HDC CreateDisplayOrPrinterDC(LPCWSTR driver, LPCWSTR device, const void* devmode,
-                             bool information_only) {
+HDC CreateDisplayOrPrinterDC(LPCWSTR driver, LPCWSTR device, const void* devmode, bool information_only) {
   const bool display = IsDisplay(driver) || (driver == nullptr && IsDisplay(device));
   if (display) return AddDC(NewDC(DeviceContext::Kind::kInformation));
   if (g_printer_factory != nullptr) return g_printer_factory(driver, device, devmode, information_only);
@@ -157,15 +154,11 @@ T Exchange(T& slot, U value) {
   return previous;
 }
 
-const char* BkModeText(int mode) {
-  return mode == TRANSPARENT ? "TRANSPARENT" : mode == OPAQUE ? "OPAQUE" : "?";
-}
+const char* BkModeText(int mode) { return mode == TRANSPARENT ? "TRANSPARENT" : mode == OPAQUE ? "OPAQUE" : "?"; }
 
 }  // namespace
 
-void win32::SetPrinterDCFactory(PrinterDCFactory factory) {
-  g_printer_factory = factory;
-}
+void win32::SetPrinterDCFactory(PrinterDCFactory factory) { g_printer_factory = factory; }
 
 HDC CreateCompatibleDC(HDC hdc) {
   if (hdc != nullptr && FindDC(hdc) == nullptr) return nullptr;
@@ -224,9 +217,9 @@ std::string ObjectText(const GdiObject& object) {
   switch (object.kind) {
     case GdiKind::kPen: {
       const auto& pen = static_cast<const PenObject&>(object);
-      static const char* const kStyles[] = {"PS_SOLID", "PS_DASH", "PS_DOT", "PS_DASHDOT",
-                                            "PS_DASHDOTDOT", "PS_NULL", "PS_INSIDEFRAME",
-                                            "PS_USERSTYLE", "PS_ALTERNATE"};
+      static const char* const kStyles[] = {"PS_SOLID",       "PS_DASH",       "PS_DOT",
+                                            "PS_DASHDOT",     "PS_DASHDOTDOT", "PS_NULL",
+                                            "PS_INSIDEFRAME", "PS_USERSTYLE",  "PS_ALTERNATE"};
       const int style = pen.line_style();
       return Printf("pen %s %d %s", style <= PS_ALTERNATE ? kStyles[style] : "?", pen.width,
                     pen.dc_pen ? "DC" : ColourText(pen.color).c_str());
@@ -235,8 +228,7 @@ std::string ObjectText(const GdiObject& object) {
       const auto& brush = static_cast<const BrushObject&>(object);
       if (brush.style == BS_NULL) return "brush NULL";
       if (brush.dc_brush) return "brush DC";
-      if (brush.style == BS_HATCHED)
-        return Printf("brush hatch %d %s", brush.hatch, ColourText(brush.color).c_str());
+      if (brush.style == BS_HATCHED) return Printf("brush hatch %d %s", brush.hatch, ColourText(brush.color).c_str());
       if (brush.style == BS_PATTERN) return "brush pattern";
       return Printf("brush %s", ColourText(brush.color).c_str());
     }
@@ -290,10 +282,17 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
   if (dc->recording()) dc->Record(Printf("SelectObject(%s)", ObjectText(*object).c_str()));
   ObjectRef* slot = nullptr;
   switch (object->kind) {
-    case GdiKind::kPen: slot = &dc->state.pen; break;
-    case GdiKind::kBrush: slot = &dc->state.brush; break;
-    case GdiKind::kFont: slot = &dc->state.font; break;
-    case GdiKind::kBitmap: return SelectBitmap(dc, object);
+    case GdiKind::kPen:
+      slot = &dc->state.pen;
+      break;
+    case GdiKind::kBrush:
+      slot = &dc->state.brush;
+      break;
+    case GdiKind::kFont:
+      slot = &dc->state.font;
+      break;
+    case GdiKind::kBitmap:
+      return SelectBitmap(dc, object);
     case GdiKind::kRegion:
       return reinterpret_cast<HGDIOBJ>(static_cast<LONG_PTR>(SelectClipRgn(hdc, static_cast<HRGN>(h))));
   }
@@ -306,11 +305,17 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
   DeviceContext* dc = FindDC(hdc);
   if (dc == nullptr) return nullptr;
   switch (type) {
-    case OBJ_PEN: case OBJ_EXTPEN: return dc->state.pen.handle();
-    case OBJ_BRUSH: return dc->state.brush.handle();
-    case OBJ_FONT: return dc->state.font.handle();
-    case OBJ_BITMAP: return dc->state.bitmap.handle();
-    default: break;
+    case OBJ_PEN:
+    case OBJ_EXTPEN:
+      return dc->state.pen.handle();
+    case OBJ_BRUSH:
+      return dc->state.brush.handle();
+    case OBJ_FONT:
+      return dc->state.font.handle();
+    case OBJ_BITMAP:
+      return dc->state.bitmap.handle();
+    default:
+      break;
   }
   SetLastError(ERROR_INVALID_PARAMETER);
   return nullptr;
@@ -319,11 +324,16 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
 DWORD GetObjectType(HGDIOBJ h) {
   if (auto object = FindObject(h)) {
     switch (object->kind) {
-      case GdiKind::kPen: return static_cast<const PenObject&>(*object).extended ? OBJ_EXTPEN : OBJ_PEN;
-      case GdiKind::kBrush: return OBJ_BRUSH;
-      case GdiKind::kFont: return OBJ_FONT;
-      case GdiKind::kBitmap: return OBJ_BITMAP;
-      case GdiKind::kRegion: return OBJ_REGION;
+      case GdiKind::kPen:
+        return static_cast<const PenObject&>(*object).extended ? OBJ_EXTPEN : OBJ_PEN;
+      case GdiKind::kBrush:
+        return OBJ_BRUSH;
+      case GdiKind::kFont:
+        return OBJ_FONT;
+      case GdiKind::kBitmap:
+        return OBJ_BITMAP;
+      case GdiKind::kRegion:
+        return OBJ_REGION;
     }
   }
   if (DeviceContext* dc = FindDC(static_cast<HDC>(h)))
@@ -454,9 +464,7 @@ BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
   return SetPoint(hdc, &DcState::brush_org, x, y, false, lppt);
 }
 
-BOOL GetBrushOrgEx(HDC hdc, LPPOINT lppt) {
-  return GetPoint(hdc, &DcState::brush_org, lppt);
-}
+BOOL GetBrushOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DcState::brush_org, lppt); }
 
 int SetMapMode(HDC hdc, int iMode) {
   return ExchangeState(hdc, &DcState::map_mode, iMode, 0, iMode == MM_TEXT, ERROR_NOT_SUPPORTED, Unrecorded);
@@ -468,9 +476,7 @@ BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
   return SetPoint(hdc, &DcState::viewport_org, x, y, false, lppt);
 }
 
-BOOL GetViewportOrgEx(HDC hdc, LPPOINT lppoint) {
-  return GetPoint(hdc, &DcState::viewport_org, lppoint);
-}
+BOOL GetViewportOrgEx(HDC hdc, LPPOINT lppoint) { return GetPoint(hdc, &DcState::viewport_org, lppoint); }
 
 BOOL OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
   return SetPoint(hdc, &DcState::viewport_org, x, y, true, lppt);
@@ -480,9 +486,7 @@ BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
   return SetPoint(hdc, &DcState::window_org, x, y, false, lppt);
 }
 
-BOOL GetWindowOrgEx(HDC hdc, LPPOINT lppoint) {
-  return GetPoint(hdc, &DcState::window_org, lppoint);
-}
+BOOL GetWindowOrgEx(HDC hdc, LPPOINT lppoint) { return GetPoint(hdc, &DcState::window_org, lppoint); }
 
 BOOL OffsetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
   return SetPoint(hdc, &DcState::window_org, x, y, true, lppt);
@@ -508,9 +512,7 @@ BOOL DPtoLP(HDC hdc, LPPOINT lppt, int c) {
   return TRUE;
 }
 
-BOOL GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
-  return GetPoint(hdc, &DcState::position, lppt);
-}
+BOOL GetCurrentPositionEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DcState::position, lppt); }
 
 int GetDeviceCaps(HDC hdc, int index) {
   DeviceContext* dc = FindDC(hdc);
@@ -519,31 +521,66 @@ int GetDeviceCaps(HDC hdc, int index) {
   const int height = dc->device_size.height();
   const auto millimetres = [dc](int pixels) { return MulDiv(pixels, 254, dc->logpixels * 10); };
   switch (index) {
-    case DRIVERVERSION: return 0x4000;
-    case TECHNOLOGY: return dc->printer ? DT_RASPRINTER : DT_RASDISPLAY;
-    case HORZSIZE: return millimetres(width);
-    case VERTSIZE: return millimetres(height);
-    case HORZRES: case DESKTOPHORZRES: return width;
-    case VERTRES: case DESKTOPVERTRES: return height;
-    case BITSPIXEL: return 32;
-    case PLANES: return 1;
-    case NUMBRUSHES: case NUMPENS: case NUMCOLORS: return -1;
-    case NUMFONTS: return 0;
-    case CURVECAPS: case LINECAPS: case POLYGONALCAPS: return 0xFF;
-    case TEXTCAPS: return 0x7FFF;
-    case CLIPCAPS: return 1;
-    case RASTERCAPS: return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB;
-    case ASPECTX: case ASPECTY: return 36;
-    case ASPECTXY: return 51;
-    case LOGPIXELSX: case LOGPIXELSY: return dc->logpixels;
-    case SIZEPALETTE: case NUMRESERVED: return 0;
-    case COLORRES: return 24;
-    case PHYSICALWIDTH: return dc->printer ? width : 0;
-    case PHYSICALHEIGHT: return dc->printer ? height : 0;
-    case PHYSICALOFFSETX: case PHYSICALOFFSETY: return 0;
-    case VREFRESH: return dc->printer ? 0 : 60;
-    case SHADEBLENDCAPS: return SB_CONST_ALPHA | SB_PIXEL_ALPHA;
-    default: break;
+    case DRIVERVERSION:
+      return 0x4000;
+    case TECHNOLOGY:
+      return dc->printer ? DT_RASPRINTER : DT_RASDISPLAY;
+    case HORZSIZE:
+      return millimetres(width);
+    case VERTSIZE:
+      return millimetres(height);
+    case HORZRES:
+    case DESKTOPHORZRES:
+      return width;
+    case VERTRES:
+    case DESKTOPVERTRES:
+      return height;
+    case BITSPIXEL:
+      return 32;
+    case PLANES:
+      return 1;
+    case NUMBRUSHES:
+    case NUMPENS:
+    case NUMCOLORS:
+      return -1;
+    case NUMFONTS:
+      return 0;
+    case CURVECAPS:
+    case LINECAPS:
+    case POLYGONALCAPS:
+      return 0xFF;
+    case TEXTCAPS:
+      return 0x7FFF;
+    case CLIPCAPS:
+      return 1;
+    case RASTERCAPS:
+      return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB;
+    case ASPECTX:
+    case ASPECTY:
+      return 36;
+    case ASPECTXY:
+      return 51;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+      return dc->logpixels;
+    case SIZEPALETTE:
+    case NUMRESERVED:
+      return 0;
+    case COLORRES:
+      return 24;
+    case PHYSICALWIDTH:
+      return dc->printer ? width : 0;
+    case PHYSICALHEIGHT:
+      return dc->printer ? height : 0;
+    case PHYSICALOFFSETX:
+    case PHYSICALOFFSETY:
+      return 0;
+    case VREFRESH:
+      return dc->printer ? 0 : 60;
+    case SHADEBLENDCAPS:
+      return SB_CONST_ALPHA | SB_PIXEL_ALPHA;
+    default:
+      break;
   }
   return 0;
 }

@@ -20,9 +20,7 @@ QRegion Visible(const DeviceContext& dc) {
 }
 
 // The clipping region to combine with: the whole surface when the DC has none.
-QRegion CurrentClip(const DeviceContext& dc) {
-  return dc.state.has_clip ? dc.state.clip : QRegion(dc.DeviceArea());
-}
+QRegion CurrentClip(const DeviceContext& dc) { return dc.state.has_clip ? dc.state.clip : QRegion(dc.DeviceArea()); }
 
 int SetClip(DeviceContext* dc, const QRegion& region) {
   dc->state.has_clip = true;
@@ -32,9 +30,7 @@ int SetClip(DeviceContext* dc, const QRegion& region) {
 
 }  // namespace
 
-int SelectClipRgn(HDC hdc, HRGN hrgn) {
-  return ExtSelectClipRgn(hdc, hrgn, RGN_COPY);
-}
+int SelectClipRgn(HDC hdc, HRGN hrgn) { return ExtSelectClipRgn(hdc, hrgn, RGN_COPY); }
 
 int ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) {
   DeviceContext* dc = FindDC(hdc);
@@ -58,12 +54,18 @@ int ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) {
                       RectText(box.left(), box.top(), box.right() + 1, box.bottom() + 1).c_str(), mode));
   }
   switch (mode) {
-    case RGN_COPY: return SetClip(dc, r);
-    case RGN_AND: return SetClip(dc, CurrentClip(*dc).intersected(r));
-    case RGN_OR: return SetClip(dc, CurrentClip(*dc).united(r));
-    case RGN_XOR: return SetClip(dc, CurrentClip(*dc).xored(r));
-    case RGN_DIFF: return SetClip(dc, CurrentClip(*dc).subtracted(r));
-    default: break;
+    case RGN_COPY:
+      return SetClip(dc, r);
+    case RGN_AND:
+      return SetClip(dc, CurrentClip(*dc).intersected(r));
+    case RGN_OR:
+      return SetClip(dc, CurrentClip(*dc).united(r));
+    case RGN_XOR:
+      return SetClip(dc, CurrentClip(*dc).xored(r));
+    case RGN_DIFF:
+      return SetClip(dc, CurrentClip(*dc).subtracted(r));
+    default:
+      break;
   }
   SetLastError(ERROR_INVALID_PARAMETER);
   return ERROR;

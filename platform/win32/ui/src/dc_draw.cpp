@@ -64,9 +64,7 @@ QRegion Erode(const QRegion& r, int by) {
   return inner;
 }
 
-bool NullPen(const PenObject* pen) {
-  return pen == nullptr || pen->line_style() == PS_NULL;
-}
+bool NullPen(const PenObject* pen) { return pen == nullptr || pen->line_style() == PS_NULL; }
 
 // Draws a closed shape given as a region: interior with the brush, border with the pen,
 // both through the DC's ROP2.
@@ -89,14 +87,26 @@ Normalised Normalise(int left, int top, int right, int bottom) {
 QPen QtPen(const PenObject& pen, QColor colour) {
   QPen qpen(colour, pen.width);
   switch (pen.style & PS_ENDCAP_MASK) {
-    case PS_ENDCAP_SQUARE: qpen.setCapStyle(Qt::SquareCap); break;
-    case PS_ENDCAP_FLAT: qpen.setCapStyle(Qt::FlatCap); break;
-    default: qpen.setCapStyle(Qt::RoundCap); break;
+    case PS_ENDCAP_SQUARE:
+      qpen.setCapStyle(Qt::SquareCap);
+      break;
+    case PS_ENDCAP_FLAT:
+      qpen.setCapStyle(Qt::FlatCap);
+      break;
+    default:
+      qpen.setCapStyle(Qt::RoundCap);
+      break;
   }
   switch (pen.style & PS_JOIN_MASK) {
-    case PS_JOIN_BEVEL: qpen.setJoinStyle(Qt::BevelJoin); break;
-    case PS_JOIN_MITER: qpen.setJoinStyle(Qt::MiterJoin); break;
-    default: qpen.setJoinStyle(Qt::RoundJoin); break;
+    case PS_JOIN_BEVEL:
+      qpen.setJoinStyle(Qt::BevelJoin);
+      break;
+    case PS_JOIN_MITER:
+      qpen.setJoinStyle(Qt::MiterJoin);
+      break;
+    default:
+      qpen.setJoinStyle(Qt::RoundJoin);
+      break;
   }
   return qpen;
 }
@@ -119,15 +129,16 @@ void StrokePolyline(const DeviceContext& dc, const PixelTarget& target, const st
   TargetPainter painter(target);
   if (!painter.get()) return;
   painter->resetTransform();
-  if (target.view.bottom_up())
-    painter->setTransform(QTransform(1, 0, 0, -1, 0, target.view.height()));
+  if (target.view.bottom_up()) painter->setTransform(QTransform(1, 0, 0, -1, 0, target.view.height()));
   painter->setCompositionMode(*mode);
   painter->setPen(QtPen(*pen, colour));
   painter->setBrush(Qt::NoBrush);
   QPolygon polygon;
   for (const QPoint& p : points) polygon << p;
-  if (closed) painter->drawPolygon(polygon);
-  else painter->drawPolyline(polygon);
+  if (closed)
+    painter->drawPolygon(polygon);
+  else
+    painter->drawPolyline(polygon);
 }
 
 std::string PointsText(const POINT* apt, int count) {
@@ -249,8 +260,7 @@ BOOL DrawFocusRect(HDC hdc, const RECT* lprc) {
 BOOL DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
   DeviceContext* dc = FindDC(hdc);
   if (dc == nullptr || qrc == nullptr) return FALSE;
-  if (dc->recording())
-    dc->Record(Printf("DrawEdge(%s,%u,%u)", RectText(*qrc).c_str(), edge, grfFlags));
+  if (dc->recording()) dc->Record(Printf("DrawEdge(%s,%u,%u)", RectText(*qrc).c_str(), edge, grfFlags));
   const PixelTarget target = dc->Target();
   QRect r = PictureRect(*dc, target, *qrc);
   struct Ring {
@@ -269,8 +279,10 @@ BOOL DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
     if (!(edge & (ring.raised | ring.sunken))) continue;
     int tl = (edge & ring.raised) ? ring.raised_tl : ring.sunken_tl;
     int br = (edge & ring.raised) ? ring.raised_br : ring.sunken_br;
-    if (mono) tl = br = i == 0 ? COLOR_WINDOWFRAME : COLOR_WINDOW;
-    else if (flat) tl = br = i == 0 ? COLOR_BTNSHADOW : COLOR_BTNFACE;
+    if (mono)
+      tl = br = i == 0 ? COLOR_WINDOWFRAME : COLOR_WINDOW;
+    else if (flat)
+      tl = br = i == 0 ? COLOR_BTNSHADOW : COLOR_BTNFACE;
     const BrushPaint light = SolidPaint(ToQRgb(GetSysColor(tl)));
     const BrushPaint dark = SolidPaint(ToQRgb(GetSysColor(br)));
     if (grfFlags & BF_LEFT) FillWithRop2(target, QRect(r.left(), r.top(), 1, r.height()), light, R2_COPYPEN);
@@ -313,16 +325,15 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   if (outline.isEmpty()) return TRUE;
   if (pen->cosmetic()) {
     FillWithRop2(target, outline.adjusted(1, 1, -1, -1), PaintFor(*dc, dc->brush(), target), dc->state.rop2);
-    StrokePolyline(*dc, target,
-                   {outline.topLeft(), outline.topRight(), outline.bottomRight(), outline.bottomLeft()}, true);
+    StrokePolyline(*dc, target, {outline.topLeft(), outline.topRight(), outline.bottomRight(), outline.bottomLeft()},
+                   true);
     return TRUE;
   }
   // A wide pen: a ring of its width, inside the rectangle for PS_INSIDEFRAME and centred
   // on the one-pixel outline otherwise.
   const int w = pen->width;
-  const QRect outer = pen->line_style() == PS_INSIDEFRAME
-                          ? outline
-                          : outline.adjusted(-(w - 1) / 2, -(w - 1) / 2, w / 2, w / 2);
+  const QRect outer =
+      pen->line_style() == PS_INSIDEFRAME ? outline : outline.adjusted(-(w - 1) / 2, -(w - 1) / 2, w / 2, w / 2);
   const QRect inner = outer.adjusted(w, w, -w, -w);
   FillWithRop2(target, inner, PaintFor(*dc, dc->brush(), target), dc->state.rop2);
   FillWithRop2(target, QRegion(outer).subtracted(inner), SolidPaint(ToQRgb(dc->PenColour())), dc->state.rop2);
@@ -429,8 +440,7 @@ BOOL PolyPolyline(HDC hdc, const POINT* apt, const DWORD* asz, DWORD csz) {
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
   DeviceContext* dc = FindDC(hdc);
   if (dc == nullptr) return CLR_INVALID;
-  if (dc->recording())
-    dc->Record(Printf("SetPixel(%d,%d,%s)", x, y, ColourText(color).c_str()));
+  if (dc->recording()) dc->Record(Printf("SetPixel(%d,%d,%s)", x, y, ColourText(color).c_str()));
   const PixelTarget target = dc->Target();
   const QPoint p = PicturePoint(*dc, target, x, y);
   if (target.empty() || !target.clip.contains(p)) return CLR_INVALID;

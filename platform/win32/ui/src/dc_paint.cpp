@@ -12,13 +12,20 @@ namespace {
 // The six hatches, 8 x 8; true marks the hatch lines.
 bool HatchBit(int hatch, int x, int y) {
   switch (hatch) {
-    case HS_HORIZONTAL: return y == 7;
-    case HS_VERTICAL: return x == 7;
-    case HS_FDIAGONAL: return x == y;
-    case HS_BDIAGONAL: return x == 7 - y;
-    case HS_CROSS: return x == 7 || y == 7;
-    case HS_DIAGCROSS: return x == y || x == 7 - y;
-    default: return false;
+    case HS_HORIZONTAL:
+      return y == 7;
+    case HS_VERTICAL:
+      return x == 7;
+    case HS_FDIAGONAL:
+      return x == y;
+    case HS_BDIAGONAL:
+      return x == 7 - y;
+    case HS_CROSS:
+      return x == 7 || y == 7;
+    case HS_DIAGCROSS:
+      return x == y || x == 7 - y;
+    default:
+      return false;
   }
 }
 
@@ -220,8 +227,7 @@ void FillWithRop2(const PixelTarget& target, const QRegion& area, const BrushPai
   Fill(target, area, paint, [rop2](QRgb p, QRgb d) { return ApplyRop2(rop2, p, d); });
 }
 
-void FillWithRop3(const PixelTarget& target, const QRegion& area, const BrushPaint& paint,
-                  std::uint8_t rop3) {
+void FillWithRop3(const PixelTarget& target, const QRegion& area, const BrushPaint& paint, std::uint8_t rop3) {
   if (rop3 == 0xF0) {
     FillWithRop2(target, area, paint, R2_COPYPEN);
     return;
@@ -246,16 +252,27 @@ CosmeticLine::CosmeticLine(const DeviceContext& dc, const PenObject& pen, const 
     row_step_ = target.view.row_stride();
   }
   switch (pen.line_style()) {
-    case PS_DASH: pattern_ = {18, 6}; break;
-    case PS_DOT: pattern_ = {3, 3}; break;
-    case PS_DASHDOT: pattern_ = {9, 6, 3, 6}; break;
-    case PS_DASHDOTDOT: pattern_ = {9, 3, 3, 3, 3, 3}; break;
-    case PS_ALTERNATE: pattern_ = {1, 1}; break;
+    case PS_DASH:
+      pattern_ = {18, 6};
+      break;
+    case PS_DOT:
+      pattern_ = {3, 3};
+      break;
+    case PS_DASHDOT:
+      pattern_ = {9, 6, 3, 6};
+      break;
+    case PS_DASHDOTDOT:
+      pattern_ = {9, 3, 3, 3, 3, 3};
+      break;
+    case PS_ALTERNATE:
+      pattern_ = {1, 1};
+      break;
     case PS_USERSTYLE:
       for (DWORD entry : pen.user_style) pattern_.push_back(std::max<int>(1, static_cast<int>(entry)));
       if (pattern_.size() % 2 == 1) pattern_.push_back(pattern_.back());
       break;
-    default: break;
+    default:
+      break;
   }
   for (int length : pattern_) period_ += length;
 }
@@ -330,23 +347,42 @@ void CosmeticLine::Segment(QPoint from, QPoint to) {
 
 std::optional<QPainter::CompositionMode> CompositionFor(int rop2, QColor* colour) {
   switch (rop2) {
-    case R2_COPYPEN: return QPainter::CompositionMode_SourceOver;
-    case R2_BLACK: *colour = Qt::black; return QPainter::CompositionMode_SourceOver;
-    case R2_WHITE: *colour = Qt::white; return QPainter::CompositionMode_SourceOver;
-    case R2_NOP: return std::nullopt;
-    case R2_NOT: return QPainter::RasterOp_NotDestination;
-    case R2_XORPEN: return QPainter::RasterOp_SourceXorDestination;
-    case R2_NOTXORPEN: return QPainter::RasterOp_NotSourceXorDestination;
-    case R2_MASKPEN: return QPainter::RasterOp_SourceAndDestination;
-    case R2_MERGEPEN: return QPainter::RasterOp_SourceOrDestination;
-    case R2_NOTCOPYPEN: return QPainter::RasterOp_NotSource;
-    case R2_NOTMERGEPEN: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case R2_NOTMASKPEN: return QPainter::RasterOp_NotSourceOrNotDestination;
-    case R2_MASKNOTPEN: return QPainter::RasterOp_NotSourceAndDestination;
-    case R2_MASKPENNOT: return QPainter::RasterOp_SourceAndNotDestination;
-    case R2_MERGENOTPEN: return QPainter::RasterOp_NotSourceOrDestination;
-    case R2_MERGEPENNOT: return QPainter::RasterOp_SourceOrNotDestination;
-    default: break;
+    case R2_COPYPEN:
+      return QPainter::CompositionMode_SourceOver;
+    case R2_BLACK:
+      *colour = Qt::black;
+      return QPainter::CompositionMode_SourceOver;
+    case R2_WHITE:
+      *colour = Qt::white;
+      return QPainter::CompositionMode_SourceOver;
+    case R2_NOP:
+      return std::nullopt;
+    case R2_NOT:
+      return QPainter::RasterOp_NotDestination;
+    case R2_XORPEN:
+      return QPainter::RasterOp_SourceXorDestination;
+    case R2_NOTXORPEN:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    case R2_MASKPEN:
+      return QPainter::RasterOp_SourceAndDestination;
+    case R2_MERGEPEN:
+      return QPainter::RasterOp_SourceOrDestination;
+    case R2_NOTCOPYPEN:
+      return QPainter::RasterOp_NotSource;
+    case R2_NOTMERGEPEN:
+      return QPainter::RasterOp_NotSourceAndNotDestination;
+    case R2_NOTMASKPEN:
+      return QPainter::RasterOp_NotSourceOrNotDestination;
+    case R2_MASKNOTPEN:
+      return QPainter::RasterOp_NotSourceAndDestination;
+    case R2_MASKPENNOT:
+      return QPainter::RasterOp_SourceAndNotDestination;
+    case R2_MERGENOTPEN:
+      return QPainter::RasterOp_NotSourceOrDestination;
+    case R2_MERGEPENNOT:
+      return QPainter::RasterOp_SourceOrNotDestination;
+    default:
+      break;
   }
   return QPainter::CompositionMode_SourceOver;
 }

@@ -62,8 +62,7 @@ void FillWithRop2(const PixelTarget& target, const QRegion& area, const BrushPai
 void FillSolidArea(const PixelTarget& target, const QRect& area, QRgb colour);
 // FillRect with a solid brush of `colour`, recorded as such, without making the brush.
 int FillRectWithColour(HDC hdc, const RECT& rect, COLORREF colour);
-void FillWithRop3(const PixelTarget& target, const QRegion& area, const BrushPaint& paint,
-                  std::uint8_t rop3);
+void FillWithRop3(const PixelTarget& target, const QRegion& area, const BrushPaint& paint, std::uint8_t rop3);
 
 // Lines one pixel wide with GDI's rules: every segment leaves out its end point; a dash
 // pattern runs on from one segment to the next.

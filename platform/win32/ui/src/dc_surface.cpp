@@ -18,13 +18,9 @@ HDC CreateSurfaceDC(QImage* surface, POINT origin, const RECT& clip) {
   return AddDC(std::move(dc));
 }
 
-void ReleaseSurfaceDC(HDC dc) {
-  RemoveDC(dc);
-}
+void ReleaseSurfaceDC(HDC dc) { RemoveDC(dc); }
 
-HFONT DefaultGuiFont() {
-  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
+HFONT DefaultGuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 SIZE MeasureText(HFONT font, std::u16string_view text) {
   auto object = font != nullptr ? FindObjectAs<FontObject>(font) : nullptr;

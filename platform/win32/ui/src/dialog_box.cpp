@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "dialog_navigation.h"
 #include "win32/controls.h"
 #include "win32/cursor.h"
 #include "win32/dialog_message.h"
@@ -21,7 +22,6 @@
 #include "win32/window.h"
 #include "win32/window_position.h"
 #include "window_state.h"
-#include "dialog_navigation.h"
 
 namespace {
 
@@ -68,21 +68,36 @@ struct KindStyle {
 
 KindStyle StyleOfKind(const TorviDialogControl& control) {
   switch (control.kind) {
-    case TDK_LTEXT: return {u"STATIC", SS_LEFT | WS_GROUP};
-    case TDK_RTEXT: return {u"STATIC", SS_RIGHT | WS_GROUP};
-    case TDK_CTEXT: return {u"STATIC", SS_CENTER | WS_GROUP};
-    case TDK_ICON: return {u"STATIC", SS_ICON};
-    case TDK_BITMAP: return {u"STATIC", SS_BITMAP};
-    case TDK_PUSHBUTTON: return {u"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
-    case TDK_DEFPUSHBUTTON: return {u"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP};
-    case TDK_CHECKBOX: return {u"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
-    case TDK_RADIOBUTTON: return {u"BUTTON", BS_AUTORADIOBUTTON};
-    case TDK_GROUPBOX: return {u"BUTTON", BS_GROUPBOX};
-    case TDK_EDITTEXT: return {u"EDIT", ES_LEFT | WS_BORDER | WS_TABSTOP};
-    case TDK_COMBOBOX: return {u"COMBOBOX", WS_TABSTOP};
-    case TDK_LISTBOX: return {u"LISTBOX", LBS_NOTIFY | WS_BORDER};
-    case TDK_SCROLLBAR: return {u"SCROLLBAR", 0};
-    default: return {control.className, 0};
+    case TDK_LTEXT:
+      return {u"STATIC", SS_LEFT | WS_GROUP};
+    case TDK_RTEXT:
+      return {u"STATIC", SS_RIGHT | WS_GROUP};
+    case TDK_CTEXT:
+      return {u"STATIC", SS_CENTER | WS_GROUP};
+    case TDK_ICON:
+      return {u"STATIC", SS_ICON};
+    case TDK_BITMAP:
+      return {u"STATIC", SS_BITMAP};
+    case TDK_PUSHBUTTON:
+      return {u"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
+    case TDK_DEFPUSHBUTTON:
+      return {u"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP};
+    case TDK_CHECKBOX:
+      return {u"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
+    case TDK_RADIOBUTTON:
+      return {u"BUTTON", BS_AUTORADIOBUTTON};
+    case TDK_GROUPBOX:
+      return {u"BUTTON", BS_GROUPBOX};
+    case TDK_EDITTEXT:
+      return {u"EDIT", ES_LEFT | WS_BORDER | WS_TABSTOP};
+    case TDK_COMBOBOX:
+      return {u"COMBOBOX", WS_TABSTOP};
+    case TDK_LISTBOX:
+      return {u"LISTBOX", LBS_NOTIFY | WS_BORDER};
+    case TDK_SCROLLBAR:
+      return {u"SCROLLBAR", 0};
+    default:
+      return {control.className, 0};
   }
 }
 
@@ -101,26 +116,22 @@ void SetStaticImage(HWND control, HINSTANCE instance, const TorviDialogControl& 
   LPCWSTR name = ImageName(item.text);
   if (name == nullptr) return;
   const bool icon = item.kind == TDK_ICON;
-  HANDLE image = LoadImageW(instance, name, icon ? IMAGE_ICON : IMAGE_BITMAP, 0, 0,
-                            icon ? LR_DEFAULTSIZE : 0);
+  HANDLE image = LoadImageW(instance, name, icon ? IMAGE_ICON : IMAGE_BITMAP, 0, 0, icon ? LR_DEFAULTSIZE : 0);
   if (image != nullptr) {
-    SendMessageW(control, STM_SETIMAGE, icon ? IMAGE_ICON : IMAGE_BITMAP,
-                 reinterpret_cast<LPARAM>(image));
+    SendMessageW(control, STM_SETIMAGE, icon ? IMAGE_ICON : IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
   }
 }
 
-bool MakeControl(HWND dialog, HINSTANCE instance, LONG base_units, HFONT font,
-                 const TorviDialogControl& item) {
+bool MakeControl(HWND dialog, HINSTANCE instance, LONG base_units, HFONT font, const TorviDialogControl& item) {
   const KindStyle kind = StyleOfKind(item);
   if (kind.class_name == nullptr) return false;
   const DWORD style = ((WS_CHILD | WS_VISIBLE | kind.style | item.style) & ~item.removeStyle);
   const RECT rect = DialogUnitsToPixels(base_units, item.x, item.y, item.cx, item.cy);
   const bool image = item.kind == TDK_ICON || item.kind == TDK_BITMAP;
   LPCWSTR text = image || item.text == nullptr ? u"" : item.text;
-  HWND control = CreateWindowExW(item.exStyle, kind.class_name, text, style, rect.left,
-                                 rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                                 dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)),
-                                 instance, nullptr);
+  HWND control = CreateWindowExW(item.exStyle, kind.class_name, text, style, rect.left, rect.top,
+                                 rect.right - rect.left, rect.bottom - rect.top, dialog,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), instance, nullptr);
   if (control == nullptr) return false;
   if (font != nullptr) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (image) SetStaticImage(control, instance, item);
@@ -128,8 +139,7 @@ bool MakeControl(HWND dialog, HINSTANCE instance, LONG base_units, HFONT font,
 }
 
 HWND FirstTabStop(HWND dialog) {
-  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     const LONG style = GetWindowLongW(child, GWL_STYLE);
     if ((style & WS_TABSTOP) != 0 && (style & WS_DISABLED) == 0) return child;
   }
@@ -165,8 +175,7 @@ void RestyleButton(HWND dialog, int id, bool make_default) {
   const LRESULT code = SendMessageW(button, WM_GETDLGCODE, 0, 0);
   if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) == 0) return;
   const LONG style = GetWindowLongW(button, GWL_STYLE) & ~BS_TYPEMASK;
-  SendMessageW(button, BM_SETSTYLE, style | (make_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-               TRUE);
+  SendMessageW(button, BM_SETSTYLE, style | (make_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), TRUE);
 }
 
 int DefaultButtonId(HWND dialog) {
@@ -175,8 +184,7 @@ int DefaultButtonId(HWND dialog) {
     const DialogState* state = StateLocked(dialog);
     if (state != nullptr && state->default_id != 0) return state->default_id;
   }
-  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if ((SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
       return GetDlgCtrlID(child);
     }
@@ -185,9 +193,9 @@ int DefaultButtonId(HWND dialog) {
 }
 
 bool ReturnsDirectly(UINT message) {
-  return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) ||
-         message == WM_INITDIALOG || message == WM_COMPAREITEM || message == WM_VKEYTOITEM ||
-         message == WM_CHARTOITEM || message == WM_QUERYDRAGICON;
+  return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) || message == WM_INITDIALOG ||
+         message == WM_COMPAREITEM || message == WM_VKEYTOITEM || message == WM_CHARTOITEM ||
+         message == WM_QUERYDRAGICON;
 }
 
 LRESULT CALLBACK DialogClassProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -241,8 +249,8 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect) {
   return TRUE;
 }
 
-HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* dialog_template,
-                                HWND parent, DLGPROC procedure, LPARAM init_param) {
+HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* dialog_template, HWND parent,
+                                DLGPROC procedure, LPARAM init_param) {
   if (dialog_template == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -252,9 +260,9 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
   const LONG units = DialogBaseUnitsForPointSize(t.fontName ? t.pointSize : kDefaultPointSize);
   HFONT font = nullptr;
   if (t.fontName != nullptr) {
-    font = CreateFontW(-MulDiv(t.pointSize, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, t.fontName);
+    font =
+        CreateFontW(-MulDiv(t.pointSize, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, t.fontName);
   }
   const DWORD style = static_cast<DWORD>(t.style) & ~WS_VISIBLE;
   DWORD ex_style = t.exStyle;
@@ -264,8 +272,7 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
   const POINT place{window.left, window.top};
   window = RECT{0, 0, window.right - window.left, window.bottom - window.top};
   AdjustWindowRectEx(&window, style, FALSE, ex_style);
-  window = RECT{place.x, place.y, place.x + window.right - window.left,
-                place.y + window.bottom - window.top};
+  window = RECT{place.x, place.y, place.x + window.right - window.left, place.y + window.bottom - window.top};
   if ((style & WS_CHILD) == 0) {
     // The dialog's window is this thread's to make: a first one is placed on the display.
     win32::internal::ClaimFirstWindowThread();
@@ -281,9 +288,8 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
   }
 
   t_pending_procedure = procedure;
-  HWND dialog = CreateWindowExW(ex_style, t.className ? t.className : kDialogClass,
-                                t.caption ? t.caption : u"", style, window.left, window.top,
-                                window.right - window.left, window.bottom - window.top, parent,
+  HWND dialog = CreateWindowExW(ex_style, t.className ? t.className : kDialogClass, t.caption ? t.caption : u"", style,
+                                window.left, window.top, window.right - window.left, window.bottom - window.top, parent,
                                 nullptr, instance, reinterpret_cast<LPVOID>(init_param));
   t_pending_procedure = nullptr;
   if (dialog == nullptr) {
@@ -305,23 +311,21 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
     return nullptr;
   }
   HWND first = FirstTabStop(dialog);
-  const LRESULT focus = SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first),
-                                     init_param);
+  const LRESULT focus = SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), init_param);
   if (!IsWindow(dialog)) return nullptr;
   if (focus != 0 && first != nullptr) SetFocus(first);
   if ((t.style & WS_VISIBLE) != 0) ShowWindow(dialog, SW_SHOW);
   return dialog;
 }
 
-HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure,
-                        LPARAM init_param) {
+HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure, LPARAM init_param) {
   const TorviDialogTemplate* dialog_template = TemplateOf(instance, name);
   if (dialog_template == nullptr) return nullptr;
   return CreateDialogIndirectParamW(instance, dialog_template, parent, procedure, init_param);
 }
 
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* dialog_template,
-                                HWND parent, DLGPROC procedure, LPARAM init_param) {
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* dialog_template, HWND parent,
+                                DLGPROC procedure, LPARAM init_param) {
   HWND owner = OwnerOf(parent);
   const bool disabled_owner = owner != nullptr && IsWindowEnabled(owner);
   if (disabled_owner) EnableWindow(owner, FALSE);
@@ -352,8 +356,7 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
   return result;
 }
 
-INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure,
-                        LPARAM init_param) {
+INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure, LPARAM init_param) {
   const TorviDialogTemplate* dialog_template = TemplateOf(instance, name);
   if (dialog_template == nullptr) return -1;
   return DialogBoxIndirectParamW(instance, dialog_template, parent, procedure, init_param);
@@ -410,8 +413,7 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE: {
       HWND cancel = GetDlgItem(dialog, IDCANCEL);
       if (cancel != nullptr && !IsWindowEnabled(cancel)) return 0;
-      SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(cancel));
+      SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
       return 0;
     }
     case WM_NEXTDLGCTL:

@@ -82,8 +82,7 @@ void ClickCommand(HWND dialog, int id) {
     MessageBeep(0);
     return;
   }
-  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-               reinterpret_cast<LPARAM>(button));
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
 bool HandleKey(HWND dialog, const MSG& msg, LRESULT code) {
@@ -136,9 +135,8 @@ bool HandleKey(HWND dialog, const MSG& msg, LRESULT code) {
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
   const std::vector<HWND> controls = ControlsOf(dialog);
-  return Step(controls, control, previous != FALSE, [](HWND candidate) {
-    return (StyleOf(candidate) & WS_TABSTOP) && CanTakeFocus(candidate);
-  });
+  return Step(controls, control, previous != FALSE,
+              [](HWND candidate) { return (StyleOf(candidate) & WS_TABSTOP) && CanTakeFocus(candidate); });
 }
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
@@ -173,14 +171,12 @@ BOOL IsDialogMessageW(HWND dialog, LPMSG msg) {
   const bool key = msg->message == WM_KEYDOWN || msg->message == WM_CHAR;
   if (key) {
     const LRESULT code =
-        msg->hwnd ? SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam,
-                                 reinterpret_cast<LPARAM>(msg))
-                  : 0;
+        msg->hwnd ? SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) : 0;
     if (msg->message == WM_KEYDOWN && HandleKey(dialog, *msg, code)) return TRUE;
     // The characters of keys the dialog acted on are not passed on either.
     if (msg->message == WM_CHAR && !(code & (DLGC_WANTMESSAGE | DLGC_WANTCHARS))) {
-      const bool navigation = (msg->wParam == u'\t' && !(code & DLGC_WANTTAB)) ||
-                              msg->wParam == u'\r' || msg->wParam == 0x1B;
+      const bool navigation =
+          (msg->wParam == u'\t' && !(code & DLGC_WANTTAB)) || msg->wParam == u'\r' || msg->wParam == 0x1B;
       if (navigation) return TRUE;
     }
   }

@@ -1,8 +1,8 @@
 #include "display_owner.h"
 
+#include <xcb/xcb.h>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -71,8 +71,8 @@ void ShowDisplayUntitled(QWidget* widget) {
   }
   if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
   // WM_NAME already holds the empty text; _NET_WM_NAME is the one Qt filled in.
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(widget->winId()), name, utf8, 8,
-                      0, nullptr);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(widget->winId()), name, utf8, 8, 0,
+                      nullptr);
   xcb_flush(connection);
 }
 

@@ -1,9 +1,9 @@
 #include "display_sentinel.h"
 
+#include <xcb/xcb.h>
 #include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
-#include <xcb/xcb.h>
 
 #include "display_owner.h"
 
@@ -49,8 +49,8 @@ SentinelFilter* FilterOf(xcb_connection_t* connection) {
   if (type == XCB_ATOM_NONE) return nullptr;
   const xcb_window_t window = xcb_generate_id(connection);
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
   filter = new SentinelFilter(connection, window, type);
   QCoreApplication::instance()->installNativeEventFilter(filter);
   return filter;

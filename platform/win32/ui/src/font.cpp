@@ -17,8 +17,8 @@ int MulDiv(int nNumber, int nNumerator, int nDenominator) {
   long long quotient = product / nDenominator;
   const long long remainder = product % nDenominator;
   // Half away from zero: compare twice the remainder with the divisor.
-  if (2 * (remainder < 0 ? -remainder : remainder) >= (nDenominator < 0 ? -static_cast<long long>(nDenominator)
-                                                                          : nDenominator))
+  if (2 * (remainder < 0 ? -remainder : remainder) >=
+      (nDenominator < 0 ? -static_cast<long long>(nDenominator) : nDenominator))
     quotient += ((product < 0) != (nDenominator < 0)) ? -1 : 1;
   if (quotient > std::numeric_limits<int>::max() || quotient < std::numeric_limits<int>::min()) return -1;
   return static_cast<int>(quotient);
@@ -142,6 +142,4 @@ HFONT win32::CreatePointFont(int tenths_of_points, LPCWSTR face_name, HDC hdc) {
   return CreatePointFontIndirect(&lf, hdc);
 }
 
-std::u16string win32::SubstituteFontFamily(const LOGFONTW& lf) {
-  return SubstituteFor(lf).family.toStdU16String();
-}
+std::u16string win32::SubstituteFontFamily(const LOGFONTW& lf) { return SubstituteFor(lf).family.toStdU16String(); }

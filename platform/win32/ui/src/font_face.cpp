@@ -126,9 +126,7 @@ FaceCache& Cache() {
   return *cache;
 }
 
-int RoundScaled(int units, double scale) {
-  return static_cast<int>(std::lround(units * scale));
-}
+int RoundScaled(int units, double scale) { return static_cast<int>(std::lround(units * scale)); }
 
 }  // namespace
 
@@ -193,8 +191,8 @@ std::shared_ptr<const FontFace> FontFace::Build(const LOGFONTW& lf) {
   if (lf.lfHeight < 0) {
     ppem = -lf.lfHeight;
   } else if (lf.lfHeight > 0) {
-    ppem = static_cast<int>(std::lround(static_cast<double>(lf.lfHeight) * t.units_per_em /
-                                        (t.win_ascent + t.win_descent)));
+    ppem = static_cast<int>(
+        std::lround(static_cast<double>(lf.lfHeight) * t.units_per_em / (t.win_ascent + t.win_descent)));
   }
   ppem = std::clamp(ppem, 1, 4000);
   const QString key = style_key + QStringLiteral("@%1").arg(ppem);
@@ -204,8 +202,7 @@ std::shared_ptr<const FontFace> FontFace::Build(const LOGFONTW& lf) {
   face->ppem_ = ppem;
   face->antialiased_ = style.antialiased;
   face->fonts_.push_back(RawFor(style.substitute.family, style, ppem));
-  for (const QString& fallback : style.substitute.fallbacks)
-    face->fonts_.push_back(RawFor(fallback, style, ppem));
+  for (const QString& fallback : style.substitute.fallbacks) face->fonts_.push_back(RawFor(fallback, style, ppem));
 
   const double scale = static_cast<double>(ppem) / t.units_per_em;
   TEXTMETRICW& m = face->metrics_;
@@ -213,9 +210,8 @@ std::shared_ptr<const FontFace> FontFace::Build(const LOGFONTW& lf) {
   m.tmDescent = RoundScaled(t.win_descent, scale);
   m.tmHeight = m.tmAscent + m.tmDescent;
   m.tmInternalLeading = m.tmHeight - ppem;
-  m.tmExternalLeading = std::max(
-      0, RoundScaled(t.hhea_ascent - t.hhea_descent + t.line_gap - t.win_ascent - t.win_descent,
-                     scale));
+  m.tmExternalLeading =
+      std::max(0, RoundScaled(t.hhea_ascent - t.hhea_descent + t.line_gap - t.win_ascent - t.win_descent, scale));
   m.tmAveCharWidth = RoundScaled(t.average_width, scale);
   if (m.tmAveCharWidth <= 0) m.tmAveCharWidth = std::max(1, face->GlyphFor(U'x').advance);
   m.tmMaxCharWidth = std::max<LONG>(m.tmAveCharWidth, RoundScaled(t.max_advance, scale));
@@ -231,22 +227,19 @@ std::shared_ptr<const FontFace> FontFace::Build(const LOGFONTW& lf) {
   m.tmUnderlined = lf.lfUnderline ? 255 : 0;
   m.tmStruckOut = lf.lfStrikeOut ? 255 : 0;
   // TMPF_FIXED_PITCH set means a variable pitch font, as Windows has it.
-  m.tmPitchAndFamily = static_cast<BYTE>(style.substitute.pitch_and_family | TMPF_TRUETYPE |
-                                         TMPF_VECTOR |
+  m.tmPitchAndFamily = static_cast<BYTE>(style.substitute.pitch_and_family | TMPF_TRUETYPE | TMPF_VECTOR |
                                          (style.substitute.fixed_pitch ? 0 : TMPF_FIXED_PITCH));
   BYTE charset = lf.lfCharSet;
   if (charset == DEFAULT_CHARSET) {
-    charset = style.substitute.family.startsWith(QStringLiteral("Noto Sans CJK TC"))
-                  ? CHINESEBIG5_CHARSET
-              : style.substitute.family.startsWith(QStringLiteral("Noto Sans CJK")) ? GB2312_CHARSET
-                                                                                   : ANSI_CHARSET;
+    charset = style.substitute.family.startsWith(QStringLiteral("Noto Sans CJK TC")) ? CHINESEBIG5_CHARSET
+              : style.substitute.family.startsWith(QStringLiteral("Noto Sans CJK"))  ? GB2312_CHARSET
+                                                                                     : ANSI_CHARSET;
   }
   m.tmCharSet = charset;
 
   face->underline_offset_ = std::max(1, RoundScaled(-t.underline_position, scale));
   face->underline_thickness_ = std::max(1, RoundScaled(t.underline_thickness, scale));
-  face->strikeout_offset_ =
-      t.strikeout_position > 0 ? RoundScaled(t.strikeout_position, scale) : m.tmAscent / 3;
+  face->strikeout_offset_ = t.strikeout_position > 0 ? RoundScaled(t.strikeout_position, scale) : m.tmAscent / 3;
   face->strikeout_thickness_ = std::max(1, RoundScaled(t.strikeout_size, scale));
   // Keep the underline inside the cell, as GDI does for small sizes.
   face->underline_offset_ =
@@ -273,8 +266,7 @@ FontFace::Glyph FontFace::Lookup(char32_t c) const {
     if (!raw.isValid()) continue;
     quint32 indexes[2] = {0, 0};
     int count = 2;
-    if (!raw.glyphIndexesForChars(chars, length, indexes, &count) || count < 1 || indexes[0] == 0)
-      continue;
+    if (!raw.glyphIndexesForChars(chars, length, indexes, &count) || count < 1 || indexes[0] == 0) continue;
     QPointF advance;
     raw.advancesForGlyphIndexes(indexes, &advance, 1);
     glyph.index = indexes[0];
@@ -322,8 +314,6 @@ int FontFace::Advance(std::u16string_view text, int char_extra) const {
   return width;
 }
 
-QString FontFace::family() const {
-  return fonts_.empty() ? QString() : fonts_.front().familyName();
-}
+QString FontFace::family() const { return fonts_.empty() ? QString() : fonts_.front().familyName(); }
 
 }  // namespace win32::internal

@@ -68,30 +68,40 @@ constexpr FaceEntry kFaces[] = {
     {u"pmingliu", Target::kCjkTc},
     {u"mingliu", Target::kCjkTc},
     {u"microsoft jhenghei", Target::kCjkTc},
-    {u"\u65b0\u7d30\u660e\u9ad4", Target::kCjkTc},  // 新細明體
-    {u"\u7d30\u660e\u9ad4", Target::kCjkTc},        // 細明體
+    {u"\u65b0\u7d30\u660e\u9ad4", Target::kCjkTc},        // 新細明體
+    {u"\u7d30\u660e\u9ad4", Target::kCjkTc},              // 細明體
     {u"\u5fae\u8edf\u6b63\u9ed1\u9ad4", Target::kCjkTc},  // 微軟正黑體
 };
 
 // Files to look for when fontconfig does not list a family.
 constexpr const char* kFallbackFiles[] = {
-    "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-    "LiberationSans-Italic.ttf",  "LiberationSans-BoldItalic.ttf",
-    "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
-    "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf",
-    "LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
-    "LiberationMono-Italic.ttf",  "LiberationMono-BoldItalic.ttf",
-    "Carlito-Regular.ttf",        "Carlito-Bold.ttf",
-    "Carlito-Italic.ttf",         "Carlito-BoldItalic.ttf",
-    "DejaVuSans.ttf",             "DejaVuSans-Bold.ttf",
-    "DejaVuSans-Oblique.ttf",     "DejaVuSans-BoldOblique.ttf",
-    "DejaVuSansCondensed.ttf",    "DejaVuSansCondensed-Bold.ttf",
-    "NotoSansCJK-Regular.ttc",    "NotoSansCJK-Bold.ttc",
+    "LiberationSans-Regular.ttf",
+    "LiberationSans-Bold.ttf",
+    "LiberationSans-Italic.ttf",
+    "LiberationSans-BoldItalic.ttf",
+    "LiberationSerif-Regular.ttf",
+    "LiberationSerif-Bold.ttf",
+    "LiberationSerif-Italic.ttf",
+    "LiberationSerif-BoldItalic.ttf",
+    "LiberationMono-Regular.ttf",
+    "LiberationMono-Bold.ttf",
+    "LiberationMono-Italic.ttf",
+    "LiberationMono-BoldItalic.ttf",
+    "Carlito-Regular.ttf",
+    "Carlito-Bold.ttf",
+    "Carlito-Italic.ttf",
+    "Carlito-BoldItalic.ttf",
+    "DejaVuSans.ttf",
+    "DejaVuSans-Bold.ttf",
+    "DejaVuSans-Oblique.ttf",
+    "DejaVuSans-BoldOblique.ttf",
+    "DejaVuSansCondensed.ttf",
+    "DejaVuSansCondensed-Bold.ttf",
+    "NotoSansCJK-Regular.ttc",
+    "NotoSansCJK-Bold.ttc",
 };
 
-char16_t Lower(char16_t c) {
-  return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
+char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 bool EqualsLower(std::u16string_view face, std::u16string_view lower) {
   if (face.size() != lower.size()) return false;
@@ -135,8 +145,7 @@ QStringList FontFolders() {
   QStringList folders;
   FcStrList* dirs = FcConfigGetFontDirs(nullptr);
   if (dirs != nullptr) {
-    while (FcChar8* dir = FcStrListNext(dirs))
-      folders << QString::fromUtf8(reinterpret_cast<const char*>(dir));
+    while (FcChar8* dir = FcStrListNext(dirs)) folders << QString::fromUtf8(reinterpret_cast<const char*>(dir));
     FcStrListDone(dirs);
   }
   for (const char* standard : {"/usr/share/fonts", "/usr/local/share/fonts"})
@@ -170,8 +179,7 @@ void LoadFontFiles() {
     }
   }
   for (const QString& file : files)
-    if (QFontDatabase::addApplicationFont(file) < 0)
-      LOG(WARNING) << "font file not loaded: " << file.toStdString();
+    if (QFontDatabase::addApplicationFont(file) < 0) LOG(WARNING) << "font file not loaded: " << file.toStdString();
   for (const char* family : kFamilies)
     if (!QFontDatabase::hasFamily(family))
       LOG(WARNING) << "font family missing, text falls back to Qt's default: " << family;

@@ -14,10 +14,10 @@
 namespace win32::internal {
 
 struct FontSubstitute {
-  QString family;            // the installed family that draws the text
-  QStringList fallbacks;     // families for characters `family` lacks, in order
-  int stretch = 100;         // QFont stretch: 100 normal, below it condensed
-  bool force_bold = false;   // a heavy face drawn from a regular family's bold
+  QString family;           // the installed family that draws the text
+  QStringList fallbacks;    // families for characters `family` lacks, in order
+  int stretch = 100;        // QFont stretch: 100 normal, below it condensed
+  bool force_bold = false;  // a heavy face drawn from a regular family's bold
   bool fixed_pitch = false;
   BYTE pitch_and_family = FF_SWISS;
 };

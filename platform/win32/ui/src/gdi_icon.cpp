@@ -37,8 +37,7 @@ HICON AddIcon(std::shared_ptr<IconObject> icon) {
 std::shared_ptr<const IconObject> FindIcon(HICON icon) { return Icons().Find(reinterpret_cast<std::uintptr_t>(icon)); }
 
 bool HasMeaningfulAlpha(const QImage& image) {
-  if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
-    return false;
+  if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) return false;
   bool translucent = false;
   bool nonzero = false;
   for (int y = 0; y < image.height() && !(translucent && nonzero); ++y) {
@@ -59,8 +58,7 @@ QImage IconPicture(const QImage& colour, const QImage& mask, bool has_alpha) {
     auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < colour.width(); ++x) {
       QRgb p = has_alpha ? in[x] : (in[x] | 0xFF000000u);
-      if (!has_alpha && !mask.isNull() && x < mask.width() && y < mask.height() && mask.pixelIndex(x, y) != 0)
-        p = 0;
+      if (!has_alpha && !mask.isNull() && x < mask.width() && y < mask.height() && mask.pixelIndex(x, y) != 0) p = 0;
       out[x] = p;
     }
   }
@@ -123,9 +121,7 @@ BOOL DestroyIcon(HICON hIcon) {
   return FALSE;
 }
 
-BOOL DestroyCursor(HCURSOR hCursor) {
-  return DestroyIcon(hCursor);
-}
+BOOL DestroyCursor(HCURSOR hCursor) { return DestroyIcon(hCursor); }
 
 HICON CopyIcon(HICON hIcon) {
   auto icon = FindIcon(hIcon);
@@ -155,18 +151,14 @@ BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo) {
   return TRUE;
 }
 
-BOOL DrawIcon(HDC hDC, int X, int Y, HICON hIcon) {
-  return DrawIconEx(hDC, X, Y, hIcon, 0, 0, 0, nullptr, DI_NORMAL);
-}
+BOOL DrawIcon(HDC hDC, int X, int Y, HICON hIcon) { return DrawIconEx(hDC, X, Y, hIcon, 0, 0, 0, nullptr, DI_NORMAL); }
 
-BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth, UINT, HBRUSH,
-                UINT diFlags) {
+BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth, UINT, HBRUSH, UINT diFlags) {
   DeviceContext* dc = FindDC(hdc);
   if (dc == nullptr) return FALSE;
   auto icon = FindIcon(hIcon);
   if (!icon) return FALSE;
-  if (dc->recording())
-    dc->Record(Printf("DrawIconEx(%d,%d,%d,%d)", xLeft, yTop, cxWidth, cyWidth));
+  if (dc->recording()) dc->Record(Printf("DrawIconEx(%d,%d,%d,%d)", xLeft, yTop, cxWidth, cyWidth));
   int width = cxWidth;
   int height = cyWidth;
   if (width == 0) width = (diFlags & DI_DEFAULTSIZE) ? GetSystemMetrics(SM_CXICON) : icon->picture.width();

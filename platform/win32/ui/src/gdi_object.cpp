@@ -24,9 +24,7 @@ ObjectTable& Table() {
   return *table;
 }
 
-std::uintptr_t Key(HGDIOBJ handle) {
-  return reinterpret_cast<std::uintptr_t>(handle);
-}
+std::uintptr_t Key(HGDIOBJ handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 
 }  // namespace
 
@@ -90,9 +88,7 @@ ObjectRef& ObjectRef::operator=(ObjectRef&& other) noexcept {
   return *this;
 }
 
-ObjectRef::~ObjectRef() {
-  Release();
-}
+ObjectRef::~ObjectRef() { Release(); }
 
 void ObjectRef::Release() { Replace(nullptr, true); }
 
@@ -147,8 +143,7 @@ int PenRecord(const PenObject& pen, int c, LPVOID pv) {
     return CopyRecord(&record, sizeof record, c, pv);
   }
   const size_t entries = pen.user_style.size();
-  std::vector<unsigned char> buffer(sizeof(EXTLOGPEN) +
-                                    (entries > 1 ? (entries - 1) * sizeof(DWORD) : 0));
+  std::vector<unsigned char> buffer(sizeof(EXTLOGPEN) + (entries > 1 ? (entries - 1) * sizeof(DWORD) : 0));
   auto* record = reinterpret_cast<EXTLOGPEN*>(buffer.data());
   record->elpPenStyle = pen.style;
   record->elpWidth = static_cast<DWORD>(pen.width);

@@ -59,8 +59,8 @@ struct BrushObject : GdiObject {
   UINT style = BS_SOLID;
   COLORREF color = 0;
   int hatch = 0;
-  QImage pattern;          // BS_PATTERN: a copy of the bitmap, Format_Mono or 32-bit
-  bool dc_brush = false;   // the DC_BRUSH stock object: the colour is the DC's
+  QImage pattern;         // BS_PATTERN: a copy of the bitmap, Format_Mono or 32-bit
+  bool dc_brush = false;  // the DC_BRUSH stock object: the colour is the DC's
 };
 
 struct FontObject : GdiObject {

@@ -110,8 +110,6 @@ std::shared_ptr<GdiObject> StockObject(int index) {
   return Stock().objects[static_cast<size_t>(index)];
 }
 
-std::shared_ptr<GdiObject> DefaultBitmap() {
-  return Stock().default_bitmap;
-}
+std::shared_ptr<GdiObject> DefaultBitmap() { return Stock().default_bitmap; }
 
 }  // namespace win32::internal

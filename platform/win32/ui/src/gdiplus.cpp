@@ -41,9 +41,7 @@ Loaded LoadPicture(const WCHAR* filename) {
   return loaded;
 }
 
-std::shared_ptr<BitmapObject> PixelsOf(HBITMAP bitmap) {
-  return bitmap ? FindObjectAs<BitmapObject>(bitmap) : nullptr;
-}
+std::shared_ptr<BitmapObject> PixelsOf(HBITMAP bitmap) { return bitmap ? FindObjectAs<BitmapObject>(bitmap) : nullptr; }
 
 // The bitmap's pixels as a premultiplied picture; an RGB bitmap becomes opaque.
 QImage PictureOf(HBITMAP hbm) {
@@ -144,9 +142,7 @@ Bitmap* Bitmap::FromFile(const WCHAR* filename, BOOL useEmbeddedColorManagement)
   return new Bitmap(filename, useEmbeddedColorManagement);
 }
 
-Bitmap* Bitmap::FromHBITMAP(HBITMAP hbm, HPALETTE hpal) {
-  return new Bitmap(hbm, hpal);
-}
+Bitmap* Bitmap::FromHBITMAP(HBITMAP hbm, HPALETTE hpal) { return new Bitmap(hbm, hpal); }
 
 Status Bitmap::GetHBITMAP(const Color& colorBackground, HBITMAP* hbmReturn) const {
   if (hbmReturn == nullptr) return InvalidParameter;
@@ -192,9 +188,7 @@ Graphics::Graphics(HDC hdc) : hdc_(hdc) {
   if (FindDC(hdc) == nullptr) last_status_ = InvalidParameter;
 }
 
-Graphics* Graphics::FromHDC(HDC hdc) {
-  return new Graphics(hdc);
-}
+Graphics* Graphics::FromHDC(HDC hdc) { return new Graphics(hdc); }
 
 Status Graphics::DrawImage(Image* image, INT x, INT y) {
   if (image == nullptr) return last_status_ = InvalidParameter;
@@ -213,8 +207,7 @@ Status Graphics::DrawImage(Image* image, const Rect& destRect) {
   return DrawImage(image, destRect.X, destRect.Y, destRect.Width, destRect.Height);
 }
 
-Status Graphics::DrawImage(Image* image, INT x, INT y, INT srcx, INT srcy, INT srcwidth, INT srcheight,
-                           Unit srcUnit) {
+Status Graphics::DrawImage(Image* image, INT x, INT y, INT srcx, INT srcy, INT srcwidth, INT srcheight, Unit srcUnit) {
   if (srcUnit != UnitPixel) return last_status_ = NotImplemented;
   return Draw(image, Rect(x, y, srcwidth, srcheight), Rect(srcx, srcy, srcwidth, srcheight));
 }
@@ -230,8 +223,7 @@ Status Graphics::Draw(Image* image, const Rect& dest, const Rect& source) {
   if (dc == nullptr || image == nullptr) return last_status_ = InvalidParameter;
   auto bitmap = PixelsOf(image->pixels_);
   if (!bitmap) return last_status_ = InvalidParameter;
-  if (dc->recording())
-    dc->Record(Printf("Gdiplus::DrawImage(%d,%d,%d,%d)", dest.X, dest.Y, dest.Width, dest.Height));
+  if (dc->recording()) dc->Record(Printf("Gdiplus::DrawImage(%d,%d,%d,%d)", dest.X, dest.Y, dest.Width, dest.Height));
   if (dest.Width <= 0 || dest.Height <= 0 || source.Width <= 0 || source.Height <= 0) return last_status_ = Ok;
   // GDI+ clips a source rectangle to the picture; the destination shrinks with it.
   const QRect wanted(source.X, source.Y, source.Width, source.Height);
@@ -263,12 +255,8 @@ Status Graphics::SetInterpolationMode(InterpolationMode mode) {
   return last_status_ = Ok;
 }
 
-InterpolationMode Graphics::GetInterpolationMode() const {
-  return interpolation_;
-}
+InterpolationMode Graphics::GetInterpolationMode() const { return interpolation_; }
 
-Status Graphics::GetLastStatus() const {
-  return last_status_;
-}
+Status Graphics::GetLastStatus() const { return last_status_; }
 
 }  // namespace Gdiplus

@@ -39,8 +39,8 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* pVertex, ULONG nVertex, const void* 
     const bool vertical = ulMode == GRADIENT_FILL_RECT_V;
     const LONG steps = vertical ? bottom - top : right - left;
     for (LONG s = 0; s < steps; ++s) {
-      const COLORREF colour = RGB(Channel(a.Red, b.Red, s, steps), Channel(a.Green, b.Green, s, steps),
-                                  Channel(a.Blue, b.Blue, s, steps));
+      const COLORREF colour =
+          RGB(Channel(a.Red, b.Red, s, steps), Channel(a.Green, b.Green, s, steps), Channel(a.Blue, b.Blue, s, steps));
       const RECT band = vertical ? RECT{left, top + s, right, top + s + 1} : RECT{left + s, top, left + s + 1, bottom};
       FillBand(hdc, band, colour);
     }

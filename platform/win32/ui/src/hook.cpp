@@ -64,8 +64,7 @@ int KindOf(HHOOK hook) {
 
 namespace win32::internal {
 
-void RunCallWndProcHooks(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                         bool from_this_thread) {
+void RunCallWndProcHooks(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool from_this_thread) {
   if (g_hook_count.load(std::memory_order_relaxed) == 0) return;
   HHOOK first = nullptr;
   HOOKPROC proc = NextHook(WH_CALLWNDPROC, nullptr, &first);
@@ -103,8 +102,7 @@ HHOOK SetWindowsHookExW(int hook_id, HOOKPROC procedure, HINSTANCE, DWORD thread
 
 BOOL UnhookWindowsHookEx(HHOOK hook) {
   UiGuard lock(UiLock());
-  const size_t removed =
-      std::erase_if(HooksLocked(), [hook](const Hook& h) { return h.handle == hook; });
+  const size_t removed = std::erase_if(HooksLocked(), [hook](const Hook& h) { return h.handle == hook; });
   if (!removed) {
     SetLastError(ERROR_INVALID_HOOK_HANDLE);
     return FALSE;

@@ -65,8 +65,10 @@ ListImage MakeImage(const ImageListObject& list, QImage colour, Hidden hidden) {
     auto* picture = reinterpret_cast<QRgb*>(image.picture.scanLine(y));
     for (int x = 0; x < colour.width(); ++x) {
       opaque[x] = alpha ? in[x] : (in[x] | 0xFF000000u);
-      if (alpha) picture[x] = in[x];
-      else picture[x] = ((list.flags & ILC_MASK) && hidden(x, y)) ? 0u : opaque[x];
+      if (alpha)
+        picture[x] = in[x];
+      else
+        picture[x] = ((list.flags & ILC_MASK) && hidden(x, y)) ? 0u : opaque[x];
     }
   }
   return image;
@@ -244,13 +246,12 @@ BOOL ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT fStyl
   return ImageList_DrawEx(himl, i, hdcDst, x, y, 0, 0, CLR_DEFAULT, CLR_DEFAULT, fStyle);
 }
 
-BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk,
-                      COLORREF rgbFg, UINT fStyle) {
+BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk, COLORREF rgbFg,
+                      UINT fStyle) {
   auto list = FindList(himl);
   DeviceContext* dc = FindDC(hdcDst);
   if (!list || dc == nullptr || i < 0 || i >= static_cast<int>(list->images.size())) return FALSE;
-  if (dc->recording())
-    dc->Record(Printf("ImageList_Draw(%d,%d,%d,%u)", i, x, y, fStyle));
+  if (dc->recording()) dc->Record(Printf("ImageList_Draw(%d,%d,%d,%u)", i, x, y, fStyle));
   const ListImage& image = list->images[static_cast<size_t>(i)];
   const int width = dx > 0 ? std::min(dx, list->cx) : list->cx;
   const int height = dy > 0 ? std::min(dy, list->cy) : list->cy;

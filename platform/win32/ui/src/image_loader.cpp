@@ -97,9 +97,12 @@ void Map3DColours(QImage& image) {
     for (int x = 0; x < image.width(); ++x) {
       if (qAlpha(row[x]) != 255) continue;
       const QRgb rgb = row[x] & 0x00FFFFFFu;
-      if (rgb == 0x808080u) row[x] = shadow;
-      else if (rgb == 0xC0C0C0u) row[x] = face;
-      else if (rgb == 0xDFDFDFu) row[x] = light;
+      if (rgb == 0x808080u)
+        row[x] = shadow;
+      else if (rgb == 0xC0C0C0u)
+        row[x] = face;
+      else if (rgb == 0xDFDFDFu)
+        row[x] = light;
     }
   }
 }
@@ -173,7 +176,7 @@ QImage DecodeIconPicture(const void* data, size_t size, int cx, int cy) {
     if (candidate.isNull()) continue;
     // The nearest size, then the deepest colour (Qt gives every entry as 32 bits).
     long score = (cx <= 0 && cy <= 0) ? 1000000L - static_cast<long>(candidate.width()) * candidate.height()
-                                     : std::abs(candidate.width() - cx) + std::abs(candidate.height() - cy);
+                                      : std::abs(candidate.width() - cx) + std::abs(candidate.height() - cy);
     if (best_score < 0 || score < best_score) {
       best = candidate;
       best_score = score;
@@ -205,9 +208,7 @@ HBITMAP DibSectionFromPicture(const QImage& picture) {
 
 using namespace win32::internal;
 
-void win32::SetImageResourceFinder(ImageResourceFinder finder) {
-  g_resource_finder = finder;
-}
+void win32::SetImageResourceFinder(ImageResourceFinder finder) { g_resource_finder = finder; }
 
 HBITMAP win32::CreateBitmapFromImageBytes(const void* data, size_t size) {
   return DibSectionFromPicture(DecodePicture(data, size));

@@ -51,9 +51,7 @@ WPARAM MouseKeys(const BYTE* keys) {
 }
 
 UINT ButtonMessage(UINT button, RawInput::Kind kind, bool double_click) {
-  const UINT base = button == VK_RBUTTON ? WM_RBUTTONDOWN
-                    : button == VK_MBUTTON ? WM_MBUTTONDOWN
-                                           : WM_LBUTTONDOWN;
+  const UINT base = button == VK_RBUTTON ? WM_RBUTTONDOWN : button == VK_MBUTTON ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
   if (kind == RawInput::Kind::kMouseUp) return base + 1;
   return double_click ? base + 2 : base;
 }
@@ -95,8 +93,7 @@ Window* HitTestLocked(UiGuard& lock, Window* window, POINT screen, LRESULT* hit)
     if (Window* found = HitTestLocked(lock, child, screen, hit)) return found;
   }
   lock.unlock();
-  *hit = SendMessageW(handle, WM_NCHITTEST, 0,
-                      MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y)));
+  *hit = SendMessageW(handle, WM_NCHITTEST, 0, MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y)));
   lock.lock();
   Window* self = FindLocked(handle);
   return self && *hit != HTTRANSPARENT ? self : nullptr;
@@ -136,9 +133,12 @@ bool RouteMouseLocked(UiGuard& lock, ThreadQueue* queue, const RawInput& input, 
     Window* target = FindLocked(queue->focus);
     if (!target) target = FindLocked(queue->active);
     if (!target) return false;
-    *out = MSG{target->handle, WM_MOUSEWHEEL,
+    *out = MSG{target->handle,
+               WM_MOUSEWHEEL,
                MAKEWPARAM(static_cast<WORD>(keys), static_cast<short>(input.wheel_delta)),
-               MAKELPARAM(static_cast<short>(pt.x), static_cast<short>(pt.y)), time, pt};
+               MAKELPARAM(static_cast<short>(pt.x), static_cast<short>(pt.y)),
+               time,
+               pt};
     return true;
   }
 
@@ -162,10 +162,8 @@ bool RouteMouseLocked(UiGuard& lock, ThreadQueue* queue, const RawInput& input, 
 
   UINT message = WM_MOUSEMOVE;
   if (input.kind != RawInput::Kind::kMouseMove) {
-    const bool client_double = input.double_click && hit == HTCLIENT &&
-                               (target->window_class->style & CS_DBLCLKS);
-    message = ButtonMessage(input.key, input.kind,
-                            hit == HTCLIENT ? client_double : input.double_click);
+    const bool client_double = input.double_click && hit == HTCLIENT && (target->window_class->style & CS_DBLCLKS);
+    message = ButtonMessage(input.key, input.kind, hit == HTCLIENT ? client_double : input.double_click);
   }
   const bool client = hit == HTCLIENT;
   if (!client) message = message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
@@ -173,13 +171,11 @@ bool RouteMouseLocked(UiGuard& lock, ThreadQueue* queue, const RawInput& input, 
 
   if (!queue->capture) {
     lock.unlock();
-    SendMessageW(handle, WM_SETCURSOR, reinterpret_cast<WPARAM>(handle),
-                 MAKELPARAM(static_cast<WORD>(hit), message));
+    SendMessageW(handle, WM_SETCURSOR, reinterpret_cast<WPARAM>(handle), MAKELPARAM(static_cast<WORD>(hit), message));
     lock.lock();
   }
   if (hit == HTERROR) return false;
-  if (IsButtonDown(client ? message : message - WM_NCMOUSEMOVE + WM_MOUSEMOVE) &&
-      !queue->capture) {
+  if (IsButtonDown(client ? message : message - WM_NCMOUSEMOVE + WM_MOUSEMOVE) && !queue->capture) {
     Window* found = FindLocked(handle);
     if (!found) return false;
     const HWND root = RootLocked(found)->handle;
@@ -187,9 +183,8 @@ bool RouteMouseLocked(UiGuard& lock, ThreadQueue* queue, const RawInput& input, 
     // up (a frame makes the clicked view its active one), and activation stays as it is.
     if (handle != queue->active) {
       lock.unlock();
-      const LRESULT answer =
-          SendMessageW(handle, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
-                       MAKELPARAM(static_cast<WORD>(hit), message));
+      const LRESULT answer = SendMessageW(handle, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
+                                          MAKELPARAM(static_cast<WORD>(hit), message));
       if ((answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) && root != queue->active) Activate(root, true);
       lock.lock();
       if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT) return false;
@@ -199,12 +194,13 @@ bool RouteMouseLocked(UiGuard& lock, ThreadQueue* queue, const RawInput& input, 
   if (!final_target) return false;
   if (client) {
     const POINT origin = ClientOriginLocked(final_target);
-    *out = MSG{handle, message, keys,
-               MAKELPARAM(static_cast<short>(pt.x - origin.x), static_cast<short>(pt.y - origin.y)),
-               time, pt};
+    *out =
+        MSG{handle, message, keys, MAKELPARAM(static_cast<short>(pt.x - origin.x), static_cast<short>(pt.y - origin.y)),
+            time,   pt};
   } else {
-    *out = MSG{handle, message, static_cast<WPARAM>(hit),
-               MAKELPARAM(static_cast<short>(pt.x), static_cast<short>(pt.y)), time, pt};
+    *out =
+        MSG{handle, message, static_cast<WPARAM>(hit), MAKELPARAM(static_cast<short>(pt.x), static_cast<short>(pt.y)),
+            time,   pt};
   }
   return true;
 }
@@ -250,11 +246,20 @@ void LeaveOtherThreadsLocked(ThreadQueue* entered) {
 void NoteAsyncLocked(const RawInput& input) {
   auto& state = StateLocked();
   switch (input.kind) {
-    case RawInput::Kind::kMouseDown: SetKey(state.async_keys, input.key, true, false); break;
-    case RawInput::Kind::kMouseUp: SetKey(state.async_keys, input.key, false, false); break;
-    case RawInput::Kind::kKeyDown: SetKey(state.async_keys, input.key, true, true); break;
-    case RawInput::Kind::kKeyUp: SetKey(state.async_keys, input.key, false, true); break;
-    default: break;
+    case RawInput::Kind::kMouseDown:
+      SetKey(state.async_keys, input.key, true, false);
+      break;
+    case RawInput::Kind::kMouseUp:
+      SetKey(state.async_keys, input.key, false, false);
+      break;
+    case RawInput::Kind::kKeyDown:
+      SetKey(state.async_keys, input.key, true, true);
+      break;
+    case RawInput::Kind::kKeyUp:
+      SetKey(state.async_keys, input.key, false, true);
+      break;
+    default:
+      break;
   }
   if (input.kind != RawInput::Kind::kKeyDown && input.kind != RawInput::Kind::kKeyUp) {
     state.cursor_pos = input.screen;
@@ -281,9 +286,12 @@ bool TakeHoverMessageLocked(ThreadQueue* queue, HWND filter, bool remove, MSG* o
   }
   const POINT pt = StateLocked().cursor_pos;
   const POINT origin = ClientOriginLocked(window);
-  MSG msg{window->handle, WM_MOUSEHOVER, MouseKeys(queue->key_state),
+  MSG msg{window->handle,
+          WM_MOUSEHOVER,
+          MouseKeys(queue->key_state),
           MAKELPARAM(static_cast<short>(pt.x - origin.x), static_cast<short>(pt.y - origin.y)),
-          GetTickCount(), pt};
+          GetTickCount(),
+          pt};
   if (!MatchesFilterLocked(msg, filter, 0, 0)) return false;
   *out = msg;
   if (remove) {
@@ -355,8 +363,7 @@ HWND Activate(HWND handle, bool by_click) {
   }
   if (old && IsWindow(old)) {
     SendMessageW(old, WM_NCACTIVATE, FALSE, 0);
-    SendMessageW(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old) ? 1 : 0),
-                 reinterpret_cast<LPARAM>(handle));
+    SendMessageW(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old) ? 1 : 0), reinterpret_cast<LPARAM>(handle));
   }
   if (!handle) {
     SetFocus(nullptr);
@@ -366,9 +373,7 @@ HWND Activate(HWND handle, bool by_click) {
     SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   SendMessageW(handle, WM_NCACTIVATE, TRUE, 0);
-  SendMessageW(handle,
-               WM_ACTIVATE,
-               MAKEWPARAM(by_click ? WA_CLICKACTIVE : WA_ACTIVE, IsIconic(handle) ? 1 : 0),
+  SendMessageW(handle, WM_ACTIVATE, MAKEWPARAM(by_click ? WA_CLICKACTIVE : WA_ACTIVE, IsIconic(handle) ? 1 : 0),
                reinterpret_cast<LPARAM>(old));
   ActivateWindowWidget(handle);
   return old;
@@ -542,8 +547,7 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track) {
     window->track_hover = !cancel;
     window->hover_ms = track->dwHoverTime == HOVER_DEFAULT ? kDefaultHoverMs : track->dwHoverTime;
     if (!cancel && queue->mouse_window == window->handle) {
-      queue->hover_due =
-          base::TimeTicks::Now() + base::TimeDelta::FromMilliseconds(window->hover_ms);
+      queue->hover_due = base::TimeTicks::Now() + base::TimeDelta::FromMilliseconds(window->hover_ms);
     }
   }
   // Asked while the mouse is elsewhere: the leave notice is due at once.
@@ -577,8 +581,7 @@ BOOL TranslateMessage(const MSG* msg) {
   const UINT char_message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
   // The characters come next from the queue, before what was posted meanwhile.
   for (auto it = text.rbegin(); it != text.rend(); ++it) {
-    PostFrontLocked(queue, MSG{msg->hwnd, char_message, static_cast<WPARAM>(*it),
-                               msg->lParam & 0xFFFFFFFF, 0, {}});
+    PostFrontLocked(queue, MSG{msg->hwnd, char_message, static_cast<WPARAM>(*it), msg->lParam & 0xFFFFFFFF, 0, {}});
   }
   return TRUE;
 }

@@ -20,11 +20,9 @@ enum class Delivery {
 
 // Calls the window's current procedure on the calling thread (its owner); 0 when the
 // window is gone.
-LRESULT DeliverMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                       Delivery delivery);
+LRESULT DeliverMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, Delivery delivery);
 // The same with the window's procedure already found (null: 0).
-LRESULT DeliverMessageTo(WNDPROC proc, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                         Delivery delivery);
+LRESULT DeliverMessageTo(WNDPROC proc, HWND window, UINT message, WPARAM wparam, LPARAM lparam, Delivery delivery);
 
 // Dispatches a posted message in a frame of its own, so that InSendMessage and
 // ReplyMessage inside it do not reach a sent message further out.
@@ -32,8 +30,7 @@ LRESULT DispatchInFrame(const MSG& msg);
 
 // The spies of ui_test_hooks and the WH_CALLWNDPROC hooks; cheap when none are installed.
 void RecordForSpies(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool posted);
-void RunCallWndProcHooks(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                         bool from_this_thread);
+void RunCallWndProcHooks(HWND window, UINT message, WPARAM wparam, LPARAM lparam, bool from_this_thread);
 // WH_CBT: true when a hook refuses the action.
 bool RunCbtHooks(int code, WPARAM wparam, LPARAM lparam);
 

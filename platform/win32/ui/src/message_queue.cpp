@@ -76,8 +76,7 @@ bool TakeFrom(std::deque<MSG>& list, HWND filter, UINT first, UINT last, bool re
   return false;
 }
 
-bool TakeInputLocked(UiGuard& lock, ThreadQueue* queue, MSG* out, HWND filter, UINT first,
-                     UINT last, bool remove) {
+bool TakeInputLocked(UiGuard& lock, ThreadQueue* queue, MSG* out, HWND filter, UINT first, UINT last, bool remove) {
   if (TakeFrom(queue->routed_input, filter, first, last, remove, out)) return true;
   while (!queue->raw_input.empty() && RawMayMatch(queue->raw_input.front(), first, last)) {
     RawInput input = std::move(queue->raw_input.front());
@@ -157,8 +156,7 @@ void PostInputLocked(ThreadQueue* queue, RawInput input) {
   WakeQueueLocked(queue, bits);
 }
 
-bool TakeMessageLocked(UiGuard& lock, ThreadQueue* queue, MSG* out, HWND filter, UINT first,
-                       UINT last, UINT flags) {
+bool TakeMessageLocked(UiGuard& lock, ThreadQueue* queue, MSG* out, HWND filter, UINT first, UINT last, UINT flags) {
   const bool remove = (flags & PM_REMOVE) != 0;
   const UINT kinds = flags >> 16;
   auto wants = [kinds](DWORD bits) { return kinds == 0 || (kinds & bits) != 0; };
@@ -170,8 +168,8 @@ bool TakeMessageLocked(UiGuard& lock, ThreadQueue* queue, MSG* out, HWND filter,
       // Taken: its payload is the taker's now.
       const MSG& taken = *out;
       auto owned = std::find_if(queue->owned_posts.begin(), queue->owned_posts.end(), [&taken](const OwnedPost& post) {
-        return post.msg.hwnd == taken.hwnd && post.msg.message == taken.message &&
-               post.msg.wParam == taken.wParam && post.msg.lParam == taken.lParam;
+        return post.msg.hwnd == taken.hwnd && post.msg.message == taken.message && post.msg.wParam == taken.wParam &&
+               post.msg.lParam == taken.lParam;
       });
       if (owned != queue->owned_posts.end()) queue->owned_posts.erase(owned);
       NoteTakenLocked(queue, *out);
@@ -188,13 +186,11 @@ bool TakeMessageLocked(UiGuard& lock, ThreadQueue* queue, MSG* out, HWND filter,
     return true;
   }
   if (queue->quit_posted && wants(QS_POSTMESSAGE)) {
-    *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(queue->quit_code), 0, GetTickCount(),
-               StateLocked().cursor_pos};
+    *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(queue->quit_code), 0, GetTickCount(), StateLocked().cursor_pos};
     if (remove) queue->quit_posted = false;
     return true;
   }
-  if (wants(QS_PAINT) && InRange(WM_PAINT, first, last) &&
-      TakePaintMessageLocked(queue, filter, out)) {
+  if (wants(QS_PAINT) && InRange(WM_PAINT, first, last) && TakePaintMessageLocked(queue, filter, out)) {
     return true;
   }
   if (wants(QS_TIMER) && TakeTimerMessageLocked(queue, filter, first, last, remove, out)) {
@@ -291,8 +287,7 @@ BOOL PostOwnedMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam, 
 
 BOOL PostThreadMessageW(DWORD thread_id, UINT message, WPARAM wparam, LPARAM lparam) {
   UiGuard lock(UiLock());
-  ThreadQueue* queue =
-      thread_id == CurrentThread() ? CurrentQueueLocked() : QueueLocked(thread_id);
+  ThreadQueue* queue = thread_id == CurrentThread() ? CurrentQueueLocked() : QueueLocked(thread_id);
   if (!queue) {
     lock.unlock();
     if (auto* broker = CurrentRemoteBroker();
@@ -372,8 +367,7 @@ DWORD GetQueueStatus(UINT flags) {
   return MAKELONG(fresh, present);
 }
 
-DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD timeout_ms,
-                                  DWORD wake_mask, DWORD flags) {
+DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD timeout_ms, DWORD wake_mask, DWORD flags) {
   if (count >= MAXIMUM_WAIT_OBJECTS || (count && !handles)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return WAIT_FAILED;
@@ -406,16 +400,14 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD time
     const base::TimeTicks due = NextTimerDueLocked(queue);
     if (!due.is_null()) {
       const int64_t left = std::max<int64_t>((due - base::TimeTicks::Now()).InMilliseconds(), 0);
-      slice = std::min<DWORD>(slice, base::VirtualTimeForTesting::IsInstalled()
-                                         ? kVirtualTimePollMs
-                                         : static_cast<DWORD>(left + 1));
+      slice = std::min<DWORD>(
+          slice, base::VirtualTimeForTesting::IsInstalled() ? kVirtualTimePollMs : static_cast<DWORD>(left + 1));
     }
     if (queue->qt_dispatcher) slice = std::min(slice, kQtPollMs);
     lock.unlock();
     if (queue->qt_dispatcher) ProcessQtEvents();
     // The slices poll Qt's events and the queue's timers, so they run on the real clock.
-    const DWORD result = WaitForObjects(static_cast<DWORD>(all.size()), all.data(),
-                                        wait_all ? TRUE : FALSE, slice,
+    const DWORD result = WaitForObjects(static_cast<DWORD>(all.size()), all.data(), wait_all ? TRUE : FALSE, slice,
                                         base::WaitDeadline::Clock::kReal);
     lock.lock();
     if (result != WAIT_TIMEOUT) {
@@ -426,17 +418,15 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD time
     }
     if (!wait_all && input_ready()) return WAIT_OBJECT_0 + count;
     if (timeout_ms != INFINITE) {
-      const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
-          std::chrono::steady_clock::now() - start);
+      const auto spent =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
       if (spent.count() >= static_cast<int64_t>(timeout_ms)) return WAIT_TIMEOUT;
     }
   }
 }
 
-DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
-                                DWORD timeout_ms, DWORD wake_mask) {
-  return MsgWaitForMultipleObjectsEx(count, handles, timeout_ms, wake_mask,
-                                     wait_all ? MWMO_WAITALL : 0);
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD timeout_ms, DWORD wake_mask) {
+  return MsgWaitForMultipleObjectsEx(count, handles, timeout_ms, wake_mask, wait_all ? MWMO_WAITALL : 0);
 }
 
 LRESULT DispatchMessageW(const MSG* msg) {

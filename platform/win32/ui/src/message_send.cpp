@@ -38,8 +38,8 @@ void ReplyLocked(SentMessage* sent, LRESULT result) {
   if (sent->sender) sent->sender->changed.notify_all();
 }
 
-LRESULT SendAcrossLocked(UiGuard& lock, Window* target_window, UINT message, WPARAM wparam,
-                         LPARAM lparam, UINT flags, UINT timeout_ms, bool* timed_out) {
+LRESULT SendAcrossLocked(UiGuard& lock, Window* target_window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags,
+                         UINT timeout_ms, bool* timed_out) {
   auto target = QueuePtrLocked(target_window->thread_id);
   if (!target) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -75,8 +75,7 @@ LRESULT SendAcrossLocked(UiGuard& lock, Window* target_window, UINT message, WPA
   return sent->result;
 }
 
-LRESULT Send(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags,
-             UINT timeout_ms, bool* failed) {
+LRESULT Send(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags, UINT timeout_ms, bool* failed) {
   UiGuard lock(UiLock());
   Window* target = FindLocked(window);
   if (!target) {
@@ -103,8 +102,7 @@ LRESULT Send(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags
 
 namespace win32::internal {
 
-LRESULT DeliverMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                       Delivery delivery) {
+LRESULT DeliverMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, Delivery delivery) {
   WNDPROC proc = nullptr;
   {
     UiGuard lock(UiLock());
@@ -115,8 +113,7 @@ LRESULT DeliverMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
   return DeliverMessageTo(proc, window, message, wparam, lparam, delivery);
 }
 
-LRESULT DeliverMessageTo(WNDPROC proc, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                         Delivery delivery) {
+LRESULT DeliverMessageTo(WNDPROC proc, HWND window, UINT message, WPARAM wparam, LPARAM lparam, Delivery delivery) {
   if (delivery != Delivery::kPosted) {
     RunCallWndProcHooks(window, message, wparam, lparam, delivery == Delivery::kSent);
   }
@@ -133,8 +130,7 @@ bool ProcessOneSentLocked(UiGuard& lock, ThreadQueue* queue) {
     LRESULT result = 0;
     try {
       ReceiveScope scope(sent.get());
-      result = DeliverMessage(sent->hwnd, sent->message, sent->wparam, sent->lparam,
-                              Delivery::kSentFromOtherThread);
+      result = DeliverMessage(sent->hwnd, sent->message, sent->wparam, sent->lparam, Delivery::kSentFromOtherThread);
     } catch (...) {
       lock.lock();
       ReplyLocked(sent.get(), 0);
@@ -175,8 +171,7 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_GETTEXTLENGTH: {
       const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
       std::u16string wide(static_cast<size_t>(length) + 1, u'\0');
-      const LRESULT got = SendMessageW(window, WM_GETTEXT, wide.size(),
-                                       reinterpret_cast<LPARAM>(wide.data()));
+      const LRESULT got = SendMessageW(window, WM_GETTEXT, wide.size(), reinterpret_cast<LPARAM>(wide.data()));
       wide.resize(static_cast<size_t>(got));
       if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(ToAnsi(wide).size());
       return CopyOutAnsi(wide, reinterpret_cast<LPSTR>(lparam), static_cast<int>(wparam));
@@ -186,8 +181,8 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
-LRESULT SendMessageTimeoutW(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags,
-                            UINT timeout_ms, PDWORD_PTR result) {
+LRESULT SendMessageTimeoutW(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags, UINT timeout_ms,
+                            PDWORD_PTR result) {
   bool failed = false;
   const LRESULT answer = Send(window, message, wparam, lparam, flags, timeout_ms, &failed);
   if (failed) return 0;

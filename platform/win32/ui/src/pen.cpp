@@ -1,5 +1,5 @@
-#include "gdi_object.h"
 #include "win32/pen.h"
+#include "gdi_object.h"
 
 using namespace win32::internal;
 
@@ -25,8 +25,7 @@ HPEN CreatePenIndirect(const LOGPEN* plpen) {
   return CreatePen(static_cast<int>(plpen->lopnStyle), plpen->lopnWidth.x, plpen->lopnColor);
 }
 
-HPEN ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle,
-                  const DWORD* pstyle) {
+HPEN ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle, const DWORD* pstyle) {
   const DWORD line_style = iPenStyle & PS_STYLE_MASK;
   const bool geometric = (iPenStyle & PS_TYPE_MASK) == PS_GEOMETRIC;
   if (plbrush == nullptr || line_style > PS_ALTERNATE || (line_style == PS_USERSTYLE) != (cStyle > 0) ||

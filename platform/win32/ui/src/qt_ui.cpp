@@ -7,8 +7,8 @@
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
-#include <QtGui/QPixmap>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -79,21 +79,35 @@ bool OnAppThread() {
 
 Qt::CursorShape ShapeOf(HCURSOR cursor) {
   switch (PredefinedCursorId(cursor)) {
-    case 32513: return Qt::IBeamCursor;
-    case 32514: return Qt::WaitCursor;
-    case 32515: return Qt::CrossCursor;
-    case 32516: return Qt::UpArrowCursor;
-    case 32642: return Qt::SizeFDiagCursor;
-    case 32643: return Qt::SizeBDiagCursor;
-    case 32644: return Qt::SizeHorCursor;
-    case 32645: return Qt::SizeVerCursor;
+    case 32513:
+      return Qt::IBeamCursor;
+    case 32514:
+      return Qt::WaitCursor;
+    case 32515:
+      return Qt::CrossCursor;
+    case 32516:
+      return Qt::UpArrowCursor;
+    case 32642:
+      return Qt::SizeFDiagCursor;
+    case 32643:
+      return Qt::SizeBDiagCursor;
+    case 32644:
+      return Qt::SizeHorCursor;
+    case 32645:
+      return Qt::SizeVerCursor;
     case 32640:
-    case 32646: return Qt::SizeAllCursor;
-    case 32648: return Qt::ForbiddenCursor;
-    case 32649: return Qt::PointingHandCursor;
-    case 32650: return Qt::BusyCursor;
-    case 32651: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+    case 32646:
+      return Qt::SizeAllCursor;
+    case 32648:
+      return Qt::ForbiddenCursor;
+    case 32649:
+      return Qt::PointingHandCursor;
+    case 32650:
+      return Qt::BusyCursor;
+    case 32651:
+      return Qt::WhatsThisCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -227,15 +241,24 @@ bool FillsWorkArea(const RECT& rect) {
 
 Qt::Edges EdgesOf(int edge) {
   switch (edge) {
-    case WMSZ_LEFT: return Qt::LeftEdge;
-    case WMSZ_RIGHT: return Qt::RightEdge;
-    case WMSZ_TOP: return Qt::TopEdge;
-    case WMSZ_BOTTOM: return Qt::BottomEdge;
-    case WMSZ_TOPLEFT: return Qt::TopEdge | Qt::LeftEdge;
-    case WMSZ_TOPRIGHT: return Qt::TopEdge | Qt::RightEdge;
-    case WMSZ_BOTTOMLEFT: return Qt::BottomEdge | Qt::LeftEdge;
-    case WMSZ_BOTTOMRIGHT: return Qt::BottomEdge | Qt::RightEdge;
-    default: return {};
+    case WMSZ_LEFT:
+      return Qt::LeftEdge;
+    case WMSZ_RIGHT:
+      return Qt::RightEdge;
+    case WMSZ_TOP:
+      return Qt::TopEdge;
+    case WMSZ_BOTTOM:
+      return Qt::BottomEdge;
+    case WMSZ_TOPLEFT:
+      return Qt::TopEdge | Qt::LeftEdge;
+    case WMSZ_TOPRIGHT:
+      return Qt::TopEdge | Qt::RightEdge;
+    case WMSZ_BOTTOMLEFT:
+      return Qt::BottomEdge | Qt::LeftEdge;
+    case WMSZ_BOTTOMRIGHT:
+      return Qt::BottomEdge | Qt::RightEdge;
+    default:
+      return {};
   }
 }
 
@@ -262,9 +285,7 @@ void* CurrentQtDispatcher() {
   return QAbstractEventDispatcher::instance();
 }
 
-void WakeQtDispatcher(void* dispatcher) {
-  static_cast<QAbstractEventDispatcher*>(dispatcher)->wakeUp();
-}
+void WakeQtDispatcher(void* dispatcher) { static_cast<QAbstractEventDispatcher*>(dispatcher)->wakeUp(); }
 
 void ProcessQtEvents() {
   if (OnAppThread()) QCoreApplication::processEvents(QEventLoop::AllEvents);

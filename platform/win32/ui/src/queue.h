@@ -24,16 +24,14 @@ void WaitForQueueLocked(UiGuard& lock, ThreadQueue* queue, base::TimeTicks deadl
 
 // The message the queue yields next, in Win32 order; sent messages are handled first.
 // Unlocks while sending (sent messages, hit-testing). False when none matches.
-bool TakeMessageLocked(UiGuard& lock, ThreadQueue* queue, MSG* out, HWND filter, UINT first,
-                       UINT last, UINT flags);
+bool TakeMessageLocked(UiGuard& lock, ThreadQueue* queue, MSG* out, HWND filter, UINT first, UINT last, UINT flags);
 // Posts (window, message, wparam) unless such a message waits in the queue already.
 void PostUnlessQueued(HWND window, UINT message, WPARAM wparam);
 bool MatchesFilterLocked(const MSG& msg, HWND filter, UINT first, UINT last);
 
 // The timers' part (timer.cpp): the due WM_TIMER (removed: next period starts), and the
 // earliest due time of the queue's timers and hover notices (null: none).
-bool TakeTimerMessageLocked(ThreadQueue* queue, HWND filter, UINT first, UINT last, bool remove,
-                            MSG* out);
+bool TakeTimerMessageLocked(ThreadQueue* queue, HWND filter, UINT first, UINT last, bool remove, MSG* out);
 base::TimeTicks NextTimerDueLocked(ThreadQueue* queue);
 // Whether `proc` is the procedure of the timer (window, id); takes the lock.
 bool IsRegisteredTimerProc(HWND window, UINT_PTR id, LPARAM proc);

@@ -38,9 +38,7 @@ std::string Printf(const char* format, ...) {
   return text;
 }
 
-std::string ColourText(COLORREF c) {
-  return Printf("#%02x%02x%02x", GetRValue(c), GetGValue(c), GetBValue(c));
-}
+std::string ColourText(COLORREF c) { return Printf("#%02x%02x%02x", GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 std::string Utf8(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
@@ -50,9 +48,7 @@ std::string RectText(int left, int top, int right, int bottom) {
   return Printf("[%d,%d,%d,%d]", left, top, right, bottom);
 }
 
-std::string RectText(const RECT& r) {
-  return RectText(r.left, r.top, r.right, r.bottom);
-}
+std::string RectText(const RECT& r) { return RectText(r.left, r.top, r.right, r.bottom); }
 
 bool DeviceContext::recording() const {
   return recorded != nullptr || g_trace_count.load(std::memory_order_relaxed) > 0;
@@ -71,8 +67,7 @@ void DeviceContext::Record(std::string call) const {
   entry.bk_mode = state.bk_mode;
   if (recorded) recorded->push_back(entry);
   std::lock_guard guard(TraceLock());
-  for (ScopedGdiTraceForTesting* trace = g_innermost_trace; trace != nullptr; trace = trace->outer())
-    trace->Add(entry);
+  for (ScopedGdiTraceForTesting* trace = g_innermost_trace; trace != nullptr; trace = trace->outer()) trace->Add(entry);
 }
 
 }  // namespace win32::internal
@@ -96,8 +91,10 @@ HDC win32::CreateRecordingDCForTesting(int width, int height) {
 void win32::SetDCRecordingForTesting(HDC hdc, bool on) {
   DeviceContext* dc = FindDC(hdc);
   if (dc == nullptr) return;
-  if (!on) dc->recorded.reset();
-  else if (!dc->recorded) dc->recorded = std::make_unique<std::vector<GdiCallForTesting>>();
+  if (!on)
+    dc->recorded.reset();
+  else if (!dc->recorded)
+    dc->recorded = std::make_unique<std::vector<GdiCallForTesting>>();
 }
 
 std::vector<win32::GdiCallForTesting> win32::RecordedGdiCallsForTesting(HDC hdc) {

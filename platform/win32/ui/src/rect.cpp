@@ -24,18 +24,13 @@ BOOL IsRectEmpty(const RECT* rect) { return !rect || Empty(*rect) ? TRUE : FALSE
 
 BOOL EqualRect(const RECT* a, const RECT* b) {
   if (!a || !b) return FALSE;
-  return a->left == b->left && a->top == b->top && a->right == b->right &&
-                 a->bottom == b->bottom
-             ? TRUE
-             : FALSE;
+  return a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom ? TRUE : FALSE;
 }
 
 BOOL PtInRect(const RECT* rect, POINT point) {
   if (!rect) return FALSE;
-  return point.x >= rect->left && point.x < rect->right && point.y >= rect->top &&
-                 point.y < rect->bottom
-             ? TRUE
-             : FALSE;
+  return point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom ? TRUE
+                                                                                                          : FALSE;
 }
 
 BOOL OffsetRect(LPRECT rect, int dx, int dy) {
@@ -58,8 +53,8 @@ BOOL InflateRect(LPRECT rect, int dx, int dy) {
 
 BOOL IntersectRect(LPRECT destination, const RECT* a, const RECT* b) {
   if (!destination || !a || !b) return FALSE;
-  const RECT r{std::max(a->left, b->left), std::max(a->top, b->top),
-               std::min(a->right, b->right), std::min(a->bottom, b->bottom)};
+  const RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+               std::min(a->bottom, b->bottom)};
   if (Empty(r)) {
     *destination = RECT{};
     return FALSE;
@@ -82,8 +77,8 @@ BOOL UnionRect(LPRECT destination, const RECT* a, const RECT* b) {
     *destination = *a;
     return TRUE;
   }
-  *destination = {std::min(a->left, b->left), std::min(a->top, b->top),
-                  std::max(a->right, b->right), std::max(a->bottom, b->bottom)};
+  *destination = {std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
+                  std::max(a->bottom, b->bottom)};
   return TRUE;
 }
 
@@ -97,11 +92,15 @@ BOOL SubtractRect(LPRECT destination, const RECT* a, const RECT* b) {
     return FALSE;
   }
   if (spans_x) {
-    if (b->top <= a->top && b->bottom > a->top) r.top = b->bottom;
-    else if (b->bottom >= a->bottom && b->top < a->bottom) r.bottom = b->top;
+    if (b->top <= a->top && b->bottom > a->top)
+      r.top = b->bottom;
+    else if (b->bottom >= a->bottom && b->top < a->bottom)
+      r.bottom = b->top;
   } else if (spans_y) {
-    if (b->left <= a->left && b->right > a->left) r.left = b->right;
-    else if (b->right >= a->right && b->left < a->right) r.right = b->left;
+    if (b->left <= a->left && b->right > a->left)
+      r.left = b->right;
+    else if (b->right >= a->right && b->left < a->right)
+      r.right = b->left;
   }
   *destination = r;
   return Empty(r) ? FALSE : TRUE;

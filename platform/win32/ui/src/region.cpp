@@ -72,9 +72,7 @@ HRGN CreateRectRgn(int x1, int y1, int x2, int y2) { return AddRegion(QRegion(No
 
 HRGN CreateRectRgnIndirect(const RECT* lprect) { return RegionOfRect(lprect, &CreateRectRgn); }
 
-HRGN CreateEllipticRgn(int x1, int y1, int x2, int y2) {
-  return AddRegion(EllipseRegion(Normalised(x1, y1, x2, y2)));
-}
+HRGN CreateEllipticRgn(int x1, int y1, int x2, int y2) { return AddRegion(EllipseRegion(Normalised(x1, y1, x2, y2))); }
 
 HRGN CreateEllipticRgnIndirect(const RECT* lprect) { return RegionOfRect(lprect, &CreateEllipticRgn); }
 
@@ -104,10 +102,18 @@ int CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
   if (!b) return ERROR;
   QRegion result;
   switch (iMode) {
-    case RGN_AND: result = a->region.intersected(b->region); break;
-    case RGN_OR: result = a->region.united(b->region); break;
-    case RGN_XOR: result = a->region.xored(b->region); break;
-    case RGN_DIFF: result = a->region.subtracted(b->region); break;
+    case RGN_AND:
+      result = a->region.intersected(b->region);
+      break;
+    case RGN_OR:
+      result = a->region.united(b->region);
+      break;
+    case RGN_XOR:
+      result = a->region.xored(b->region);
+      break;
+    case RGN_DIFF:
+      result = a->region.subtracted(b->region);
+      break;
     default:
       SetLastError(ERROR_INVALID_PARAMETER);
       return ERROR;
@@ -138,8 +144,7 @@ BOOL PtInRegion(HRGN hrgn, int x, int y) {
 BOOL RectInRegion(HRGN hrgn, const RECT* lprect) {
   auto region = FindObjectAs<RegionObject>(hrgn);
   if (!region || lprect == nullptr) return FALSE;
-  return region->region.intersects(Normalised(lprect->left, lprect->top, lprect->right, lprect->bottom)) ? TRUE
-                                                                                                      : FALSE;
+  return region->region.intersects(Normalised(lprect->left, lprect->top, lprect->right, lprect->bottom)) ? TRUE : FALSE;
 }
 
 BOOL EqualRgn(HRGN hrgn1, HRGN hrgn2) {
@@ -153,8 +158,7 @@ int GetRgnBox(HRGN hrgn, LPRECT lprc) {
   auto region = FindObjectAs<RegionObject>(hrgn);
   if (!region || lprc == nullptr) return ERROR;
   const QRect box = region->region.boundingRect();
-  *lprc = region->region.isEmpty() ? RECT{0, 0, 0, 0}
-                                   : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+  *lprc = region->region.isEmpty() ? RECT{0, 0, 0, 0} : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
   return TypeOf(region->region);
 }
 
@@ -166,13 +170,9 @@ BOOL FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) {
   return FillWith(hdc, hrgn, hbr, 0xF0, "FillRgn");
 }
 
-BOOL PaintRgn(HDC hdc, HRGN hrgn) {
-  return FillWith(hdc, hrgn, nullptr, 0xF0, "PaintRgn");
-}
+BOOL PaintRgn(HDC hdc, HRGN hrgn) { return FillWith(hdc, hrgn, nullptr, 0xF0, "PaintRgn"); }
 
-BOOL InvertRgn(HDC hdc, HRGN hrgn) {
-  return FillWith(hdc, hrgn, nullptr, 0x55, "InvertRgn");
-}
+BOOL InvertRgn(HDC hdc, HRGN hrgn) { return FillWith(hdc, hrgn, nullptr, 0x55, "InvertRgn"); }
 
 BOOL FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) {
   auto region = FindObjectAs<RegionObject>(hrgn);

@@ -72,8 +72,10 @@ QRegion RoundRectRegion(const QRect& bounds, int corner_width, int corner_height
   for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
     const double centre = y + 0.5;
     double into_corner = 0;
-    if (centre < top + ry) into_corner = top + ry - centre;
-    else if (centre > bottom - ry) into_corner = centre - (bottom - ry);
+    if (centre < top + ry)
+      into_corner = top + ry - centre;
+    else if (centre > bottom - ry)
+      into_corner = centre - (bottom - ry);
     if (into_corner >= ry && ry > 0) continue;
     const double inset = Inset(rx, ry, into_corner);
     const int x0 = static_cast<int>(std::ceil(left + inset - 0.5));

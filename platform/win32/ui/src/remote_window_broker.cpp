@@ -72,8 +72,7 @@ class ProcessWindowBroker : public RemoteWindowBroker {
     return reply.value;
   }
 
-  bool PostRemoteThreadMessage(DWORD thread_id, UINT message, WPARAM wparam,
-                               LPARAM lparam) override {
+  bool PostRemoteThreadMessage(DWORD thread_id, UINT message, WPARAM wparam, LPARAM lparam) override {
     HANDLE thread = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, thread_id);
     if (!thread) return false;
     const auto process = static_cast<pid_t>(GetProcessIdOfThread(thread));
@@ -90,8 +89,7 @@ class ProcessWindowBroker : public RemoteWindowBroker {
   }
 
  private:
-  static bool AskAboutWindow(HWND window, RemoteOp op, UINT message, WPARAM wparam,
-                             LPARAM lparam, RemoteReply* reply) {
+  static bool AskAboutWindow(HWND window, RemoteOp op, UINT message, WPARAM wparam, LPARAM lparam, RemoteReply* reply) {
     pid_t process;
     std::uint32_t handle;
     if (!RemoteTarget(window, &process, &handle)) return false;

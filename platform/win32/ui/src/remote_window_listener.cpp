@@ -35,8 +35,7 @@ RemoteReply Answer(const RemoteRequest& request) {
   const HWND window = LocalWindow(request.target);
   switch (static_cast<RemoteOp>(request.op)) {
     case RemoteOp::kFind: {
-      const std::u16string class_name(request.class_name,
-                                      std::char_traits<char16_t>::length(request.class_name));
+      const std::u16string class_name(request.class_name, std::char_traits<char16_t>::length(request.class_name));
       const std::u16string title(request.title, std::char_traits<char16_t>::length(request.title));
       HWND found = FindWindowExW(nullptr, nullptr, request.has_class ? class_name.c_str() : nullptr,
                                  request.has_title ? title.c_str() : nullptr);
@@ -49,8 +48,7 @@ RemoteReply Answer(const RemoteRequest& request) {
       reply.ok = window && IsWindow(window);
       break;
     case RemoteOp::kPost:
-      reply.ok = window && IsWindow(window) &&
-                 PostMessageW(window, request.message, request.wparam, request.lparam);
+      reply.ok = window && IsWindow(window) && PostMessageW(window, request.message, request.wparam, request.lparam);
       break;
     case RemoteOp::kThreadOfWindow:
       if (window && IsWindow(window)) reply.value = GetWindowThreadProcessId(window, nullptr);

@@ -19,17 +19,14 @@ namespace {
 constexpr char kFolder[] = "/dev/shm/";
 constexpr int kAnswerSeconds = 5;
 
-std::string SocketPrefix() {
-  return "torvi-" + std::to_string(getuid()) + "-" + SessionTag() + "w-";
-}
+std::string SocketPrefix() { return "torvi-" + std::to_string(getuid()) + "-" + SessionTag() + "w-"; }
 
 bool ProcessEnded(pid_t process) { return kill(process, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
 HWND MakeRemoteWindow(pid_t process, std::uint32_t handle) {
-  const std::uint64_t value =
-      kRemoteWindowTag | (static_cast<std::uint64_t>(process) << 32) | handle;
+  const std::uint64_t value = kRemoteWindowTag | (static_cast<std::uint64_t>(process) << 32) | handle;
   return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));
 }
 
@@ -41,9 +38,7 @@ bool SplitRemoteWindow(HWND window, pid_t* process, std::uint32_t* handle) {
   return *process > 0;
 }
 
-std::string RemoteWindowSocketPath(pid_t process) {
-  return kFolder + SocketPrefix() + std::to_string(process);
-}
+std::string RemoteWindowSocketPath(pid_t process) { return kFolder + SocketPrefix() + std::to_string(process); }
 
 std::vector<pid_t> ListeningProcesses() {
   std::vector<pid_t> processes;
@@ -119,8 +114,8 @@ bool AskProcess(pid_t process, const RemoteRequest& request, RemoteReply* reply,
   bool answered = false;
   if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
     // The listener of that process, not one that took its name.
-    answered = SameUserPeer(fd) == process && WriteWhole(fd, &request, sizeof request) &&
-               ReadWhole(fd, reply, sizeof *reply);
+    answered =
+        SameUserPeer(fd) == process && WriteWhole(fd, &request, sizeof request) && ReadWhole(fd, reply, sizeof *reply);
   } else if (errno == ECONNREFUSED && ProcessEnded(process)) {
     unlink(path.c_str());
   }

@@ -27,7 +27,7 @@ HWND MakeRemoteWindow(pid_t process, std::uint32_t handle);
 bool SplitRemoteWindow(HWND window, pid_t* process, std::uint32_t* handle);
 
 enum class RemoteOp : std::uint32_t {
-  kFind = 1,          // a top-level window by class and title (both optional)
+  kFind = 1,  // a top-level window by class and title (both optional)
   kIsWindow = 2,
   kPost = 3,
   kSend = 4,

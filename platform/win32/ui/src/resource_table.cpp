@@ -55,8 +55,7 @@ class PictureFileCache {
     if (it != files_.end()) return it->second.get();
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
-    auto bytes = std::make_unique<std::string>(std::istreambuf_iterator<char>(in),
-                                               std::istreambuf_iterator<char>());
+    auto bytes = std::make_unique<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return files_.emplace(path, std::move(bytes)).first->second.get();
   }
 
@@ -71,8 +70,7 @@ bool TypeServes(UINT stored, UINT wanted) {
   return wanted == IMAGE_ICON || wanted == IMAGE_CURSOR;
 }
 
-bool FinderForImageLoader(HINSTANCE module, LPCWSTR name, UINT type, const void** data,
-                          size_t* size) {
+bool FinderForImageLoader(HINSTANCE module, LPCWSTR name, UINT type, const void** data, size_t* size) {
   return win32::FindImageResource(module, name, type, data, size);
 }
 
@@ -132,12 +130,10 @@ bool NameOrNumberMatches(LPCWSTR wanted, UINT id, const char16_t* own_name) {
   return own_name != nullptr && EqualsNoCase(wanted, own_name);
 }
 
-DWORD FindCustomResource(HMODULE module, LPCWSTR name, LPCWSTR type, const void** data,
-                         std::size_t* size) {
+DWORD FindCustomResource(HMODULE module, LPCWSTR name, LPCWSTR type, const void** data, std::size_t* size) {
   const TorviResourceTable* table = win32::FindResourceTable(module);
   bool type_seen = false;
-  for (std::size_t i = 0; table != nullptr && table->customs != nullptr && i < table->customCount;
-       ++i) {
+  for (std::size_t i = 0; table != nullptr && table->customs != nullptr && i < table->customCount; ++i) {
     const TorviCustomResource& custom = table->customs[i];
     if (!NameOrNumberMatches(type, custom.typeId, custom.type)) continue;
     type_seen = true;
@@ -203,8 +199,7 @@ const TorviAcceleratorResource* FindAcceleratorResource(HINSTANCE module, LPCWST
   return table ? FindById(table->accelerators, table->acceleratorCount, name) : nullptr;
 }
 
-bool FindImageResource(HINSTANCE module, LPCWSTR name, UINT type, const void** data,
-                       std::size_t* size) {
+bool FindImageResource(HINSTANCE module, LPCWSTR name, UINT type, const void** data, std::size_t* size) {
   const TorviResourceTable* table = FindResourceTable(module);
   if (table == nullptr || table->images == nullptr) return false;
   for (std::size_t i = 0; i < table->imageCount; ++i) {
@@ -289,8 +284,7 @@ HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
-  return win32::CreateIconFromImageBytes(data, size, GetSystemMetrics(SM_CXICON),
-                                         GetSystemMetrics(SM_CYICON));
+  return win32::CreateIconFromImageBytes(data, size, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
 }
 
 HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name) {
@@ -327,8 +321,8 @@ int CopyAcceleratorTableW(HACCEL table, LPACCEL entries, int count) {
 }
 
 int TranslateAcceleratorW(HWND window, HACCEL table, LPMSG msg) {
-  if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN &&
-                         msg->message != WM_CHAR && msg->message != WM_SYSCHAR)) {
+  if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN && msg->message != WM_CHAR &&
+                         msg->message != WM_SYSCHAR)) {
     return 0;
   }
   std::vector<ACCEL> entries;

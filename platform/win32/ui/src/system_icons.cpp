@@ -20,8 +20,7 @@
 namespace win32::internal {
 namespace {
 
-void WithPenAndBrush(HDC dc, COLORREF fill, COLORREF outline, void (*draw)(HDC, POINT, int),
-                     POINT at, int size) {
+void WithPenAndBrush(HDC dc, COLORREF fill, COLORREF outline, void (*draw)(HDC, POINT, int), POINT at, int size) {
   HBRUSH brush = CreateSolidBrush(fill);
   HPEN pen = CreatePen(PS_SOLID, 1, outline);
   HGDIOBJ old_brush = SelectObject(dc, brush);
@@ -59,8 +58,7 @@ void WindowPage(HDC dc, POINT at, int size) {
 
 void Mark(HDC dc, const char16_t* mark, POINT at, int size, COLORREF colour) {
   DrawControlText(dc, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), mark,
-                  {at.x, at.y + size / 8, at.x + size, at.y + size},
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE, colour);
+                  {at.x, at.y + size / 8, at.x + size, at.y + size}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, colour);
 }
 
 struct IconPixels {
@@ -77,8 +75,7 @@ IconPixels DrawnOn(HDC screen, SystemIcon icon, int size, COLORREF background) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   IconPixels pixels;
-  pixels.bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS,
-                                   reinterpret_cast<void**>(&pixels.bits), nullptr, 0);
+  pixels.bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels.bits), nullptr, 0);
   HDC dc = CreateCompatibleDC(screen);
   HGDIOBJ old = SelectObject(dc, pixels.bitmap);
   FillSolid(dc, {0, 0, size, size}, background);
@@ -98,9 +95,8 @@ HICON MakeIcon(SystemIcon icon) {
   for (int i = 0; i < size * size; ++i) {
     const std::uint32_t white = on_white.bits[i];
     const std::uint32_t black = on_black.bits[i];
-    const int alpha = 255 - std::clamp(static_cast<int>((white >> 8) & 0xFF) -
-                                           static_cast<int>((black >> 8) & 0xFF),
-                                       0, 255);
+    const int alpha =
+        255 - std::clamp(static_cast<int>((white >> 8) & 0xFF) - static_cast<int>((black >> 8) & 0xFF), 0, 255);
     std::uint32_t pixel = static_cast<std::uint32_t>(alpha) << 24;
     for (int shift = 0; shift <= 16; shift += 8) {
       const int black_channel = static_cast<int>((black >> shift) & 0xFF);
@@ -150,9 +146,8 @@ HICON PredefinedIcon(ULONG_PTR id) {
     ULONG_PTR id;
     SystemIcon icon;
   } kIcons[] = {
-      {32512, SystemIcon::kApplication}, {32513, SystemIcon::kError},
-      {32514, SystemIcon::kQuestion},    {32515, SystemIcon::kWarning},
-      {32516, SystemIcon::kInformation}, {32517, SystemIcon::kApplication},
+      {32512, SystemIcon::kApplication}, {32513, SystemIcon::kError},       {32514, SystemIcon::kQuestion},
+      {32515, SystemIcon::kWarning},     {32516, SystemIcon::kInformation}, {32517, SystemIcon::kApplication},
       {32518, SystemIcon::kShield},
   };
   static std::mutex mutex;

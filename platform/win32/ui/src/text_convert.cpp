@@ -19,8 +19,7 @@ std::u16string FromAnsi(LPCSTR text) {
 std::string ToAnsi(std::u16string_view text) {
   if (text.empty()) return {};
   const std::u16string owned(text);
-  const int length =
-      WideCharToMultiByte(CP_ACP, 0, owned.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  const int length = WideCharToMultiByte(CP_ACP, 0, owned.c_str(), -1, nullptr, 0, nullptr, nullptr);
   if (length <= 0) return {};
   std::string result(static_cast<size_t>(length), '\0');
   WideCharToMultiByte(CP_ACP, 0, owned.c_str(), -1, result.data(), length, nullptr, nullptr);
@@ -61,8 +60,7 @@ char16_t Fold(char16_t c) {
 
 bool NamesEqual(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
 }
 
 bool StartsWithName(std::u16string_view text, std::u16string_view prefix) {

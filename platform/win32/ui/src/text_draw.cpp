@@ -39,15 +39,24 @@ std::string FormatText(UINT format) {
     const char* name;
   };
   static const Flag kFlags[] = {
-      {DT_CENTER, "DT_CENTER"},           {DT_RIGHT, "DT_RIGHT"},
-      {DT_VCENTER, "DT_VCENTER"},         {DT_BOTTOM, "DT_BOTTOM"},
-      {DT_WORDBREAK, "DT_WORDBREAK"},     {DT_SINGLELINE, "DT_SINGLELINE"},
-      {DT_EXPANDTABS, "DT_EXPANDTABS"},   {DT_TABSTOP, "DT_TABSTOP"},
-      {DT_NOCLIP, "DT_NOCLIP"},           {DT_EXTERNALLEADING, "DT_EXTERNALLEADING"},
-      {DT_CALCRECT, "DT_CALCRECT"},       {DT_NOPREFIX, "DT_NOPREFIX"},
-      {DT_EDITCONTROL, "DT_EDITCONTROL"}, {DT_PATH_ELLIPSIS, "DT_PATH_ELLIPSIS"},
-      {DT_END_ELLIPSIS, "DT_END_ELLIPSIS"}, {DT_MODIFYSTRING, "DT_MODIFYSTRING"},
-      {DT_WORD_ELLIPSIS, "DT_WORD_ELLIPSIS"}, {DT_HIDEPREFIX, "DT_HIDEPREFIX"},
+      {DT_CENTER, "DT_CENTER"},
+      {DT_RIGHT, "DT_RIGHT"},
+      {DT_VCENTER, "DT_VCENTER"},
+      {DT_BOTTOM, "DT_BOTTOM"},
+      {DT_WORDBREAK, "DT_WORDBREAK"},
+      {DT_SINGLELINE, "DT_SINGLELINE"},
+      {DT_EXPANDTABS, "DT_EXPANDTABS"},
+      {DT_TABSTOP, "DT_TABSTOP"},
+      {DT_NOCLIP, "DT_NOCLIP"},
+      {DT_EXTERNALLEADING, "DT_EXTERNALLEADING"},
+      {DT_CALCRECT, "DT_CALCRECT"},
+      {DT_NOPREFIX, "DT_NOPREFIX"},
+      {DT_EDITCONTROL, "DT_EDITCONTROL"},
+      {DT_PATH_ELLIPSIS, "DT_PATH_ELLIPSIS"},
+      {DT_END_ELLIPSIS, "DT_END_ELLIPSIS"},
+      {DT_MODIFYSTRING, "DT_MODIFYSTRING"},
+      {DT_WORD_ELLIPSIS, "DT_WORD_ELLIPSIS"},
+      {DT_HIDEPREFIX, "DT_HIDEPREFIX"},
       {DT_PREFIXONLY, "DT_PREFIXONLY"},
   };
   std::string text;
@@ -76,8 +85,10 @@ BOOL ExtTextOutCore(DeviceContext* dc, int x, int y, UINT options, const RECT* r
   const TEXTMETRICW& metrics = face.metrics();
   const PixelTarget target = dc->Target();
   std::vector<int> advances;
-  if (dx != nullptr) advances.assign(dx, dx + text.size());
-  else advances = TextAdvances(face, text, dc->state.char_extra);
+  if (dx != nullptr)
+    advances.assign(dx, dx + text.size());
+  else
+    advances = TextAdvances(face, text, dc->state.char_extra);
   int width = 0;
   for (int a : advances) width += a;
 
@@ -87,15 +98,22 @@ BOOL ExtTextOutCore(DeviceContext* dc, int x, int y, UINT options, const RECT* r
     y = dc->state.position.y;
   }
   int left = x;
-  if ((align & TA_CENTER) == TA_CENTER) left = x - width / 2;
-  else if (align & TA_RIGHT) left = x - width;
+  if ((align & TA_CENTER) == TA_CENTER)
+    left = x - width / 2;
+  else if (align & TA_RIGHT)
+    left = x - width;
   int top = y;
-  if ((align & TA_BASELINE) == TA_BASELINE) top = y - metrics.tmAscent;
-  else if (align & TA_BOTTOM) top = y - metrics.tmHeight;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    top = y - metrics.tmAscent;
+  else if (align & TA_BOTTOM)
+    top = y - metrics.tmHeight;
   if (align & TA_UPDATECP) {
-    if ((align & TA_CENTER) == TA_CENTER) dc->state.position.x = x;
-    else if (align & TA_RIGHT) dc->state.position.x = left;
-    else dc->state.position.x = left + width;
+    if ((align & TA_CENTER) == TA_CENTER)
+      dc->state.position.x = x;
+    else if (align & TA_RIGHT)
+      dc->state.position.x = left;
+    else
+      dc->state.position.x = left + width;
   }
 
   const QRegion clip_rect = rect ? QRegion(dc->ToDeviceRect(*rect)) : QRegion();
@@ -155,8 +173,10 @@ int DrawTextCore(DeviceContext* dc, std::u16string_view text, LPRECT rect, UINT 
 
   int top = rect->top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) top = rect->top + (rect->bottom - rect->top - text_height) / 2;
-    else if (format & DT_BOTTOM) top = rect->bottom - text_height;
+    if (format & DT_VCENTER)
+      top = rect->top + (rect->bottom - rect->top - text_height) / 2;
+    else if (format & DT_BOTTOM)
+      top = rect->bottom - text_height;
   }
   const int room_left = rect->left + left_margin;
   const int room = input.width;
@@ -172,8 +192,10 @@ int DrawTextCore(DeviceContext* dc, std::u16string_view text, LPRECT rect, UINT 
     // An edit control does not show a line it cannot show whole.
     if ((format & DT_EDITCONTROL) && y + line_height > rect->bottom && y != top) break;
     int x = room_left;
-    if (format & DT_CENTER) x = room_left + (room - line.width) / 2;
-    else if (format & DT_RIGHT) x = room_left + room - line.width;
+    if (format & DT_CENTER)
+      x = room_left + (room - line.width) / 2;
+    else if (format & DT_RIGHT)
+      x = room_left + room - line.width;
     const QPoint device = dc->ToDevice(x, y);
     if (dc->state.bk_mode == OPAQUE && !(format & DT_PREFIXONLY) && line.width > 0) {
       QRegion cell(QRect(device.x(), device.y(), line.width, metrics.tmHeight));
@@ -204,8 +226,7 @@ int DrawTextCore(DeviceContext* dc, std::u16string_view text, LPRECT rect, UINT 
 
 }  // namespace
 
-BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWSTR lpString, UINT c,
-                 const INT* lpDx) {
+BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWSTR lpString, UINT c, const INT* lpDx) {
   DeviceContext* dc = FindDC(hdc);
   if (dc == nullptr) return FALSE;
   if (lpString == nullptr && c > 0) {
@@ -219,8 +240,7 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWST
   return ExtTextOutCore(dc, x, y, options, lprect, text, lpDx);
 }
 
-BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString, UINT c,
-                 const INT* lpDx) {
+BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString, UINT c, const INT* lpDx) {
   const std::u16string wide =
       lpString ? win32::MultiByteToWide(std::string_view(lpString, c), CP_ACP) : std::u16string();
   // lpDx has one entry per byte; a wide character takes the advance of its first byte.
@@ -236,8 +256,7 @@ BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR lpString, int c) {
     return FALSE;
   }
   const std::u16string_view text(lpString, static_cast<size_t>(c));
-  if (dc->recording())
-    dc->Record(Printf("TextOut(%d,%d,'%s')", x, y, Utf8(text).c_str()));
+  if (dc->recording()) dc->Record(Printf("TextOut(%d,%d,'%s')", x, y, Utf8(text).c_str()));
   return ExtTextOutCore(dc, x, y, 0, nullptr, text, nullptr);
 }
 
@@ -275,9 +294,9 @@ int DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const std::string_view narrow =
-      lpchText == nullptr ? std::string_view() : cchText < 0 ? std::string_view(lpchText)
-                                                             : std::string_view(lpchText, static_cast<size_t>(cchText));
+  const std::string_view narrow = lpchText == nullptr ? std::string_view()
+                                  : cchText < 0       ? std::string_view(lpchText)
+                                                      : std::string_view(lpchText, static_cast<size_t>(cchText));
   std::u16string wide = win32::MultiByteToWide(narrow, CP_ACP);
   return DrawTextExW(hdc, wide.data(), static_cast<int>(wide.size()), lprc, format & ~DT_MODIFYSTRING, nullptr);
 }

@@ -239,12 +239,14 @@ void DrawLines(const PixelTarget& target, const FontFace& face, const GlyphLine&
   const QPoint shift = target.offset;
   const int underline_y = line.origin.y() + face.underline_offset();
   if (line.underline && line.draw_glyphs)
-    FillWithRop2(target, QRect(line.origin.x(), underline_y, end_x - line.origin.x(), face.underline_thickness())
-                             .translated(shift),
-                 ink, R2_COPYPEN);
+    FillWithRop2(
+        target,
+        QRect(line.origin.x(), underline_y, end_x - line.origin.x(), face.underline_thickness()).translated(shift), ink,
+        R2_COPYPEN);
   if (line.strike_out && line.draw_glyphs) {
     const int top = line.origin.y() - face.strikeout_offset() - face.strikeout_thickness() / 2;
-    FillWithRop2(target, QRect(line.origin.x(), top, end_x - line.origin.x(), face.strikeout_thickness()).translated(shift),
+    FillWithRop2(target,
+                 QRect(line.origin.x(), top, end_x - line.origin.x(), face.strikeout_thickness()).translated(shift),
                  ink, R2_COPYPEN);
   }
   for (size_t index : line.underlined) {
@@ -255,8 +257,8 @@ void DrawLines(const PixelTarget& target, const FontFace& face, const GlyphLine&
 
 }  // namespace
 
-void DrawGlyphLine(const DeviceContext& dc, const PixelTarget& base_target, const QRegion* clip,
-                   const FontFace& face, const GlyphLine& line) {
+void DrawGlyphLine(const DeviceContext& dc, const PixelTarget& base_target, const QRegion* clip, const FontFace& face,
+                   const GlyphLine& line) {
   PixelTarget target = base_target;
   if (clip != nullptr) target.clip = target.clip.intersected(clip->translated(target.offset));
   if (target.empty() || line.text.empty()) return;

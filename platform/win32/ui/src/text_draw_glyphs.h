@@ -24,8 +24,8 @@ struct GlyphLine {
 };
 
 // Draws within `clip` (device coordinates) as well as the target's own clip.
-void DrawGlyphLine(const DeviceContext& dc, const PixelTarget& target, const QRegion* clip,
-                   const FontFace& face, const GlyphLine& line);
+void DrawGlyphLine(const DeviceContext& dc, const PixelTarget& target, const QRegion* clip, const FontFace& face,
+                   const GlyphLine& line);
 
 // Whether lines on 32-bit pictures are drawn from the kept ink of each glyph (the default) or
 // by a painter, which the kept ink matches pixel for pixel.

@@ -7,14 +7,12 @@ namespace {
 
 constexpr char16_t kEllipsis[] = u"...";
 
-bool IsSpace(char16_t c) {
-  return c == u' ' || c == 0x3000;
-}
+bool IsSpace(char16_t c) { return c == u' ' || c == 0x3000; }
 
 // Characters between which a line may break without a space: the CJK scripts.
 bool IsIdeographic(char16_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
 }
 
 struct Measured {
@@ -78,8 +76,8 @@ class LineMeasure {
 
 struct Piece {
   size_t begin;
-  size_t end;         // after the trailing spaces
-  size_t word_end;    // after the word itself
+  size_t end;       // after the trailing spaces
+  size_t word_end;  // after the word itself
 };
 
 std::vector<Piece> Pieces(std::u16string_view line) {
@@ -112,7 +110,7 @@ std::vector<std::pair<size_t, size_t>> WrapParagraph(std::u16string_view line, c
     return w;
   };
   size_t line_begin = 0;
-  size_t line_end = 0;   // end of the last word placed
+  size_t line_end = 0;  // end of the last word placed
   bool empty = true;
   for (const Piece& piece : Pieces(line)) {
     if (empty) {

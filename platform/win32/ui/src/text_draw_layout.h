@@ -14,7 +14,7 @@ namespace win32::internal {
 
 struct TextLine {
   std::u16string text;
-  std::vector<int> advances;   // one per UTF-16 unit (0 for the second of a pair)
+  std::vector<int> advances;       // one per UTF-16 unit (0 for the second of a pair)
   std::vector<size_t> underlined;  // indexes into text of "&"-prefixed characters
   int width = 0;
 };
@@ -22,8 +22,8 @@ struct TextLine {
 struct TextLayoutInput {
   std::u16string_view text;
   UINT format = 0;
-  int width = 0;         // room for a line (the rectangle less the margins)
-  int tab_width = 0;     // pixels between tab stops (DT_EXPANDTABS)
+  int width = 0;      // room for a line (the rectangle less the margins)
+  int tab_width = 0;  // pixels between tab stops (DT_EXPANDTABS)
   int char_extra = 0;
 };
 

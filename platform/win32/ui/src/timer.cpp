@@ -34,8 +34,7 @@ bool TimerMatches(const Timer& timer, HWND filter, UINT first, UINT last) {
 
 namespace win32::internal {
 
-bool TakeTimerMessageLocked(ThreadQueue* queue, HWND filter, UINT first, UINT last, bool remove,
-                            MSG* out) {
+bool TakeTimerMessageLocked(ThreadQueue* queue, HWND filter, UINT first, UINT last, bool remove, MSG* out) {
   const base::TimeTicks now = base::TimeTicks::Now();
   Timer* chosen = nullptr;
   for (auto& timer : queue->timers) {
@@ -43,7 +42,8 @@ bool TakeTimerMessageLocked(ThreadQueue* queue, HWND filter, UINT first, UINT la
     if (!chosen || timer.due < chosen->due) chosen = &timer;
   }
   if (!chosen) return false;
-  *out = MSG{chosen->hwnd, WM_TIMER, chosen->id, reinterpret_cast<LPARAM>(chosen->proc),
+  *out = MSG{chosen->hwnd,   WM_TIMER,
+             chosen->id,     reinterpret_cast<LPARAM>(chosen->proc),
              GetTickCount(), StateLocked().cursor_pos};
   if (!remove) return true;
   if (chosen->one_shot) {
@@ -145,8 +145,7 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse_ms, TIMERPROC procedure)
 BOOL KillTimer(HWND window, UINT_PTR id) {
   UiGuard lock(UiLock());
   ThreadQueue* queue = CurrentQueueLocked();
-  const size_t removed = std::erase_if(
-      queue->timers, [&](const Timer& t) { return t.hwnd == window && t.id == id; });
+  const size_t removed = std::erase_if(queue->timers, [&](const Timer& t) { return t.hwnd == window && t.id == id; });
   if (!removed) SetLastError(ERROR_INVALID_PARAMETER);
   return removed ? TRUE : FALSE;
 }

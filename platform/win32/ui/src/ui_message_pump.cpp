@@ -19,9 +19,7 @@ constexpr UINT kMsgHaveWork = WM_USER + 1;
 constexpr UINT_PTR kDelayedWorkTimer = 1;
 constexpr char16_t kPumpWindowClass[] = u"TorviMessagePumpWindow";
 
-std::unique_ptr<base::MessagePump> CreatePumpForUI() {
-  return std::make_unique<MessagePumpForUI>();
-}
+std::unique_ptr<base::MessagePump> CreatePumpForUI() { return std::make_unique<MessagePumpForUI>(); }
 
 }  // namespace
 
@@ -42,8 +40,7 @@ MessagePumpForUI::MessagePumpForUI() {
     return RegisterClassExW(&wc);
   }();
   CHECK(atom) << "the pump's window class cannot be registered";
-  window_ = CreateWindowExW(0, kPumpWindowClass, u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            nullptr, nullptr);
+  window_ = CreateWindowExW(0, kPumpWindowClass, u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
   CHECK(window_) << "the pump's window cannot be created";
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
@@ -159,8 +156,7 @@ void MessagePumpForUI::ArmDelayedWorkTimer() {
   }
 }
 
-LRESULT CALLBACK MessagePumpForUI::PumpWindowProc(HWND window, UINT message, WPARAM wparam,
-                                                  LPARAM lparam) {
+LRESULT CALLBACK MessagePumpForUI::PumpWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* pump = reinterpret_cast<MessagePumpForUI*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (pump && message == kMsgHaveWork) {
     pump->HandleWorkMessage(static_cast<uint64_t>(wparam));
@@ -173,9 +169,7 @@ LRESULT CALLBACK MessagePumpForUI::PumpWindowProc(HWND window, UINT message, WPA
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-bool InitMessagePumpForUI() {
-  return base::MessageLoop::InitMessagePumpForUIFactory(&CreatePumpForUI);
-}
+bool InitMessagePumpForUI() { return base::MessageLoop::InitMessagePumpForUIFactory(&CreatePumpForUI); }
 
 namespace {
 // Every MessageLoopForUI of a program that links the window system serves its windows.

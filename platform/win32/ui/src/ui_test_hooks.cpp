@@ -59,8 +59,7 @@ POINT ToScreen(HWND window, POINT client) {
   return client;
 }
 
-void Mouse(internal::RawInput::Kind kind, POINT screen, UINT key = VK_LBUTTON,
-           bool double_click = false) {
+void Mouse(internal::RawInput::Kind kind, POINT screen, UINT key = VK_LBUTTON, bool double_click = false) {
   internal::RawInput input;
   input.kind = kind;
   input.screen = screen;
@@ -71,9 +70,12 @@ void Mouse(internal::RawInput::Kind kind, POINT screen, UINT key = VK_LBUTTON,
 
 UINT KeyOf(MouseButtonForTesting button) {
   switch (button) {
-    case MouseButtonForTesting::kRight: return VK_RBUTTON;
-    case MouseButtonForTesting::kMiddle: return VK_MBUTTON;
-    default: return VK_LBUTTON;
+    case MouseButtonForTesting::kRight:
+      return VK_RBUTTON;
+    case MouseButtonForTesting::kMiddle:
+      return VK_MBUTTON;
+    default:
+      return VK_LBUTTON;
   }
 }
 
@@ -129,8 +131,7 @@ void RecordForSpies(HWND window, UINT message, WPARAM wparam, LPARAM lparam, boo
 
 }  // namespace internal
 
-MessageSpyForTesting::MessageSpyForTesting(HWND window, bool include_descendants)
-    : state_(std::make_shared<State>()) {
+MessageSpyForTesting::MessageSpyForTesting(HWND window, bool include_descendants) : state_(std::make_shared<State>()) {
   state_->window = window;
   state_->include_descendants = include_descendants;
   std::lock_guard guard(g_spies_lock);
@@ -187,9 +188,7 @@ void MouseMoveForTesting(HWND window, POINT client_point) {
   MouseMoveAtScreenForTesting(ToScreen(window, client_point));
 }
 
-void MouseMoveAtScreenForTesting(POINT screen_point) {
-  Mouse(internal::RawInput::Kind::kMouseMove, screen_point);
-}
+void MouseMoveAtScreenForTesting(POINT screen_point) { Mouse(internal::RawInput::Kind::kMouseMove, screen_point); }
 
 void MouseDownForTesting(HWND window, POINT client_point, MouseButtonForTesting button) {
   Mouse(internal::RawInput::Kind::kMouseDown, ToScreen(window, client_point), KeyOf(button));
@@ -292,8 +291,7 @@ int SyncWithDisplayForTesting() {
 
 COLORREF WindowImageForTesting::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
-  const uint32_t argb = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) +
-                               static_cast<size_t>(x)];
+  const uint32_t argb = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
   return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
 }
 

@@ -32,15 +32,22 @@ LONG_PTR ReadLong(HWND handle, int index, bool wide) {
   Window* window = FindOrFailLocked(handle);
   if (!window) return 0;
   switch (index) {
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(window->proc);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(window->instance);
+    case GWLP_WNDPROC:
+      return reinterpret_cast<LONG_PTR>(window->proc);
+    case GWLP_HINSTANCE:
+      return reinterpret_cast<LONG_PTR>(window->instance);
     case GWLP_HWNDPARENT:
       return reinterpret_cast<LONG_PTR>(window->parent ? window->parent : window->owner);
-    case GWLP_ID: return window->id;
-    case GWL_STYLE: return static_cast<LONG>(window->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(window->ex_style);
-    case GWLP_USERDATA: return window->user_data;
-    default: break;
+    case GWLP_ID:
+      return window->id;
+    case GWL_STYLE:
+      return static_cast<LONG>(window->style);
+    case GWL_EXSTYLE:
+      return static_cast<LONG>(window->ex_style);
+    case GWLP_USERDATA:
+      return window->user_data;
+    default:
+      break;
   }
   if (wide) {
     LONG_PTR* slot = nullptr;
@@ -59,16 +66,14 @@ LONG_PTR ChangeStyle(HWND handle, int index, DWORD new_style) {
     old_style = index == GWL_STYLE ? window->style : window->ex_style;
   }
   STYLESTRUCT change{old_style, new_style};
-  SendMessageW(handle, WM_STYLECHANGING, static_cast<WPARAM>(index),
-               reinterpret_cast<LPARAM>(&change));
+  SendMessageW(handle, WM_STYLECHANGING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
   {
     UiGuard lock(UiLock());
     Window* window = FindLocked(handle);
     if (!window) return static_cast<LONG>(old_style);
     (index == GWL_STYLE ? window->style : window->ex_style) = change.styleNew;
   }
-  SendMessageW(handle, WM_STYLECHANGED, static_cast<WPARAM>(index),
-               reinterpret_cast<LPARAM>(&change));
+  SendMessageW(handle, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
   return static_cast<LONG>(old_style);
 }
 
@@ -82,20 +87,21 @@ LONG_PTR WriteLong(HWND handle, int index, LONG_PTR value, bool wide) {
   SetLastError(ERROR_SUCCESS);
   switch (index) {
     case GWLP_WNDPROC:
-      return reinterpret_cast<LONG_PTR>(
-          std::exchange(window->proc, reinterpret_cast<WNDPROC>(value)));
+      return reinterpret_cast<LONG_PTR>(std::exchange(window->proc, reinterpret_cast<WNDPROC>(value)));
     case GWLP_HINSTANCE:
-      return reinterpret_cast<LONG_PTR>(
-          std::exchange(window->instance, reinterpret_cast<HINSTANCE>(value)));
+      return reinterpret_cast<LONG_PTR>(std::exchange(window->instance, reinterpret_cast<HINSTANCE>(value)));
     case GWLP_HWNDPARENT: {
       Window* owner = FindLocked(reinterpret_cast<HWND>(value));
       const HWND old = window->owner;
       window->owner = owner ? RootLocked(owner)->handle : nullptr;
       return reinterpret_cast<LONG_PTR>(old);
     }
-    case GWLP_ID: return std::exchange(window->id, value);
-    case GWLP_USERDATA: return std::exchange(window->user_data, value);
-    default: break;
+    case GWLP_ID:
+      return std::exchange(window->id, value);
+    case GWLP_USERDATA:
+      return std::exchange(window->user_data, value);
+    default:
+      break;
   }
   if (wide) {
     LONG_PTR* slot = nullptr;
@@ -132,18 +138,13 @@ BOOL Enumerate(const std::vector<HWND>& windows, WNDENUMPROC callback, LPARAM lp
 }  // namespace
 
 LONG_PTR GetWindowLongPtrW(HWND window, int index) { return ReadLong(window, index, true); }
-LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
-  return WriteLong(window, index, value, true);
-}
-LONG GetWindowLongW(HWND window, int index) {
-  return static_cast<LONG>(ReadLong(window, index, false));
-}
+LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) { return WriteLong(window, index, value, true); }
+LONG GetWindowLongW(HWND window, int index) { return static_cast<LONG>(ReadLong(window, index, false)); }
 LONG SetWindowLongW(HWND window, int index, LONG value) {
   return static_cast<LONG>(WriteLong(window, index, value, false));
 }
 
-LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wparam,
-                        LPARAM lparam) {
+LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return procedure ? procedure(window, message, wparam, lparam) : 0;
 }
 
@@ -201,14 +202,17 @@ HWND GetAncestor(HWND handle, UINT flags) {
   Window* window = FindOrFailLocked(handle);
   if (!window) return nullptr;
   switch (flags) {
-    case GA_PARENT: return window->parent ? window->parent : StateLocked().desktop;
-    case GA_ROOT: return RootLocked(window)->handle;
+    case GA_PARENT:
+      return window->parent ? window->parent : StateLocked().desktop;
+    case GA_ROOT:
+      return RootLocked(window)->handle;
     case GA_ROOTOWNER: {
       Window* root = RootLocked(window);
       while (Window* owner = FindLocked(root->owner)) root = RootLocked(owner);
       return root->handle;
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -240,17 +244,20 @@ HWND GetWindow(HWND handle, UINT command) {
   auto it = std::find(siblings.begin(), siblings.end(), handle);
   if (it == siblings.end()) return nullptr;
   switch (command) {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
-    case GW_HWNDNEXT: return std::next(it) == siblings.end() ? nullptr : *std::next(it);
-    case GW_HWNDPREV: return it == siblings.begin() ? nullptr : *std::prev(it);
-    default: return nullptr;
+    case GW_HWNDFIRST:
+      return siblings.front();
+    case GW_HWNDLAST:
+      return siblings.back();
+    case GW_HWNDNEXT:
+      return std::next(it) == siblings.end() ? nullptr : *std::next(it);
+    case GW_HWNDPREV:
+      return it == siblings.begin() ? nullptr : *std::prev(it);
+    default:
+      return nullptr;
   }
 }
 
-HWND GetTopWindow(HWND handle) {
-  return GetWindow(handle ? handle : GetDesktopWindow(), GW_CHILD);
-}
+HWND GetTopWindow(HWND handle) { return GetWindow(handle ? handle : GetDesktopWindow(), GW_CHILD); }
 
 BOOL IsChild(HWND parent, HWND handle) {
   UiGuard lock(UiLock());
@@ -415,8 +422,7 @@ BOOL IsWindowEnabled(HWND handle) {
 }
 
 BOOL SetWindowTextW(HWND window, LPCWSTR text) {
-  return SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : u"")) ? TRUE
-                                                                                          : FALSE;
+  return SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : u"")) ? TRUE : FALSE;
 }
 
 BOOL SetWindowTextA(HWND window, LPCSTR text) {
@@ -431,8 +437,8 @@ int GetWindowTextW(HWND window, LPWSTR buffer, int max_count) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  return static_cast<int>(SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(max_count),
-                                       reinterpret_cast<LPARAM>(buffer)));
+  return static_cast<int>(
+      SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(max_count), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextA(HWND window, LPSTR buffer, int max_count) {

@@ -113,9 +113,8 @@ ATOM RegisterClassW(const WNDCLASSW* wc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  return Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance,
-                   wc->hIcon, nullptr, wc->hCursor, wc->hbrBackground, wc->lpszMenuName,
-                   NameKey(wc->lpszClassName)});
+  return Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance, wc->hIcon, nullptr,
+                   wc->hCursor, wc->hbrBackground, wc->lpszMenuName, NameKey(wc->lpszClassName)});
 }
 
 ATOM RegisterClassExW(const WNDCLASSEXW* wc) {
@@ -123,9 +122,8 @@ ATOM RegisterClassExW(const WNDCLASSEXW* wc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  return Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance,
-                   wc->hIcon, wc->hIconSm, wc->hCursor, wc->hbrBackground, wc->lpszMenuName,
-                   NameKey(wc->lpszClassName)});
+  return Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance, wc->hIcon, wc->hIconSm,
+                   wc->hCursor, wc->hbrBackground, wc->lpszMenuName, NameKey(wc->lpszClassName)});
 }
 
 ATOM RegisterClassA(const WNDCLASSA* wc) {
@@ -134,9 +132,9 @@ ATOM RegisterClassA(const WNDCLASSA* wc) {
     return 0;
   }
   std::u16string menu;
-  return Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance,
-                   wc->hIcon, nullptr, wc->hCursor, wc->hbrBackground,
-                   WideMenuName(wc->lpszMenuName, &menu), NarrowName(wc->lpszClassName)});
+  return Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance, wc->hIcon, nullptr,
+                   wc->hCursor, wc->hbrBackground, WideMenuName(wc->lpszMenuName, &menu),
+                   NarrowName(wc->lpszClassName)});
 }
 
 ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
@@ -145,9 +143,9 @@ ATOM RegisterClassExA(const WNDCLASSEXA* wc) {
     return 0;
   }
   std::u16string menu;
-  return Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance,
-                   wc->hIcon, wc->hIconSm, wc->hCursor, wc->hbrBackground,
-                   WideMenuName(wc->lpszMenuName, &menu), NarrowName(wc->lpszClassName)});
+  return Register({wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance, wc->hIcon, wc->hIconSm,
+                   wc->hCursor, wc->hbrBackground, WideMenuName(wc->lpszMenuName, &menu),
+                   NarrowName(wc->lpszClassName)});
 }
 
 BOOL UnregisterClassW(LPCWSTR class_name, HINSTANCE instance) {
@@ -209,8 +207,8 @@ BOOL GetClassInfoExW(HINSTANCE instance, LPCWSTR class_name, LPWNDCLASSEXW wc) {
 BOOL GetClassInfoW(HINSTANCE instance, LPCWSTR class_name, LPWNDCLASSW wc) {
   WNDCLASSEXW ex{};
   if (!wc || !GetClassInfoExW(instance, class_name, &ex)) return FALSE;
-  *wc = {ex.style,  ex.lpfnWndProc,   ex.cbClsExtra,   ex.cbWndExtra,   ex.hInstance,
-         ex.hIcon,  ex.hCursor,       ex.hbrBackground, ex.lpszMenuName, ex.lpszClassName};
+  *wc = {ex.style, ex.lpfnWndProc, ex.cbClsExtra,    ex.cbWndExtra,   ex.hInstance,
+         ex.hIcon, ex.hCursor,     ex.hbrBackground, ex.lpszMenuName, ex.lpszClassName};
   return TRUE;
 }
 
@@ -249,18 +247,30 @@ ULONG_PTR ClassField(HWND window, int index, const LONG_PTR* value, bool wide) {
     return old;
   };
   switch (index) {
-    case GCLP_MENUNAME: return reinterpret_cast<ULONG_PTR>(wc->menu_name);
-    case GCLP_HBRBACKGROUND: return swap(wc->background);
-    case GCLP_HCURSOR: return swap(wc->cursor);
-    case GCLP_HICON: return swap(wc->icon);
-    case GCLP_HICONSM: return swap(wc->small_icon);
-    case GCLP_HMODULE: return swap(wc->instance);
-    case GCL_CBWNDEXTRA: return static_cast<ULONG_PTR>(wc->window_extra);
-    case GCL_CBCLSEXTRA: return wc->extra.size();
-    case GCLP_WNDPROC: return swap(wc->proc);
-    case GCL_STYLE: return swap(wc->style);
-    case GCW_ATOM: return wc->atom;
-    default: break;
+    case GCLP_MENUNAME:
+      return reinterpret_cast<ULONG_PTR>(wc->menu_name);
+    case GCLP_HBRBACKGROUND:
+      return swap(wc->background);
+    case GCLP_HCURSOR:
+      return swap(wc->cursor);
+    case GCLP_HICON:
+      return swap(wc->icon);
+    case GCLP_HICONSM:
+      return swap(wc->small_icon);
+    case GCLP_HMODULE:
+      return swap(wc->instance);
+    case GCL_CBWNDEXTRA:
+      return static_cast<ULONG_PTR>(wc->window_extra);
+    case GCL_CBCLSEXTRA:
+      return wc->extra.size();
+    case GCLP_WNDPROC:
+      return swap(wc->proc);
+    case GCL_STYLE:
+      return swap(wc->style);
+    case GCW_ATOM:
+      return wc->atom;
+    default:
+      break;
   }
   if (wide) {
     LONG_PTR* slot = nullptr;
@@ -278,17 +288,11 @@ ULONG_PTR ClassField(HWND window, int index, const LONG_PTR* value, bool wide) {
 
 }  // namespace
 
-ULONG_PTR GetClassLongPtrW(HWND window, int index) {
-  return ClassField(window, index, nullptr, true);
-}
+ULONG_PTR GetClassLongPtrW(HWND window, int index) { return ClassField(window, index, nullptr, true); }
 
-ULONG_PTR SetClassLongPtrW(HWND window, int index, LONG_PTR value) {
-  return ClassField(window, index, &value, true);
-}
+ULONG_PTR SetClassLongPtrW(HWND window, int index, LONG_PTR value) { return ClassField(window, index, &value, true); }
 
-DWORD GetClassLongW(HWND window, int index) {
-  return static_cast<DWORD>(ClassField(window, index, nullptr, false));
-}
+DWORD GetClassLongW(HWND window, int index) { return static_cast<DWORD>(ClassField(window, index, nullptr, false)); }
 
 DWORD SetClassLongW(HWND window, int index, LONG value) {
   const LONG_PTR wide = value;

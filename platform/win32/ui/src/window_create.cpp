@@ -9,8 +9,8 @@
 #include "win32/gdi_object.h"
 #include "win32/hook.h"
 #include "win32/input.h"
-#include "win32/message_queue.h"
 #include "win32/menu.h"
+#include "win32/message_queue.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
 #include "window_class_registry.h"
@@ -65,8 +65,7 @@ void NotifyParents(HWND window, UINT event) {
       id = original ? original->id : 0;
     }
     if (!parent) return;
-    SendMessageW(parent, WM_PARENTNOTIFY, MAKEWPARAM(event, static_cast<WORD>(id)),
-                 reinterpret_cast<LPARAM>(window));
+    SendMessageW(parent, WM_PARENTNOTIFY, MAKEWPARAM(event, static_cast<WORD>(id)), reinterpret_cast<LPARAM>(window));
     child = parent;
   }
 }
@@ -143,8 +142,7 @@ HWND NextActiveLocked(const Window* leaving) {
   for (HWND top : StateLocked().top_levels) {
     Window* window = FindLocked(top);
     if (window && window != leaving && window->thread_id == leaving->thread_id &&
-        window->phase == WindowPhase::kAlive && IsVisibleLocked(window) &&
-        IsEnabledLocked(window)) {
+        window->phase == WindowPhase::kAlive && IsVisibleLocked(window) && IsEnabledLocked(window)) {
       return top;
     }
   }
@@ -169,9 +167,8 @@ void ClaimFirstWindowThread() {
 
 }  // namespace win32::internal
 
-HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style,
-                     int x, int y, int width, int height, HWND parent, HMENU menu,
-                     HINSTANCE instance, LPVOID param) {
+HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
   HWND handle = nullptr;
   const DWORD requested_style = style;
   // Asked before the window lock is taken: the menu table has a lock of its own.
@@ -243,11 +240,11 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     LinkNewWindowLocked(raw);
   }
 
-  CREATESTRUCTW create{param,  instance, menu, parent, height, width, y, x,
-                       static_cast<LONG>(requested_style), window_name, class_name, ex_style};
+  CREATESTRUCTW create{
+      param,       instance,   menu,    parent, height, width, y, x, static_cast<LONG>(requested_style),
+      window_name, class_name, ex_style};
   CBT_CREATEWNDW cbt{&create, HWND_TOP};
-  if (RunCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(handle),
-                  reinterpret_cast<LPARAM>(&cbt))) {
+  if (RunCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(handle), reinterpret_cast<LPARAM>(&cbt))) {
     FreeWindowTree(handle);
     return nullptr;
   }
@@ -257,10 +254,10 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     if (style & WS_THICKFRAME) {
       UiGuard lock(UiLock());
       if (Window* window = FindLocked(handle)) {
-        const LONG w = std::clamp(window->rect.right - window->rect.left, limits.ptMinTrackSize.x,
-                                  limits.ptMaxTrackSize.x);
-        const LONG h = std::clamp(window->rect.bottom - window->rect.top, limits.ptMinTrackSize.y,
-                                  limits.ptMaxTrackSize.y);
+        const LONG w =
+            std::clamp(window->rect.right - window->rect.left, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
+        const LONG h =
+            std::clamp(window->rect.bottom - window->rect.top, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
         window->rect.right = window->rect.left + w;
         window->rect.bottom = window->rect.top + h;
         window->normal_rect = window->rect;
@@ -296,8 +293,7 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     window->phase = WindowPhase::kAlive;
     client = window->client;
   }
-  SendMessageW(handle, WM_SIZE, SIZE_RESTORED,
-               MAKELPARAM(client.right - client.left, client.bottom - client.top));
+  SendMessageW(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right - client.left, client.bottom - client.top));
   SendMessageW(handle, WM_MOVE, 0, MAKELPARAM(client.left, client.top));
   NotifyParents(handle, WM_CREATE);
   if (!IsWindow(handle)) return nullptr;
@@ -305,9 +301,8 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
   return IsWindow(handle) ? handle : nullptr;
 }
 
-HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x,
-                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                     LPVOID param) {
+HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
   const WideClassName class_arg(class_name);
   const std::u16string wide_name = FromAnsi(window_name);
   return CreateWindowExW(ex_style, class_arg.get(), window_name ? wide_name.c_str() : nullptr, style, x, y, width,
@@ -337,8 +332,7 @@ BOOL DestroyWindow(HWND handle) {
   }
   NotifyParents(handle, WM_DESTROY);
   if (IsWindowVisible(handle) || (GetWindowLongW(handle, GWL_STYLE) & WS_VISIBLE)) {
-    SetWindowPos(handle, nullptr, 0, 0, 0, 0,
-                 SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   {
     UiGuard lock(UiLock());

@@ -76,9 +76,7 @@ HBRUSH ResolveBrush(HBRUSH brush) {
   return brush;
 }
 
-void FillWith(HDC dc, const RECT& rect, int color) {
-  FillRect(dc, &rect, GetSysColorBrush(color));
-}
+void FillWith(HDC dc, const RECT& rect, int color) { FillRect(dc, &rect, GetSysColorBrush(color)); }
 
 // The caption's buttons where a click on the caption finds them (DefWindowProc's
 // WM_NCHITTEST): close at the right end, then maximise and minimise to its left, each a
@@ -155,8 +153,7 @@ void PaintFrame(HWND handle) {
   RECT inner = outer;
   InflateRect(&inner, -frame, -frame);
   if ((s.style & WS_CAPTION) == WS_CAPTION) {
-    const int caption = GetSystemMetrics((s.ex_style & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION
-                                                                         : SM_CYCAPTION);
+    const int caption = GetSystemMetrics((s.ex_style & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
     RECT bar{inner.left, inner.top, inner.right, inner.top + caption};
     FillWith(dc, bar, s.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     SetBkMode(dc, TRANSPARENT);
@@ -180,13 +177,12 @@ void PaintFrame(HWND handle) {
     DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
     InflateRect(&inner, -1, -1);
   }
-  const RECT client{s.client.left - s.rect.left, s.client.top - s.rect.top,
-                    s.client.right - s.rect.left, s.client.bottom - s.rect.top};
+  const RECT client{s.client.left - s.rect.left, s.client.top - s.rect.top, s.client.right - s.rect.left,
+                    s.client.bottom - s.rect.top};
   const bool enabled = IsWindowEnabled(handle) != FALSE;
   if (s.style & WS_VSCROLL) {
     const bool left = s.ex_style & WS_EX_LEFTSCROLLBAR;
-    RECT bar{left ? inner.left : client.right, client.top, left ? client.left : inner.right,
-             client.bottom};
+    RECT bar{left ? inner.left : client.right, client.top, left ? client.left : inner.right, client.bottom};
     DrawScrollBar(dc, OwnScrollValues(handle, SB_VERT), bar, true, enabled);
   }
   if (s.style & WS_HSCROLL) {
@@ -211,14 +207,19 @@ void RepaintCaption(HWND handle) {
 LPCWSTR CursorForHit(LRESULT hit) {
   switch (hit) {
     case HTLEFT:
-    case HTRIGHT: return IDC_SIZEWE;
+    case HTRIGHT:
+      return IDC_SIZEWE;
     case HTTOP:
-    case HTBOTTOM: return IDC_SIZENS;
+    case HTBOTTOM:
+      return IDC_SIZENS;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: return IDC_SIZENWSE;
+    case HTBOTTOMRIGHT:
+      return IDC_SIZENWSE;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return IDC_SIZENESW;
-    default: return IDC_ARROW;
+    case HTBOTTOMLEFT:
+      return IDC_SIZENESW;
+    default:
+      return IDC_ARROW;
   }
 }
 
@@ -276,19 +277,27 @@ LRESULT OnWindowPosChanged(HWND handle, const WINDOWPOS* pos) {
 LRESULT OnSysCommand(HWND handle, WPARAM wparam) {
   if (RunSizeMoveCommand(handle, wparam)) return 0;
   switch (wparam & 0xFFF0) {
-    case SC_CLOSE: SendMessageW(handle, WM_CLOSE, 0, 0); break;
-    case SC_MINIMIZE: ShowWindow(handle, SW_MINIMIZE); break;
-    case SC_MAXIMIZE: ShowWindow(handle, SW_MAXIMIZE); break;
-    case SC_RESTORE: ShowWindow(handle, SW_RESTORE); break;
-    default: break;
+    case SC_CLOSE:
+      SendMessageW(handle, WM_CLOSE, 0, 0);
+      break;
+    case SC_MINIMIZE:
+      ShowWindow(handle, SW_MINIMIZE);
+      break;
+    case SC_MAXIMIZE:
+      ShowWindow(handle, SW_MAXIMIZE);
+      break;
+    case SC_RESTORE:
+      ShowWindow(handle, SW_RESTORE);
+      break;
+    default:
+      break;
   }
   return 0;
 }
 
 LRESULT OnControlColor(UINT message, HDC dc) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  const int back = (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX) ? COLOR_WINDOW
-                                                                                 : COLOR_3DFACE;
+  const int back = (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX) ? COLOR_WINDOW : COLOR_3DFACE;
   SetBkColor(dc, GetSysColor(back));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
 }
@@ -297,21 +306,25 @@ LRESULT OnControlColor(UINT message, HDC dc) {
 bool TrackOwnScrollBar(HWND handle, WPARAM hit, LPARAM lparam) {
   if (hit != HTVSCROLL && hit != HTHSCROLL) return false;
   const int bar = hit == HTVSCROLL ? SB_VERT : SB_HORZ;
-  TrackScrollBar(handle, handle, nullptr, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL,
-                 bar == SB_VERT, OwnScrollBarRect(handle, bar),
-                 [handle, bar] { return OwnScrollValues(handle, bar); },
+  TrackScrollBar(handle, handle, nullptr, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, bar == SB_VERT,
+                 OwnScrollBarRect(handle, bar), [handle, bar] { return OwnScrollValues(handle, bar); },
                  {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
   return true;
 }
 
 LRESULT OnNcButtonUp(HWND handle, WPARAM hit) {
   switch (hit) {
-    case HTCLOSE: SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0); break;
-    case HTMINBUTTON: SendMessageW(handle, WM_SYSCOMMAND, IsIconic(handle) ? SC_RESTORE : SC_MINIMIZE, 0); break;
+    case HTCLOSE:
+      SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case HTMINBUTTON:
+      SendMessageW(handle, WM_SYSCOMMAND, IsIconic(handle) ? SC_RESTORE : SC_MINIMIZE, 0);
+      break;
     case HTMAXBUTTON:
       SendMessageW(handle, WM_SYSCOMMAND, IsZoomed(handle) ? SC_RESTORE : SC_MAXIMIZE, 0);
       break;
-    default: break;
+    default:
+      break;
   }
   return 0;
 }
@@ -328,9 +341,8 @@ LRESULT WithWindow(HWND handle, F&& f) {
 LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message >= 0xC000) {
     if (message == DisplayGeometryMessage()) {
-      SetWindowPos(handle, nullptr, static_cast<short>(LOWORD(wparam)),
-                   static_cast<short>(HIWORD(wparam)), LOWORD(lparam), HIWORD(lparam),
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(handle, nullptr, static_cast<short>(LOWORD(wparam)), static_cast<short>(HIWORD(wparam)),
+                   LOWORD(lparam), HIWORD(lparam), SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (message == DisplayActivateMessage()) {
       // A window that is never activated keeps the activation where it is, however the
       // display came to activate it.
@@ -367,8 +379,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_NCCALCSIZE: {
       const Snapshot s = Take(handle);
       if (!lparam) return 0;
-      RECT* rect = wparam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
-                          : reinterpret_cast<RECT*>(lparam);
+      RECT* rect = wparam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0] : reinterpret_cast<RECT*>(lparam);
       *rect = ClientFromWindowRect(*rect, s.style, s.ex_style);
       return 0;
     }
@@ -392,8 +403,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
       return TRUE;
     case WM_GETTEXT:
       return WithWindow(handle, [wparam, lparam](Window* w) {
-        return static_cast<LRESULT>(
-            CopyOut(w->text, reinterpret_cast<LPWSTR>(lparam), static_cast<int>(wparam)));
+        return static_cast<LRESULT>(CopyOut(w->text, reinterpret_cast<LPWSTR>(lparam), static_cast<int>(wparam)));
       });
     case WM_GETTEXTLENGTH:
       return WithWindow(handle, [](Window* w) { return static_cast<LRESULT>(w->text.size()); });
@@ -405,8 +415,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
       if (LOWORD(lparam)) InvalidateRect(handle, nullptr, TRUE);
       return 0;
     case WM_GETFONT: {
-      const LRESULT font =
-          WithWindow(handle, [](Window* w) { return reinterpret_cast<LRESULT>(w->font); });
+      const LRESULT font = WithWindow(handle, [](Window* w) { return reinterpret_cast<LRESULT>(w->font); });
       return font ? font : reinterpret_cast<LRESULT>(DefaultGuiFont());
     }
     case WM_SETICON: {
@@ -476,8 +485,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_RBUTTONUP: {
       POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
       ClientToScreen(handle, &point);
-      SendMessageW(handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle),
-                   MAKELPARAM(point.x, point.y));
+      SendMessageW(handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle), MAKELPARAM(point.x, point.y));
       return 0;
     }
     case WM_NCRBUTTONUP:

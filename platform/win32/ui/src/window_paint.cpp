@@ -38,10 +38,7 @@ std::unordered_map<HDC, OpenDC>& OpenDCsLocked() {
   return *dcs;
 }
 
-
-RECT ClientBounds(const Window* window) {
-  return {0, 0, Width(window->client), Height(window->client)};
-}
+RECT ClientBounds(const Window* window) { return {0, 0, Width(window->client), Height(window->client)}; }
 
 bool RedrawAllowedLocked(const Window* window) {
   for (; window; window = FindLocked(window->parent)) {
@@ -66,14 +63,11 @@ bool NeedsPaint(const Window* window) { return window->has_update || window->int
 RECT VisibleSurfaceRectLocked(const Window* window, bool whole_window) {
   RECT area = whole_window ? SurfaceRectLocked(window) : [window] {
     const POINT origin = SurfaceClientOriginLocked(window);
-    return RECT{origin.x, origin.y, origin.x + Width(window->client),
-                origin.y + Height(window->client)};
+    return RECT{origin.x, origin.y, origin.x + Width(window->client), origin.y + Height(window->client)};
   }();
-  for (const Window* parent = FindLocked(window->parent); parent;
-       parent = FindLocked(parent->parent)) {
+  for (const Window* parent = FindLocked(window->parent); parent; parent = FindLocked(parent->parent)) {
     const POINT origin = SurfaceClientOriginLocked(parent);
-    const RECT client{origin.x, origin.y, origin.x + Width(parent->client),
-                      origin.y + Height(parent->client)};
+    const RECT client{origin.x, origin.y, origin.x + Width(parent->client), origin.y + Height(parent->client)};
     IntersectRect(&area, &area, &client);
   }
   return area;
@@ -94,11 +88,11 @@ POINT DcOriginLocked(const Window* window, bool whole_window) {
 // siblings in the parent's.
 std::vector<RECT> ClippedAwayLocked(const Window* window, bool whole_window) {
   std::vector<RECT> result;
-  const POINT child_shift = whole_window ? POINT{window->client.left - window->rect.left,
-                                                 window->client.top - window->rect.top}
-                                         : POINT{0, 0};
-  const POINT own_origin = whole_window ? POINT{window->rect.left, window->rect.top}
-                                        : POINT{window->client.left, window->client.top};
+  const POINT child_shift = whole_window
+                                ? POINT{window->client.left - window->rect.left, window->client.top - window->rect.top}
+                                : POINT{0, 0};
+  const POINT own_origin =
+      whole_window ? POINT{window->rect.left, window->rect.top} : POINT{window->client.left, window->client.top};
   if (window->style & WS_CLIPCHILDREN) {
     // A child shows only inside the client area: the part that reaches past it (the frame
     // of a maximised MDI child) keeps nothing of the window's own frame.
@@ -312,8 +306,7 @@ void FitSurfaceLocked(Window* window) {
   const int width = std::max<LONG>(Width(window->rect), 1);
   const int height = std::max<LONG>(Height(window->rect), 1);
   if (window->minimized && window->surface) return;
-  if (window->surface && window->surface->width() == width &&
-      window->surface->height() == height) {
+  if (window->surface && window->surface->width() == width && window->surface->height() == height) {
     return;
   }
   auto surface = std::make_shared<QImage>(width, height, QImage::Format_ARGB32);
@@ -506,10 +499,8 @@ HDC BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
   // An internal paint without an update area paints nothing: its DC clips everything.
   HDC dc = OpenWindowDC(handle, false, &update);
   if (!dc) return nullptr;
-  const BOOL erased = erase ? (SendMessageW(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0)
-                                   ? TRUE
-                                   : FALSE)
-                            : TRUE;
+  const BOOL erased =
+      erase ? (SendMessageW(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? TRUE : FALSE) : TRUE;
   paint->hdc = dc;
   paint->fErase = erased ? FALSE : TRUE;
   paint->rcPaint = update;
@@ -595,8 +586,7 @@ BOOL RedrawWindow(HWND handle, const RECT* update_rect, HRGN update_region, UINT
     UiGuard lock(UiLock());
     Window* window = FindOrFailLocked(handle);
     if (!window) return FALSE;
-    with_children = (flags & RDW_ALLCHILDREN) ||
-                    (!(flags & RDW_NOCHILDREN) && !(window->style & WS_CLIPCHILDREN));
+    with_children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(window->style & WS_CLIPCHILDREN));
     if (flags & RDW_INVALIDATE) {
       InvalidateLocked(window, area, (flags & RDW_ERASE) != 0, with_children);
       if (flags & RDW_FRAME) window->frame_pending = true;

@@ -33,13 +33,12 @@ RECT MinimizedRectLocked(const Window* window) {
     bool taken = false;
     for (HWND sibling : parent->children) {
       const Window* other = FindLocked(sibling);
-      taken = taken || (other && other != window && other->minimized && other->rect.left == left &&
-                        other->rect.top == top);
+      taken =
+          taken || (other && other != window && other->minimized && other->rect.left == left && other->rect.top == top);
     }
     if (!taken) return {left, top, left + kMinimizedWidth, top + kMinimizedHeight};
   }
 }
-
 
 bool OwnedByLocked(const Window* window, HWND owner) {
   for (const Window* w = FindLocked(window->owner); w; w = FindLocked(w->owner)) {
@@ -56,8 +55,7 @@ void KeepOwnedAboveLocked(Window* window) {
   std::vector<HWND> owned;
   for (HWND other : siblings) {
     const Window* w = FindLocked(other);
-    if (w && (w->ex_style & WS_EX_TOPMOST) == (window->ex_style & WS_EX_TOPMOST) &&
-        OwnedByLocked(w, window->handle)) {
+    if (w && (w->ex_style & WS_EX_TOPMOST) == (window->ex_style & WS_EX_TOPMOST) && OwnedByLocked(w, window->handle)) {
       owned.push_back(other);
     }
   }
@@ -89,8 +87,7 @@ void ApplyZOrderLocked(Window* window, HWND insert_after) {
   } else if (insert_after == HWND_BOTTOM) {
     if (top_level) window->ex_style &= ~WS_EX_TOPMOST;
     siblings.push_back(window->handle);
-  } else if (insert_after == HWND_TOP || insert_after == HWND_TOPMOST ||
-             insert_after == HWND_NOTOPMOST) {
+  } else if (insert_after == HWND_TOP || insert_after == HWND_TOPMOST || insert_after == HWND_NOTOPMOST) {
     const bool topmost = top_level && (window->ex_style & WS_EX_TOPMOST);
     siblings.insert(topmost || !top_level ? siblings.begin() : topmost_end(), window->handle);
   } else {
@@ -106,8 +103,8 @@ HWND NextActiveAfterHideLocked(const Window* hidden) {
   }
   for (HWND top : StateLocked().top_levels) {
     Window* window = FindLocked(top);
-    if (window && window != hidden && window->thread_id == hidden->thread_id &&
-        IsVisibleLocked(window) && !window->minimized && IsEnabledLocked(window)) {
+    if (window && window != hidden && window->thread_id == hidden->thread_id && IsVisibleLocked(window) &&
+        !window->minimized && IsEnabledLocked(window)) {
       return top;
     }
   }
@@ -119,8 +116,8 @@ HWND NextActiveAfterHideLocked(const Window* hidden) {
 // becomes the active child (WM_CHILDACTIVATE), so that it is not left under the others.
 BOOL ShowPlain(HWND handle, bool show, bool activate, bool was_visible, bool child) {
   if (show != was_visible) SendMessageW(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-  const bool raise = child && show && activate && !was_visible &&
-                     (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
+  const bool raise =
+      child && show && activate && !was_visible && (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
   UINT flags = SWP_NOSIZE | SWP_NOMOVE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
   if (!activate || (child && !raise)) flags |= SWP_NOACTIVATE | SWP_NOZORDER;
   SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, flags);
@@ -170,8 +167,7 @@ void ChangeState(HWND handle, int command, bool was_visible, bool activate) {
         target = work;
       } else {
         const MINMAXINFO limits = DefaultMinMaxInfo(window->style, window->ex_style);
-        target = {limits.ptMaxPosition.x, limits.ptMaxPosition.y,
-                  limits.ptMaxPosition.x + limits.ptMaxSize.x,
+        target = {limits.ptMaxPosition.x, limits.ptMaxPosition.y, limits.ptMaxPosition.x + limits.ptMaxSize.x,
                   limits.ptMaxPosition.y + limits.ptMaxSize.y};
       }
     } else {
@@ -291,16 +287,14 @@ LRESULT DefaultHitTestLocked(const Window* window, POINT screen) {
   const RECT outer = ScreenRectLocked(window);
   if (!PtInRect(&outer, screen)) return HTNOWHERE;
   const POINT origin = ClientOriginLocked(window);
-  const RECT client{origin.x, origin.y, origin.x + Width(window->client),
-                    origin.y + Height(window->client)};
+  const RECT client{origin.x, origin.y, origin.x + Width(window->client), origin.y + Height(window->client)};
   if (PtInRect(&client, screen)) return HTCLIENT;
   const DWORD style = window->style;
   if ((style & WS_VSCROLL) && screen.y >= client.top && screen.y < client.bottom) {
     const bool left = window->ex_style & WS_EX_LEFTSCROLLBAR;
     if (left ? screen.x < client.left : screen.x >= client.right) return HTVSCROLL;
   }
-  if ((style & WS_HSCROLL) && screen.x >= client.left && screen.x < client.right &&
-      screen.y >= client.bottom) {
+  if ((style & WS_HSCROLL) && screen.x >= client.left && screen.x < client.right && screen.y >= client.bottom) {
     return HTHSCROLL;
   }
   if (style & WS_THICKFRAME) {
@@ -326,8 +320,7 @@ LRESULT DefaultHitTestLocked(const Window* window, POINT screen) {
   if ((style & WS_CAPTION) == WS_CAPTION) {
     const RECT inner = ClientFromWindowRect(outer, style & ~WS_CAPTION & ~(WS_VSCROLL | WS_HSCROLL),
                                             window->ex_style & ~WS_EX_CLIENTEDGE);
-    const int caption = GetSystemMetrics((window->ex_style & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION
-                                                                               : SM_CYCAPTION);
+    const int caption = GetSystemMetrics((window->ex_style & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
     if (screen.y >= inner.top && screen.y < inner.top + caption) {
       if (style & WS_SYSMENU) {
         int right = inner.right;
@@ -412,8 +405,7 @@ BOOL IsZoomed(HWND handle) {
   return window && window->maximized ? TRUE : FALSE;
 }
 
-BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int height,
-                  UINT flags) {
+BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int height, UINT flags) {
   WINDOWPOS pos{handle, insert_after, x, y, width, height, flags};
   RECT old_rect{};
   RECT old_client{};
@@ -483,8 +475,7 @@ BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int h
       ThreadQueue* queue = QueueLocked(window->thread_id);
       hid_active = queue && queue->active == handle;
       if (hid_active) next_active = NextActiveAfterHideLocked(window);
-    } else if (visible_now && redraw &&
-               (!was_visible || sized || moved || (pos.flags & SWP_FRAMECHANGED))) {
+    } else if (visible_now && redraw && (!was_visible || sized || moved || (pos.flags & SWP_FRAMECHANGED))) {
       if (!top_level && was_visible && (sized || moved)) {
         InvalidateParentAreaLocked(window, old_rect);
       }
@@ -506,8 +497,7 @@ BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int h
         queue->active = nullptr;
       }
     }
-  } else if (top_level && same_thread && visible_now && !(flags & SWP_NOACTIVATE) &&
-             !(flags & SWP_HIDEWINDOW)) {
+  } else if (top_level && same_thread && visible_now && !(flags & SWP_NOACTIVATE) && !(flags & SWP_HIDEWINDOW)) {
     SetActiveWindow(handle);
   }
   return TRUE;
@@ -518,9 +508,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
                       SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-BOOL BringWindowToTop(HWND window) {
-  return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
+BOOL BringWindowToTop(HWND window) { return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 namespace {
 struct DeferredPositions {
@@ -534,8 +522,7 @@ HDWP BeginDeferWindowPos(int count) {
   return batch;
 }
 
-HDWP DeferWindowPos(HDWP batch, HWND window, HWND insert_after, int x, int y, int width,
-                    int height, UINT flags) {
+HDWP DeferWindowPos(HDWP batch, HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags) {
   if (!batch) return nullptr;
   static_cast<DeferredPositions*>(batch)->positions.push_back(
       WINDOWPOS{window, insert_after, x, y, width, height, flags});
@@ -617,9 +604,7 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD ex_style) {
   return TRUE;
 }
 
-BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
-  return AdjustWindowRectEx(rect, style, menu, 0);
-}
+BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
 
 HWND WindowFromPoint(POINT point) {
   UiGuard lock(UiLock());
@@ -651,9 +636,7 @@ HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags) {
   return parent;
 }
 
-HWND ChildWindowFromPoint(HWND parent, POINT point) {
-  return ChildWindowFromPointEx(parent, point, CWP_ALL);
-}
+HWND ChildWindowFromPoint(HWND parent, POINT point) { return ChildWindowFromPointEx(parent, point, CWP_ALL); }
 
 BOOL GetWindowPlacement(HWND handle, WINDOWPLACEMENT* placement) {
   if (!placement) return FALSE;
@@ -662,13 +645,10 @@ BOOL GetWindowPlacement(HWND handle, WINDOWPLACEMENT* placement) {
   if (!window) return FALSE;
   placement->length = sizeof(WINDOWPLACEMENT);
   placement->flags = window->minimized && window->restore_maximized ? WPF_RESTORETOMAXIMIZED : 0;
-  placement->showCmd = window->minimized   ? SW_SHOWMINIMIZED
-                       : window->maximized ? SW_SHOWMAXIMIZED
-                                           : SW_SHOWNORMAL;
+  placement->showCmd = window->minimized ? SW_SHOWMINIMIZED : window->maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
   placement->ptMinPosition = {-1, -1};
   placement->ptMaxPosition = {-1, -1};
-  placement->rcNormalPosition =
-      window->minimized || window->maximized ? window->normal_rect : window->rect;
+  placement->rcNormalPosition = window->minimized || window->maximized ? window->normal_rect : window->rect;
   return TRUE;
 }
 
@@ -690,8 +670,7 @@ BOOL SetWindowPlacement(HWND handle, const WINDOWPLACEMENT* placement) {
                          command != SW_SHOWMINNOACTIVE && command != SW_FORCEMINIMIZE;
   const RECT& r = placement->rcNormalPosition;
   if (normal && to_normal) {
-    SetWindowPos(handle, nullptr, r.left, r.top, Width(r), Height(r),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle, nullptr, r.left, r.top, Width(r), Height(r), SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ShowWindow(handle, command);
   if (normal && !to_normal) {

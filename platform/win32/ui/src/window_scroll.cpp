@@ -3,8 +3,8 @@
 // paint themselves again, and
 // the strip the move uncovers is handed back, and invalidated when asked.
 #include "win32/bitmap.h"
-#include "win32/dc_clip.h"
 #include "win32/dc.h"
+#include "win32/dc_clip.h"
 #include "win32/gdi.h"
 #include "win32/gdi_object.h"
 #include "win32/rect.h"
@@ -50,8 +50,8 @@ void MoveChildren(HWND window, const RECT* scroll, int dx, int dy) {
 
 }  // namespace
 
-int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
-                   LPRECT update_rect, UINT flags) {
+int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, LPRECT update_rect,
+                   UINT flags) {
   if (!IsWindow(window)) return ERROR;
   RECT area;
   GetClientRect(window, &area);

@@ -5,7 +5,6 @@
 #include "common_controls/tracking_message.h"
 #include "display_size_move.h"
 #include "qt_ui.h"
-#include "window_geometry.h"
 #include "win32/input.h"
 #include "win32/message.h"
 #include "win32/message_queue.h"
@@ -13,6 +12,7 @@
 #include "win32/size_move.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
+#include "window_geometry.h"
 
 namespace win32::internal {
 namespace {
@@ -160,8 +160,7 @@ bool RunSizeMoveCommand(HWND window, WPARAM command) {
   if (FromPress(command, edge) && !(GetKeyState(VK_LBUTTON) & 0x8000)) return true;
   // On a desktop the window manager moves and sizes top-level windows by their caption and
   // borders, as any program's.
-  if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && !PressedOnFace(window) &&
-      StartDisplaySizeMove(window, edge)) {
+  if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && !PressedOnFace(window) && StartDisplaySizeMove(window, edge)) {
     return true;
   }
   RunLoop(window, edge);

@@ -4,11 +4,11 @@
 
 #include "../../src/kernel_object.h"
 #include "qt_ui.h"
-#include "remote_broker.h"
 #include "queue.h"
+#include "remote_broker.h"
 #include "win32/message_queue.h"
-#include "window_state.h"
 #include "win32/thread.h"
+#include "window_state.h"
 
 namespace win32::internal {
 namespace {
@@ -18,12 +18,8 @@ namespace {
 class QueueWaitable : public WaitableObject {
  public:
   explicit QueueWaitable(ThreadQueue* queue) : queue_(queue) {}
-  bool IsReadyLocked(DWORD) const override {
-    return (queue_->new_bits.load() & queue_->wait_mask.load()) != 0;
-  }
-  Acquired TryAcquireLocked(DWORD tid) override {
-    return IsReadyLocked(tid) ? Acquired::kYes : Acquired::kNo;
-  }
+  bool IsReadyLocked(DWORD) const override { return (queue_->new_bits.load() & queue_->wait_mask.load()) != 0; }
+  Acquired TryAcquireLocked(DWORD tid) override { return IsReadyLocked(tid) ? Acquired::kYes : Acquired::kNo; }
 
  private:
   ThreadQueue* queue_;
@@ -213,8 +209,7 @@ RECT SurfaceRectLocked(const Window* window) {
   const Window* root = RootLocked(const_cast<Window*>(window));
   const RECT screen = ScreenRectLocked(window);
   const POINT base{root->rect.left, root->rect.top};
-  return {screen.left - base.x, screen.top - base.y, screen.right - base.x,
-          screen.bottom - base.y};
+  return {screen.left - base.x, screen.top - base.y, screen.right - base.x, screen.bottom - base.y};
 }
 
 POINT SurfaceClientOriginLocked(const Window* window) {

@@ -1,13 +1,13 @@
 #include "window_widget.h"
 
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
-#include <QtGui/QGuiApplication>
 
 #include <utility>
 
@@ -23,21 +23,22 @@ namespace {
 
 UINT ButtonKey(Qt::MouseButton button) {
   switch (button) {
-    case Qt::RightButton: return VK_RBUTTON;
-    case Qt::MiddleButton: return VK_MBUTTON;
-    default: return VK_LBUTTON;
+    case Qt::RightButton:
+      return VK_RBUTTON;
+    case Qt::MiddleButton:
+      return VK_MBUTTON;
+    default:
+      return VK_LBUTTON;
   }
 }
 
 std::u16string Utf16(const QString& text) {
-  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                        static_cast<size_t>(text.size()));
+  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
 }
 
 }  // namespace
 
-WindowWidget::WindowWidget(HWND window) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-                                          window_(window) {
+WindowWidget::WindowWidget(HWND window) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), window_(window) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setAttribute(Qt::WA_InputMethodEnabled);

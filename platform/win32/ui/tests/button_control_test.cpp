@@ -4,10 +4,10 @@
 #include "control_test_support.h"
 #include "gdi_test_support.h"
 #include "win32/brush.h"
-#include "win32/gdi_icon.h"
-#include "win32/image_loader.h"
 #include "win32/controls.h"
+#include "win32/gdi_icon.h"
 #include "win32/gdi_object.h"
+#include "win32/image_loader.h"
 #include "win32/owner_draw.h"
 
 namespace win32_test {
@@ -227,8 +227,10 @@ TEST_F(ButtonTest, AGroupBoxWhoseFontAndCaptionChangeLooksAsOneMadeWithThem) {
     const char16_t* after;
   };
   const Case cases[] = {
-      {u"Option", u"\u9009\u9879"}, {u"\u9009\u9879", u"Option"},
-      {u"Option", u"Order conditions"}, {u"Order conditions", u"Option"},
+      {u"Option", u"\u9009\u9879"},
+      {u"\u9009\u9879", u"Option"},
+      {u"Option", u"Order conditions"},
+      {u"Order conditions", u"Option"},
   };
   // The parent answers the boxes with its own background, as a dialog does.
   on_message_ = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -255,8 +257,9 @@ TEST_F(ButtonTest, AGroupBoxWhoseFontAndCaptionChangeLooksAsOneMadeWithThem) {
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(parent_);
     int differing = 0;
     for (int y = 0; y < 70; ++y) {
-      for (int x = 0; x < 200; ++x) differing += image.PixelAt(origin.x + 10 + x, origin.y + 10 + y) !=
-                                                image.PixelAt(origin.x + 10 + x, origin.y + 100 + y);
+      for (int x = 0; x < 200; ++x)
+        differing +=
+            image.PixelAt(origin.x + 10 + x, origin.y + 10 + y) != image.PixelAt(origin.x + 10 + x, origin.y + 100 + y);
     }
     EXPECT_EQ(differing, 0) << "pixels of the old caption or its gap are left";
     DestroyWindow(changed);

@@ -13,8 +13,7 @@ using testing::IsEmpty;
 class ComboBoxTest : public ControlTest {
  protected:
   HWND MakeCombo(DWORD kind, int id = 30) {
-    HWND combo =
-        Make(u"COMBOBOX", u"", kind | WS_VSCROLL | CBS_AUTOHSCROLL, {10, 10, 160, 200}, id);
+    HWND combo = Make(u"COMBOBOX", u"", kind | WS_VSCROLL | CBS_AUTOHSCROLL, {10, 10, 160, 200}, id);
     for (LPCWSTR item : {u"HKD", u"USD", u"CNY", u"JPY"}) {
       SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     }
@@ -132,15 +131,9 @@ TEST_F(ComboBoxTest, ListMessages) {
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text)), 5);
   EXPECT_EQ(std::u16string(text), u"Alpha");
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 3, 0), 5);
-  EXPECT_EQ(
-      SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"GA")),
-      3);
-  EXPECT_EQ(SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                         reinterpret_cast<LPARAM>(u"gam")),
-            CB_ERR);
-  EXPECT_EQ(SendMessageW(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                         reinterpret_cast<LPARAM>(u"be")),
-            2);
+  EXPECT_EQ(SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"GA")), 3);
+  EXPECT_EQ(SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"gam")), CB_ERR);
+  EXPECT_EQ(SendMessageW(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"be")), 2);
   EXPECT_EQ(TextOf(combo), u"beta");
   SendMessageW(combo, CB_SETITEMDATA, 2, 777);
   EXPECT_EQ(SendMessageW(combo, CB_GETITEMDATA, 2, 0), 777);
@@ -169,8 +162,7 @@ TEST_F(ComboBoxTest, TheInnerEditIsReachableAndTyped) {
   static WNDPROC original = nullptr;
   chars.clear();
   original = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-      info.hwndItem, GWLP_WNDPROC,
-      reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+      info.hwndItem, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
         if (m == WM_CHAR) chars.push_back(wp);
         return CallWindowProcW(original, w, m, wp, lp);
       })));
@@ -198,8 +190,7 @@ TEST_F(ComboBoxTest, TheInnerEditIsReachableAndTyped) {
   SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(1, 2));
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageW(info.hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
+  SendMessageW(info.hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 1u);
   EXPECT_EQ(end, 2u);
 

@@ -3,8 +3,7 @@
 namespace win32_test {
 
 void ControlTest::SetUp() {
-  parent_handler_ = [this](HWND window, UINT message, WPARAM wparam,
-                           LPARAM lparam) -> std::optional<LRESULT> {
+  parent_handler_ = [this](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
     if (message == WM_COMMAND && lparam) {
       commands_.push_back({LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam)});
     }
@@ -18,17 +17,14 @@ void ControlTest::SetUp() {
     if (on_message_) return on_message_(window, message, wparam, lparam);
     return std::nullopt;
   };
-  parent_ =
-      MakeTopLevel(&parent_handler_, {100, 100, 700, 600}, WS_POPUP | WS_CAPTION | WS_VISIBLE);
+  parent_ = MakeTopLevel(&parent_handler_, {100, 100, 700, 600}, WS_POPUP | WS_CAPTION | WS_VISIBLE);
   Pump();
 }
 
-HWND ControlTest::Make(LPCWSTR window_class, LPCWSTR text, DWORD style, RECT rect, int id,
-                       DWORD ex_style) {
-  HWND control =
-      CreateWindowExW(ex_style, window_class, text, WS_CHILD | WS_VISIBLE | style, rect.left,
-                      rect.top, rect.right - rect.left, rect.bottom - rect.top, parent_,
-                      reinterpret_cast<HMENU>(static_cast<LONG_PTR>(id)), nullptr, nullptr);
+HWND ControlTest::Make(LPCWSTR window_class, LPCWSTR text, DWORD style, RECT rect, int id, DWORD ex_style) {
+  HWND control = CreateWindowExW(ex_style, window_class, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                                 rect.right - rect.left, rect.bottom - rect.top, parent_,
+                                 reinterpret_cast<HMENU>(static_cast<LONG_PTR>(id)), nullptr, nullptr);
   EXPECT_NE(control, nullptr);
   Pump();
   return control;

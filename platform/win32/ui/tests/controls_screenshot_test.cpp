@@ -18,8 +18,7 @@ namespace {
 class ControlsScreenshotTest : public ControlTest {
  protected:
   // The number of pixels of `colour` inside `rect` (the parent's client coordinates).
-  static int Count(const win32::WindowImageForTesting& image, HWND parent, HWND control,
-                   COLORREF colour) {
+  static int Count(const win32::WindowImageForTesting& image, HWND parent, HWND control, COLORREF colour) {
     RECT rect;
     GetWindowRect(control, &rect);
     POINT corner{0, 0};

@@ -56,8 +56,7 @@ class DateTimePickerTest : public ControlTest {
   HWND MakePicker(DWORD style, LPCWSTR format, SYSTEMTIME start) {
     HWND picker = Make(DATETIMEPICK_CLASSW, u"", style | WS_TABSTOP, {10, 10, 170, 32}, 60);
     SendMessageW(picker, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
-    EXPECT_TRUE(
-        SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&start)));
+    EXPECT_TRUE(SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&start)));
     SetFocus(picker);
     Pump();
     return picker;
@@ -89,9 +88,8 @@ TEST_F(DateTimePickerTest, KeysEditFieldByField) {
   win32::TypeTextForTesting(u"12");
   Pump();
   EXPECT_EQ(TextOf(picker), u"2025-12-15");
-  EXPECT_THAT(changes_,
-              ElementsAre(u"2026-02-28 00:00:00", u"2026-02-01 00:00:00", u"2026-02-15 00:00:00",
-                          u"2025-02-15 00:00:00", u"2025-01-15 00:00:00", u"2025-12-15 00:00:00"));
+  EXPECT_THAT(changes_, ElementsAre(u"2026-02-28 00:00:00", u"2026-02-01 00:00:00", u"2026-02-15 00:00:00",
+                                    u"2025-02-15 00:00:00", u"2025-01-15 00:00:00", u"2025-12-15 00:00:00"));
   // A month wraps rather than leaving its field.
   Keys({VK_UP});
   EXPECT_EQ(TextOf(picker), u"2025-01-15");
@@ -100,25 +98,20 @@ TEST_F(DateTimePickerTest, KeysEditFieldByField) {
 TEST_F(DateTimePickerTest, RangeKeepsTheTimeInside) {
   HWND picker = MakePicker(0, u"dd/MM/yyyy", Time(2026, 2, 12));
   SYSTEMTIME range[2] = {Time(2026, 2, 10), Time(2026, 2, 20)};
-  EXPECT_TRUE(
-      SendMessageW(picker, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range)));
+  EXPECT_TRUE(SendMessageW(picker, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range)));
   Keys({VK_DOWN, VK_DOWN, VK_DOWN});
   EXPECT_EQ(TextOf(picker), u"10/02/2026");
   SYSTEMTIME outside = Time(2026, 3, 1);
-  EXPECT_FALSE(
-      SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&outside)));
+  EXPECT_FALSE(SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&outside)));
   SYSTEMTIME not_a_date = Time(2026, 2, 30);
-  EXPECT_FALSE(
-      SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&not_a_date)));
+  EXPECT_FALSE(SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&not_a_date)));
   SYSTEMTIME got[2] = {};
-  EXPECT_EQ(SendMessageW(picker, DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(got)),
-            GDTR_MIN | GDTR_MAX);
+  EXPECT_EQ(SendMessageW(picker, DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(got)), GDTR_MIN | GDTR_MAX);
   EXPECT_EQ(got[1].wDay, 20);
 }
 
 TEST_F(DateTimePickerTest, TimeFormatWithUpDownArrows) {
-  HWND picker =
-      MakePicker(DTS_TIMEFORMAT | DTS_RIGHTALIGN, u"HH:mm:ss", Time(2026, 5, 4, 23, 59, 0));
+  HWND picker = MakePicker(DTS_TIMEFORMAT | DTS_RIGHTALIGN, u"HH:mm:ss", Time(2026, 5, 4, 23, 59, 0));
   RECT client;
   GetClientRect(picker, &client);
   win32::ClickForTesting(picker, {client.right - 4, 2});
@@ -155,8 +148,7 @@ TEST_F(DateTimePickerTest, ShowNoneAndTheDroppedCalendar) {
   Pump();
   EXPECT_EQ(SendMessageW(picker, DTM_GETMONTHCAL, 0, 0), 0);
   EXPECT_EQ(TextOf(picker), u"2026-02-03");
-  EXPECT_THAT(NotifiesFrom(60),
-              testing::IsSupersetOf({DTN_DROPDOWN, DTN_CLOSEUP, DTN_DATETIMECHANGE}));
+  EXPECT_THAT(NotifiesFrom(60), testing::IsSupersetOf({DTN_DROPDOWN, DTN_CLOSEUP, DTN_DATETIMECHANGE}));
 }
 
 }  // namespace

@@ -29,18 +29,15 @@ struct Control {
 class DialogMessageTest : public WindowTest {
  protected:
   void SetUp() override {
-    dialog_ = MakeTopLevel(&dialog_handler_, {100, 100, 500, 400},
-                           WS_POPUP | WS_CAPTION | WS_VISIBLE);
+    dialog_ = MakeTopLevel(&dialog_handler_, {100, 100, 500, 400}, WS_POPUP | WS_CAPTION | WS_VISIBLE);
     edit_ = MakeChild(dialog_, 10, {10, 10, 110, 30}, &edit_control_.handler,
                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP);
     edit_control_.code = DLGC_HASSETSEL | DLGC_WANTCHARS;
-    skipped_ = MakeChild(dialog_, 11, {10, 40, 110, 60}, nullptr,
-                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED);
+    skipped_ = MakeChild(dialog_, 11, {10, 40, 110, 60}, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED);
     radio1_ = MakeChild(dialog_, 20, {10, 70, 110, 90}, &radio1_control_.handler,
                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP);
     radio1_control_.code = DLGC_RADIOBUTTON | DLGC_BUTTON;
-    radio2_ = MakeChild(dialog_, 21, {10, 100, 110, 120}, &radio2_control_.handler,
-                        WS_CHILD | WS_VISIBLE);
+    radio2_ = MakeChild(dialog_, 21, {10, 100, 110, 120}, &radio2_control_.handler, WS_CHILD | WS_VISIBLE);
     radio2_control_.code = DLGC_RADIOBUTTON | DLGC_BUTTON;
     ok_ = MakeChild(dialog_, IDOK, {10, 130, 110, 150}, &ok_control_.handler,
                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP);
@@ -67,8 +64,7 @@ class DialogMessageTest : public WindowTest {
 
   std::vector<WORD> commands_;
   LRESULT default_id_ = 0;
-  Handler dialog_handler_ = [this](HWND, UINT message, WPARAM wparam,
-                                   LPARAM) -> std::optional<LRESULT> {
+  Handler dialog_handler_ = [this](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
     if (message == WM_COMMAND && HIWORD(wparam) == 0) commands_.push_back(LOWORD(wparam));
     if (message == DM_GETDEFID) return default_id_;
     return std::nullopt;
@@ -156,9 +152,11 @@ constexpr TorviDialogControl kNavigationControls[] = {
     {TDK_CHECKBOX, kNoStop, u"Check", 5, 50, 60, 12, 0, 0, nullptr, WS_TABSTOP},
     {TDK_PUSHBUTTON, kButton, u"Go", 5, 65, 40, 14},
 };
-constexpr TorviDialogTemplate kNavigationDialog{
-    .style = WS_POPUP | WS_CAPTION | WS_VISIBLE, .cx = 80, .cy = 90, .caption = u"Navigation",
-    TORVI_RESOURCE_ITEMS(kNavigationControls)};
+constexpr TorviDialogTemplate kNavigationDialog{.style = WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                                .cx = 80,
+                                                .cy = 90,
+                                                .caption = u"Navigation",
+                                                TORVI_RESOURCE_ITEMS(kNavigationControls)};
 
 INT_PTR CALLBACK PlainDialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
@@ -180,8 +178,7 @@ class NextDialogControlTest : public WindowTest {
   // The selection of an edit as (start, end).
   std::pair<DWORD, DWORD> Selection(int id) {
     DWORD start = 0, end = 0;
-    SendMessageW(Item(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Item(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return {start, end};
   }
 
@@ -195,8 +192,7 @@ TEST_F(NextDialogControlTest, NextAndPreviousWalkTheTabStopsFromTheFocusedContro
   };
   // From the first edit: the disabled edit and the check box without a tab stop are passed
   // over, and the walk wraps at both ends.
-  const Step steps[] = {{0, kThird}, {0, kButton}, {0, kFirst}, {1, kButton}, {1, kThird},
-                        {1, kFirst}};
+  const Step steps[] = {{0, kThird}, {0, kButton}, {0, kFirst}, {1, kButton}, {1, kThird}, {1, kFirst}};
   SetFocus(Item(kFirst));
   for (const Step& step : steps) {
     const int from = FocusedId();

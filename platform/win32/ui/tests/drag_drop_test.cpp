@@ -127,8 +127,7 @@ TEST_F(DragDropTest, ARowDraggedOntoATreeItemIsDroppedThere) {
   TreeDropTarget target(tree_);
   ASSERT_EQ(RegisterDragDrop(tree_, &target), S_OK);
   EXPECT_EQ(RegisterDragDrop(tree_, &target), DRAGDROP_E_ALREADYREGISTERED);
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
 
   win32::DragForTesting(list_, CentreOf(SubItemRect(list_, 2, 1)), OverTreeItem(1), 10);
   Pump();
@@ -151,8 +150,7 @@ TEST_F(DragDropTest, ARowDraggedOntoATreeItemIsDroppedThere) {
 TEST_F(DragDropTest, ReleasingWhereNothingIsTakenOrPressingEscapeDropsNothing) {
   TreeDropTarget target(tree_);
   RegisterDragDrop(tree_, &target);
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
   // Over the tree but below its items: the target answers no effect, so no drop.
   POINT empty = OverTreeItem(1);
   empty.y += 150;
@@ -179,8 +177,7 @@ TEST_F(DragDropTest, ReleasingWhereNothingIsTakenOrPressingEscapeDropsNothing) {
 TEST_F(DragDropTest, AResponderThatEndsTheLoopCancelsTheDrag) {
   TreeDropTarget target(tree_);
   RegisterDragDrop(tree_, &target);
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::End(0); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::End(0); });
   win32::DragForTesting(list_, CentreOf(SubItemRect(list_, 1, 1)), OverTreeItem(0), 10);
   Pump();
   EXPECT_EQ(result_, DRAGDROP_S_CANCEL);
@@ -227,8 +224,7 @@ TEST_F(DragDropTest, DragOverRepeatsOnTheClockWhileThePointerRests) {
   ScrollingTarget target(&clock);
   target.release = [this] { win32::MouseUpForTesting(list_, OverTreeItem(0)); };
   RegisterDragDrop(tree_, &target);
-  win32::testing::ScopedModalResponder responder(
-      [](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
+  win32::testing::ScopedModalResponder responder([](const win32::ModalRequest&) { return win32::ModalReply::Drive(); });
   const POINT from = CentreOf(SubItemRect(list_, 1, 1));
   win32::MouseDownForTesting(list_, from);
   win32::MouseMoveForTesting(list_, {from.x + 20, from.y + 20});

@@ -30,8 +30,7 @@ TEST(GdiAppTest, StartingQtPutsTheCLocaleBackButWithCNumbers) {
     int category;
     std::string expected;
   } kCategories[] = {
-      {LC_CTYPE, ctype},     {LC_TIME, "C"},     {LC_COLLATE, "C"},
-      {LC_MONETARY, "C"},    {LC_MESSAGES, "C"}, {LC_NUMERIC, "C"},
+      {LC_CTYPE, ctype}, {LC_TIME, "C"}, {LC_COLLATE, "C"}, {LC_MONETARY, "C"}, {LC_MESSAGES, "C"}, {LC_NUMERIC, "C"},
   };
   for (const auto& c : kCategories) {
     SCOPED_TRACE(c.category);

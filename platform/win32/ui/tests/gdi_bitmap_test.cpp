@@ -14,12 +14,12 @@ using win32_test::Canvas;
 using win32_test::Dib;
 using win32_test::Over;
 
-using gdi_colours::kWhite;
 using gdi_colours::kBlack;
-using gdi_colours::kRed;
-using gdi_colours::kGreen;
 using gdi_colours::kBlue;
+using gdi_colours::kGreen;
 using gdi_colours::kMagenta;
+using gdi_colours::kRed;
+using gdi_colours::kWhite;
 
 void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
   const HBRUSH brush = CreateSolidBrush(colour);

@@ -50,8 +50,8 @@ class Picture {
     return static_cast<std::uint32_t*>(bits_)[row * kWidth + x];
   }
   static std::uint32_t Before(int x, int y) {
-    return 0xFF000000u | ((static_cast<std::uint32_t>(x) * 0x2F1B37u + static_cast<std::uint32_t>(y) * 0x9A4C05u) &
-                          0x00FFFFFFu);
+    return 0xFF000000u |
+           ((static_cast<std::uint32_t>(x) * 0x2F1B37u + static_cast<std::uint32_t>(y) * 0x9A4C05u) & 0x00FFFFFFu);
   }
 
   // Every pixel for which `in` holds is `after` of its pixel before; every other one is as it
@@ -121,16 +121,18 @@ TEST(GdiFillTest, ASolidFillSetsExactlyItsRectangleAtEveryWidthInEitherRowOrder)
     for (const bool top_down : {true, false})
       for (const COLORREF colour : kColours)
         for (const auto& size : kSizes) {
-          SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(way) << ", " << Orientation(top_down)
-                                          << ", colour " << std::hex << colour << std::dec << ", " << size.width
-                                          << " x " << size.height);
+          SCOPED_TRACE(testing::Message()
+                       << "way " << static_cast<int>(way) << ", " << Orientation(top_down) << ", colour " << std::hex
+                       << colour << std::dec << ", " << size.width << " x " << size.height);
           Picture picture(top_down);
           ASSERT_TRUE(picture.made());
           const RECT area{2, 0, 2 + size.width, size.height};
           const HBRUSH brush = CreateSolidBrush(colour);
           const HGDIOBJ previous = SelectObject(picture.dc(), brush);
           switch (way) {
-            case Way::kFillRect: FillRect(picture.dc(), &area, brush); break;
+            case Way::kFillRect:
+              FillRect(picture.dc(), &area, brush);
+              break;
             case Way::kOpaqueText:
               SetBkColor(picture.dc(), colour);
               ExtTextOutW(picture.dc(), 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
@@ -141,8 +143,9 @@ TEST(GdiFillTest, ASolidFillSetsExactlyItsRectangleAtEveryWidthInEitherRowOrder)
           }
           SelectObject(picture.dc(), previous);
           DeleteObject(brush);
-          picture.Expect([&](int x, int y) { return x >= area.left && x < area.right && y >= area.top && y < area.bottom; },
-                         [&](std::uint32_t) { return Word(colour); });
+          picture.Expect(
+              [&](int x, int y) { return x >= area.left && x < area.right && y >= area.top && y < area.bottom; },
+              [&](std::uint32_t) { return Word(colour); });
         }
 }
 
@@ -210,9 +213,15 @@ TEST(GdiFillTest, EachBinaryRasterOperationGivesItsTruthTableOverEveryPixel) {
 // PatBlt with each kind of operation that reads no source: of the pattern alone, of the
 // destination alone, of both, and of neither.
 TEST(GdiFillTest, PatBltOfASolidBrushGivesTheOperationsTruthTableOverEveryPixel) {
-  const DWORD kOperations[] = {PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS,
-                               0x000F0001u /* not pattern */, 0x00A000C9u /* pattern and destination */,
-                               0x00FA0089u /* pattern or destination */, 0x00AA0029u /* destination */};
+  const DWORD kOperations[] = {PATCOPY,
+                               PATINVERT,
+                               DSTINVERT,
+                               BLACKNESS,
+                               WHITENESS,
+                               0x000F0001u /* not pattern */,
+                               0x00A000C9u /* pattern and destination */,
+                               0x00FA0089u /* pattern or destination */,
+                               0x00AA0029u /* destination */};
   const COLORREF kPaint = RGB(0x3C, 0xA5, 0xF0);
   for (const DWORD rop : kOperations)
     for (const bool top_down : {true, false})
@@ -227,9 +236,8 @@ TEST(GdiFillTest, PatBltOfASolidBrushGivesTheOperationsTruthTableOverEveryPixel)
         EXPECT_TRUE(PatBlt(picture.dc(), 1, 1, width, 5, rop));
         SelectObject(picture.dc(), previous);
         DeleteObject(brush);
-        picture.Expect(
-            [&](int x, int y) { return x >= 1 && x < 1 + width && y >= 1 && y < 6 && !(x == 2 && y == 2); },
-            [&](std::uint32_t before) { return Ternary(rop, Word(kPaint), before); });
+        picture.Expect([&](int x, int y) { return x >= 1 && x < 1 + width && y >= 1 && y < 6 && !(x == 2 && y == 2); },
+                       [&](std::uint32_t before) { return Ternary(rop, Word(kPaint), before); });
       }
 }
 

@@ -21,11 +21,11 @@ namespace {
 using win32_test::Canvas;
 using win32_test::TempFolder;
 
-using gdi_colours::kWhite;
 using gdi_colours::kBlack;
-using gdi_colours::kRed;
-using gdi_colours::kGreen;
 using gdi_colours::kBlue;
+using gdi_colours::kGreen;
+using gdi_colours::kRed;
+using gdi_colours::kWhite;
 
 QByteArray Encode(const QImage& image, const char* format) {
   QByteArray bytes;
@@ -49,9 +49,7 @@ void Write(const std::string& path, const QByteArray& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
 }
 
-std::u16string WidePath(const std::string& path) {
-  return std::u16string(path.begin(), path.end());
-}
+std::u16string WidePath(const std::string& path) { return std::u16string(path.begin(), path.end()); }
 
 TEST(GdiImageLoaderTest, PngBecomesAPremultipliedDibSection) {
   const QByteArray png = Encode(RedAndClear(4, 2), "PNG");
@@ -98,15 +96,14 @@ TEST(GdiImageLoaderTest, LoadImageFromFilesMapsColoursAndSizes) {
   grey.setPixel(2, 0, 0xFF123456u);
   Write(folder.File("toolbar.bmp"), Encode(grey, "BMP"));
   const std::u16string path = WidePath(folder.File("toolbar.bmp"));
-  const HBITMAP mapped = static_cast<HBITMAP>(
-      LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS));
+  const HBITMAP mapped =
+      static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS));
   ASSERT_NE(mapped, nullptr);
   EXPECT_EQ(win32::GetBitmapPixelForTesting(mapped, 0, 0), GetSysColor(COLOR_3DFACE));
   EXPECT_EQ(win32::GetBitmapPixelForTesting(mapped, 1, 0), GetSysColor(COLOR_3DSHADOW));
   EXPECT_EQ(win32::GetBitmapPixelForTesting(mapped, 2, 0), RGB(0x12, 0x34, 0x56));
   DeleteObject(mapped);
-  const HBITMAP scaled =
-      static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 6, 2, LR_LOADFROMFILE));
+  const HBITMAP scaled = static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 6, 2, LR_LOADFROMFILE));
   BITMAP bm{};
   GetObjectW(scaled, sizeof bm, &bm);
   EXPECT_EQ(bm.bmWidth, 6);

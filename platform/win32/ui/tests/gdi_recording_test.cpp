@@ -16,9 +16,9 @@ using win32_test::Canvas;
 using win32_test::Face;
 using win32_test::TempFolder;
 
-using gdi_colours::kWhite;
-using gdi_colours::kRed;
 using gdi_colours::kBlue;
+using gdi_colours::kRed;
+using gdi_colours::kWhite;
 
 // A small paint of the kind a grid cell makes.
 void PaintCell(HDC dc, HDC icon) {
@@ -97,12 +97,12 @@ TEST(GdiRecordingTest, APaintRendersToAPngWithTheExpectedPixels) {
   ASSERT_TRUE(win32::SaveDCSurfaceToPngForTesting(canvas.dc(), path));
   const QImage png(QString::fromStdString(path));
   ASSERT_EQ(png.width(), 80);
-  EXPECT_EQ(png.pixel(1, 1), 0xFFFF0000u);      // the cell's fill
-  EXPECT_EQ(png.pixel(59, 18), 0xFFFF0000u);    // its last pixel; the rectangle ends before 60
+  EXPECT_EQ(png.pixel(1, 1), 0xFFFF0000u);    // the cell's fill
+  EXPECT_EQ(png.pixel(59, 18), 0xFFFF0000u);  // its last pixel; the rectangle ends before 60
   EXPECT_EQ(png.pixel(60, 18), 0xFFFFFFFFu);
-  EXPECT_EQ(png.pixel(59, 19), 0xFF000000u);    // the line stops before its end point
+  EXPECT_EQ(png.pixel(59, 19), 0xFF000000u);  // the line stops before its end point
   EXPECT_EQ(png.pixel(60, 19), 0xFFFFFFFFu);
-  EXPECT_EQ(png.pixel(64, 2), 0xFF00FF00u);     // the bitmap
+  EXPECT_EQ(png.pixel(64, 2), 0xFF00FF00u);  // the bitmap
   EXPECT_EQ(png.pixel(71, 9), 0xFF00FF00u);
   EXPECT_EQ(png.pixel(72, 9), 0xFFFFFFFFu);
   int text = 0;

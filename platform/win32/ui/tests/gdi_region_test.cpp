@@ -13,8 +13,8 @@ namespace {
 
 using win32_test::Canvas;
 
-using gdi_colours::kWhite;
 using gdi_colours::kRed;
+using gdi_colours::kWhite;
 
 TEST(GdiRegionTest, CombineModes) {
   const HRGN a = CreateRectRgn(0, 0, 10, 10);
@@ -120,8 +120,7 @@ TEST(GdiClipTest, ClippingRegionsLimitDrawing) {
   EXPECT_TRUE(PtInRegion(hole, 10, 10));
   SelectClipRgn(dc, nullptr);
   EXPECT_EQ(GetClipRgn(dc, hole), 0);
-  for (HGDIOBJ o : {static_cast<HGDIOBJ>(red), static_cast<HGDIOBJ>(clip), static_cast<HGDIOBJ>(hole)})
-    DeleteObject(o);
+  for (HGDIOBJ o : {static_cast<HGDIOBJ>(red), static_cast<HGDIOBJ>(clip), static_cast<HGDIOBJ>(hole)}) DeleteObject(o);
 }
 
 TEST(GdiClipTest, FillFrameAndInvertRegions) {

@@ -18,10 +18,10 @@ using win32_test::Canvas;
 using win32_test::Dib;
 using win32_test::Over;
 
-using gdi_colours::kWhite;
 using gdi_colours::kBlack;
-using gdi_colours::kRed;
 using gdi_colours::kBlue;
+using gdi_colours::kRed;
+using gdi_colours::kWhite;
 
 // Selects an object for the scope and deletes it afterwards.
 class Selected {
@@ -93,11 +93,11 @@ TEST(GdiShapesTest, StraightLinesEitherWayKeepTheClipAndPaintEachPixelOnce) {
     POINT to;
     RECT drawn;  // exactly the pixels the line paints
   } kCases[] = {
-      {{8, 2}, {3, 2}, {4, 2, 9, 3}},    // right to left: the start in, the end out
-      {{2, 9}, {2, 4}, {2, 5, 3, 10}},   // upwards
-      {{3, 6}, {9, 6}, {3, 6, 9, 7}},    // left to right
-      {{6, 3}, {6, 8}, {6, 3, 7, 8}},    // downwards
-      {{5, 5}, {5, 5}, {0, 0, 0, 0}},    // no length: nothing
+      {{8, 2}, {3, 2}, {4, 2, 9, 3}},   // right to left: the start in, the end out
+      {{2, 9}, {2, 4}, {2, 5, 3, 10}},  // upwards
+      {{3, 6}, {9, 6}, {3, 6, 9, 7}},   // left to right
+      {{6, 3}, {6, 8}, {6, 3, 7, 8}},   // downwards
+      {{5, 5}, {5, 5}, {0, 0, 0, 0}},   // no length: nothing
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y);

@@ -99,8 +99,7 @@ class Over {
   HGDIOBJ previous_;
 };
 
-inline LOGFONTW Face(const std::u16string& face, LONG height, LONG weight = FW_NORMAL,
-                     BYTE charset = DEFAULT_CHARSET) {
+inline LOGFONTW Face(const std::u16string& face, LONG height, LONG weight = FW_NORMAL, BYTE charset = DEFAULT_CHARSET) {
   LOGFONTW lf{};
   lf.lfHeight = height;
   lf.lfWeight = weight;

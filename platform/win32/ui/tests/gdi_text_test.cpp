@@ -14,15 +14,13 @@ using win32_test::Canvas;
 using win32_test::Face;
 using win32_test::SelectedFont;
 
-using gdi_colours::kWhite;
 using gdi_colours::kBlack;
 using gdi_colours::kRed;
+using gdi_colours::kWhite;
 
 class GdiTextTest : public ::testing::Test {
  protected:
-  GdiTextTest() : canvas_(200, 100), font_(canvas_.dc(), Face(u"Arial", -12)) {
-    GetTextMetricsW(dc(), &tm_);
-  }
+  GdiTextTest() : canvas_(200, 100), font_(canvas_.dc(), Face(u"Arial", -12)) { GetTextMetricsW(dc(), &tm_); }
   HDC dc() const { return canvas_.dc(); }
   int Width(const std::u16string& text) {
     SIZE size{};
@@ -187,13 +185,14 @@ TEST_F(GdiTextTest, GlyphsAreDrawnWithoutAntialiasing) {
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 60; ++x) {
       const COLORREF p = canvas_.pixel(x, y);
-      if (p == RGB(0, 0, 255)) ++blue;
-      else if (p != kWhite) ++other;
+      if (p == RGB(0, 0, 255))
+        ++blue;
+      else if (p != kWhite)
+        ++other;
     }
   EXPECT_GT(blue, 20);
   EXPECT_EQ(other, 0);
 }
-
 
 // Lines drawn from the glyphs' kept ink against the same lines drawn by a painter: fonts with
 // fallback glyphs, bold, italic and underlined ones, alignments, a rectangle that cuts the
@@ -250,9 +249,8 @@ TEST_P(GlyphInkTest, KeptInkDrawsWhatThePainterDraws) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 220; ++x) {
       ink += painted.pixel(x, y) != kWhite;
-      differ += kept.pixel(x, y) != painted.pixel(x, y) ||
-                win32::GetBitmapAlphaForTesting(kept.bitmap(), x, y) !=
-                    win32::GetBitmapAlphaForTesting(painted.bitmap(), x, y);
+      differ += kept.pixel(x, y) != painted.pixel(x, y) || win32::GetBitmapAlphaForTesting(kept.bitmap(), x, y) !=
+                                                               win32::GetBitmapAlphaForTesting(painted.bitmap(), x, y);
     }
   EXPECT_GT(ink, 30) << "the text shows";
   EXPECT_EQ(differ, 0);
@@ -263,18 +261,37 @@ constexpr UINT kCell = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 INSTANTIATE_TEST_SUITE_P(
     Lines, GlyphInkTest,
     ::testing::Values(
-        InkCase{"LatinAndFallback", Face(u"Arial", -12), u"Aq\u4e2d 12,345.67 \u8cb7\u5165", {2, 2, 218, 30}, DT_LEFT,
+        InkCase{"LatinAndFallback",
+                Face(u"Arial", -12),
+                u"Aq\u4e2d 12,345.67 \u8cb7\u5165",
+                {2, 2, 218, 30},
+                DT_LEFT,
                 false},
-        InkCase{"BoldCutAboveAndBelow", Face(u"Tahoma", -16, FW_BOLD), u"Filled 98,765,432", {2, 8, 200, 18},
-                DT_RIGHT | kCell, false},
-        InkCase{"CentredCutAtBothEnds", Face(u"Courier New", -11), u"W00012 HSIZ4 0700.HK", {40, 0, 120, 30},
-                DT_CENTER | kCell, false},
-        InkCase{"ItalicWithEllipsis", Styled(Face(u"Arial", -20), true, false), u"\u4e70\u5165 Buy 21,345.50",
-                {0, 0, 150, 36}, DT_END_ELLIPSIS | kCell, false},
-        InkCase{"UnderlinedWithPrefix", Styled(Face(u"Arial", -13), false, true), u"&Amend &&Cancel", {3, 3, 200, 30},
-                DT_LEFT | DT_SINGLELINE, false},
-        InkCase{"TwoPieceClip", Face(u"Arial", -15), u"Queue 14:59:59 -1.25%", {0, 0, 220, 40}, DT_LEFT | kCell,
-                true}),
+        InkCase{"BoldCutAboveAndBelow",
+                Face(u"Tahoma", -16, FW_BOLD),
+                u"Filled 98,765,432",
+                {2, 8, 200, 18},
+                DT_RIGHT | kCell,
+                false},
+        InkCase{"CentredCutAtBothEnds",
+                Face(u"Courier New", -11),
+                u"W00012 HSIZ4 0700.HK",
+                {40, 0, 120, 30},
+                DT_CENTER | kCell,
+                false},
+        InkCase{"ItalicWithEllipsis",
+                Styled(Face(u"Arial", -20), true, false),
+                u"\u4e70\u5165 Buy 21,345.50",
+                {0, 0, 150, 36},
+                DT_END_ELLIPSIS | kCell,
+                false},
+        InkCase{"UnderlinedWithPrefix",
+                Styled(Face(u"Arial", -13), false, true),
+                u"&Amend &&Cancel",
+                {3, 3, 200, 30},
+                DT_LEFT | DT_SINGLELINE,
+                false},
+        InkCase{"TwoPieceClip", Face(u"Arial", -15), u"Queue 14:59:59 -1.25%", {0, 0, 220, 40}, DT_LEFT | kCell, true}),
     [](const ::testing::TestParamInfo<InkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

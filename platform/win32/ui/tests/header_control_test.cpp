@@ -46,10 +46,9 @@ TEST_F(HeaderControlTest, DividersAreSharedWithTheHiddenColumnsThatEndThere) {
     UINT flags;
   };
   // Items: 0 is 100 wide, 1 is hidden at x = 100, 2 is 80 wide.
-  for (const Case& test : {Case{50, 0, HHT_ONHEADER}, Case{98, 0, HHT_ONDIVIDER},
-                           Case{100, 0, HHT_ONDIVIDER}, Case{102, 1, HHT_ONDIVOPEN},
-                           Case{140, 2, HHT_ONHEADER}, Case{179, 2, HHT_ONDIVIDER},
-                           Case{300, -1, HHT_NOWHERE}}) {
+  for (const Case& test :
+       {Case{50, 0, HHT_ONHEADER}, Case{98, 0, HHT_ONDIVIDER}, Case{100, 0, HHT_ONDIVIDER}, Case{102, 1, HHT_ONDIVOPEN},
+        Case{140, 2, HHT_ONHEADER}, Case{179, 2, HHT_ONDIVIDER}, Case{300, -1, HHT_NOWHERE}}) {
     SCOPED_TRACE(test.x);
     HDHITTESTINFO hit{};
     hit.pt = {test.x, 10};
@@ -101,9 +100,8 @@ TEST_F(HeaderControlTest, ChangesAndTrackingAreNotifiedAndEscapeRestoresTheWidth
   notifies_.clear();
   win32::DragForTesting(header, {60, 10}, {90, 10}, 2);
   Pump();
-  EXPECT_THAT(HeaderNotices(),
-              ElementsAre(HDN_BEGINTRACKW, HDN_TRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW, HDN_TRACKW,
-                          HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW, HDN_ENDTRACKW));
+  EXPECT_THAT(HeaderNotices(), ElementsAre(HDN_BEGINTRACKW, HDN_TRACKW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW, HDN_TRACKW,
+                                           HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW, HDN_ENDTRACKW));
   item.mask = HDI_WIDTH;
   Header_GetItem(header, 0, &item);
   EXPECT_EQ(item.cxy, 90);

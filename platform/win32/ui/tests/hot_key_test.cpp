@@ -3,9 +3,9 @@
 
 #include "control_test_support.h"
 #include "win32/commctrl.h"
-#include "win32/hot_key.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
+#include "win32/hot_key.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
 

@@ -87,8 +87,8 @@ TEST_F(InPlaceEditorTest, AComboBoxKeepsEditingWhileTheFocusStaysInsideIt) {
   // The inner edit can be subclassed further, as a grid's combo editor does.
   std::vector<WPARAM> chars;
   g_inner_chars = &chars;
-  g_inner_proc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(info.hwndItem, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InnerEdit)));
+  g_inner_proc =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(info.hwndItem, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InnerEdit)));
   win32::TypeTextForTesting(u"Stop");
   Pump();
   EXPECT_THAT(chars, ElementsAre(u'S', u't', u'o', u'p'));

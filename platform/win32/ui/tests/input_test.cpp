@@ -24,8 +24,7 @@ struct Click {
 class InputTest : public WindowTest {
  protected:
   std::vector<Click> clicks_;
-  Handler recorder_ = [this](HWND window, UINT message, WPARAM,
-                             LPARAM lparam) -> std::optional<LRESULT> {
+  Handler recorder_ = [this](HWND window, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
     if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) {
       clicks_.push_back({window, message, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}});
     }
@@ -37,8 +36,7 @@ TEST_F(InputTest, ClickReachesTheDeepestVisibleEnabledChild) {
   HWND top = MakeTopLevel(&recorder_, {100, 100, 500, 400}, WS_POPUP | WS_VISIBLE);
   HWND panel = MakeChild(top, 1, {10, 10, 210, 210}, &recorder_);
   HWND button = MakeChild(panel, 2, {20, 20, 70, 50}, &recorder_);
-  HWND disabled = MakeChild(panel, 3, {100, 20, 150, 50}, &recorder_,
-                            WS_CHILD | WS_VISIBLE | WS_DISABLED);
+  HWND disabled = MakeChild(panel, 3, {100, 20, 150, 50}, &recorder_, WS_CHILD | WS_VISIBLE | WS_DISABLED);
   HWND hidden = MakeChild(panel, 4, {20, 100, 70, 150}, &recorder_, WS_CHILD);
   (void)disabled;
   (void)hidden;
@@ -77,8 +75,7 @@ TEST_F(InputTest, TransparentHitPassesToTheParent) {
 }
 
 TEST_F(InputTest, ATransparentHitPassesToTheWindowsBeneathBeforeTheParent) {
-  Handler transparent = [this](HWND window, UINT message, WPARAM wparam,
-                               LPARAM lparam) -> std::optional<LRESULT> {
+  Handler transparent = [this](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
     if (message == WM_NCHITTEST) return HTTRANSPARENT;
     return recorder_(window, message, wparam, lparam);
   };
@@ -96,30 +93,32 @@ TEST_F(InputTest, ATransparentHitPassesToTheWindowsBeneathBeforeTheParent) {
     int expected;  // the child that takes the click, or kTop
   };
   const Case cases[] = {
-      {"a sibling beneath", {{kTop, {0, 0, 100, 100}, true}, {kTop, {20, 20, 60, 60}}},
-       {30, 30}, 1},
-      {"no sibling beneath", {{kTop, {0, 0, 100, 100}, true}, {kTop, {20, 20, 60, 60}}},
-       {80, 80}, kTop},
+      {"a sibling beneath", {{kTop, {0, 0, 100, 100}, true}, {kTop, {20, 20, 60, 60}}}, {30, 30}, 1},
+      {"no sibling beneath", {{kTop, {0, 0, 100, 100}, true}, {kTop, {20, 20, 60, 60}}}, {80, 80}, kTop},
       {"the child of a panel beneath",
        {{kTop, {0, 0, 100, 100}, true}, {kTop, {0, 0, 100, 100}}, {1, {10, 10, 40, 40}}},
-       {20, 20}, 2},
+       {20, 20},
+       2},
       {"the panel beneath, off its child",
        {{kTop, {0, 0, 100, 100}, true}, {kTop, {0, 0, 100, 100}}, {1, {10, 10, 40, 40}}},
-       {60, 60}, 1},
+       {60, 60},
+       1},
       {"out of a transparent panel to its sibling beneath",
        {{kTop, {0, 0, 100, 100}, true}, {0, {0, 0, 50, 50}, true}, {kTop, {10, 10, 40, 40}}},
-       {20, 20}, 2},
+       {20, 20},
+       2},
       {"to a sibling inside the same panel",
        {{kTop, {0, 0, 100, 100}}, {0, {0, 0, 50, 50}, true}, {0, {10, 10, 40, 40}}},
-       {20, 20}, 2},
+       {20, 20},
+       2},
       {"through two transparent siblings",
        {{kTop, {0, 0, 100, 100}, true}, {kTop, {0, 0, 80, 80}, true}, {kTop, {10, 10, 40, 40}}},
-       {20, 20}, 2},
+       {20, 20},
+       2},
       {"a disabled sibling beneath keeps it at the parent",
-       {{kTop, {0, 0, 100, 100}, true},
-        {kTop, {20, 20, 60, 60}, false, true},
-        {kTop, {20, 20, 60, 60}}},
-       {30, 30}, kTop},
+       {{kTop, {0, 0, 100, 100}, true}, {kTop, {20, 20, 60, 60}, false, true}, {kTop, {20, 20, 60, 60}}},
+       {30, 30},
+       kTop},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,9 +127,8 @@ TEST_F(InputTest, ATransparentHitPassesToTheWindowsBeneathBeforeTheParent) {
     std::vector<HWND> made;
     for (const Child& child : c.children) {
       DWORD style = WS_CHILD | WS_VISIBLE | (child.disabled ? WS_DISABLED : 0);
-      made.push_back(MakeChild(child.parent == kTop ? top : made[child.parent],
-                               static_cast<int>(made.size()) + 1, child.rect,
-                               child.see_through ? &transparent : &recorder_, style));
+      made.push_back(MakeChild(child.parent == kTop ? top : made[child.parent], static_cast<int>(made.size()) + 1,
+                               child.rect, child.see_through ? &transparent : &recorder_, style));
     }
     win32::PumpUntilIdleForTesting();
     win32::ClickForTesting(top, c.click);
@@ -147,8 +145,7 @@ TEST_F(InputTest, CaptureTakesTheMouseWhereverItGoes) {
   HWND left = MakeChild(top, 1, {0, 0, 100, 100}, &recorder_);
   HWND right = MakeChild(top, 2, {200, 0, 300, 100}, &recorder_);
   std::vector<LPARAM> changed;
-  Handler watch = [&](HWND window, UINT message, WPARAM wparam,
-                      LPARAM lparam) -> std::optional<LRESULT> {
+  Handler watch = [&](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
     if (message == WM_CAPTURECHANGED) changed.push_back(lparam);
     return recorder_(window, message, wparam, lparam);
   };
@@ -173,10 +170,8 @@ TEST_F(InputTest, CaptureTakesTheMouseWhereverItGoes) {
 }
 
 TEST_F(InputTest, DoubleClickNeedsTheClassStyle) {
-  HWND with = MakeWindow(TestClass(), WS_POPUP | WS_VISIBLE, 0, {0, 0, 100, 100}, nullptr, 0,
-                         &recorder_);
-  HWND without = MakeWindow(PlainClass(), WS_POPUP | WS_VISIBLE, 0, {200, 0, 300, 100}, nullptr,
-                            0, &recorder_);
+  HWND with = MakeWindow(TestClass(), WS_POPUP | WS_VISIBLE, 0, {0, 0, 100, 100}, nullptr, 0, &recorder_);
+  HWND without = MakeWindow(PlainClass(), WS_POPUP | WS_VISIBLE, 0, {200, 0, 300, 100}, nullptr, 0, &recorder_);
   win32::PumpUntilIdleForTesting();
   win32::DoubleClickForTesting(with, {10, 10});
   win32::DoubleClickForTesting(without, {10, 10});
@@ -184,10 +179,8 @@ TEST_F(InputTest, DoubleClickNeedsTheClassStyle) {
   std::vector<UINT> for_with;
   std::vector<UINT> for_without;
   for (const Click& c : clicks_) (c.hwnd == with ? for_with : for_without).push_back(c.message);
-  EXPECT_THAT(for_with,
-              ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP));
-  EXPECT_THAT(for_without,
-              ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP));
+  EXPECT_THAT(for_with, ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP));
+  EXPECT_THAT(for_without, ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP));
 }
 
 TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
@@ -199,8 +192,7 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
   spy.KeepOnly({WM_MOUSEACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN});
   win32::ClickForTesting(first, {50, 50});
   win32::PumpUntilIdleForTesting();
-  EXPECT_THAT(spy.ids(), ElementsAre(WM_MOUSEACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN))
-      << spy.Trace();
+  EXPECT_THAT(spy.ids(), ElementsAre(WM_MOUSEACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN)) << spy.Trace();
   EXPECT_EQ(LOWORD(spy.messages()[1].wParam), WA_CLICKACTIVE);
   EXPECT_EQ(GetActiveWindow(), first);
   EXPECT_EQ(GetForegroundWindow(), first);
@@ -214,8 +206,7 @@ TEST_F(InputTest, TheDisplaysActivationOfADisabledOwnerGoesToItsEnabledPopup) {
   const UINT display_activate = RegisterWindowMessageW(u"TorviDisplayActivate");
   HWND owner = MakeTopLevel(nullptr, {0, 0, 400, 300});
   HWND other = MakeTopLevel(nullptr, {500, 0, 700, 200});
-  HWND dialog = MakeWindow(TestClass(), WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, {50, 50, 250, 200},
-                           owner, 0, nullptr);
+  HWND dialog = MakeWindow(TestClass(), WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, {50, 50, 250, 200}, owner, 0, nullptr);
   HWND edit = MakeChild(dialog, 7, {10, 10, 100, 30});
   EnableWindow(owner, FALSE);
   SetActiveWindow(dialog);
@@ -363,8 +354,8 @@ TEST_F(InputTest, MapVirtualKeyGivesTheCharacterAKeyTypesAndItsScanCode) {
   struct Case {
     UINT key;
     UINT character;
-  } const cases[] = {{'H', 'H'}, {'4', '4'},          {VK_NUMPAD7, '7'}, {VK_OEM_MINUS, '-'}, {VK_SPACE, ' '},
-                     {VK_F5, 0},  {VK_LEFT, 0},        {VK_SHIFT, 0},     {VK_RETURN, '\r'},  {0x1234, 0}};
+  } const cases[] = {{'H', 'H'}, {'4', '4'},   {VK_NUMPAD7, '7'}, {VK_OEM_MINUS, '-'}, {VK_SPACE, ' '},
+                     {VK_F5, 0}, {VK_LEFT, 0}, {VK_SHIFT, 0},     {VK_RETURN, '\r'},   {0x1234, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.character, MapVirtualKeyW(c.key, MAPVK_VK_TO_CHAR)) << c.key;
   }
@@ -421,8 +412,7 @@ TEST_F(InputTest, HoverNoticeComesOnceAfterTheHoverTime) {
 
 TEST_F(InputTest, WheelGoesToTheFocusAndOnToItsParent) {
   std::vector<HWND> wheeled;
-  Handler parent_handler = [&](HWND window, UINT message, WPARAM wparam,
-                               LPARAM) -> std::optional<LRESULT> {
+  Handler parent_handler = [&](HWND window, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
     if (message == WM_MOUSEWHEEL) {
       EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wparam), -WHEEL_DELTA);
       wheeled.push_back(window);

@@ -19,14 +19,12 @@ TEST_F(LinkTest, ClickAndEnterReportTheLink) {
   on_notify_ = [&](NMHDR* header) -> std::optional<LRESULT> {
     const auto* link = reinterpret_cast<NMLINK*>(header);
     if (header->code == NM_CLICK || header->code == NM_RETURN) {
-      reported.emplace_back(link->item.iLink,
-                            std::u16string(link->item.szUrl) + u"|" + link->item.szID);
+      reported.emplace_back(link->item.iLink, std::u16string(link->item.szUrl) + u"|" + link->item.szID);
     }
     return std::nullopt;
   };
-  HWND link =
-      Make(WC_LINK, u"See <a href=\"https://x.test/a\">terms</a> and <a id=\"more\">more</a>",
-           WS_TABSTOP, {10, 10, 400, 30}, 70);
+  HWND link = Make(WC_LINK, u"See <a href=\"https://x.test/a\">terms</a> and <a id=\"more\">more</a>", WS_TABSTOP,
+                   {10, 10, 400, 30}, 70);
   EXPECT_EQ(TextOf(link), u"See <a href=\"https://x.test/a\">terms</a> and <a id=\"more\">more</a>")
       << "the text is the markup";
 
@@ -50,8 +48,8 @@ TEST_F(LinkTest, ClickAndEnterReportTheLink) {
   Pump();
   win32::KeyPressForTesting(VK_RETURN);
   Pump();
-  EXPECT_THAT(reported, ElementsAre(std::make_pair(1, std::u16string(u"|more")),
-                                    std::make_pair(1, std::u16string(u"|more"))));
+  EXPECT_THAT(reported,
+              ElementsAre(std::make_pair(1, std::u16string(u"|more")), std::make_pair(1, std::u16string(u"|more"))));
   EXPECT_THAT(NotifiesFrom(70), ElementsAre(NM_CLICK, NM_RETURN));
 
   LITEM item{};
@@ -69,9 +67,8 @@ TEST_F(LinkTest, ClickAndEnterReportTheLink) {
 class ToolTipTest : public ControlTest {
  protected:
   HWND MakeTip() {
-    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, parent_,
-                               nullptr, nullptr, nullptr);
+    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
+                               0, 0, parent_, nullptr, nullptr, nullptr);
     EXPECT_NE(tip, nullptr);
     return tip;
   }

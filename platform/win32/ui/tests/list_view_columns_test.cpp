@@ -67,8 +67,8 @@ LRESULT CALLBACK TallHeader(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 TEST_F(ListViewColumnsTest, HeaderLayoutDecidesWhereRowsBegin) {
   HWND list = MakeList();
   HWND header = ListView_GetHeader(list);
-  g_header_proc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TallHeader)));
+  g_header_proc =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TallHeader)));
   AddColumns(list, {{u"A", 50}});
   AddRows(list, 2, 1);
   RECT header_rect;
@@ -100,8 +100,7 @@ TEST_F(ListViewColumnsTest, AutosizeFitsCellsAndHeadingAndStretchesTheLastColumn
   ListView_SetColumnWidth(list, 2, LVSCW_AUTOSIZE_USEHEADER);
   RECT client;
   GetClientRect(list, &client);
-  EXPECT_EQ(fitted + ListView_GetColumnWidth(list, 1) + ListView_GetColumnWidth(list, 2),
-            client.right);
+  EXPECT_EQ(fitted + ListView_GetColumnWidth(list, 1) + ListView_GetColumnWidth(list, 2), client.right);
 }
 
 TEST_F(ListViewColumnsTest, CellsFollowTheDisplayOrderAndSkipZeroWidthColumns) {
@@ -170,17 +169,56 @@ TEST_F(ListViewColumnsTest, AColumnSetThroughTheListMovesBarsHeaderAndCellsWithO
     int layouts;
   };
   const std::vector<Case> cases = {
-      {"a wider column brings the horizontal bar", {{u"A", 100}, {u"B", 100}}, false, LVCF_WIDTH,
-       false, 500, Parent::kAgrees, {500, 100}, {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 3},
-      {"a narrower column pulls a scrolled list back", {{u"A", 300}, {u"B", 300}}, true,
-       LVCF_WIDTH, true, 50, Parent::kAgrees, {300, 50}, {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 3},
-      {"a heading's text moves nothing", {{u"A", 300}, {u"B", 300}}, true, LVCF_TEXT, false, 0,
-       Parent::kAgrees, {300, 300}, {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 1},
-      {"a refused change leaves the columns", {{u"A", 300}, {u"B", 300}}, true, LVCF_WIDTH, false,
-       10, Parent::kRefuses, {300, 300}, {HDN_ITEMCHANGINGW}, 1},
-      {"the parent widens the other column when told", {{u"A", 100}, {u"B", 100}}, false,
-       LVCF_WIDTH, false, 120, Parent::kWidensTheOther, {120, 400},
-       {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 4},
+      {"a wider column brings the horizontal bar",
+       {{u"A", 100}, {u"B", 100}},
+       false,
+       LVCF_WIDTH,
+       false,
+       500,
+       Parent::kAgrees,
+       {500, 100},
+       {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW},
+       3},
+      {"a narrower column pulls a scrolled list back",
+       {{u"A", 300}, {u"B", 300}},
+       true,
+       LVCF_WIDTH,
+       true,
+       50,
+       Parent::kAgrees,
+       {300, 50},
+       {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW},
+       3},
+      {"a heading's text moves nothing",
+       {{u"A", 300}, {u"B", 300}},
+       true,
+       LVCF_TEXT,
+       false,
+       0,
+       Parent::kAgrees,
+       {300, 300},
+       {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW},
+       1},
+      {"a refused change leaves the columns",
+       {{u"A", 300}, {u"B", 300}},
+       true,
+       LVCF_WIDTH,
+       false,
+       10,
+       Parent::kRefuses,
+       {300, 300},
+       {HDN_ITEMCHANGINGW},
+       1},
+      {"the parent widens the other column when told",
+       {{u"A", 100}, {u"B", 100}},
+       false,
+       LVCF_WIDTH,
+       false,
+       120,
+       Parent::kWidensTheOther,
+       {120, 400},
+       {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW},
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,8 +247,7 @@ TEST_F(ListViewColumnsTest, AColumnSetThroughTheListMovesBarsHeaderAndCellsWithO
     column.mask = c.mask;
     column.cx = c.width;
     column.pszText = text;
-    EXPECT_TRUE(SendMessageW(list, LVM_SETCOLUMNW, c.second ? 1 : 0,
-                             reinterpret_cast<LPARAM>(&column)));
+    EXPECT_TRUE(SendMessageW(list, LVM_SETCOLUMNW, c.second ? 1 : 0, reinterpret_cast<LPARAM>(&column)));
     on_notify_ = nullptr;
 
     std::vector<int> widths;

@@ -99,10 +99,9 @@ TEST_F(ListViewCustomDrawTest, StagesArriveInOrderAndAnswersAreHonoured) {
   const DWORD item_post = CDDS_ITEMPOSTPAINT;
   ASSERT_GE(stages.size(), 12u);
   EXPECT_THAT(std::vector<Stage>(stages.begin(), stages.begin() + 11),
-              ElementsAre(Stage{CDDS_PREPAINT, -1, -1}, Stage{item_pre, 0, -1},
-                          Stage{sub_pre, 0, 0}, Stage{sub_pre, 0, 1}, Stage{sub_pre, 0, 2},
-                          Stage{item_post, 0, -1}, Stage{item_pre, 1, -1}, Stage{sub_pre, 1, 0},
-                          Stage{sub_pre, 1, 1}, Stage{sub_pre, 1, 2}, Stage{item_post, 1, -1}));
+              ElementsAre(Stage{CDDS_PREPAINT, -1, -1}, Stage{item_pre, 0, -1}, Stage{sub_pre, 0, 0},
+                          Stage{sub_pre, 0, 1}, Stage{sub_pre, 0, 2}, Stage{item_post, 0, -1}, Stage{item_pre, 1, -1},
+                          Stage{sub_pre, 1, 0}, Stage{sub_pre, 1, 1}, Stage{sub_pre, 1, 2}, Stage{item_post, 1, -1}));
   // A skipped row gets no sub-item stages; the paint ends with its post-paint stage.
   EXPECT_EQ(stages[11], (Stage{item_pre, 2, -1}));
   EXPECT_EQ(stages.back(), (Stage{CDDS_POSTPAINT, -1, -1}));

@@ -21,8 +21,7 @@ class ListViewLabelEditTest : public ListViewTest {
       }
       if (header->code == LVN_ENDLABELEDITW) {
         ++ends_;
-        ended_text_ = info->item.pszText ? std::optional<std::u16string>(info->item.pszText)
-                                         : std::nullopt;
+        ended_text_ = info->item.pszText ? std::optional<std::u16string>(info->item.pszText) : std::nullopt;
         return keep_;
       }
       return std::nullopt;

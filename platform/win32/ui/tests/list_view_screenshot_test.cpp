@@ -34,14 +34,12 @@ TEST_F(ListViewScreenshotTest, GroupedListWithSortedHeaderRendersToPng) {
         return CDRF_DODEFAULT;
     }
   };
-  list = MakeList(LVS_SHOWSELALWAYS, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT,
-                       {10, 10, 470, 330});
+  list = MakeList(LVS_SHOWSELALWAYS, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT, {10, 10, 470, 330});
   AddColumns(list, {{u"", 0}, {u"Symbol", 90}, {u"Last", 70}, {u"Change", 70}, {u"Volume", 90}});
   const char16_t* symbols[] = {u"0005.HK", u"0700.HK", u"1299.HK", u"HSIH4", u"HHIH4", u"MHIH4"};
   const char16_t* prices[] = {u"62.35", u"301.20", u"68.90", u"16,512", u"5,630", u"16,514"};
   const char16_t* changes[] = {u"-0.45", u"+2.80", u"+0.15", u"-38", u"+12", u"-40"};
-  const char16_t* volumes[] = {u"12,003,400", u"9,882,100", u"4,410,900", u"81,233", u"22,104",
-                               u"5,920"};
+  const char16_t* volumes[] = {u"12,003,400", u"9,882,100", u"4,410,900", u"81,233", u"22,104", u"5,920"};
   ListView_EnableGroupView(list, TRUE);
   const char16_t* headers[] = {u"Stocks", u"Futures"};
   for (int g = 0; g < 2; ++g) {

@@ -10,8 +10,7 @@ HWND ListViewTest::MakeList(DWORD style, DWORD ex_style, RECT rect) {
   return list;
 }
 
-void ListViewTest::AddColumns(HWND list,
-                              const std::vector<std::pair<std::u16string, int>>& columns) {
+void ListViewTest::AddColumns(HWND list, const std::vector<std::pair<std::u16string, int>>& columns) {
   for (size_t i = 0; i < columns.size(); ++i) {
     std::u16string heading = columns[i].first;
     LVCOLUMNW column{};
@@ -26,8 +25,7 @@ void ListViewTest::AddColumns(HWND list,
 void ListViewTest::AddRows(HWND list, int rows, int columns) {
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      std::u16string text = u"r" + std::u16string(1, u'0' + row / 10 % 10) +
-                            std::u16string(1, u'0' + row % 10) + u"c" +
+      std::u16string text = u"r" + std::u16string(1, u'0' + row / 10 % 10) + std::u16string(1, u'0' + row % 10) + u"c" +
                             std::u16string(1, u'0' + column);
       if (column == 0) {
         LVITEMW item{};
@@ -55,9 +53,7 @@ RECT ListViewTest::SubItemRect(HWND list, int item, int column, int code) const 
   return rect;
 }
 
-POINT ListViewTest::CentreOf(const RECT& rect) {
-  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
+POINT ListViewTest::CentreOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
 std::vector<int> ListViewTest::Selected(HWND list) const {
   std::vector<int> selected;
@@ -77,8 +73,7 @@ std::map<HWND, ListSubclass*>& Subclasses() {
 
 ListSubclass::ListSubclass(HWND list) : list_(list) {
   Subclasses()[list] = this;
-  original_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+  original_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
 }
 
 ListSubclass::~ListSubclass() {

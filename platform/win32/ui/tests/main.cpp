@@ -18,7 +18,7 @@ int RunRemoteWindowChild(int argc, char** argv);
 // The other process of the runtime folder test (runtime_folder_test.cpp), which starts Qt
 // itself.
 int RunRuntimeFolderChild(int argc, char** argv);
-}
+}  // namespace win32_test
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

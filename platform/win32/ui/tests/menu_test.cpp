@@ -11,9 +11,9 @@
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
 #include "win32/gdi_object.h"
+#include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
-#include "win32/modal_responder.h"
 
 namespace win32_test {
 namespace {
@@ -34,8 +34,7 @@ class MenuTest : public ControlTest {
   void SetUp() override {
     ControlTest::SetUp();
     on_message_ = [this](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
-      if (message == WM_INITMENUPOPUP || message == WM_ENTERMENULOOP ||
-          message == WM_EXITMENULOOP) {
+      if (message == WM_INITMENUPOPUP || message == WM_ENTERMENULOOP || message == WM_EXITMENULOOP) {
         seen_.push_back(message);
       }
       if (message == WM_INITMENUPOPUP && reinterpret_cast<HMENU>(wparam) == menu_) {
@@ -63,8 +62,7 @@ class MenuTest : public ControlTest {
   }
   // Screen point of row `index` of a menu opened at `origin`.
   static POINT Row(POINT origin, int index) {
-    const int line =
-        win32::internal::LineHeight(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) + 6;
+    const int line = win32::internal::LineHeight(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) + 6;
     int y = origin.y + 2;
     for (int i = 0; i < index; ++i) y += i == 2 ? 8 : line;
     return {origin.x + 30, y + (index == 2 ? 4 : line / 2)};
@@ -132,8 +130,7 @@ TEST_F(MenuTest, BuildAndQueryItems) {
 
   // Given at creation, the menu is a top-level window's bar and a child's ID.
   HMENU given = CreateMenu();
-  HWND created = CreateWindowExW(0, u"STATIC", u"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, given,
-                                 nullptr, nullptr);
+  HWND created = CreateWindowExW(0, u"STATIC", u"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, given, nullptr, nullptr);
   ASSERT_NE(created, nullptr);
   EXPECT_EQ(GetMenu(created), given);
   HWND child = CreateWindowExW(0, u"STATIC", u"", WS_CHILD, 0, 0, 10, 10, created,
@@ -145,8 +142,8 @@ TEST_F(MenuTest, BuildAndQueryItems) {
 }
 
 TEST_F(MenuTest, ScriptedReplyReturnsOrPostsTheCommand) {
-  ScopedModalResponder responder(win32::testing::RespondInTurn(
-      {ModalReply::End(kSell), ModalReply::End(kMarket), ModalReply::End(kCancel)}));
+  ScopedModalResponder responder(
+      win32::testing::RespondInTurn({ModalReply::End(kSell), ModalReply::End(kMarket), ModalReply::End(kCancel)}));
   EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON, 300, 300, parent_, nullptr),
             static_cast<BOOL>(kSell));
   EXPECT_THAT(seen_, ElementsAre(WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_EXITMENULOOP));
@@ -178,8 +175,7 @@ TEST_F(MenuTest, KeysMoveOpenSubmenusAndChoose) {
     if (message == WM_MENUSELECT) selects.emplace_back(LOWORD(wparam), HIWORD(wparam));
     return previous(w, message, wparam, lparam);
   };
-  EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, 300, 300, parent_, nullptr),
-            static_cast<BOOL>(kMarket));
+  EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, 300, 300, parent_, nullptr), static_cast<BOOL>(kMarket));
   // The separator is skipped; the sub-menu is announced as it opens.
   EXPECT_THAT(selects, Contains(std::make_pair(WORD{3}, static_cast<WORD>(MF_POPUP))));
   EXPECT_THAT(selects, Contains(std::make_pair(static_cast<WORD>(kMarket), WORD{0})));
@@ -191,8 +187,7 @@ TEST_F(MenuTest, KeysMoveOpenSubmenusAndChoose) {
     win32::TypeTextForTesting(u"s");
     return ModalReply::Drive();
   });
-  EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, 300, 300, parent_, nullptr),
-            static_cast<BOOL>(kSell));
+  EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, 300, 300, parent_, nullptr), static_cast<BOOL>(kSell));
   ScopedModalResponder escape([](const win32::ModalRequest&) {
     win32::KeyPressForTesting(VK_ESCAPE);
     return ModalReply::Drive();
@@ -206,8 +201,7 @@ TEST_F(MenuTest, MouseChoosesAndAPressOutsideDismisses) {
     win32::ClickAtScreenForTesting(Row(origin, 1));
     return ModalReply::Drive();
   });
-  EXPECT_FALSE(TrackPopupMenu(menu_, TPM_LEFTALIGN, origin.x, origin.y, 0, parent_, nullptr) ==
-               FALSE);
+  EXPECT_FALSE(TrackPopupMenu(menu_, TPM_LEFTALIGN, origin.x, origin.y, 0, parent_, nullptr) == FALSE);
   Pump();
   EXPECT_THAT(commands_seen_, ElementsAre(kSell));
 

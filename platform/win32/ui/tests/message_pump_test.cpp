@@ -37,9 +37,7 @@ class MessagePumpTest : public WindowTest {
   }
 };
 
-TEST_F(MessagePumpTest, LinkingTheLibraryGivesUiLoopsThisPump) {
-  EXPECT_FALSE(win32::InitMessagePumpForUI());
-}
+TEST_F(MessagePumpTest, LinkingTheLibraryGivesUiLoopsThisPump) { EXPECT_FALSE(win32::InitMessagePumpForUI()); }
 
 TEST_F(MessagePumpTest, PostedTasksAndMessagesKeepTheirOrder) {
   base::MessageLoopForUI loop;
@@ -163,8 +161,7 @@ TEST_F(MessagePumpTest, NativeNestedLoopRunsTasksOnlyWhenAllowed) {
   for (const bool allow : {false, true}) {
     events_.clear();
     bool finished = false;
-    Handler modal = [&](HWND window, UINT message, WPARAM wparam,
-                        LPARAM lparam) -> std::optional<LRESULT> {
+    Handler modal = [&](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
       if (message == kRecord) {
         finished = true;
         return recorder_(window, message, wparam, lparam);

@@ -34,8 +34,7 @@ TEST_F(MessageQueueTest, SentThenPostedThenInputThenPaintThenTimer) {
   sender.join();
   win32::KeyUpForTesting('A');
   KillTimer(window, 1);
-  EXPECT_THAT(spy.ids(), ElementsAre(WM_USER + 1, WM_USER + 2, WM_KEYDOWN, WM_PAINT, WM_TIMER))
-      << spy.Trace();
+  EXPECT_THAT(spy.ids(), ElementsAre(WM_USER + 1, WM_USER + 2, WM_KEYDOWN, WM_PAINT, WM_TIMER)) << spy.Trace();
 }
 
 TEST_F(MessageQueueTest, PeekFiltersByWindowRangeAndRemoval) {
@@ -129,8 +128,7 @@ TEST_F(MessageQueueTest, MsgWaitWakesForObjectsAndForInput) {
   ResetEvent(event);
   const DWORD me = GetCurrentThreadId();
   std::thread poster([me] { PostThreadMessageW(me, WM_APP, 0, 0); });
-  EXPECT_EQ(MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_POSTMESSAGE),
-            WAIT_OBJECT_0 + 1);
+  EXPECT_EQ(MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_POSTMESSAGE), WAIT_OBJECT_0 + 1);
   poster.join();
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_APP, WM_APP, PM_REMOVE));

@@ -2,19 +2,19 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "control_test_support.h"
 #include "win32/clipboard.h"
+#include "win32/code_page.h"
 #include "win32/common_dialogs.h"
 #include "win32/controls.h"
 #include "win32/message_box.h"
 #include "win32/modal_responder.h"
-#include "win32/code_page.h"
 #include "win32/module.h"
 #include "win32/path_map.h"
 
@@ -98,8 +98,7 @@ TEST_F(ModalDialogTest, MessageBoxDrivenByKeys) {
 
 TEST_F(ModalDialogTest, NobodyToAnswerFailsLoudly) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
-  EXPECT_DEATH(MessageBoxW(nullptr, u"Connection lost", u"Torvi", MB_OK),
-               "message box.*Connection lost");
+  EXPECT_DEATH(MessageBoxW(nullptr, u"Connection lost", u"Torvi", MB_OK), "message box.*Connection lost");
   // A scripted answer the box cannot give is a mistake of the test.
   EXPECT_DEATH(
       {
@@ -113,8 +112,7 @@ class FileDialogTest : public ModalDialogTest {
  protected:
   void SetUp() override {
     ModalDialogTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("torvi_file_dialog_" + std::to_string(::getpid()));
+    folder_ = std::filesystem::temp_directory_path() / ("torvi_file_dialog_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_ / "sub");
     std::FILE* file = std::fopen((folder_ / "orders.csv").c_str(), "w");
     std::fclose(file);
@@ -260,9 +258,8 @@ TEST_F(FileDialogTest, TheProgramFolderOpensAsTheUsersDocumentsWrittenTheLinuxWa
 TEST_F(FileDialogTest, OverwriteAndExistenceChecks) {
   // Saving over a file asks first; "No" leaves the dialog without a file.
   ScopedModalResponder responder(RespondInTurn(
-      {ModalReply::File(u"orders"), ModalReply::End(IDNO), ModalReply::File(u"orders.csv"),
-       ModalReply::End(IDYES), ModalReply::File(u"missing.csv"), ModalReply::End(IDOK),
-       ModalReply::End(IDCANCEL)}));
+      {ModalReply::File(u"orders"), ModalReply::End(IDNO), ModalReply::File(u"orders.csv"), ModalReply::End(IDYES),
+       ModalReply::File(u"missing.csv"), ModalReply::End(IDOK), ModalReply::End(IDCANCEL)}));
   OPENFILENAMEW save = Info(OFN_OVERWRITEPROMPT);
   EXPECT_FALSE(GetSaveFileNameW(&save));
   EXPECT_EQ(CommDlgExtendedError(), 0u) << "a refusal is a cancel, not an error";
@@ -272,9 +269,9 @@ TEST_F(FileDialogTest, OverwriteAndExistenceChecks) {
   EXPECT_FALSE(GetOpenFileNameW(&open));
   std::vector<ModalKind> kinds;
   for (const ModalRequest& r : responder.requests()) kinds.push_back(r.kind);
-  EXPECT_THAT(kinds, ElementsAre(ModalKind::kSaveFile, ModalKind::kMessageBox, ModalKind::kSaveFile,
-                                 ModalKind::kMessageBox, ModalKind::kOpenFile,
-                                 ModalKind::kMessageBox, ModalKind::kOpenFile));
+  EXPECT_THAT(kinds,
+              ElementsAre(ModalKind::kSaveFile, ModalKind::kMessageBox, ModalKind::kSaveFile, ModalKind::kMessageBox,
+                          ModalKind::kOpenFile, ModalKind::kMessageBox, ModalKind::kOpenFile));
   EXPECT_EQ(responder.requests()[5].text.find(u"File not found") != std::u16string::npos, true);
 
   // A buffer too small for the answer is reported with the size it needs.
@@ -388,8 +385,7 @@ TEST_F(ClipboardTest, ChineseTextRoundTripsInBothForms) {
   // The ANSI form keeps what the code page can carry.
   HANDLE narrow = GetClipboardData(CF_TEXT);
   ASSERT_NE(narrow, nullptr);
-  EXPECT_THAT(std::string(static_cast<const char*>(GlobalLock(narrow))),
-              testing::EndsWith("HSI 25,000"));
+  EXPECT_THAT(std::string(static_cast<const char*>(GlobalLock(narrow))), testing::EndsWith("HSI 25,000"));
   GlobalUnlock(narrow);
   EXPECT_EQ(SetClipboardData(CF_BITMAP, Block("x", 2)), nullptr);
   CloseClipboard();
@@ -408,8 +404,7 @@ TEST_F(ClipboardTest, TheDesktopClipboardIsTheDefault) {
   GlobalUnlock(data);
   EmptyClipboard();
   CloseClipboard();
-  EXPECT_EQ(win32::SetClipboardSink(std::move(memory)), nullptr)
-      << "the desktop's clipboard is not handed out";
+  EXPECT_EQ(win32::SetClipboardSink(std::move(memory)), nullptr) << "the desktop's clipboard is not handed out";
 }
 
 TEST_F(ClipboardTest, OneOpenerAtATime) {

@@ -55,8 +55,8 @@ TEST_F(OwnedPostTest, ThePayloadIsFreedOnceWhetherOrNotTheMessageArrives) {
        },
        true},
       {"window destroyed while it waits", false, [](HWND receiver, HWND) { DestroyWindow(receiver); }, false},
-      {"window destroyed while it waits, in the lparam", true,
-       [](HWND receiver, HWND) { DestroyWindow(receiver); }, false},
+      {"window destroyed while it waits, in the lparam", true, [](HWND receiver, HWND) { DestroyWindow(receiver); },
+       false},
       {"parent destroyed while it waits", false, [](HWND, HWND parent) { DestroyWindow(parent); }, false},
   };
   for (const Case& c : cases) {

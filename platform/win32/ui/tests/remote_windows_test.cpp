@@ -22,9 +22,9 @@ extern char** environ;
 namespace win32_test {
 namespace {
 
-constexpr UINT kDouble = WM_USER + 10;       // sent: answers wparam * 2 + lparam
-constexpr UINT kQuitWith = WM_USER + 11;     // posted to the window: the child ends with wparam
-constexpr UINT kThreadQuit = WM_USER + 12;   // posted to the thread: the same
+constexpr UINT kDouble = WM_USER + 10;      // sent: answers wparam * 2 + lparam
+constexpr UINT kQuitWith = WM_USER + 11;    // posted to the window: the child ends with wparam
+constexpr UINT kThreadQuit = WM_USER + 12;  // posted to the thread: the same
 
 std::u16string WideText(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
@@ -43,8 +43,8 @@ class RemoteChild {
       EXPECT_EQ(pipe2(hold, O_CLOEXEC), 0);
       fcntl(hold[0], F_SETFD, 0);
     }
-    std::vector<std::string> argv = {"/proc/self/exe", "--w32ui-child", title,
-                                     std::to_string(ends[1]), std::to_string(hold[0])};
+    std::vector<std::string> argv = {"/proc/self/exe", "--w32ui-child", title, std::to_string(ends[1]),
+                                     std::to_string(hold[0])};
     std::vector<char*> raw;
     for (auto& arg : argv) raw.push_back(arg.data());
     raw.push_back(nullptr);
@@ -90,9 +90,7 @@ class RemoteChild {
   int hold_ = -1;
 };
 
-std::string UniqueTitle(const char* stem) {
-  return std::string(stem) + "-" + std::to_string(getpid());
-}
+std::string UniqueTitle(const char* stem) { return std::string(stem) + "-" + std::to_string(getpid()); }
 
 TEST(RemoteWindowsTest, AWindowOfAnotherProcessIsFoundSentToAndPostedTo) {
   const std::string title = UniqueTitle("remote-window");

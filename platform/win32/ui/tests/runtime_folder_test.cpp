@@ -12,8 +12,8 @@
 #include <QtCore/QStandardPaths>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +35,7 @@ int RunRuntimeFolderChild(int argc, char** argv) {
   if (argc < 3) return 2;
   win32::SetPrivateFolderUserForTesting(argv[2], geteuid());
   if (!win32::internal::EnsureGuiApplication()) return 2;
-  const std::string runtime =
-      QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+  const std::string runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
   return runtime == std::string(argv[2]) + "/torvi-" + std::to_string(geteuid()) ? 0 : 1;
 }
 

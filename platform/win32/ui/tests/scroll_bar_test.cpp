@@ -16,19 +16,17 @@ class ScrollBarTest : public ControlTest {
  protected:
   // The WM_VSCROLL codes and positions `window`'s handler saw.
   Handler Recorder(std::vector<std::pair<int, int>>* seen, HWND* from = nullptr) {
-    return
-        [seen, from](HWND, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
-          if (message != WM_VSCROLL) return std::nullopt;
-          seen->emplace_back(LOWORD(wparam), HIWORD(wparam));
-          if (from) *from = reinterpret_cast<HWND>(lparam);
-          return 0;
-        };
+    return [seen, from](HWND, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
+      if (message != WM_VSCROLL) return std::nullopt;
+      seen->emplace_back(LOWORD(wparam), HIWORD(wparam));
+      if (from) *from = reinterpret_cast<HWND>(lparam);
+      return 0;
+    };
   }
 };
 
 TEST_F(ScrollBarTest, ValuesClampAndABarThatFitsGoesAway) {
-  HWND window =
-      MakeChild(parent_, 1, {0, 0, 200, 200}, nullptr, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
+  HWND window = MakeChild(parent_, 1, {0, 0, 200, 200}, nullptr, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
   SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 10, 20, 0};
   EXPECT_EQ(SetScrollInfo(window, SB_VERT, &info, TRUE), 20);
   EXPECT_EQ(SetScrollPos(window, SB_VERT, 95, TRUE), 20);
@@ -54,8 +52,7 @@ TEST_F(ScrollBarTest, ValuesClampAndABarThatFitsGoesAway) {
 TEST_F(ScrollBarTest, ClicksAndThumbDragsOnAWindowsOwnBar) {
   std::vector<std::pair<int, int>> seen;
   Handler handler = Recorder(&seen);
-  HWND window =
-      MakeChild(parent_, 1, {0, 0, 200, 200}, &handler, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
+  HWND window = MakeChild(parent_, 1, {0, 0, 200, 200}, &handler, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
   SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 10, 0, 0};
   SetScrollInfo(window, SB_VERT, &info, TRUE);
   RECT bar;

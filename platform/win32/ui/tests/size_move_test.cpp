@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "window_test_support.h"
 #include "win32/size_move.h"
+#include "window_test_support.h"
 
 namespace win32_test {
 namespace {
@@ -30,8 +30,12 @@ class SizeMoveTest : public WindowTest {
   void SetUp() override {
     handler_ = [this](HWND, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
       switch (message) {
-        case WM_ENTERSIZEMOVE: log_.push_back("enter"); break;
-        case WM_EXITSIZEMOVE: log_.push_back("exit"); break;
+        case WM_ENTERSIZEMOVE:
+          log_.push_back("enter");
+          break;
+        case WM_EXITSIZEMOVE:
+          log_.push_back("exit");
+          break;
         case WM_MOVING:
         case WM_SIZING: {
           auto* rect = reinterpret_cast<RECT*>(lparam);
@@ -40,7 +44,8 @@ class SizeMoveTest : public WindowTest {
           if (keep_) *rect = keep_.value();
           return TRUE;
         }
-        default: break;
+        default:
+          break;
       }
       return std::nullopt;
     };

@@ -34,8 +34,13 @@ class TreeViewTest : public ControlTest {
       if (header->code == NM_DBLCLK) return 0;
       // Only these notices carry the tree-view record; key notices carry a smaller one.
       switch (header->code) {
-        case TVN_SELCHANGINGW: case TVN_SELCHANGEDW: case TVN_ITEMEXPANDINGW:
-        case TVN_ITEMEXPANDEDW: case TVN_BEGINDRAGW: case TVN_BEGINRDRAGW: case TVN_DELETEITEMW:
+        case TVN_SELCHANGINGW:
+        case TVN_SELCHANGEDW:
+        case TVN_ITEMEXPANDINGW:
+        case TVN_ITEMEXPANDEDW:
+        case TVN_BEGINDRAGW:
+        case TVN_BEGINRDRAGW:
+        case TVN_DELETEITEMW:
           break;
         default:
           return std::nullopt;
@@ -46,12 +51,12 @@ class TreeViewTest : public ControlTest {
       if (header->code == TVN_SELCHANGINGW && notice->itemNew.hItem == refuse_) return TRUE;
       return std::nullopt;
     };
-    tree_ = Make(WC_TREEVIEWW, u"", TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER,
-                 {10, 10, 260, 300}, kTreeId);
+    tree_ = Make(WC_TREEVIEWW, u"", TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER, {10, 10, 260, 300},
+                 kTreeId);
   }
 
-  HTREEITEM Insert(HTREEITEM parent, const std::u16string& text, HTREEITEM after = TVI_LAST,
-                   int children = 0, LPARAM param = 0) {
+  HTREEITEM Insert(HTREEITEM parent, const std::u16string& text, HTREEITEM after = TVI_LAST, int children = 0,
+                   LPARAM param = 0) {
     std::u16string copy = text;
     TVINSERTSTRUCTW insert{};
     insert.hParent = parent;

@@ -27,8 +27,7 @@ class UpDownTest : public ControlTest {
     };
     buddy_ = Make(u"EDIT", u"", ES_AUTOHSCROLL | WS_BORDER, {10, 10, 110, 32}, 20);
     spin_ =
-        Make(UPDOWN_CLASSW, u"", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_AUTOBUDDY,
-             {0, 0, 16, 0}, 21);
+        Make(UPDOWN_CLASSW, u"", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_AUTOBUDDY, {0, 0, 16, 0}, 21);
   }
   void ClickArrow(bool up) {
     RECT rect;
@@ -62,8 +61,7 @@ TEST_F(UpDownTest, ArrowsStepTheBuddyWithinTheRange) {
   EXPECT_EQ(TextOf(buddy_), u"1,000,000");
   EXPECT_EQ(SendMessageW(spin_, UDM_GETPOS32, 0, 0), 1000000);
   EXPECT_THAT(deltas_, ElementsAre(std::make_pair(999999, 1), std::make_pair(1000000, 1)));
-  EXPECT_THAT(scrolls_,
-              ElementsAre(SB_THUMBPOSITION, SB_ENDSCROLL, SB_THUMBPOSITION, SB_ENDSCROLL));
+  EXPECT_THAT(scrolls_, ElementsAre(SB_THUMBPOSITION, SB_ENDSCROLL, SB_THUMBPOSITION, SB_ENDSCROLL));
 
   // The buddy's own keys step it; the parent may refuse a step.
   SetFocus(buddy_);
@@ -80,8 +78,7 @@ TEST_F(UpDownTest, ThirtyTwoBitRangeAndATypedBuddy) {
   SendMessageW(spin_, UDM_SETRANGE32, static_cast<WPARAM>(-2000000000), 2000000000);
   int low = 0;
   int high = 0;
-  SendMessageW(spin_, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
-               reinterpret_cast<LPARAM>(&high));
+  SendMessageW(spin_, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
   EXPECT_EQ(low, -2000000000);
   EXPECT_EQ(high, 2000000000);
   SendMessageW(spin_, UDM_SETPOS32, 0, -1999999999);

@@ -80,16 +80,14 @@ TEST_F(VisualStylesTest, ThemePartsDrawWithTheLookOfTheControls) {
   ASSERT_TRUE(header && list);
   Canvas canvas(60, 40);
   const RECT item{0, 0, 40, 20};
-  ASSERT_EQ(DrawThemeBackground(header, canvas.dc(), HP_HEADERITEM, HIS_NORMAL, &item, nullptr),
-            S_OK);
+  ASSERT_EQ(DrawThemeBackground(header, canvas.dc(), HP_HEADERITEM, HIS_NORMAL, &item, nullptr), S_OK);
   // The header's own item: a raised face.
   EXPECT_EQ(canvas.pixel(20, 10), GetSysColor(COLOR_BTNFACE));
   EXPECT_EQ(canvas.pixel(0, 0), GetSysColor(COLOR_3DLIGHT));
   EXPECT_EQ(canvas.pixel(39, 19), GetSysColor(COLOR_3DDKSHADOW));
   ASSERT_EQ(DrawThemeBackground(header, canvas.dc(), HP_HEADERITEM, HIS_HOT, &item, nullptr), S_OK);
   EXPECT_EQ(canvas.pixel(20, 10), GetSysColor(COLOR_3DLIGHT));
-  ASSERT_EQ(DrawThemeBackground(header, canvas.dc(), HP_HEADERITEM, HIS_PRESSED, &item, nullptr),
-            S_OK);
+  ASSERT_EQ(DrawThemeBackground(header, canvas.dc(), HP_HEADERITEM, HIS_PRESSED, &item, nullptr), S_OK);
   EXPECT_EQ(canvas.pixel(0, 0), GetSysColor(COLOR_BTNSHADOW)) << "sunken";
 
   // A selected row as the list view fills it, with and without the focus; a clip keeps it in.
@@ -98,16 +96,12 @@ TEST_F(VisualStylesTest, ThemePartsDrawWithTheLookOfTheControls) {
   ASSERT_EQ(DrawThemeBackground(list, canvas.dc(), LVP_LISTITEM, LISS_SELECTED, &row, &clip), S_OK);
   EXPECT_EQ(canvas.pixel(10, 30), GetSysColor(COLOR_HIGHLIGHT));
   EXPECT_EQ(canvas.pixel(50, 30), RGB(255, 255, 255)) << "outside the clip";
-  ASSERT_EQ(DrawThemeBackground(list, canvas.dc(), LVP_LISTITEM, LISS_SELECTEDNOTFOCUS, &row,
-                                nullptr),
-            S_OK);
+  ASSERT_EQ(DrawThemeBackground(list, canvas.dc(), LVP_LISTITEM, LISS_SELECTEDNOTFOCUS, &row, nullptr), S_OK);
   EXPECT_EQ(canvas.pixel(50, 30), GetSysColor(COLOR_BTNFACE));
 
-  EXPECT_EQ(DrawThemeBackground(list, canvas.dc(), HP_HEADERITEM + 7, 1, &row, nullptr),
-            E_INVALIDARG);
+  EXPECT_EQ(DrawThemeBackground(list, canvas.dc(), HP_HEADERITEM + 7, 1, &row, nullptr), E_INVALIDARG);
   EXPECT_EQ(CloseThemeData(header), S_OK);
-  EXPECT_EQ(DrawThemeBackground(header, canvas.dc(), HP_HEADERITEM, HIS_NORMAL, &item, nullptr),
-            E_HANDLE);
+  EXPECT_EQ(DrawThemeBackground(header, canvas.dc(), HP_HEADERITEM, HIS_NORMAL, &item, nullptr), E_HANDLE);
   CloseThemeData(list);
 }
 
@@ -125,8 +119,7 @@ TEST(PredefinedIconsTest, EachIsASharedPictureOfItsKind) {
     bool (*body)(COLORREF);
   } icons[] = {
       {IDI_ERROR, "red disc", [](COLORREF c) { return GetRValue(c) > 150 && GetBValue(c) < 100; }},
-      {IDI_INFORMATION, "blue disc",
-       [](COLORREF c) { return GetBValue(c) > 150 && GetRValue(c) < 100; }},
+      {IDI_INFORMATION, "blue disc", [](COLORREF c) { return GetBValue(c) > 150 && GetRValue(c) < 100; }},
       {IDI_QUESTION, "blue disc", [](COLORREF c) { return GetBValue(c) > 150 && GetRValue(c) < 100; }},
       {IDI_WARNING, "yellow triangle",
        [](COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 150 && GetBValue(c) < 80; }},

@@ -17,10 +17,8 @@ using win32::MessageSpyForTesting;
 
 class WindowLifecycleTest : public WindowTest {};
 
-const std::vector<UINT> kLifecycle = {WM_GETMINMAXINFO, WM_NCCREATE,      WM_NCCALCSIZE,
-                                      WM_CREATE,        WM_SIZE,          WM_MOVE,
-                                      WM_SHOWWINDOW,    WM_PARENTNOTIFY,  WM_DESTROY,
-                                      WM_NCDESTROY};
+const std::vector<UINT> kLifecycle = {WM_GETMINMAXINFO, WM_NCCREATE,   WM_NCCALCSIZE,   WM_CREATE,  WM_SIZE,
+                                      WM_MOVE,          WM_SHOWWINDOW, WM_PARENTNOTIFY, WM_DESTROY, WM_NCDESTROY};
 
 TEST_F(WindowLifecycleTest, CreationSendsItsMessagesInOrder) {
   HWND parent = MakeTopLevel(nullptr, {0, 0, 300, 200}, WS_OVERLAPPEDWINDOW);
@@ -28,8 +26,7 @@ TEST_F(WindowLifecycleTest, CreationSendsItsMessagesInOrder) {
   spy.KeepOnly(kLifecycle);
   HWND child = MakeChild(parent, 7, {10, 10, 60, 40});
   ASSERT_NE(child, nullptr);
-  EXPECT_THAT(spy.ids(child),
-              ElementsAre(WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW))
+  EXPECT_THAT(spy.ids(child), ElementsAre(WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW))
       << spy.Trace();
   const auto all = spy.messages();
   ASSERT_FALSE(all.empty());
@@ -41,8 +38,8 @@ TEST_F(WindowLifecycleTest, CreationSendsItsMessagesInOrder) {
 
   spy.Clear();
   HWND top = MakeTopLevel();
-  EXPECT_THAT(spy.ids(top), ElementsAre(WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
-                                        WM_SIZE, WM_MOVE, WM_SHOWWINDOW))
+  EXPECT_THAT(spy.ids(top),
+              ElementsAre(WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW))
       << spy.Trace();
 }
 
@@ -50,8 +47,7 @@ TEST_F(WindowLifecycleTest, DestructionGoesParentFirstThenChildrenFirst) {
   HWND parent = MakeTopLevel();
   HWND child = MakeChild(parent, 1, {0, 0, 50, 50});
   HWND grandchild = MakeChild(child, 2, {0, 0, 10, 10});
-  HWND owned = MakeWindow(TestClass(), WS_POPUP | WS_VISIBLE, 0, {0, 0, 20, 20}, parent, 0,
-                          nullptr);
+  HWND owned = MakeWindow(TestClass(), WS_POPUP | WS_VISIBLE, 0, {0, 0, 20, 20}, parent, 0, nullptr);
   ASSERT_EQ(GetWindow(owned, GW_OWNER), parent);
   MessageSpyForTesting spy;
   spy.KeepOnly({WM_DESTROY, WM_NCDESTROY});
@@ -59,14 +55,10 @@ TEST_F(WindowLifecycleTest, DestructionGoesParentFirstThenChildrenFirst) {
   const auto messages = spy.messages();
   std::vector<std::pair<HWND, UINT>> seen;
   for (const auto& m : messages) seen.emplace_back(m.hwnd, m.message);
-  EXPECT_THAT(seen, ElementsAre(std::pair(owned, UINT{WM_DESTROY}),
-                                std::pair(owned, UINT{WM_NCDESTROY}),
-                                std::pair(parent, UINT{WM_DESTROY}),
-                                std::pair(child, UINT{WM_DESTROY}),
-                                std::pair(grandchild, UINT{WM_DESTROY}),
-                                std::pair(grandchild, UINT{WM_NCDESTROY}),
-                                std::pair(child, UINT{WM_NCDESTROY}),
-                                std::pair(parent, UINT{WM_NCDESTROY})))
+  EXPECT_THAT(seen, ElementsAre(std::pair(owned, UINT{WM_DESTROY}), std::pair(owned, UINT{WM_NCDESTROY}),
+                                std::pair(parent, UINT{WM_DESTROY}), std::pair(child, UINT{WM_DESTROY}),
+                                std::pair(grandchild, UINT{WM_DESTROY}), std::pair(grandchild, UINT{WM_NCDESTROY}),
+                                std::pair(child, UINT{WM_NCDESTROY}), std::pair(parent, UINT{WM_NCDESTROY})))
       << spy.Trace();
 }
 
@@ -90,16 +82,11 @@ TEST_F(WindowLifecycleTest, AWindowMovedUpDuringDestructionHearsItsDestroyBefore
   ASSERT_TRUE(DestroyWindow(top));
   std::vector<std::pair<HWND, UINT>> seen;
   for (const auto& m : spy.messages()) seen.emplace_back(m.hwnd, m.message);
-  EXPECT_THAT(seen, ElementsAre(std::pair(top, UINT{WM_DESTROY}),
-                                std::pair(middle, UINT{WM_DESTROY}),
-                                std::pair(holder, UINT{WM_DESTROY}),
-                                std::pair(page, UINT{WM_DESTROY}),
-                                std::pair(inner, UINT{WM_DESTROY}),
-                                std::pair(inner, UINT{WM_NCDESTROY}),
-                                std::pair(page, UINT{WM_NCDESTROY}),
-                                std::pair(holder, UINT{WM_NCDESTROY}),
-                                std::pair(middle, UINT{WM_NCDESTROY}),
-                                std::pair(top, UINT{WM_NCDESTROY})))
+  EXPECT_THAT(seen, ElementsAre(std::pair(top, UINT{WM_DESTROY}), std::pair(middle, UINT{WM_DESTROY}),
+                                std::pair(holder, UINT{WM_DESTROY}), std::pair(page, UINT{WM_DESTROY}),
+                                std::pair(inner, UINT{WM_DESTROY}), std::pair(inner, UINT{WM_NCDESTROY}),
+                                std::pair(page, UINT{WM_NCDESTROY}), std::pair(holder, UINT{WM_NCDESTROY}),
+                                std::pair(middle, UINT{WM_NCDESTROY}), std::pair(top, UINT{WM_NCDESTROY})))
       << spy.Trace();
   EXPECT_EQ(handed_back, 1);
   EXPECT_FALSE(IsWindow(page));
@@ -146,15 +133,13 @@ TEST_F(WindowLifecycleTest, ChildWithoutParentIsRefused) {
   SetLastError(0);
   EXPECT_EQ(MakeWindow(TestClass(), WS_CHILD, 0, {0, 0, 10, 10}, nullptr, 0, nullptr), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TLW_WITH_WSCHILD));
-  EXPECT_EQ(CreateWindowExW(0, u"NoSuchClass", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                            nullptr),
-            nullptr);
+  EXPECT_EQ(CreateWindowExW(0, u"NoSuchClass", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
 }
 
 TEST_F(WindowLifecycleTest, TextGoesThroughTheWindowProcedure) {
-  HWND window = CreateWindowExW(0, TestClass(), u"Caption", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                                nullptr, nullptr, nullptr, nullptr);
+  HWND window = CreateWindowExW(0, TestClass(), u"Caption", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                nullptr, nullptr);
   char16_t buffer[5];
   EXPECT_EQ(GetWindowTextLengthW(window), 7);
   EXPECT_EQ(GetWindowTextW(window, buffer, 5), 4);
@@ -200,14 +185,12 @@ TEST_F(WindowLifecycleTest, ClassesAreFoundByNameWithoutCase) {
   WNDCLASSEXW info{};
   ASSERT_TRUE(GetClassInfoExW(nullptr, u"SYSGRIDTEST", &info));
   EXPECT_EQ(info.style, static_cast<UINT>(CS_DBLCLKS));
-  HWND window = CreateWindowExW(0, u"sysgridtest", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                nullptr, nullptr);
+  HWND window = CreateWindowExW(0, u"sysgridtest", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   char16_t name[64];
   EXPECT_EQ(GetClassNameW(window, name, 64), 11);
   EXPECT_EQ(std::u16string(name), u"SysGridTest");
-  HWND by_atom = CreateWindowExW(0, MAKEINTATOM(atom), u"", WS_POPUP, 0, 0, 10, 10, nullptr,
-                                 nullptr, nullptr, nullptr);
+  HWND by_atom = CreateWindowExW(0, MAKEINTATOM(atom), u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   EXPECT_NE(by_atom, nullptr);
   EXPECT_EQ(GetClassLongPtrW(window, GCW_ATOM), atom);
   SetClassLongPtrW(window, 0, 1234);

@@ -83,9 +83,11 @@ class WindowPaintTest : public WindowTest {
                                   made.top, nullptr, nullptr, &client_create);
     if (made.client == nullptr) return made;
     MDICREATESTRUCTW shown_create{TestClass(), shown_title, nullptr, 0, 0, 250, 200, WS_VISIBLE, 0};
-    made.shown = reinterpret_cast<HWND>(SendMessageW(made.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&shown_create)));
+    made.shown =
+        reinterpret_cast<HWND>(SendMessageW(made.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&shown_create)));
     MDICREATESTRUCTW hidden_create{TestClass(), hidden_title, nullptr, 100, 80, 250, 200, 0, 0};
-    made.hidden = reinterpret_cast<HWND>(SendMessageW(made.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&hidden_create)));
+    made.hidden =
+        reinterpret_cast<HWND>(SendMessageW(made.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&hidden_create)));
     if (made.shown != nullptr) SetHandler(made.shown, shown_handler);
     if (made.hidden != nullptr) SetHandler(made.hidden, hidden_handler);
     return made;
@@ -168,8 +170,7 @@ TEST_F(WindowPaintTest, TheDisplayShowsEachPartPaintedIntoAChildAtItsPlace) {
 TEST_F(WindowPaintTest, ParentsPaintBeforeChildrenAndClipThemOut) {
   Handler parent_painter = Painter(kGreen);
   Handler child_painter = Painter(kRed);
-  HWND top = MakeTopLevel(&parent_painter, {0, 0, 200, 200},
-                          WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND top = MakeTopLevel(&parent_painter, {0, 0, 200, 200}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
   HWND child = MakeChild(top, 1, {50, 50, 100, 100}, &child_painter);
   win32::PumpUntilIdleForTesting();
 
@@ -340,7 +341,8 @@ TEST_F(WindowPaintTest, AFrameThatAnotherWindowCoveredIsDrawnAgainWhenThatWindow
   SetParent(cover, elsewhere);
   win32::PumpUntilIdleForTesting();
   const COLORREF shown = win32::RenderWindowToImageForTesting(top).PixelAt(on_caption.x, on_caption.y);
-  EXPECT_TRUE(shown == GetSysColor(COLOR_ACTIVECAPTION) || shown == GetSysColor(COLOR_INACTIVECAPTION)) << std::hex << shown;
+  EXPECT_TRUE(shown == GetSysColor(COLOR_ACTIVECAPTION) || shown == GetSysColor(COLOR_INACTIVECAPTION))
+      << std::hex << shown;
   (void)framed;
 }
 
@@ -377,7 +379,8 @@ TEST_F(WindowPaintTest, TheCaptionShowsItsButtonsWhereAClickFindsThem) {
     }
     // Left of the buttons is the caption bar itself.
     const COLORREF bar = image.PixelAt(right - 3, frame + 3);
-    EXPECT_TRUE(bar == GetSysColor(COLOR_ACTIVECAPTION) || bar == GetSysColor(COLOR_INACTIVECAPTION)) << std::hex << bar;
+    EXPECT_TRUE(bar == GetSysColor(COLOR_ACTIVECAPTION) || bar == GetSysColor(COLOR_INACTIVECAPTION))
+        << std::hex << bar;
     DestroyWindow(top);
   }
 }
@@ -410,7 +413,8 @@ TEST_F(WindowPaintTest, AHiddenMdiChildShownWithActivationComesOverTheOthersAndI
   Handler shown_painter = MdiChildPainter(kGreen);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto [top, client, below, shown] = MakeMdiChildren(u"Account", &below_painter, u"Price Alert", &shown_painter);
+    const auto [top, client, below, shown] =
+        MakeMdiChildren(u"Account", &below_painter, u"Price Alert", &shown_painter);
     ASSERT_NE(below, nullptr);
     ASSERT_NE(shown, nullptr);
     win32::PumpUntilIdleForTesting();
@@ -539,8 +543,8 @@ TEST_F(WindowPaintTest, AChildOpenedWhileAnotherIsMaximisedComesOverTheOthers) {
                                   0, 0, 400, 300, top, nullptr, nullptr, &client_create);
     ASSERT_NE(client, nullptr);
     const auto make = [client](const char16_t* title, RECT at, DWORD style) {
-      MDICREATESTRUCTW create{TestClass(), title, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
-                              style, 0};
+      MDICREATESTRUCTW create{TestClass(),        title, nullptr, at.left, at.top, at.right - at.left,
+                              at.bottom - at.top, style, 0};
       return reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     };
     HWND second = make(u"Order History", {100, 80, 350, 280}, kFrame | WS_MAXIMIZEBOX | WS_VISIBLE);
@@ -691,9 +695,9 @@ TEST_F(WindowPaintTest, AWindowThatAnotherHidesWholePaintsOnlyOnceItCanBeSeen) {
   EXPECT_EQ(painted(below), 1);
 
   // Uncovered, it paints from the queue again; under a cover moved aside or hidden too.
-  for (const auto uncover : {+[](HWND w) { ShowWindow(w, SW_HIDE); },
-                             +[](HWND w) { SetWindowPos(w, nullptr, 400, 400, 0, 0,
-                                                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); }}) {
+  for (const auto uncover :
+       {+[](HWND w) { ShowWindow(w, SW_HIDE); },
+        +[](HWND w) { SetWindowPos(w, nullptr, 400, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); }}) {
     ShowWindow(cover, SW_SHOWNOACTIVATE);
     SetWindowPos(cover, nullptr, 90, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     win32::PumpUntilIdleForTesting();

@@ -30,8 +30,7 @@ TEST_F(WindowPositionTest, ClientAreaIsWhatTheFrameLeaves) {
       {WS_POPUP | WS_VSCROLL | WS_HSCROLL, WS_EX_STATICEDGE, {1, 1, 199 - 17, 99 - 17}},
   };
   for (const Case& c : cases) {
-    HWND window = MakeWindow(TestClass(), c.style, c.ex_style, {10, 20, 210, 120}, nullptr, 0,
-                             nullptr);
+    HWND window = MakeWindow(TestClass(), c.style, c.ex_style, {10, 20, 210, 120}, nullptr, 0, nullptr);
     RECT client{};
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, c.client.right - c.client.left) << std::hex << c.style;
@@ -56,8 +55,7 @@ TEST_F(WindowPositionTest, SetWindowPosSendsSizeAndMoveOnlyWhenTheyChange) {
   EXPECT_THAT(spy.ids(), ElementsAre(WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE));
   spy.Clear();
   MoveWindow(window, 5, 5, 300, 150, TRUE);
-  EXPECT_THAT(spy.ids(),
-              ElementsAre(WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE));
+  EXPECT_THAT(spy.ids(), ElementsAre(WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE));
   EXPECT_EQ(spy.messages().back().lParam, MAKELPARAM(300, 150));
   spy.Clear();
   MoveWindow(window, 5, 5, 300, 150, TRUE);
@@ -156,8 +154,8 @@ TEST_F(WindowPositionTest, AMaximisedPlacementMaximisesANormalWindowWithoutShowi
 TEST_F(WindowPositionTest, MinimisedMdiChildrenLineUpAtTheBottomOfTheClientAndRestoreFromTheirCaption) {
   HWND frame = MakeTopLevel(nullptr, {0, 0, 600, 400}, WS_POPUP | WS_VISIBLE);
   CLIENTCREATESTRUCT client_create{nullptr, 100};
-  HWND client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 500, 300,
-                                frame, nullptr, nullptr, &client_create);
+  HWND client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 500, 300, frame,
+                                nullptr, nullptr, &client_create);
   ASSERT_NE(client, nullptr);
   Handler mdi_child = [](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
     return DefMDIChildProcW(window, message, wparam, lparam);

@@ -40,8 +40,8 @@ TEST_F(WindowSubclassTest, SubclassSeesMessagesBeforeTheOriginalProcedure) {
     return std::nullopt;
   };
   HWND window = MakeTopLevel(&original);
-  g_original = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass)));
+  g_original =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass)));
   ASSERT_NE(g_original, nullptr);
   EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)), &Subclass);
 
@@ -106,8 +106,8 @@ TEST_F(WindowSubclassTest, CallWndProcHookSeesSentMessagesOnly) {
   }
   sender.join();
 
-  EXPECT_THAT(record.first, ElementsAre(std::pair(UINT{WM_USER + 1}, WPARAM{1}),
-                                        std::pair(UINT{WM_USER + 3}, WPARAM{0})));
+  EXPECT_THAT(record.first,
+              ElementsAre(std::pair(UINT{WM_USER + 1}, WPARAM{1}), std::pair(UINT{WM_USER + 3}, WPARAM{0})));
   EXPECT_THAT(record.second, ElementsAre(WM_USER + 1, WM_USER + 3));
 
   ASSERT_TRUE(UnhookWindowsHookEx(g_second));
@@ -139,11 +139,9 @@ LRESULT CALLBACK RefuseCreation(int code, WPARAM wparam, LPARAM lparam) {
 
 TEST_F(WindowSubclassTest, CbtHookSeesAndMayRefuseNewWindows) {
   HHOOK hook = SetWindowsHookExW(WH_CBT, &RefuseCreation, nullptr, GetCurrentThreadId());
-  EXPECT_EQ(CreateWindowExW(0, TestClass(), u"refused", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr,
-                            nullptr, nullptr),
+  EXPECT_EQ(CreateWindowExW(0, TestClass(), u"refused", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr),
             nullptr);
-  EXPECT_NE(CreateWindowExW(0, TestClass(), u"welcome", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr,
-                            nullptr, nullptr),
+  EXPECT_NE(CreateWindowExW(0, TestClass(), u"welcome", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr),
             nullptr);
   UnhookWindowsHookEx(hook);
 }

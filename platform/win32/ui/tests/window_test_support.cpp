@@ -53,11 +53,10 @@ LPCWSTR PlainClass() {
   return name;
 }
 
-HWND MakeWindow(LPCWSTR window_class, DWORD style, DWORD ex_style, RECT rect, HWND parent,
-                int id, Handler* handler) {
-  return CreateWindowExW(ex_style, window_class, u"", style, rect.left, rect.top,
-                         rect.right - rect.left, rect.bottom - rect.top, parent,
-                         reinterpret_cast<HMENU>(static_cast<LONG_PTR>(id)), nullptr, handler);
+HWND MakeWindow(LPCWSTR window_class, DWORD style, DWORD ex_style, RECT rect, HWND parent, int id, Handler* handler) {
+  return CreateWindowExW(ex_style, window_class, u"", style, rect.left, rect.top, rect.right - rect.left,
+                         rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(static_cast<LONG_PTR>(id)), nullptr,
+                         handler);
 }
 
 HWND MakeTopLevel(Handler* handler, RECT rect, DWORD style) {
@@ -73,8 +72,7 @@ void SetHandler(HWND window, Handler* handler) {
 }
 
 void WaitForSentMessage() {
-  ASSERT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_SENDMESSAGE),
-            WAIT_OBJECT_0);
+  ASSERT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_SENDMESSAGE), WAIT_OBJECT_0);
 }
 
 void WindowTest::TearDown() {

@@ -15,11 +15,11 @@
 #include "win32/message_queue.h"
 #include "win32/rect.h"
 #include "win32/sync.h"
-#include "win32/thread.h"
-#include "win32/window_paint.h"
 #include "win32/system_metrics.h"
+#include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
+#include "win32/window_paint.h"
 #include "win32/window_position.h"
 
 namespace win32_test {
@@ -32,14 +32,12 @@ using Handler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)
 LPCWSTR TestClass();
 LPCWSTR PlainClass();
 
-HWND MakeWindow(LPCWSTR window_class, DWORD style, DWORD ex_style, RECT rect, HWND parent,
-                int id, Handler* handler);
+HWND MakeWindow(LPCWSTR window_class, DWORD style, DWORD ex_style, RECT rect, HWND parent, int id, Handler* handler);
 // A visible overlapped top-level window at `rect` (screen).
 HWND MakeTopLevel(Handler* handler = nullptr, RECT rect = {100, 100, 500, 400},
                   DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE);
 // A visible child at `rect` (parent client coordinates).
-HWND MakeChild(HWND parent, int id, RECT rect, Handler* handler = nullptr,
-               DWORD style = WS_CHILD | WS_VISIBLE);
+HWND MakeChild(HWND parent, int id, RECT rect, Handler* handler = nullptr, DWORD style = WS_CHILD | WS_VISIBLE);
 
 // Replaces the handler of a window of the test classes.
 void SetHandler(HWND window, Handler* handler);

@@ -40,12 +40,11 @@ class ComboTypingTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(RegisterTestWindowClass({.name = kHostClass, .proc = &HostProc}));
     ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
-    host_ = CreateWindowExW(0, kHostClass, u"", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr,
-                            nullptr, nullptr);
+    host_ = CreateWindowExW(0, kHostClass, u"", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr, nullptr,
+                            nullptr);
     ASSERT_NE(host_, nullptr);
-    combo_ = CreateWindowExW(0, WC_COMBOBOXW, u"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL, 10, 10,
-                             200, 150, host_, reinterpret_cast<HMENU>(static_cast<LONG_PTR>(kComboId)), nullptr,
-                             nullptr);
+    combo_ = CreateWindowExW(0, WC_COMBOBOXW, u"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL, 10, 10, 200,
+                             150, host_, reinterpret_cast<HMENU>(static_cast<LONG_PTR>(kComboId)), nullptr, nullptr);
     ASSERT_NE(combo_, nullptr);
     for (const char16_t* item : {u"abc1", u"abc2", u"abd"}) {
       SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));

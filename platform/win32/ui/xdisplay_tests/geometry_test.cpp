@@ -86,9 +86,9 @@ TEST_F(GeometryTest, AWindowSizedInARowEndsWhereItWasPutLast) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    window_ = CreateWindowExW(0, kGeometryClass, u"", WS_POPUP | WS_VISIBLE, c.first.left, c.first.top,
-                              c.first.right - c.first.left, c.first.bottom - c.first.top, nullptr, nullptr,
-                              nullptr, nullptr);
+    window_ =
+        CreateWindowExW(0, kGeometryClass, u"", WS_POPUP | WS_VISIBLE, c.first.left, c.first.top,
+                        c.first.right - c.first.left, c.first.bottom - c.first.top, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window_, nullptr);
     ASSERT_TRUE(ShownAt(c.first));
     for (const RECT& step : c.steps) {
@@ -106,7 +106,8 @@ TEST_F(GeometryTest, AWindowSizedInARowEndsWhereItWasPutLast) {
     EXPECT_EQ(rect.bottom, last.bottom);
     EXPECT_TRUE(ShownAt(last)) << "the display does not show the window where it was put";
     // Painted whole: its far corner too.
-    EXPECT_TRUE(PumpUntil(screen_, [&] { return screen_.Pixel(last.right - 3, last.bottom - 3) == ScreenColourOf(kFace); }));
+    EXPECT_TRUE(
+        PumpUntil(screen_, [&] { return screen_.Pixel(last.right - 3, last.bottom - 3) == ScreenColourOf(kFace); }));
     DestroyWindow(window_);
     window_ = nullptr;
     Pump();

@@ -36,8 +36,7 @@ std::uint32_t ScreenColour(COLORREF colour) {
 }
 
 bool Inside(const XShownWindow& window, int width, int height) {
-  return window.x >= 0 && window.y >= 0 && window.x + window.width <= width &&
-         window.y + window.height <= height;
+  return window.x >= 0 && window.y >= 0 && window.x + window.width <= width && window.y + window.height <= height;
 }
 
 class PlacementTest : public testing::Test {
@@ -55,9 +54,8 @@ class PlacementTest : public testing::Test {
   }
 
   HWND MakeOwner(RECT rect) {
-    owner_ = CreateWindowExW(0, kOwnerClass, u"Quotes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect.left,
-                             rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr,
-                             nullptr, nullptr, nullptr);
+    owner_ = CreateWindowExW(0, kOwnerClass, u"Quotes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect.left, rect.top,
+                             rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, nullptr, nullptr);
     return owner_;
   }
 
@@ -115,14 +113,24 @@ constexpr TorviDialogControl kAmendControls[] = {
     {TDK_LTEXT, 1000, u"Price", 10, 12, 40, 10, 0, 0, nullptr, 0},
     {TDK_DEFPUSHBUTTON, IDOK, u"CONFIRM", 20, 40, 50, 14, 0, 0, nullptr, 0},
 };
-constexpr TorviDialogTemplate kCentredTemplate{
-    .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME | DS_CENTER,
-    .cx = 150, .cy = 64, .caption = u"Amend Order", .fontName = u"MS Shell Dlg", .pointSize = 8,
-    .controls = kAmendControls, .controlCount = std::size(kAmendControls)};
-constexpr TorviDialogTemplate kPlacedTemplate{
-    .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME, .x = 600, .y = 560,
-    .cx = 150, .cy = 64, .caption = u"Amend Order", .fontName = u"MS Shell Dlg", .pointSize = 8,
-    .controls = kAmendControls, .controlCount = std::size(kAmendControls)};
+constexpr TorviDialogTemplate kCentredTemplate{.style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME | DS_CENTER,
+                                               .cx = 150,
+                                               .cy = 64,
+                                               .caption = u"Amend Order",
+                                               .fontName = u"MS Shell Dlg",
+                                               .pointSize = 8,
+                                               .controls = kAmendControls,
+                                               .controlCount = std::size(kAmendControls)};
+constexpr TorviDialogTemplate kPlacedTemplate{.style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME,
+                                              .x = 600,
+                                              .y = 560,
+                                              .cx = 150,
+                                              .cy = 64,
+                                              .caption = u"Amend Order",
+                                              .fontName = u"MS Shell Dlg",
+                                              .pointSize = 8,
+                                              .controls = kAmendControls,
+                                              .controlCount = std::size(kAmendControls)};
 
 INT_PTR CALLBACK QuietProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
@@ -151,9 +159,7 @@ TEST_F(PlacementTest, ADialogThatWouldStartOffTheDisplayShowsWholeWithItsCaption
     XShownWindow shown;
     ASSERT_TRUE(PumpUntilShown(
         screen_,
-        [&](const XShownWindow& w) {
-          return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left;
-        },
+        [&](const XShownWindow& w) { return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left; },
         &shown));
     EXPECT_TRUE(Inside(shown, width, height))
         << "the dialog at " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
@@ -182,16 +188,12 @@ TEST_F(PlacementTest, AWindowLaidOutAgainstTheScreensRightAndBottomShowsWholeOnT
   const int height = GetSystemMetrics(SM_CYSCREEN);
   EXPECT_EQ(screen_.width(), width);
   EXPECT_EQ(screen_.height(), height);
-  owner_ = CreateWindowExW(0, kOwnerClass, u"", WS_POPUP | WS_VISIBLE, width - 300, height - 200, 300, 200,
-                           nullptr, nullptr, nullptr, nullptr);
+  owner_ = CreateWindowExW(0, kOwnerClass, u"", WS_POPUP | WS_VISIBLE, width - 300, height - 200, 300, 200, nullptr,
+                           nullptr, nullptr, nullptr);
   ASSERT_NE(owner_, nullptr);
   XShownWindow shown;
   ASSERT_TRUE(PumpUntilShown(
-      screen_,
-      [&](const XShownWindow& w) {
-        return w.width == 300 && w.height == 200;
-      },
-      &shown));
+      screen_, [&](const XShownWindow& w) { return w.width == 300 && w.height == 200; }, &shown));
   EXPECT_TRUE(Inside(shown, screen_.width(), screen_.height()))
       << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
   EXPECT_EQ(screen_.width() - 300, shown.x);
@@ -217,9 +219,7 @@ TEST_F(PlacementTest, TheMonitorAndADialogCentredWithoutAnOwnerAreTheDisplays) {
   XShownWindow shown;
   ASSERT_TRUE(PumpUntilShown(
       screen_,
-      [&](const XShownWindow& w) {
-        return w.width == rect.right - rect.left && w.height == rect.bottom - rect.top;
-      },
+      [&](const XShownWindow& w) { return w.width == rect.right - rect.left && w.height == rect.bottom - rect.top; },
       &shown));
   EXPECT_NEAR(width / 2, shown.x + shown.width / 2, 1);
   EXPECT_NEAR(height / 2, shown.y + shown.height / 2, 1);
@@ -243,7 +243,9 @@ TEST(FirstDialogPlacementTest, AProcessesFirstDialogMadeBeforeQtStartedIsCentred
         GetWindowRect(dialog, &rect);
         const bool centred = dialog != nullptr && std::abs((rect.left + rect.right) / 2 - width / 2) <= 1 &&
                              std::abs((rect.top + rect.bottom) / 2 - height / 2) <= 1;
-        if (!centred) std::fprintf(stderr, "placed at %d,%d-%d,%d on %dx%d\n", rect.left, rect.top, rect.right, rect.bottom, width, height);
+        if (!centred)
+          std::fprintf(stderr, "placed at %d,%d-%d,%d on %dx%d\n", rect.left, rect.top, rect.right, rect.bottom, width,
+                       height);
         std::_Exit(centred ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

@@ -35,7 +35,8 @@ std::map<HWND, int> g_clicks;
 
 LRESULT CALLBACK FillProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
@@ -47,14 +48,15 @@ LRESULT CALLBACK FillProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       EndPaint(window, &paint);
       return 0;
     }
-    case WM_LBUTTONDOWN: ++g_clicks[window]; return 0;
-    default: return DefWindowProcW(window, message, wparam, lparam);
+    case WM_LBUTTONDOWN:
+      ++g_clicks[window];
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wparam, lparam);
   }
 }
 
-COLORREF AsColorRef(std::uint32_t screen) {
-  return RGB((screen >> 16) & 0xff, (screen >> 8) & 0xff, screen & 0xff);
-}
+COLORREF AsColorRef(std::uint32_t screen) { return RGB((screen >> 16) & 0xff, (screen >> 8) & 0xff, screen & 0xff); }
 
 class StackingTest : public testing::Test {
  protected:
@@ -70,9 +72,8 @@ class StackingTest : public testing::Test {
   }
 
   HWND Make(DWORD style, RECT rect, COLORREF colour, HWND owner = nullptr) {
-    HWND window = CreateWindowExW(0, kPlainClass, u"", style, rect.left, rect.top,
-                                  rect.right - rect.left, rect.bottom - rect.top, owner, nullptr,
-                                  nullptr, nullptr);
+    HWND window = CreateWindowExW(0, kPlainClass, u"", style, rect.left, rect.top, rect.right - rect.left,
+                                  rect.bottom - rect.top, owner, nullptr, nullptr, nullptr);
     g_colour[window] = colour;
     return windows_.Keep(window);
   }

@@ -55,19 +55,18 @@ class WindowLabelsTest : public testing::Test {
  protected:
   void SetUp() override {
     static const bool registered =
-        RegisterTestWindowClass({.name = kIconClass, .background = kLabelsFace, .icon = SolidIcon(32, RGB(200, 40, 40))}) &&
+        RegisterTestWindowClass(
+            {.name = kIconClass, .background = kLabelsFace, .icon = SolidIcon(32, RGB(200, 40, 40))}) &&
         RegisterTestWindowClass({.name = kLabelsPlainClass, .background = kLabelsFace});
     ASSERT_TRUE(registered);
     ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   }
 
-  void TearDown() override {
-    windows_.DestroyAll();
-  }
+  void TearDown() override { windows_.DestroyAll(); }
 
   HWND Make(const char16_t* window_class, const char16_t* text, int x, DWORD style = WS_OVERLAPPEDWINDOW) {
-    HWND window = CreateWindowExW(0, window_class, text, style | WS_VISIBLE, x, 60, 220, 140, nullptr, nullptr,
-                                  nullptr, nullptr);
+    HWND window =
+        CreateWindowExW(0, window_class, text, style | WS_VISIBLE, x, 60, 220, 140, nullptr, nullptr, nullptr, nullptr);
     return windows_.Keep(window);
   }
 
@@ -78,9 +77,7 @@ class WindowLabelsTest : public testing::Test {
     XShownWindow found;
     const bool shown = PumpUntilShown(
         screen_,
-        [&](const XShownWindow& w) {
-          return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left;
-        },
+        [&](const XShownWindow& w) { return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left; },
         &found);
     EXPECT_TRUE(shown) << "no X window at the window's place";
     return shown ? found.id : 0;
@@ -130,7 +127,8 @@ TEST_F(WindowLabelsTest, AWindowWithoutTextIsListedWithNoTitleNotWithThePrograms
   HWND combo = CreateWindowExW(0, WC_COMBOBOXW, u"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 10, 120, 120, host,
                                nullptr, nullptr, nullptr);
   ASSERT_NE(combo, nullptr);
-  for (const char16_t* item : {u"TODAY", u"GTC", u"GTD"}) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  for (const char16_t* item : {u"TODAY", u"GTC", u"GTD"})
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
   ASSERT_NE(Shown(host), 0u);
   SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
   COMBOBOXINFO info{};
@@ -149,7 +147,8 @@ TEST_F(WindowLabelsTest, AWindowWithoutTextIsListedWithNoTitleNotWithThePrograms
   SetWindowTextW(cleared, u"");
   for (const unsigned long id : {list, popup_id, cleared_id}) {
     SCOPED_TRACE(id);
-    EXPECT_TRUE(TitleBecomes(id, "_NET_WM_NAME", "")) << "listed as \"" << screen_.TextProperty(id, "_NET_WM_NAME") << "\"";
+    EXPECT_TRUE(TitleBecomes(id, "_NET_WM_NAME", ""))
+        << "listed as \"" << screen_.TextProperty(id, "_NET_WM_NAME") << "\"";
     EXPECT_EQ(screen_.TextProperty(id, "WM_NAME"), "");
   }
   SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
@@ -190,15 +189,13 @@ TEST_F(WindowLabelsTest, AnIconGivenToAShownWindowIsTheOneItIsListedWith) {
   HWND quotes = Make(kIconClass, u"Quotes", 40);
   const unsigned long id = Shown(quotes);
   ASSERT_NE(id, 0u);
-  ASSERT_TRUE(PumpUntil(screen_, [&] {
-    return IconHolds(screen_.NumberProperty(id, "_NET_WM_ICON"), 0xFFC82828ul);
-  })) << "the class's red icon first";
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return IconHolds(screen_.NumberProperty(id, "_NET_WM_ICON"), 0xFFC82828ul); }))
+      << "the class's red icon first";
 
   HICON green = SolidIcon(32, RGB(20, 160, 20));
   SendMessageW(quotes, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(green));
-  EXPECT_TRUE(PumpUntil(screen_, [&] {
-    return IconHolds(screen_.NumberProperty(id, "_NET_WM_ICON"), 0xFF14A014ul);
-  })) << "the window's own green icon, with no move, resize or show after it";
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return IconHolds(screen_.NumberProperty(id, "_NET_WM_ICON"), 0xFF14A014ul); }))
+      << "the window's own green icon, with no move, resize or show after it";
   DestroyWindow(quotes);
   DestroyIcon(green);
 }

@@ -2,8 +2,8 @@
 // each window's caption itself, so the window manager adds none; a press-and-drag on that
 // caption or on a border is the window manager's move or size, maximising is its
 // maximised state, and its Close reaches the window as the close box would.
-#include <cstdio>
 #include <gmock/gmock.h>
+#include <cstdio>
 
 #include <algorithm>
 #include <atomic>
@@ -82,9 +82,7 @@ LRESULT CALLBACK FaceProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   return Proc(window, message, wparam, lparam);
 }
 
-COLORREF AsColorRef(std::uint32_t screen) {
-  return RGB((screen >> 16) & 0xff, (screen >> 8) & 0xff, screen & 0xff);
-}
+COLORREF AsColorRef(std::uint32_t screen) { return RGB((screen >> 16) & 0xff, (screen >> 8) & 0xff, screen & 0xff); }
 
 POINT CentreOf(HWND window) {
   RECT rect{};
@@ -119,8 +117,7 @@ class WindowManagerTest : public testing::Test {
   HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr,
             const char16_t* window_class = kClass) {
     HWND window = CreateWindowExW(ex_style, window_class, text, style | WS_VISIBLE, place.left, place.top,
-                                  place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr,
-                                  nullptr);
+                                  place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr, nullptr);
     return windows_.Keep(window);
   }
 
@@ -265,13 +262,17 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
     const POINT caption = PointOf(window, HTCAPTION);
     const XShownWindow top = Shown(window);
     EXPECT_TRUE(Drag(
-        top, caption, {70, 50}, [](const XShownWindow& w) { return POINT{w.x, w.y}; },
+        top, caption, {70, 50},
+        [](const XShownWindow& w) {
+          return POINT{w.x, w.y};
+        },
         [&] {
           const RECT now = RectOf(window);
           const XShownWindow shown = OnScreen(top.id);
           return std::abs(now.left - (before.left + 70)) <= 2 && std::abs(now.top - (before.top + 50)) <= 2 &&
                  now.left == shown.x && now.top == shown.y;
-        })) << "the window is at " << RectOf(window).left << "," << RectOf(window).top << Seen();
+        }))
+        << "the window is at " << RectOf(window).left << "," << RectOf(window).top << Seen();
     EXPECT_EQ(RectOf(window).right - RectOf(window).left, before.right - before.left);
     Shown(window);
   }
@@ -282,13 +283,16 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   const XShownWindow pane_top = Shown(pane);
   EXPECT_TRUE(Drag(
       pane_top, PointOf(pane, HTBOTTOMRIGHT), {60, 40},
-      [](const XShownWindow& w) { return POINT{w.x + w.width, w.y + w.height}; },
+      [](const XShownWindow& w) {
+        return POINT{w.x + w.width, w.y + w.height};
+      },
       [&] {
         const RECT now = RectOf(pane);
         const XShownWindow shown = OnScreen(pane_top.id);
         return std::abs(now.right - (before.right + 60)) <= 2 && std::abs(now.bottom - (before.bottom + 40)) <= 2 &&
                now.right - now.left == shown.width && now.bottom - now.top == shown.height;
-      })) << "the pane is " << RectOf(pane).right - RectOf(pane).left << " wide" << Seen();
+      }))
+      << "the pane is " << RectOf(pane).right - RectOf(pane).left << " wide" << Seen();
   EXPECT_EQ(RectOf(pane).left, before.left);
   EXPECT_EQ(g_own_drag_steps, 0);
 
@@ -355,7 +359,8 @@ TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragSt
   screen_.RequestClose(screen_.ClientOf(other_top.id));
   ASSERT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(other); }));
   screen_.Click(inside.x, inside.y);
-  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(orders) == 1; })) << "the click did not reach the window" << Seen();
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(orders) == 1; }))
+      << "the click did not reach the window" << Seen();
   EXPECT_EQ(RectOf(box).left, box_before.left);
   EXPECT_EQ(RectOf(box).top, box_before.top);
   EXPECT_EQ(RectOf(orders).left, orders_before.left);
@@ -367,12 +372,14 @@ TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragSt
   // Held and dragged, the face moves the box with the pointer.
   const XShownWindow top = Shown(box);
   EXPECT_TRUE(DragAsAPerson(top.id, face, {70, 50})) << Seen();
-  EXPECT_TRUE(PumpUntil(screen_, [&] {
-    const RECT now = RectOf(box);
-    const XShownWindow shown = OnScreen(top.id);
-    return now.left == box_before.left + 70 && now.top == box_before.top + 50 && now.left == shown.x &&
-           now.top == shown.y;
-  })) << "the box is at " << RectOf(box).left << "," << RectOf(box).top << Seen();
+  EXPECT_TRUE(PumpUntil(screen_,
+                        [&] {
+                          const RECT now = RectOf(box);
+                          const XShownWindow shown = OnScreen(top.id);
+                          return now.left == box_before.left + 70 && now.top == box_before.top + 50 &&
+                                 now.left == shown.x && now.top == shown.y;
+                        }))
+      << "the box is at " << RectOf(box).left << "," << RectOf(box).top << Seen();
   // And the pointer is free after the drag too, for other windows and for the box.
   screen_.Click(inside.x, inside.y);
   EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(orders) == 2; })) << Seen();
@@ -389,8 +396,8 @@ TEST_F(WindowManagerTest, ABoxTickedAndTheButtonBesideItClickedAtOnceEachTakeThe
   constexpr int kBox = 31;
   constexpr int kButton = 32;
   HWND pane = Make(u"Order", {500, 200, 760, 420}, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW);
-  HWND box = CreateWindowExW(0, u"BUTTON", u"Confirm", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 150, 120, 90, 18,
-                             pane, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBox)), nullptr, nullptr);
+  HWND box = CreateWindowExW(0, u"BUTTON", u"Confirm", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 150, 120, 90, 18, pane,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBox)), nullptr, nullptr);
   HWND button = CreateWindowExW(0, u"BUTTON", u"BUY", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 60, 145, 80, 30, pane,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButton)), nullptr, nullptr);
   StartManager();
@@ -419,18 +426,22 @@ TEST_F(WindowManagerTest, AMaximisedFrameSizedToAStripIsShownAsThatStrip) {
   if (IsSkipped() || HasFatalFailure()) return;
   const unsigned long frame_client = screen_.ClientOf(Shown(frame).id);
   const std::function<bool()> maximised = [&]() -> bool {
-    return testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"), Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
+    return testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"),
+                          Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
   };
   ShowWindow(frame, SW_SHOWMAXIMIZED);
   ASSERT_TRUE(PumpUntil(screen_, maximised));
 
   const int width = GetSystemMetrics(SM_CXSCREEN);
   SetWindowPos(frame, nullptr, 0, 0, width, 140, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
-  EXPECT_TRUE(PumpUntil(screen_, [&] {
-    const RECT rect = RectOf(frame);
-    const XShownWindow shown = OnScreen(Shown(frame).id);
-    return !maximised() && rect.bottom - rect.top == 140 && rect.right - rect.left == width && shown.height == 140;
-  })) << "the frame is " << RectOf(frame).bottom - RectOf(frame).top << " high" << Seen();
+  EXPECT_TRUE(PumpUntil(screen_,
+                        [&] {
+                          const RECT rect = RectOf(frame);
+                          const XShownWindow shown = OnScreen(Shown(frame).id);
+                          return !maximised() && rect.bottom - rect.top == 140 && rect.right - rect.left == width &&
+                                 shown.height == 140;
+                        }))
+      << "the frame is " << RectOf(frame).bottom - RectOf(frame).top << " high" << Seen();
 }
 
 // The main frame as the terminal maximises it at a start and as a layout load puts it back:
@@ -470,9 +481,8 @@ TEST_F(WindowManagerTest, AFrameMaximisedAfterARestoreInARowFillsTheWorkAreaExac
     EXPECT_EQ(shown.x, work.left);
     EXPECT_EQ(shown.y, work.top);
     // Painted to the work area's far corner, its close box inside the screen.
-    EXPECT_TRUE(PumpUntil(screen_, [&] {
-      return AsColorRef(screen_.Pixel(work.right - 8, work.bottom - 8)) == kFace;
-    })) << "the corner shows " << std::hex << screen_.Pixel(work.right - 8, work.bottom - 8);
+    EXPECT_TRUE(PumpUntil(screen_, [&] { return AsColorRef(screen_.Pixel(work.right - 8, work.bottom - 8)) == kFace; }))
+        << "the corner shows " << std::hex << screen_.Pixel(work.right - 8, work.bottom - 8);
     const POINT close = PointOf(frame, HTCLOSE);
     EXPECT_LT(close.x, work.right);
     EXPECT_NE(screen_.Pixel(work.right - 1, work.bottom - 1), 0u) << "a black band at the corner";
@@ -509,10 +519,13 @@ TEST_F(WindowManagerTest, PanesTheFrameOwnsStayAboveItWhenOneIsMinimisedAndTheFr
   // Once the window manager and the window system agree on the window it activated (and
   // the manager did what it does with that), and it is `active` where one is named.
   const auto settled = [&](HWND active) {
-    EXPECT_TRUE(PumpUntil(screen_, [&] {
-      const auto it = of_client.find(screen_.ActiveWindow());
-      return it != of_client.end() && it->second == GetActiveWindow() && (!active || active == GetActiveWindow());
-    })) << "the display's active window is " << screen_.ActiveWindow() << ", the window system's " << GetActiveWindow();
+    EXPECT_TRUE(PumpUntil(screen_,
+                          [&] {
+                            const auto it = of_client.find(screen_.ActiveWindow());
+                            return it != of_client.end() && it->second == GetActiveWindow() &&
+                                   (!active || active == GetActiveWindow());
+                          }))
+        << "the display's active window is " << screen_.ActiveWindow() << ", the window system's " << GetActiveWindow();
     PumpUntilQuiet(screen_, 20);
   };
 

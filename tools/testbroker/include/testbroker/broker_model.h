@@ -2,8 +2,8 @@
 // accounts and the simulated market. A limit order that crosses the market fills at once,
 // in whole, at the market's last price; a resting order fills on the first price step that
 // crosses it; an order entered to fill in parts fills at most its part at each such moment.
-// An order entered to be rejected is booked and rejected at once. While amendments are held, an accepted amendment leaves its order Amending
-// with the old quantity and price (it may still fill at them) until the hold is released.
+// An order entered to be rejected is booked and rejected at once. While amendments are held, an accepted amendment
+// leaves its order Amending with the old quantity and price (it may still fill at them) until the hold is released.
 //
 // Every change is reported as events, in the order they happened, for the sessions to push.
 // Single-threaded: the broker's thread owns it.
@@ -280,8 +280,7 @@ class BrokerModel {
   // an error). `order_no` receives the order's number.
   int CreateOrder(const NewOrder& request, std::string* order_no, std::vector<OrderEvent>* events);
   int AmendOrder(const OrderAmendment& request, std::vector<OrderEvent>* events);
-  int CancelOrder(const std::string& order_no, const std::string& account,
-                  std::vector<OrderEvent>* events);
+  int CancelOrder(const std::string& order_no, const std::string& account, std::vector<OrderEvent>* events);
   // Withdraws the order's pending amendment: the order works on unchanged.
   // An order held for a credit decision (it waits, never filling): approved, it works and
   // fills when it crosses the market; rejected, it is rejected for `reason`.

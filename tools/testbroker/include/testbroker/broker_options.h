@@ -178,8 +178,7 @@ struct BrokerOptions {
 // Reads "--name=value" arguments (argv[0] excluded) into `options`, starting from what it
 // holds. False with `error` set for an unknown name, a missing or malformed value, or a
 // value out of range. "--help" gives false with the usage text in `error`.
-bool ParseBrokerOptions(const std::vector<std::string>& arguments, BrokerOptions* options,
-                        std::string* error);
+bool ParseBrokerOptions(const std::vector<std::string>& arguments, BrokerOptions* options, std::string* error);
 
 // One line per option with its default, then the control commands.
 std::string BrokerUsage();

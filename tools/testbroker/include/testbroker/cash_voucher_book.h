@@ -20,8 +20,8 @@ class CashVoucherBook {
   // Null for an unknown number.
   SeedCashVoucher* Find(const std::string& voucher_no);
   // A new pending voucher, numbered CV1001 on, entered now by `input_user`.
-  SeedCashVoucher& Create(const std::string& account, const std::string& account_type, int voucher_type,
-                          double amount, const std::string& input_user);
+  SeedCashVoucher& Create(const std::string& account, const std::string& account_type, int voucher_type, double amount,
+                          const std::string& input_user);
 
   // The error number the next decision is refused with; 0 for none. Taken by that decision.
   int fail_next_decision = 0;

@@ -44,11 +44,10 @@ inline constexpr char kApiReply[] = "APIReqReply";
 inline constexpr char kPushReply[] = "DFReqReply";
 
 // The whole text of a reply document.
-std::string ReplyDocument(const std::string& type, const std::string& session,
-                          const std::string& reference, const AnswerElement& answer);
+std::string ReplyDocument(const std::string& type, const std::string& session, const std::string& reference,
+                          const AnswerElement& answer);
 // A reply whose MESSAGE has no child (LogonReqReply).
-std::string BareReplyDocument(const std::string& type, const std::string& session,
-                              const std::string& reference);
+std::string BareReplyDocument(const std::string& type, const std::string& session, const std::string& reference);
 
 // An ERROR element with its number and description.
 AnswerElement ErrorElement(const std::string& api, int error_number, const std::string& description);

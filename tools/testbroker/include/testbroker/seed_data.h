@@ -9,8 +9,8 @@
 #define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SEED_DATA_H_
 
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 

@@ -21,8 +21,7 @@ class SessionOutput {
   virtual void SendBytes(const std::string& bytes) = 0;
   // The packets framed with `option` as SendStream frames them, but only their first `bytes`
   // bytes; then the connection closes without its close exchange, as a cut line leaves it.
-  virtual void SendStreamCut(unsigned char option, const std::vector<std::string>& payloads,
-                             std::size_t bytes) = 0;
+  virtual void SendStreamCut(unsigned char option, const std::vector<std::string>& payloads, std::size_t bytes) = 0;
   // Ends the connection once what was handed over has been sent.
   virtual void Close() = 0;
 

@@ -41,8 +41,7 @@ struct PushTarget {
 
 // Sends `push` to the sessions of `port` that `target` names; answers how many it reached
 // (sessions not logged on or not verified are never reached).
-int SendPushOnCommand(BrokerContext& context, BrokerPort port, const PushTarget& target,
-                      AnswerElement push);
+int SendPushOnCommand(BrokerContext& context, BrokerPort port, const PushTarget& target, AnswerElement push);
 
 }  // namespace testbroker
 

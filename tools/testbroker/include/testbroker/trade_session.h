@@ -94,8 +94,7 @@ class TradeSession {
 
   // For the tables of trade_logon.cpp and trade_requests.cpp.
   BrokerContext& context() { return context_; }
-  void Reply(const IncomingMessage& message, const AnswerElement& answer,
-             const char* type = kApiReply);
+  void Reply(const IncomingMessage& message, const AnswerElement& answer, const char* type = kApiReply);
   void ReplyError(const IncomingMessage& message, int error_number);
   void SendStream(unsigned char option, const std::string& payload);
   // The packets as SendStream would send them, but only their first `bytes` bytes; then the
@@ -119,8 +118,7 @@ class TradeSession {
   void OnLogoff(const IncomingMessage& message);
   bool SessionCodeMatches(const IncomingMessage& message) const;
   // Registrations of `name` keyed by `account`.
-  std::vector<const Registration*> RegistrationsFor(const std::string& name,
-                                                    const std::string& account) const;
+  std::vector<const Registration*> RegistrationsFor(const std::string& name, const std::string& account) const;
   void DeliverAccountUpdates(const std::string& account);
   void Send(const std::string& xml);
 

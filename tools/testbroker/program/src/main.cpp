@@ -57,12 +57,13 @@ int main(int argc, char** argv) {
   try {
     testbroker::BrokerServer server(seed, options);
     server.Start();
-    std::cout << "testbroker: trade port 127.0.0.1:" << server.trade_port() << " (TLS), data-feed port 127.0.0.1:"
-              << server.data_feed_port() << " (and upgrades), market-data port 127.0.0.1:" << server.market_data_port()
+    std::cout << "testbroker: trade port 127.0.0.1:" << server.trade_port()
+              << " (TLS), data-feed port 127.0.0.1:" << server.data_feed_port()
+              << " (and upgrades), market-data port 127.0.0.1:" << server.market_data_port()
               << " (K-line and reports; upgrades " << (options.upgrade_signing_key.empty() ? "unsigned" : "signed")
-              << "), client download port 127.0.0.1:" << server.download_port() << " (HTTPS); "
-              << seed.symbols.size() << " symbols, " << seed.users.size()
-              << " users" << (options.state_folder.empty() ? "" : "; devices kept in " + options.state_folder)
+              << "), client download port 127.0.0.1:" << server.download_port() << " (HTTPS); " << seed.symbols.size()
+              << " symbols, " << seed.users.size() << " users"
+              << (options.state_folder.empty() ? "" : "; devices kept in " + options.state_folder)
               << (options.log_file.empty() ? "" : "; log in " + options.log_file)
               << ". Control commands: type help. Ctrl-C stops it." << std::endl;
     auto input = testbroker::ControlLineReader::ReadStream(STDIN_FILENO, [&server](const std::string& line) {

@@ -27,7 +27,7 @@ constexpr int kStateLoggedOn = 7;
 constexpr int kStateLoaded = 8;
 
 constexpr ServerConnectStatus::ServerType kSessionsAfterTheLogon[] = {ServerConnectStatus::SERVER_DATA_FEED,
-                                                                     ServerConnectStatus::SERVER_MARKET_DATA};
+                                                                      ServerConnectStatus::SERVER_MARKET_DATA};
 
 bool Connected(const ServerConnectStatus& status, ServerConnectStatus::ServerType type) {
   for (const ServerConnectStatus::ServerStatusEntry& entry : status.GetServerStatusList()) {

@@ -26,8 +26,7 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     // A short run of the loop, ended by a task of its own; what other threads post and send
     // meanwhile is served inside.
     base::RunLoop run;
-    base::MessageLoop::current()->PostDelayedTask(FROM_HERE, run.QuitClosure(),
-                                                  base::TimeDelta::FromMilliseconds(2));
+    base::MessageLoop::current()->PostDelayedTask(FROM_HERE, run.QuitClosure(), base::TimeDelta::FromMilliseconds(2));
     run.Run();
   }
   return true;

@@ -20,8 +20,8 @@ std::string Price(double price) {
 
 int RecordingMasterForTesting::ShowQuoteBoardContextMenu(CWnd* list, int x, int y, int count, int display,
                                                          int group_view) {
-  calls.push_back("ShowQuoteBoardContextMenu(" + std::string(list ? "list" : "null") + "," + std::to_string(x) +
-                  "," + std::to_string(y) + "," + std::to_string(count) + "," + std::to_string(display) + "," +
+  calls.push_back("ShowQuoteBoardContextMenu(" + std::string(list ? "list" : "null") + "," + std::to_string(x) + "," +
+                  std::to_string(y) + "," + std::to_string(count) + "," + std::to_string(display) + "," +
                   std::to_string(group_view) + ")");
   return 1;
 }

@@ -97,9 +97,7 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
   CTaskManage& queue(TorviProcessThread::ID id);
   // The OS thread behind a process thread.
   std::thread::id thread_of(TorviProcessThread::ID id) const { return thread_ids_[id]; }
-  bool OnThread(TorviProcessThread::ID id) const {
-    return std::this_thread::get_id() == thread_ids_[id];
-  }
+  bool OnThread(TorviProcessThread::ID id) const { return std::this_thread::get_id() == thread_ids_[id]; }
   // Waits until the thread has run what was posted or queued on it before.
   void Flush(TorviProcessThread::ID id);
   // Flushes REQUEST, then API, then UI: the order of the request road.
@@ -133,26 +131,19 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
   // test sets it). DoReregisterPush re-registers through it, as the client module does.
   void set_broadcast_manager(CBroadcastManage* manager) { broadcast_manager_ = manager; }
 
-  void PostTaskToMainThread(const tracked_objects::Location& location,
-                            const base::Callback<void()>& task,
+  void PostTaskToMainThread(const tracked_objects::Location& location, const base::Callback<void()>& task,
                             base::TimeDelta delay) override;
-  void PostTaskToMainThread(const tracked_objects::Location& location,
-                            const base::Callback<void()>& task) override;
-  void PostTaskToContextThread(const tracked_objects::Location& location,
-                               const base::Callback<void()>& task,
+  void PostTaskToMainThread(const tracked_objects::Location& location, const base::Callback<void()>& task) override;
+  void PostTaskToContextThread(const tracked_objects::Location& location, const base::Callback<void()>& task,
                                base::TimeDelta delay) override;
-  void PostTaskToContextThread(const tracked_objects::Location& location,
-                               const base::Callback<void()>& task) override;
-  void DoAPIRequest(boost::shared_ptr<CAPITrait> handle,
-                    boost::function<void()>* function) override;
+  void PostTaskToContextThread(const tracked_objects::Location& location, const base::Callback<void()>& task) override;
+  void DoAPIRequest(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) override;
   void InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>& record,
                               boost::function<void()> function) override;
-  void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait> handle,
-                              boost::function<void()> function) override;
+  void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait> handle, boost::function<void()> function) override;
   void InvokeFuncOnContextThread(const boost::shared_ptr<BasePushRespond>& record,
                                  boost::function<void()> function) override;
-  void DoAPIRespond(boost::shared_ptr<CAPITrait> handle,
-                    boost::function<void()>* function) override;
+  void DoAPIRespond(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) override;
   void DoReregisterPush() override;
   void InvokeTaskOnRequestThread(boost::shared_ptr<CTask> task) override;
   void InvokeTaskOnDataFeedThread(boost::shared_ptr<CTask> task) override;

@@ -60,9 +60,7 @@ class DataFeedClientForTesting final : public korvane::net::TcpClientSession::De
   void HandleReadStream(const char*, unsigned int, korvane_common::PacketOption) override {}
   void HandleError(korvane::net::Error code) override;
   void HandleDisconnect() override;
-  bool HackMessageOption(korvane_common::PacketOption, korvane_common::PacketOption*) const override {
-    return false;
-  }
+  bool HackMessageOption(korvane_common::PacketOption, korvane_common::PacketOption*) const override { return false; }
   bool EnableSessionVerify() const override { return true; }
 
   // CTorviDFSpi:

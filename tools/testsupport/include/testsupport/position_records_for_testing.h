@@ -70,12 +70,14 @@ class DefaultDetailsForTesting final : public SymbolDetailProvider {
   void GetOptionSymbolDetailsByDate(const std::string&, const std::string&, const std::string&, const std::string&,
                                     std::vector<boost::shared_ptr<const SymbolDetail>>*) const override {}
   boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetail(const std::string&, const std::string&,
-                                                                              const std::string&,
-                                                                              const std::string&) const override {
+                                                                             const std::string&,
+                                                                             const std::string&) const override {
     return nullptr;
   }
-  boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetailFromMem(
-      const std::string&, const std::string&, const std::string&, const std::string&) const override {
+  boost::shared_ptr<const SymbolDetail> GetSymbolClassUnderlyingSymbolDetailFromMem(const std::string&,
+                                                                                    const std::string&,
+                                                                                    const std::string&,
+                                                                                    const std::string&) const override {
     return nullptr;
   }
 };

@@ -58,75 +58,77 @@ class RecordingBroadcastsForTesting : public IBroadcastManage {
   }
   int LiveCount(const std::string& operation) const {
     std::lock_guard<std::mutex> hold(lock_);
-    return static_cast<int>(std::count_if(live_.begin(), live_.end(),
-                                          [&](const Subscription& s) { return s.operation == operation; }));
+    return static_cast<int>(
+        std::count_if(live_.begin(), live_.end(), [&](const Subscription& s) { return s.operation == operation; }));
   }
 
-#define RECORDED_SYMBOLS_OPERATIONS(reg, unreg)                                                      \
+#define RECORDED_SYMBOLS_OPERATIONS(reg, unreg)                                                               \
   int reg(const std::vector<RegSymbolInfoWarp>& keys, void* visitor, const PushCallback& callback) override { \
-    return Register(#reg, Symbols(keys), visitor, callback, &keys);                                 \
-  }                                                                                                 \
-  int reg(const RegSymbolInfoWarp& key, void* visitor, const PushCallback& callback) override {     \
-    return reg(std::vector<RegSymbolInfoWarp>{key}, visitor, callback);                              \
-  }                                                                                                 \
-  int unreg(const std::vector<RegSymbolInfoWarp>& keys, void* visitor) override {                   \
-    return Unregister(#unreg, #reg, Symbols(keys), visitor, &keys);                                 \
-  }                                                                                                 \
-  int unreg(const RegSymbolInfoWarp& key, void* visitor) override {                                 \
-    return Unregister(#unreg, #reg, Symbols({key}), visitor, nullptr, key.symbol());                \
+    return Register(#reg, Symbols(keys), visitor, callback, &keys);                                           \
+  }                                                                                                           \
+  int reg(const RegSymbolInfoWarp& key, void* visitor, const PushCallback& callback) override {               \
+    return reg(std::vector<RegSymbolInfoWarp>{key}, visitor, callback);                                       \
+  }                                                                                                           \
+  int unreg(const std::vector<RegSymbolInfoWarp>& keys, void* visitor) override {                             \
+    return Unregister(#unreg, #reg, Symbols(keys), visitor, &keys);                                           \
+  }                                                                                                           \
+  int unreg(const RegSymbolInfoWarp& key, void* visitor) override {                                           \
+    return Unregister(#unreg, #reg, Symbols({key}), visitor, nullptr, key.symbol());                          \
   }
-#define BROADCAST_KEYLESS(reg, unreg, type)                                                          \
+#define BROADCAST_KEYLESS(reg, unreg, type)                                                                       \
   int reg(void* visitor, const PushCallback& callback) override { return Register(#reg, "", visitor, callback); } \
   int unreg(void* visitor) override { return Unregister(#unreg, #reg, "", visitor); }
 #define BROADCAST_SYMBOLS(reg, unreg, type) RECORDED_SYMBOLS_OPERATIONS(reg, unreg)
-#define BROADCAST_SYMBOL(reg, unreg, type)                                                           \
-  int reg(const RegSymbolInfoWarp& key, void* visitor, const PushCallback& callback) override {     \
-    return Register(#reg, key.symbol(), visitor, callback);                                         \
-  }                                                                                                 \
-  int unreg(const RegSymbolInfoWarp& key, void* visitor) override { return Unregister(#unreg, #reg, key.symbol(), visitor); }
-#define BROADCAST_TEXT(reg, unreg, type)                                                             \
-  int reg(const std::string& text, void* visitor, const PushCallback& callback) override {          \
-    return Register(#reg, text, visitor, callback);                                                 \
-  }                                                                                                 \
+#define BROADCAST_SYMBOL(reg, unreg, type)                                                      \
+  int reg(const RegSymbolInfoWarp& key, void* visitor, const PushCallback& callback) override { \
+    return Register(#reg, key.symbol(), visitor, callback);                                     \
+  }                                                                                             \
+  int unreg(const RegSymbolInfoWarp& key, void* visitor) override {                             \
+    return Unregister(#unreg, #reg, key.symbol(), visitor);                                     \
+  }
+#define BROADCAST_TEXT(reg, unreg, type)                                                   \
+  int reg(const std::string& text, void* visitor, const PushCallback& callback) override { \
+    return Register(#reg, text, visitor, callback);                                        \
+  }                                                                                        \
   int unreg(const std::string& text, void* visitor) override { return Unregister(#unreg, #reg, text, visitor); }
-#define BROADCAST_TEXT_BY_VALUE(reg, unreg, type)                                                    \
-  int reg(std::string text, void* visitor, const PushCallback& callback) override {                 \
-    return Register(#reg, text, visitor, callback);                                                 \
-  }                                                                                                 \
+#define BROADCAST_TEXT_BY_VALUE(reg, unreg, type)                                   \
+  int reg(std::string text, void* visitor, const PushCallback& callback) override { \
+    return Register(#reg, text, visitor, callback);                                 \
+  }                                                                                 \
   int unreg(std::string text, void* visitor) override { return Unregister(#unreg, #reg, text, visitor); }
 #define BROADCAST_UPPER_TEXT(reg, unreg, type) BROADCAST_TEXT(reg, unreg, type)
-#define BROADCAST_TWO_TEXTS(reg, unreg, type)                                                        \
+#define BROADCAST_TWO_TEXTS(reg, unreg, type)                                                                 \
   int reg(const std::string& a, const std::string& b, void* visitor, const PushCallback& callback) override { \
-    return Register(#reg, a + "|" + b, visitor, callback);                                          \
-  }                                                                                                 \
-  int unreg(const std::string& a, const std::string& b, void* visitor) override {                   \
-    return Unregister(#unreg, #reg, a + "|" + b, visitor);                                          \
+    return Register(#reg, a + "|" + b, visitor, callback);                                                    \
+  }                                                                                                           \
+  int unreg(const std::string& a, const std::string& b, void* visitor) override {                             \
+    return Unregister(#unreg, #reg, a + "|" + b, visitor);                                                    \
   }
-#define BROADCAST_TEXT_MARGIN(reg, unreg, type)                                                      \
-  int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, void* visitor, \
-          const PushCallback& callback) override {                                                  \
-    return Register(#reg, account + "|" + std::to_string(margin_type), visitor, callback);          \
-  }                                                                                                 \
+#define BROADCAST_TEXT_MARGIN(reg, unreg, type)                                                                      \
+  int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, void* visitor,              \
+          const PushCallback& callback) override {                                                                   \
+    return Register(#reg, account + "|" + std::to_string(margin_type), visitor, callback);                           \
+  }                                                                                                                  \
   int unreg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, void* visitor) override { \
-    return Unregister(#unreg, #reg, account + "|" + std::to_string(margin_type), visitor);          \
+    return Unregister(#unreg, #reg, account + "|" + std::to_string(margin_type), visitor);                           \
   }
-#define BROADCAST_TEXT_MARGIN_TEXT(reg, unreg, type)                                                 \
-  int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type,            \
-          const std::string& currency, void* visitor, const PushCallback& callback) override {      \
-    return Register(#reg, account + "|" + std::to_string(margin_type) + "|" + currency, visitor, callback); \
-  }                                                                                                 \
-  int unreg(const std::string& account, korvane_common::MarginAccountTypeType margin_type,          \
-            const std::string& currency, void* visitor) override {                                  \
-    return Unregister(#unreg, #reg, account + "|" + std::to_string(margin_type) + "|" + currency, visitor); \
+#define BROADCAST_TEXT_MARGIN_TEXT(reg, unreg, type)                                                                  \
+  int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, const std::string& currency, \
+          void* visitor, const PushCallback& callback) override {                                                     \
+    return Register(#reg, account + "|" + std::to_string(margin_type) + "|" + currency, visitor, callback);           \
+  }                                                                                                                   \
+  int unreg(const std::string& account, korvane_common::MarginAccountTypeType margin_type,                            \
+            const std::string& currency, void* visitor) override {                                                    \
+    return Unregister(#unreg, #reg, account + "|" + std::to_string(margin_type) + "|" + currency, visitor);           \
   }
-#define BROADCAST_OPTION_STAT(reg, unreg, type)                                                      \
-  int reg(const std::string& a, const std::string& b, const std::string& c, const std::string& d,   \
-          const std::string& e, void* visitor, const PushCallback& callback) override {             \
-    return Register(#reg, a + "|" + b + "|" + c + "|" + d + "|" + e, visitor, callback);            \
-  }                                                                                                 \
-  int unreg(const std::string& a, const std::string& b, const std::string& c, const std::string& d,  \
-            void* visitor) override {                                                               \
-    return Unregister(#unreg, #reg, a + "|" + b + "|" + c + "|" + d, visitor);                      \
+#define BROADCAST_OPTION_STAT(reg, unreg, type)                                                                    \
+  int reg(const std::string& a, const std::string& b, const std::string& c, const std::string& d,                  \
+          const std::string& e, void* visitor, const PushCallback& callback) override {                            \
+    return Register(#reg, a + "|" + b + "|" + c + "|" + d + "|" + e, visitor, callback);                           \
+  }                                                                                                                \
+  int unreg(const std::string& a, const std::string& b, const std::string& c, const std::string& d, void* visitor) \
+      override {                                                                                                   \
+    return Unregister(#unreg, #reg, a + "|" + b + "|" + c + "|" + d, visitor);                                     \
   }
 #define TORVI_BROADCAST_DECLARE(signature)
 #include "torviapi/broadcast_registrations.inc"
@@ -181,7 +183,8 @@ class RecordingBroadcastsForTesting : public IBroadcastManage {
       keys.push_back(one_symbol ? std::string(one_symbol) : key);
     }
     std::erase_if(live_, [&](const Subscription& s) {
-      return s.operation == registration && s.visitor == visitor && std::find(keys.begin(), keys.end(), s.key) != keys.end();
+      return s.operation == registration && s.visitor == visitor &&
+             std::find(keys.begin(), keys.end(), s.key) != keys.end();
     });
     return 1;
   }

@@ -30,8 +30,8 @@ Key MakeKey();
 // `names` (a subject alternative name list; by default "localhost" and 127.0.0.1) signed by
 // `issuer` with `issuer_key`. Valid from an hour ago for a day; every certificate of the
 // process gets its own serial number.
-Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer,
-                            EVP_PKEY* issuer_key, const char* names = "DNS:localhost,IP:127.0.0.1");
+Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuer_key,
+                            const char* names = "DNS:localhost,IP:127.0.0.1");
 
 std::string Pem(X509* certificate);
 std::string Pem(EVP_PKEY* key);

@@ -100,12 +100,10 @@ class TradeClientForTesting final : public korvane::net::AuthenticationClientSes
   // The reply to the request of `reference`.
   bool WaitForReply(int reference, ReplyView* reply);
   // The next document after `*from` of `type` whose answer's API is `api`.
-  bool WaitForDocument(const std::string& type, const std::string& api, ReplyView* reply,
-                       std::size_t* from = nullptr);
+  bool WaitForDocument(const std::string& type, const std::string& api, ReplyView* reply, std::size_t* from = nullptr);
 
   // AuthenticationClientSession::Delegate:
-  void HandleLogon(korvane::net::Error code, const std::string& session_code,
-                   const std::string& xml) override;
+  void HandleLogon(korvane::net::Error code, const std::string& session_code, const std::string& xml) override;
   void HandleSend(unsigned int) override {}
   void HandleReadStream(unsigned int option, const char* data, unsigned int length) override;
   void HandleReadXml(const std::string& xml) override;

@@ -17,12 +17,12 @@
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/wnd.h"
 #include "testsupport/pump_for_testing.h"
-#include "torviapi/api_handles.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
+#include "torviapi/api_handles.h"
 #include "ui/widgets/trv_message_box.h"
-#include "win32/message_box.h"
 #include "win32/code_page.h"
+#include "win32/message_box.h"
 #include "win32/message_queue.h"
 #include "win32/path_map.h"
 #include "win32/registry.h"
@@ -59,15 +59,15 @@ CString ItemText(HWND dialog, int id) {
 
 TorviAppTest::TorviAppTest(Device device, User user)
     : login_(user == User::kAccountExecutive ? testsupport::kAeUser
-             : user == User::kTrader          ? testsupport::kTrader
-             : user == User::kAccountLogin    ? testsupport::kAccountLoginUser
-             : user == User::kAdministrator   ? testsupport::kAdministrationUser
-                                              : testsupport::kSecondTrader),
+             : user == User::kTrader         ? testsupport::kTrader
+             : user == User::kAccountLogin   ? testsupport::kAccountLoginUser
+             : user == User::kAdministrator  ? testsupport::kAdministrationUser
+                                             : testsupport::kSecondTrader),
       password_(user == User::kAccountExecutive ? testsupport::kAePassword
-                : user == User::kTrader          ? testsupport::kTraderPassword
-                : user == User::kAccountLogin    ? testsupport::kAccountLoginPassword
-                : user == User::kAdministrator   ? testsupport::kAdministrationPassword
-                                                 : testsupport::kSecondTraderPassword),
+                : user == User::kTrader         ? testsupport::kTraderPassword
+                : user == User::kAccountLogin   ? testsupport::kAccountLoginPassword
+                : user == User::kAdministrator  ? testsupport::kAdministrationPassword
+                                                : testsupport::kSecondTraderPassword),
       preferences_before_(*CConfigData::GetInstance()) {
   // The preferences are the process's: a start in a process of its own finds the defaults
   // until it reads the installation's files and the profile.
@@ -104,9 +104,7 @@ TorviAppTest::~TorviAppTest() {
   *CConfigData::GetInstance() = preferences_before_;
 }
 
-std::u16string TorviAppTest::WindowsProgramFolder() const {
-  return win32::ToWindowsPath(ProgramFolder()) + u"\\";
-}
+std::u16string TorviAppTest::WindowsProgramFolder() const { return win32::ToWindowsPath(ProgramFolder()) + u"\\"; }
 
 void TorviAppTest::RecordEveryHook() {
   auto record = [this](const char* name) { steps_.push_back(name); };

@@ -35,9 +35,9 @@
 
 #include "account/account_view_roles.h"
 #include "account/client_info_view_deleg.h"
+#include "account/order_positions.h"
 #include "base/time.h"
 #include "base/weak_ptr.h"
-#include "account/order_positions.h"
 #include "common_api/order_row/order_item.h"
 #include "mfc/document.h"
 #include "torviapi/replies/account_info_replies.h"

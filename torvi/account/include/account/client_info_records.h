@@ -247,7 +247,8 @@ void ParseCommissionClassList(const tagCOMMISSINOCLASS_LIST_RSP* reply, CApiData
 void ParseContactList(const tagACCOUNT_CONTACT_LIST_RSP* reply, CApiDataContactInfo& rows);
 void ParseHandlingAEList(const tagHANDLING_AE_LIST_RSP* reply, CApiDataHandlingAEList& rows);
 void ParseAccountLoginChannelList(const tagACCOUNT_LOGIN_CHANNEL_LIST_RSP* reply,
-                                  const CApiDataLoginChannel::ServiceTypeMap& service_types, CApiDataLoginChannel& rows);
+                                  const CApiDataLoginChannel::ServiceTypeMap& service_types,
+                                  CApiDataLoginChannel& rows);
 void ParseMarginClassList(const tagMARGINCLASS_LIST_RSP* reply, CApiDataMarginclass& rows);
 void ParseSystemSettingRequestQuery(const tagSYSTEM_SETTING_REQUESTQUERY_RSP* reply, CApiDataSystemClock& clock);
 

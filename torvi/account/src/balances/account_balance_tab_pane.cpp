@@ -136,10 +136,14 @@ int CAccountBalanceTabPane::CreateTabs(unsigned market_flags) {
 
 CGlobalFuturesTaskPane* CAccountBalanceTabPane::GetTaskPane(int market) const {
   switch (market) {
-    case kHKFutures: return m_pFutures.get();
-    case kStockOptions: return m_pStockOptions.get();
-    case kGlobalFutures: return m_pGlobalFutures.get();
-    default: return nullptr;
+    case kHKFutures:
+      return m_pFutures.get();
+    case kStockOptions:
+      return m_pStockOptions.get();
+    case kGlobalFutures:
+      return m_pGlobalFutures.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -177,7 +181,8 @@ void CAccountBalanceTabPane::SetLang(int) {
 LRESULT CAccountBalanceTabPane::OnLanguage(WPARAM wParam, LPARAM) {
   SetLang(static_cast<int>(wParam));
   for (const auto* pane : {&m_pGlobalFutures, &m_pFutures, &m_pStockOptions}) {
-    if (*pane && (*pane)->GetSafeHwnd() != nullptr) (*pane)->SendMessage(CGlobalFuturesTaskPane::kLanguageMessage, wParam, 0);
+    if (*pane && (*pane)->GetSafeHwnd() != nullptr)
+      (*pane)->SendMessage(CGlobalFuturesTaskPane::kLanguageMessage, wParam, 0);
   }
   return 0;
 }

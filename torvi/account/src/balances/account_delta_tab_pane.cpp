@@ -89,7 +89,9 @@ bool CAccountDeltaTabPane::CreateDeltaPane(boost::shared_ptr<CDeltaTaskPane>& pa
   return pane->GetSafeHwnd() != nullptr;
 }
 
-int CAccountDeltaTabPane::CreateHKFDeltaPane() { return CreateDeltaPane(m_pHKFDelta, u"HKFDelta", kHKFDeltaId) ? 1 : 0; }
+int CAccountDeltaTabPane::CreateHKFDeltaPane() {
+  return CreateDeltaPane(m_pHKFDelta, u"HKFDelta", kHKFDeltaId) ? 1 : 0;
+}
 
 int CAccountDeltaTabPane::CreateStockDeltaPane() {
   return CreateDeltaPane(m_pStockDelta, u"StockDelta", kStockDeltaId) ? 1 : 0;

@@ -9,8 +9,8 @@
 #include "config_store/config_data.h"
 #include "grid/traits/trait_drawing.h"
 #include "mfc/message_map.h"
-#include "ui/grid/grid_drawn_cell_text.h"
 #include "module/account_strings.h"
+#include "ui/grid/grid_drawn_cell_text.h"
 #include "win32/input.h"
 
 namespace balance_cells {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr UINT kHeadingsText = 1012;
 
-
 CGridHeaderCtrlTraitText* DeltaHeaderTrait() {
   CGridHeaderCtrlTraitText* header = CGridHeaderCtrlTraitText::CreateInstance();
   header->SetRowColor(RGB(255, 255, 255), RGB(110, 137, 141));

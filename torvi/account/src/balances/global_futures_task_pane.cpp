@@ -13,10 +13,10 @@
 #include "base/thread.h"
 #include "base/thread_task_runner_handle.h"
 #include "base/time.h"
+#include "cells/account_cell_drawing.h"
 #include "common_api/account_balance_collection.h"
 #include "common_api/comm_data.h"
 #include "common_api/multi_currency_account_balance_mode.h"
-#include "cells/account_cell_drawing.h"
 #include "config_store/config_data.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
@@ -62,10 +62,8 @@ struct InfoRow {
   TotalText value;
 };
 constexpr InfoRow kInfoRows[] = {
-    {11167, &CAccountBalanceCollection::GetHandleAEStr},
-    {11168, &CAccountBalanceCollection::GetControlLevelStr},
-    {11162, &CAccountBalanceCollection::GetMarginLevelStr},
-    {11169, &CAccountBalanceCollection::GetDeltaStr},
+    {11167, &CAccountBalanceCollection::GetHandleAEStr},    {11168, &CAccountBalanceCollection::GetControlLevelStr},
+    {11162, &CAccountBalanceCollection::GetMarginLevelStr}, {11169, &CAccountBalanceCollection::GetDeltaStr},
     {11170, &CAccountBalanceCollection::GetMaxMarginStr},
 };
 
@@ -74,11 +72,16 @@ constexpr UINT kBuiltCashCaption = 11171;
 
 const FigureRow* FigureRows(int grid) {
   switch (grid) {
-    case CGlobalFuturesTaskPane::kCashBalance: return kCashBalanceRows;
-    case CGlobalFuturesTaskPane::kMargin: return kMarginRows;
-    case CGlobalFuturesTaskPane::kAvailableTrade: return kAvailableTradeRows;
-    case CGlobalFuturesTaskPane::kProfitLoss: return kProfitLossRows;
-    default: return nullptr;
+    case CGlobalFuturesTaskPane::kCashBalance:
+      return kCashBalanceRows;
+    case CGlobalFuturesTaskPane::kMargin:
+      return kMarginRows;
+    case CGlobalFuturesTaskPane::kAvailableTrade:
+      return kAvailableTradeRows;
+    case CGlobalFuturesTaskPane::kProfitLoss:
+      return kProfitLossRows;
+    default:
+      return nullptr;
   }
 }
 
@@ -87,12 +90,14 @@ boost::shared_ptr<CGridColumnRowColorStrategy> MakeStrategy(int grid, int market
     case CGlobalFuturesTaskPane::kCashBalance:
       if (market_kind == 0) return boost::make_shared<CGridColumnHKCashBalanceListProfitLossRowColorStrategy>();
       return boost::make_shared<CGridColumnCashBalanceListProfitLossRowColorStrategy>();
-    case CGlobalFuturesTaskPane::kMargin: return boost::make_shared<CGridColumnMarginRequestmentRowColorStrategy>();
-    case CGlobalFuturesTaskPane::kAvailableTrade: return boost::make_shared<CGridColumnAvailableTradeRowColorStrategy>();
-    default: return boost::make_shared<CGridColumnProfitLossRowColorStrategy>();
+    case CGlobalFuturesTaskPane::kMargin:
+      return boost::make_shared<CGridColumnMarginRequestmentRowColorStrategy>();
+    case CGlobalFuturesTaskPane::kAvailableTrade:
+      return boost::make_shared<CGridColumnAvailableTradeRowColorStrategy>();
+    default:
+      return boost::make_shared<CGridColumnProfitLossRowColorStrategy>();
   }
 }
-
 
 CGridHeaderCtrlTraitText* HeaderTrait() {
   CGridHeaderCtrlTraitText* header = CGridHeaderCtrlTraitText::CreateInstance();
@@ -196,12 +201,17 @@ void CGlobalFuturesTaskPane::OnDestroy() {
 
 int CGlobalFuturesTaskPane::RowCount(int grid) const {
   switch (grid) {
-    case kCashBalance: return m_nMarketKind == 0 ? ClientGlobalFuturesProductFeature().GetBalanceRowCount() : 5;
-    case kMargin: return m_nMarketKind == 0 ? 5 : 4;
+    case kCashBalance:
+      return m_nMarketKind == 0 ? ClientGlobalFuturesProductFeature().GetBalanceRowCount() : 5;
+    case kMargin:
+      return m_nMarketKind == 0 ? 5 : 4;
     case kAvailableTrade:
-    case kProfitLoss: return 2;
-    case kAccountInfo: return 5;
-    default: return 0;
+    case kProfitLoss:
+      return 2;
+    case kAccountInfo:
+      return 5;
+    default:
+      return 0;
   }
 }
 
@@ -209,8 +219,8 @@ int CGlobalFuturesTaskPane::RowCount(int grid) const {
 
 void CGlobalFuturesTaskPane::ReqAccountBalance(const CString& account) {
   ReleaseBalanceMode();
-  auto mode = boost::make_shared<CMultiCurrencyAccountBalanceMode>(CSingleCurrencyAccountBalanceMode::Subscribe, m_pCancel,
-                                                                   true);
+  auto mode = boost::make_shared<CMultiCurrencyAccountBalanceMode>(CSingleCurrencyAccountBalanceMode::Subscribe,
+                                                                   m_pCancel, true);
   mode->SetGetGFuretureResultFunc(
       boost::bind(&CGlobalFuturesTaskPane::HandleGFutureResult, this, boost::placeholders::_1));
   {
@@ -445,8 +455,8 @@ bool CGlobalFuturesTaskPane::CreateCurrencyGrid(int grid) {
 
 void CGlobalFuturesTaskPane::InsertCurrencyColumn(TaskPaneGridList& list, int column, const CString& heading,
                                                   int grid) {
-  auto* trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitFractional>::CreateInstance(
-      MakeStrategy(grid, m_nMarketKind));
+  auto* trait =
+      CGridColumnTraitStrategyRowColor<CGridColumnTraitFractional>::CreateInstance(MakeStrategy(grid, m_nMarketKind));
   const LOGFONTW normal = account_cells::ArialFontOf(list, 10, FW_NORMAL);
   trait->SetFont(&normal);
   list.InsertColumnTrait(column, heading.GetString(), LVCFMT_RIGHT, 60, column, trait, HeaderTrait());
@@ -481,8 +491,9 @@ void CGlobalFuturesTaskPane::RebuildCurrencyColumns() {
       const int column = static_cast<int>(k) + 3;
       if (k < shown.size() && k < currencies.size() && shown[k] == currencies[k]) {
         ++k;
-      } else if (k < shown.size() && std::find(currencies.begin() + static_cast<std::ptrdiff_t>(std::min(k, currencies.size())),
-                                               currencies.end(), shown[k]) == currencies.end()) {
+      } else if (k < shown.size() &&
+                 std::find(currencies.begin() + static_cast<std::ptrdiff_t>(std::min(k, currencies.size())),
+                           currencies.end(), shown[k]) == currencies.end()) {
         list.DeleteColumn(column);
         shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(k));
       } else {
@@ -519,7 +530,8 @@ void CGlobalFuturesTaskPane::AdjustLayout() {
   }
   // Each grid shows all its rows in the font it has now, which the first heights predate.
   for (int grid = 0; grid < kGrids && m_bBuilt; ++grid) {
-    if (CMFCTasksPaneTask* task = GetTask(grid, 0)) task->m_nWindowHeight = GetListHeight(m_Grids[grid], RowCount(grid));
+    if (CMFCTasksPaneTask* task = GetTask(grid, 0))
+      task->m_nWindowHeight = GetListHeight(m_Grids[grid], RowCount(grid));
   }
   RecalcLayout();
 }
@@ -533,7 +545,8 @@ std::vector<int> CGlobalFuturesTaskPane::FittedTextLengths() {
   for (int column = 2; column <= last; ++column) {
     int longest = 0;
     for (int grid = kCashBalance; grid < kAccountInfo; ++grid) {
-      for (int row = 0; row < RowCount(grid); ++row) longest = std::max(longest, GetCellText(grid, row, column).GetLength());
+      for (int row = 0; row < RowCount(grid); ++row)
+        longest = std::max(longest, GetCellText(grid, row, column).GetLength());
     }
     lengths.push_back(longest);
   }
@@ -590,7 +603,8 @@ void CGlobalFuturesTaskPane::SetLang() {
     }
   }
   if (!m_bBuilt && m_Grids[kCashBalance].GetSafeHwnd() == nullptr) return;
-  const std::vector<CString> headings = account::SplitAccountText(account::LoadAccountString(m_nMarketKind == 2 ? 11148 : 11172));
+  const std::vector<CString> headings =
+      account::SplitAccountText(account::LoadAccountString(m_nMarketKind == 2 ? 11148 : 11172));
   for (int grid = kCashBalance; grid < kAccountInfo; ++grid) {
     TaskPaneGridList& list = m_Grids[grid];
     if (list.GetSafeHwnd() == nullptr) continue;
@@ -680,5 +694,6 @@ CString CGlobalFuturesTaskPane::ComputeCellText(int grid, int row, int column, c
 void CGlobalFuturesTaskPane::OnGetDispInfo(UINT id, NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
   const int grid = static_cast<int>(id - kFirstGridId);
-  account_cells::AnswerDispInfoText(pNMHDR, [this, grid](int row, int column) { return GetCellText(grid, row, column); });
+  account_cells::AnswerDispInfoText(pNMHDR,
+                                    [this, grid](int row, int column) { return GetCellText(grid, row, column); });
 }

@@ -56,14 +56,22 @@ struct ApprovalColumnSetup {
 
 // The built-in headings, formats and widths of columns 1 to 16.
 constexpr ApprovalColumnSetup kApprovalColumns[kApprovalColumnEnd - 1] = {
-    {u"", LVCFMT_CENTER, 70},          {u"", LVCFMT_CENTER, 70},
-    {u"VoucherNo", LVCFMT_LEFT, -1},   {u"Status", LVCFMT_LEFT, 80},
-    {u"Account ID", LVCFMT_LEFT, -1},  {u"Account Name", LVCFMT_LEFT, -1},
-    {u"Account Type", LVCFMT_LEFT, -1}, {u"Withdrawal", LVCFMT_RIGHT, -1},
-    {u"Deposit", LVCFMT_RIGHT, -1},    {u"RequestBy", LVCFMT_LEFT, -1},
-    {u"Date", LVCFMT_LEFT, -1},        {u"App/Rej By", LVCFMT_LEFT, -1},
-    {u"App/Rej Date Time", LVCFMT_LEFT, -1}, {u"Details", LVCFMT_LEFT, -1},
-    {u"Remark", LVCFMT_LEFT, -1},      {u"CCY", LVCFMT_LEFT, -1},
+    {u"", LVCFMT_CENTER, 70},
+    {u"", LVCFMT_CENTER, 70},
+    {u"VoucherNo", LVCFMT_LEFT, -1},
+    {u"Status", LVCFMT_LEFT, 80},
+    {u"Account ID", LVCFMT_LEFT, -1},
+    {u"Account Name", LVCFMT_LEFT, -1},
+    {u"Account Type", LVCFMT_LEFT, -1},
+    {u"Withdrawal", LVCFMT_RIGHT, -1},
+    {u"Deposit", LVCFMT_RIGHT, -1},
+    {u"RequestBy", LVCFMT_LEFT, -1},
+    {u"Date", LVCFMT_LEFT, -1},
+    {u"App/Rej By", LVCFMT_LEFT, -1},
+    {u"App/Rej Date Time", LVCFMT_LEFT, -1},
+    {u"Details", LVCFMT_LEFT, -1},
+    {u"Remark", LVCFMT_LEFT, -1},
+    {u"CCY", LVCFMT_LEFT, -1},
 };
 
 CGridColumnTrait* ApprovalButton(CCashVoucherCmd* command, int approve) {
@@ -206,23 +214,56 @@ void CAeCashVoucherApprovalPane::GetListItemText(Voucher voucher, int column, CS
   if (!voucher) return;
   CConfigData* config = CConfigData::GetInstance();
   switch (column) {
-    case kApproveColumn: text = ApprovalCaption(*voucher, true); break;
-    case kRejectColumn: text = ApprovalCaption(*voucher, false); break;
-    case kVoucherNoColumn: text = voucher->GetVoucherNo(); break;
-    case kStatusColumn: text = ApprovalStatusText(*voucher); break;
-    case kAccountIdColumn: text = voucher->GetAccountID(); break;
-    case kAccountNameColumn: text = voucher->GetAccountName(); break;
-    case kAccountTypeColumn: text = voucher->GetAccountTypeText(); break;
-    case kWithdrawalColumn: text = voucher->GetWithdrawalText(); break;
-    case kDepositColumn: text = voucher->GetDepositText(); break;
-    case kRequestByColumn: text = voucher->GetRequestBy(); break;
-    case kDateColumn: text = config->GetDateStr(voucher->GetVoucherDate()); break;
-    case kApprovedByColumn: text = voucher->GetApprovalUser(); break;
-    case kApprovedAtColumn: text = config->GetDateTimeStr(voucher->GetApprovalDateTime()); break;
-    case kDetailsColumn: text = voucher->GetVoucherSourceText(); break;
-    case kRemarkColumn: text = voucher->GetRemark(); break;
-    case kCurrencyColumn: text = voucher->GetCurrency(); break;
-    default: break;
+    case kApproveColumn:
+      text = ApprovalCaption(*voucher, true);
+      break;
+    case kRejectColumn:
+      text = ApprovalCaption(*voucher, false);
+      break;
+    case kVoucherNoColumn:
+      text = voucher->GetVoucherNo();
+      break;
+    case kStatusColumn:
+      text = ApprovalStatusText(*voucher);
+      break;
+    case kAccountIdColumn:
+      text = voucher->GetAccountID();
+      break;
+    case kAccountNameColumn:
+      text = voucher->GetAccountName();
+      break;
+    case kAccountTypeColumn:
+      text = voucher->GetAccountTypeText();
+      break;
+    case kWithdrawalColumn:
+      text = voucher->GetWithdrawalText();
+      break;
+    case kDepositColumn:
+      text = voucher->GetDepositText();
+      break;
+    case kRequestByColumn:
+      text = voucher->GetRequestBy();
+      break;
+    case kDateColumn:
+      text = config->GetDateStr(voucher->GetVoucherDate());
+      break;
+    case kApprovedByColumn:
+      text = voucher->GetApprovalUser();
+      break;
+    case kApprovedAtColumn:
+      text = config->GetDateTimeStr(voucher->GetApprovalDateTime());
+      break;
+    case kDetailsColumn:
+      text = voucher->GetVoucherSourceText();
+      break;
+    case kRemarkColumn:
+      text = voucher->GetRemark();
+      break;
+    case kCurrencyColumn:
+      text = voucher->GetCurrency();
+      break;
+    default:
+      break;
   }
 }
 

@@ -171,24 +171,59 @@ void CAeCashVoucherExportPane::GetListItemText(Voucher voucher, int column, CStr
   if (!voucher) return;
   CConfigData* config = CConfigData::GetInstance();
   switch (column) {
-    case kExportCheckedColumn: text = voucher->GetExportMark(); break;
-    case kExportVoucherNoColumn: text = voucher->GetVoucherNo(); break;
-    case kExportExternalNoColumn: text = voucher->GetExternalVoucherNo(); break;
-    case kExportAccountIdColumn: text = voucher->GetAccountID(); break;
-    case kExportStatusColumn: text = voucher->GetStatusText(); break;
-    case kExportAccountNameColumn: text = voucher->GetAccountName(); break;
-    case kExportAccountTypeColumn: text = voucher->GetAccountTypeText(); break;
-    case kExportCurrencyColumn: text = voucher->GetCurrency(); break;
-    case kExportWithdrawalColumn: text = voucher->GetWithdrawalText(); break;
-    case kExportDepositColumn: text = voucher->GetDepositText(); break;
-    case kExportDateColumn: text = config->GetDateStr(voucher->GetVoucherDate()); break;
-    case kExportDetailsColumn: text = voucher->GetVoucherSourceText(); break;
-    case kExportRequestByColumn: text = voucher->GetRequestBy(); break;
-    case kExportRemarkColumn: text = voucher->GetRemark(); break;
-    case kExportCountColumn: text = voucher->GetExportCountText(); break;
-    case kExportApprovedByColumn: text = voucher->GetApprovalUser(); break;
-    case kExportApprovedAtColumn: text = config->GetDateTimeStr(voucher->GetApprovalDateTime()); break;
-    default: break;
+    case kExportCheckedColumn:
+      text = voucher->GetExportMark();
+      break;
+    case kExportVoucherNoColumn:
+      text = voucher->GetVoucherNo();
+      break;
+    case kExportExternalNoColumn:
+      text = voucher->GetExternalVoucherNo();
+      break;
+    case kExportAccountIdColumn:
+      text = voucher->GetAccountID();
+      break;
+    case kExportStatusColumn:
+      text = voucher->GetStatusText();
+      break;
+    case kExportAccountNameColumn:
+      text = voucher->GetAccountName();
+      break;
+    case kExportAccountTypeColumn:
+      text = voucher->GetAccountTypeText();
+      break;
+    case kExportCurrencyColumn:
+      text = voucher->GetCurrency();
+      break;
+    case kExportWithdrawalColumn:
+      text = voucher->GetWithdrawalText();
+      break;
+    case kExportDepositColumn:
+      text = voucher->GetDepositText();
+      break;
+    case kExportDateColumn:
+      text = config->GetDateStr(voucher->GetVoucherDate());
+      break;
+    case kExportDetailsColumn:
+      text = voucher->GetVoucherSourceText();
+      break;
+    case kExportRequestByColumn:
+      text = voucher->GetRequestBy();
+      break;
+    case kExportRemarkColumn:
+      text = voucher->GetRemark();
+      break;
+    case kExportCountColumn:
+      text = voucher->GetExportCountText();
+      break;
+    case kExportApprovedByColumn:
+      text = voucher->GetApprovalUser();
+      break;
+    case kExportApprovedAtColumn:
+      text = config->GetDateTimeStr(voucher->GetApprovalDateTime());
+      break;
+    default:
+      break;
   }
 }
 
@@ -313,7 +348,8 @@ void CAeCashVoucherExportPane::OnRefresh() {
 std::vector<CString> CAeCashVoucherExportPane::SelectedNumbers() {
   std::vector<CString> numbers;
   int item = -1;
-  while ((item = static_cast<int>(m_wndList.SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(item), LVNI_SELECTED))) >= 0) {
+  while ((item = static_cast<int>(m_wndList.SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(item), LVNI_SELECTED))) >=
+         0) {
     numbers.push_back(m_wndList.GetItemText(item, kExportVoucherNoColumn));
   }
   return numbers;
@@ -341,7 +377,8 @@ void CAeCashVoucherExportPane::OnResetExportCount() {
     account::StoreText(record.AccountType, account_types[market]);
     VoucherNoItem* rows = HandleRows<VoucherNoItem>(numbers[market].size());
     std::size_t at = 0;
-    for (const CString& number : numbers[market]) account::StoreText(rows[at++].VoucherNo, account::VoucherWireText(number));
+    for (const CString& number : numbers[market])
+      account::StoreText(rows[at++].VoucherNo, account::VoucherWireText(number));
     record.VoucherCount = static_cast<int>(numbers[market].size());
     record.Vouchers = rows;
     handle->m_pVistor = this;
@@ -381,7 +418,8 @@ void CAeCashVoucherExportPane::SetMarks(bool selected_only, int mark) {
   for (const Voucher& voucher : *m_pShown) {
     if (selected_only) {
       bool chosen = false;
-      for (const CString& number : m_Selection) chosen = chosen || voucher->GetVoucherNo().Compare(number.GetString()) == 0;
+      for (const CString& number : m_Selection)
+        chosen = chosen || voucher->GetVoucherNo().Compare(number.GetString()) == 0;
       if (!chosen) continue;
     }
     voucher->SetMarkedForExport(mark);

@@ -141,21 +141,50 @@ void CAeCashVoucherHistoryPane::GetListItemText(Voucher voucher, int column, CSt
   if (!voucher) return;
   CConfigData* config = CConfigData::GetInstance();
   switch (column) {
-    case kHistoryStatusColumn: text = voucher->GetStatusText(); break;
-    case kHistoryAccountIdColumn: text = voucher->GetAccountID(); break;
-    case kHistoryAccountNameColumn: text = voucher->GetAccountName(); break;
-    case kHistoryAccountTypeColumn: text = voucher->GetAccountTypeText(); break;
-    case kHistoryWithdrawalColumn: text = voucher->GetWithdrawalText(); break;
-    case kHistoryDepositColumn: text = voucher->GetDepositText(); break;
-    case kHistoryDateColumn: text = config->GetDateStr(voucher->GetVoucherDate()); break;
-    case kHistoryDetailsColumn: text = voucher->GetVoucherSourceText(); break;
-    case kHistoryRequestByColumn: text = voucher->GetRequestBy(); break;
-    case kHistoryRemarkColumn: text = voucher->GetRemark(); break;
-    case kHistoryCurrencyColumn: text = voucher->GetCurrency(); break;
-    case kHistoryApprovedByColumn: text = voucher->GetApprovalUser(); break;
-    case kHistoryApprovedAtColumn: text = config->GetDateTimeStr(voucher->GetApprovalDateTime()); break;
-    case kHistoryVoucherNoColumn: text = voucher->GetVoucherNo(); break;
-    default: break;
+    case kHistoryStatusColumn:
+      text = voucher->GetStatusText();
+      break;
+    case kHistoryAccountIdColumn:
+      text = voucher->GetAccountID();
+      break;
+    case kHistoryAccountNameColumn:
+      text = voucher->GetAccountName();
+      break;
+    case kHistoryAccountTypeColumn:
+      text = voucher->GetAccountTypeText();
+      break;
+    case kHistoryWithdrawalColumn:
+      text = voucher->GetWithdrawalText();
+      break;
+    case kHistoryDepositColumn:
+      text = voucher->GetDepositText();
+      break;
+    case kHistoryDateColumn:
+      text = config->GetDateStr(voucher->GetVoucherDate());
+      break;
+    case kHistoryDetailsColumn:
+      text = voucher->GetVoucherSourceText();
+      break;
+    case kHistoryRequestByColumn:
+      text = voucher->GetRequestBy();
+      break;
+    case kHistoryRemarkColumn:
+      text = voucher->GetRemark();
+      break;
+    case kHistoryCurrencyColumn:
+      text = voucher->GetCurrency();
+      break;
+    case kHistoryApprovedByColumn:
+      text = voucher->GetApprovalUser();
+      break;
+    case kHistoryApprovedAtColumn:
+      text = config->GetDateTimeStr(voucher->GetApprovalDateTime());
+      break;
+    case kHistoryVoucherNoColumn:
+      text = voucher->GetVoucherNo();
+      break;
+    default:
+      break;
   }
 }
 
@@ -186,8 +215,9 @@ void CAeCashVoucherHistoryPane::OnRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
   m_nClickedRow = row;
   const bool approved =
       m_wndList.GetItemText(m_nClickedRow, kHistoryStatusColumn) == account::LoadAccountString(account::kApprovedText);
-  TrackRowsMenu(*this, {{kExportCsvCommand, account::LoadAccountString(account::kExportCsvItemText)},
-                        {kCancelVoucherCommand, account::LoadAccountString(account::kCancelVoucherItemText), approved}});
+  TrackRowsMenu(*this,
+                {{kExportCsvCommand, account::LoadAccountString(account::kExportCsvItemText)},
+                 {kCancelVoucherCommand, account::LoadAccountString(account::kCancelVoucherItemText), approved}});
 }
 
 CString CAeCashVoucherHistoryPane::BuildCsvText() {
@@ -200,7 +230,8 @@ void CAeCashVoucherHistoryPane::OnExportCsv() {
 
 void CAeCashVoucherHistoryPane::OnCancelVoucher() {
   if (m_nClickedRow < 0 || m_nClickedRow >= m_wndList.GetItemCount()) return;
-  const std::string account_id = account::VoucherWireText(m_wndList.GetItemText(m_nClickedRow, kHistoryAccountIdColumn));
+  const std::string account_id =
+      account::VoucherWireText(m_wndList.GetItemText(m_nClickedRow, kHistoryAccountIdColumn));
   const CString voucher_no = m_wndList.GetItemText(m_nClickedRow, kHistoryVoucherNoColumn);
   const CString deposit = m_wndList.GetItemText(m_nClickedRow, kHistoryDepositColumn);
   const CString account_type = m_wndList.GetItemText(m_nClickedRow, kHistoryAccountTypeColumn);

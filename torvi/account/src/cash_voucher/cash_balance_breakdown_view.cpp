@@ -41,10 +41,10 @@ struct BreakdownColumn {
 };
 
 constexpr BreakdownColumn kColumns[] = {
-    {u"History", LVCFMT_LEFT, 100},      {u"VoucherNo.", LVCFMT_LEFT, 100}, {u"Date", LVCFMT_LEFT, 100},
-    {u"Input Date", LVCFMT_LEFT, 100},   {u"Account Type", LVCFMT_LEFT, 100}, {u"Details", LVCFMT_LEFT, 100},
-    {u"Currency", LVCFMT_LEFT, 100},     {u"Withdrawal", LVCFMT_RIGHT, 100}, {u"Deposit", LVCFMT_RIGHT, 100},
-    {u"Status", LVCFMT_LEFT, 80},        {u"Remark", LVCFMT_LEFT, 100},
+    {u"History", LVCFMT_LEFT, 100},    {u"VoucherNo.", LVCFMT_LEFT, 100},   {u"Date", LVCFMT_LEFT, 100},
+    {u"Input Date", LVCFMT_LEFT, 100}, {u"Account Type", LVCFMT_LEFT, 100}, {u"Details", LVCFMT_LEFT, 100},
+    {u"Currency", LVCFMT_LEFT, 100},   {u"Withdrawal", LVCFMT_RIGHT, 100},  {u"Deposit", LVCFMT_RIGHT, 100},
+    {u"Status", LVCFMT_LEFT, 80},      {u"Remark", LVCFMT_LEFT, 100},
 };
 
 constexpr int kTransfer = 3;
@@ -102,7 +102,9 @@ CCashBalanceBreakdownView::~CCashBalanceBreakdownView() {
 
 CAccountDocument* CCashBalanceBreakdownView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
 
-CClientCashVoucherCmd* CCashBalanceBreakdownView::Command() const { return account::ClientCashVoucherCmdOf(m_pDocument); }
+CClientCashVoucherCmd* CCashBalanceBreakdownView::Command() const {
+  return account::ClientCashVoucherCmdOf(m_pDocument);
+}
 
 void CCashBalanceBreakdownView::DoDataExchange(CDataExchange* pDX) {
   CBaseFormView::DoDataExchange(pDX);
@@ -226,7 +228,8 @@ void CCashBalanceBreakdownView::RequestVoucherData() {
   const std::string account = document->GetCurAccountID();
   if (account.empty()) return;
   std::string head = account.substr(0, 3);
-  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(head.begin(), head.end(), head.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (head == "new") return;
   if (auto* summary = dynamic_cast<CCashBalanceSummaryView*>(document->GetView(RUNTIME_CLASS(CCashBalanceSummaryView)));
       summary != nullptr && !summary->HasSelection()) {
@@ -317,8 +320,8 @@ bool CCashBalanceBreakdownView::WithinPickers(const COleDateTime& date) {
   if (date.GetStatus() != COleDateTime::valid || date.m_dt == 0.0) return true;
   COleDateTime from;
   COleDateTime to;
-  const bool has_from = m_FromPicker.GetSafeHwnd() != nullptr && m_FromPicker.GetTime(from) &&
-                        from.GetStatus() == COleDateTime::valid;
+  const bool has_from =
+      m_FromPicker.GetSafeHwnd() != nullptr && m_FromPicker.GetTime(from) && from.GetStatus() == COleDateTime::valid;
   const bool has_to =
       m_ToPicker.GetSafeHwnd() != nullptr && m_ToPicker.GetTime(to) && to.GetStatus() == COleDateTime::valid;
   COleDateTime start;
@@ -349,22 +352,32 @@ CString CCashBalanceBreakdownView::GetCellText(const Voucher& voucher, int colum
   CConfigData* config = CConfigData::GetInstance();
   const bool transfer = voucher->GetVoucherType() == kTransfer;
   switch (column) {
-    case kHistoryColumn: return voucher->GetHistoryMark();
-    case kVoucherNoColumn: return voucher->GetVoucherNo();
-    case kDateColumn: return config->GetDateStr(voucher->GetVoucherDate());
-    case kInputDateColumn: return config->GetDateStr(voucher->GetInputDateTime());
-    case kAccountTypeColumn: return voucher->GetAccountTypeText();
-    case kDetailsColumn: return voucher->GetVoucherSourceText();
-    case kCurrencyColumn: return voucher->GetCurrency();
+    case kHistoryColumn:
+      return voucher->GetHistoryMark();
+    case kVoucherNoColumn:
+      return voucher->GetVoucherNo();
+    case kDateColumn:
+      return config->GetDateStr(voucher->GetVoucherDate());
+    case kInputDateColumn:
+      return config->GetDateStr(voucher->GetInputDateTime());
+    case kAccountTypeColumn:
+      return voucher->GetAccountTypeText();
+    case kDetailsColumn:
+      return voucher->GetVoucherSourceText();
+    case kCurrencyColumn:
+      return voucher->GetCurrency();
     case kWithdrawalColumn:
       if (!transfer) return voucher->GetWithdrawalText();
       return voucher->GetFromAccountType() == m_nAccountType ? voucher->GetWithdrawalText() : CString();
     case kDepositColumn:
       if (!transfer) return voucher->GetDepositText();
       return voucher->GetToAccountType() == m_nAccountType ? voucher->GetDepositText() : CString();
-    case kStatusColumn: return voucher->GetStatusText();
-    case kRemarkColumn: return voucher->GetRemark();
-    default: return CString();
+    case kStatusColumn:
+      return voucher->GetStatusText();
+    case kRemarkColumn:
+      return voucher->GetRemark();
+    default:
+      return CString();
   }
 }
 

@@ -25,10 +25,21 @@
 
 namespace {
 
-enum Column { kMarket, kCurrency, kPrevBalance, kUnsettled, kTodayIo, kAvailable, kUnpresented, kFxRate, kEquivalentHkd };
+enum Column {
+  kMarket,
+  kCurrency,
+  kPrevBalance,
+  kUnsettled,
+  kTodayIo,
+  kAvailable,
+  kUnpresented,
+  kFxRate,
+  kEquivalentHkd
+};
 
-constexpr const char16_t* kHeadings[] = {u"Account Type", u"CCY", u"Prev.Bal", u"Unsettled Withdrawal", u"Today I/O",
-                                         u"Available", u"Unpresented Deposit", u"FX Rate", u"quivalent(HKD)"};
+constexpr const char16_t* kHeadings[] = {u"Account Type",         u"CCY",       u"Prev.Bal",
+                                         u"Unsettled Withdrawal", u"Today I/O", u"Available",
+                                         u"Unpresented Deposit",  u"FX Rate",   u"quivalent(HKD)"};
 
 constexpr COLORREF kOddChild = RGB(225, 231, 232);
 constexpr COLORREF kEvenChild = RGB(183, 196, 198);
@@ -39,9 +50,12 @@ CString Rate(double value) { return CString(FormatDoubleString(value, 4, false, 
 
 UINT MarketNameText(int type) {
   switch (type) {
-    case 1: return CCashBalanceSummaryView::kStockOptionsText;
-    case 2: return CCashBalanceSummaryView::kGlobalFuturesText;
-    default: return CCashBalanceSummaryView::kHkFuturesText;
+    case 1:
+      return CCashBalanceSummaryView::kStockOptionsText;
+    case 2:
+      return CCashBalanceSummaryView::kGlobalFuturesText;
+    default:
+      return CCashBalanceSummaryView::kHkFuturesText;
   }
 }
 
@@ -70,7 +84,8 @@ void FillFigures(CCashBalanceSummaryTree& tree, CTreeListItem* row, const Figure
   PutText(tree, row, kFxRate, Rate(figures.fx_rate()));
 }
 
-void RunDeliver(const CCashBalanceSummaryView::Deliver& deliver, boost::shared_ptr<const MarketAmountCashBalanceContainer> result) {
+void RunDeliver(const CCashBalanceSummaryView::Deliver& deliver,
+                boost::shared_ptr<const MarketAmountCashBalanceContainer> result) {
   deliver(std::move(result));
 }
 
@@ -87,14 +102,15 @@ CCashBalanceSummaryView::CCashBalanceSummaryView() : CBaseFormView(kTemplate) {
   m_fnRequest = [this](const std::string& account, const void* details, Deliver deliver) {
     system_general_settings_list_t settings;
     CCommData* data = CCommData::GetInstance();
-    settings.MaintainMarginPercent = data->GetMaintainMarginPercent(static_cast<korvane_common::MarginAccountTypeType>(0));
-    settings.MaintainMarginPercent_EO = data->GetMaintainMarginPercent(static_cast<korvane_common::MarginAccountTypeType>(1));
+    settings.MaintainMarginPercent =
+        data->GetMaintainMarginPercent(static_cast<korvane_common::MarginAccountTypeType>(0));
+    settings.MaintainMarginPercent_EO =
+        data->GetMaintainMarginPercent(static_cast<korvane_common::MarginAccountTypeType>(1));
     settings.MaintainMarginPercent_GFIO =
         data->GetMaintainMarginPercent(static_cast<korvane_common::MarginAccountTypeType>(2));
     ContextAPI::Get()->RequestCashBalanceWithACDetails(
         account, static_cast<const tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream*>(details), &settings,
-        m_pSession->AsWeakPtr(), FROM_HERE,
-        base::Bind(&RunDeliver, std::move(deliver)));
+        m_pSession->AsWeakPtr(), FROM_HERE, base::Bind(&RunDeliver, std::move(deliver)));
   };
 }
 
@@ -260,7 +276,8 @@ void CCashBalanceSummaryView::OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult) 
   if (data == 0) return;
   if (item->GetLevel() == 1) {
     const auto* group = reinterpret_cast<const MarketAmountCashBalance*>(data);
-    if (command != nullptr) command->NotifyBreakdownView(static_cast<int>(group->market_margin_account_type()), std::string());
+    if (command != nullptr)
+      command->NotifyBreakdownView(static_cast<int>(group->market_margin_account_type()), std::string());
   } else if (item->GetLevel() == 2) {
     const auto* row = reinterpret_cast<const CurrencyCashBalance*>(data);
     if (command != nullptr) command->NotifyBreakdownView(AccountTypeOf(row->account_type()), row->currency());

@@ -26,8 +26,8 @@ constexpr int kPoints = 9;
 
 // The labels as the rows are first filled; text 1489 replaces them in a language.
 constexpr const char16_t* kRowLabels[CCashVoucherAccountDetailsDlg::kRowCount] = {
-    u"ACCOUNT ID", u"CASH BALANCE", u"ACTION", u"AMOUNT", u"NET BALANCE", u"CCY",
-    u"REQUEST DATE", u"Remark", u"AE", u"REQUEST BY", u"DETAIL"};
+    u"ACCOUNT ID",   u"CASH BALANCE", u"ACTION", u"AMOUNT",     u"NET BALANCE", u"CCY",
+    u"REQUEST DATE", u"Remark",       u"AE",     u"REQUEST BY", u"DETAIL"};
 
 // The title's word for a cash voucher in each language (0 to 2).
 CString TitleWord(int lang) {
@@ -130,18 +130,17 @@ void CCashVoucherAccountDetailsDlg::Fill(const Data& data) {
   const CCashVoucherItem& voucher = *data->GetVoucher();
   const CAccountBalanceData* balance = data->GetBalance().get();
   const double cash = balance != nullptr ? balance->GetCashBalance() : 0.0;
-  const CString values[kRowCount] = {
-      voucher.GetAccountID(),
-      balance != nullptr ? CString(balance->GetCashBalanceStr()) : CString(),
-      voucher.GetVoucherTypeText(),
-      voucher.GetSignedAmountText(),
-      CString(FormatDoubleString(cash + voucher.GetSignedAmount(), 2, true, true)),
-      voucher.GetCurrency(),
-      CConfigData::GetInstance()->GetDateStr(voucher.GetVoucherDate()),
-      voucher.GetRemark(),
-      data->GetAEName(),
-      voucher.GetRequestBy(),
-      voucher.GetVoucherSourceText()};
+  const CString values[kRowCount] = {voucher.GetAccountID(),
+                                     balance != nullptr ? CString(balance->GetCashBalanceStr()) : CString(),
+                                     voucher.GetVoucherTypeText(),
+                                     voucher.GetSignedAmountText(),
+                                     CString(FormatDoubleString(cash + voucher.GetSignedAmount(), 2, true, true)),
+                                     voucher.GetCurrency(),
+                                     CConfigData::GetInstance()->GetDateStr(voucher.GetVoucherDate()),
+                                     voucher.GetRemark(),
+                                     data->GetAEName(),
+                                     voucher.GetRequestBy(),
+                                     voucher.GetVoucherSourceText()};
   m_wndList.DeleteAllItems();
   for (int row = 0; row < kRowCount; ++row) {
     m_wndList.InsertItem(row, u"");

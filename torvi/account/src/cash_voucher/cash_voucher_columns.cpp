@@ -4,15 +4,15 @@
 
 #include "account/account_document.h"
 #include "account/cash_voucher/cash_voucher_cells.h"
+#include "mfc/wnd.h"
+#include "module/account_strings.h"
+#include "ui/grid/filters/grid_date_time_ex_filter.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
-#include "ui/grid/filters/grid_date_time_ex_filter.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
-#include "mfc/wnd.h"
-#include "module/account_strings.h"
 #include "win32/window.h"
 
 namespace account {
@@ -83,7 +83,9 @@ void InsertCashVoucherColumns(CMultipurposeGridListCtrl& list, const CashVoucher
 
 CGridHeaderCtrlTrait* CashVoucherDateFilter(const COleDateTime& (CCashVoucherItem::*getter)() const, bool with_time) {
   auto* creator = new CGridHeaderTraitDateTimeExTaskCreator<CCashVoucherItem>(
-      [getter](boost::shared_ptr<CCashVoucherItem> voucher) { return voucher ? ((*voucher).*getter)() : COleDateTime(); });
+      [getter](boost::shared_ptr<CCashVoucherItem> voucher) {
+        return voucher ? ((*voucher).*getter)() : COleDateTime();
+      });
   if (with_time) return CGridHeaderCtrlTraitDateTimeFilter::CreateInstance(creator);
   return CGridHeaderCtrlTraitDateFilter::CreateInstance(creator);
 }
@@ -111,7 +113,6 @@ void TranslateCashVoucherControls(CWnd& window) {
     }
   }
 }
-
 
 CClientCashVoucherCmd* ClientCashVoucherCmdOf(CDocument* document) {
   auto* account_document = dynamic_cast<CAccountDocument*>(document);

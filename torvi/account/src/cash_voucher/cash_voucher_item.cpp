@@ -137,7 +137,9 @@ int CCashVoucherItem::Update(const boost::shared_ptr<CCashVoucherItem>& other) {
   return 1;
 }
 
-boost::shared_ptr<CCashVoucherItem> CCashVoucherItem::Clone() const { return boost::make_shared<CCashVoucherItem>(*this); }
+boost::shared_ptr<CCashVoucherItem> CCashVoucherItem::Clone() const {
+  return boost::make_shared<CCashVoucherItem>(*this);
+}
 
 CString CCashVoucherItem::AccountTypeText(const std::string& code) {
   if (code == "FIO") return account::LoadAccountString(account::kHkFuturesText);

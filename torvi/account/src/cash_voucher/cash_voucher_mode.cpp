@@ -59,7 +59,8 @@ void CCashVoucherMode::RequestHistoryList(const std::string& request_by, const C
   DCHECK(!m_fnListData.empty()) << "the owner installs its list handler before the first request";
   auto handle = CAPI_cashvoucher_history_list::CreateInstance();
   handle->SetRequestBy(request_by);
-  handle->SetDateTimeRange(account::VoucherWireText(from.Format(u"%Y-%m-%d")), account::VoucherWireText(to.Format(u"%Y-%m-%d")));
+  handle->SetDateTimeRange(account::VoucherWireText(from.Format(u"%Y-%m-%d")),
+                           account::VoucherWireText(to.Format(u"%Y-%m-%d")));
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(&CCashVoucherMode::OnHistoryListReply, this, _1, _2);
   handle->Request();

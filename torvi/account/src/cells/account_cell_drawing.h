@@ -18,9 +18,7 @@ inline constexpr COLORREF kGrey = RGB(128, 128, 128);
 inline constexpr DWORD kAllBits = 0xFFFFFFFF;
 
 // The row's item data as the view stored it (32 bits; all set marks a row left to the list).
-inline DWORD ItemData(CGridListCtrlEx& owner, int nRow) {
-  return static_cast<DWORD>(owner.GetItemData(nRow));
-}
+inline DWORD ItemData(CGridListCtrlEx& owner, int nRow) { return static_cast<DWORD>(owner.GetItemData(nRow)); }
 
 void InvalidateCell(CGridListCtrlEx& owner, int nRow, int nCol);
 

@@ -266,8 +266,7 @@ void CGridColumnTraitOrderDetailsStatusCell::OnCustomDraw(CGridListCtrlEx& owner
 CGridColumnTraitPositionPLCell::CGridColumnTraitPositionPLCell(ValueCallback value) : m_Value(std::move(value)) {}
 CGridColumnTraitPositionPLCell::~CGridColumnTraitPositionPLCell() = default;
 
-void CGridColumnTraitPositionPLCell::OnCustomDraw(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* pLVCD,
-                                                  LRESULT* pResult) {
+void CGridColumnTraitPositionPLCell::OnCustomDraw(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   int direction = 3;
   if (m_Value) {
     double value = 0.0;

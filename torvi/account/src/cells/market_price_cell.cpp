@@ -36,8 +36,7 @@ CGridColumnTraitMarketCell* CreateMarketCellTrait(CGridColumnTraitMarketCell::Pr
   return new CGridColumnTraitMarketCell(std::move(price), std::move(format), std::move(spread), std::move(veto));
 }
 
-bool CGridColumnTraitMarketCell::OnClickEditStart(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/,
-                                                  CPoint /*pt*/) {
+bool CGridColumnTraitMarketCell::OnClickEditStart(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, CPoint /*pt*/) {
   const bool veto = m_Veto && m_Veto(nRow);
   return PricePopupsOn() && !veto;
 }
@@ -131,8 +130,7 @@ CWnd* CGridColumnTraitMarketCell::OnEditBegin(CGridListCtrlEx& owner, int nRow, 
   if (side == 2.0) {
     popup.SetWindowPos(nullptr, cell.right, cell.top - kRightSideRise, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   } else {
-    popup.SetWindowPos(nullptr, cell.left - window.Width(), cell.top - kLeftSideRise, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER);
+    popup.SetWindowPos(nullptr, cell.left - window.Width(), cell.top - kLeftSideRise, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
   return &popup;
 }

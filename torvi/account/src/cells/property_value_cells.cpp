@@ -25,8 +25,7 @@ void RaisedTwice(CDC& dc, const CRect& rect) {
 void MakeCalibri(CFont& font, CDC& dc, int points) {
   font.DeleteObject();
   font.CreateFont(-MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                  u"Calibri");
+                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, u"Calibri");
 }
 
 void DrawLine(CDC& dc, const CString& text, CRect rect, int indent, UINT vertical = DT_VCENTER) {

@@ -23,7 +23,6 @@ constexpr UINT kAlternativeTypeText = 11817;
 constexpr int kStoragePerItem = 32;
 constexpr int kEditLeftMargin = 4;
 
-
 }  // namespace
 
 // --- The limit grid ------------------------------------------------------------------------

@@ -19,7 +19,8 @@ constexpr int kClientsPageSize = 50;
 template <class HandleClass, class Reply>
 void SendForTab(CAccountDocument* document, const boost::shared_ptr<HandleClass>& handle, Reply reply) {
   handle->m_pVistor = document;
-  handle->m_fnCallback = boost::bind(reply, document, boost::placeholders::_1, client_info::kTabListCode, boost::placeholders::_2);
+  handle->m_fnCallback =
+      boost::bind(reply, document, boost::placeholders::_1, client_info::kTabListCode, boost::placeholders::_2);
   handle->Request();
 }
 

@@ -29,9 +29,9 @@
 IMPLEMENT_DYNAMIC(CChannelDetailDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CChannelDetailDlg, CDialog)
-ON_WM_CLOSE()
-ON_BN_CLICKED(CChannelDetailDlg::kKickOffButton, &CChannelDetailDlg::OnKickOff)
-ON_MESSAGE(CChannelDetailDlg::kCloseMessage, &CChannelDetailDlg::OnCloseMessage)
+  ON_WM_CLOSE()
+  ON_BN_CLICKED(CChannelDetailDlg::kKickOffButton, &CChannelDetailDlg::OnKickOff)
+  ON_MESSAGE(CChannelDetailDlg::kCloseMessage, &CChannelDetailDlg::OnCloseMessage)
 END_MESSAGE_MAP()
 
 namespace {
@@ -85,7 +85,8 @@ BOOL CChannelDetailDlg::OnInitDialog() {
     InitChannelList();
     const auto* record = CCommData::GetInstance()->GetAccountDetail(NarrowAccount());
     if (record != nullptr) {
-      m_strAccountName = CString(CA2W(std::string(record->AccountName, strnlen(record->AccountName, sizeof record->AccountName)).c_str(), CP_ACP));
+      m_strAccountName = CString(CA2W(
+          std::string(record->AccountName, strnlen(record->AccountName, sizeof record->AccountName)).c_str(), CP_ACP));
     }
     m_editAccount.SetAccount(m_strAccountId, m_strAccountName);
     RequestLoginChannels();
@@ -100,9 +101,7 @@ BOOL CChannelDetailDlg::OnInitDialog() {
   return FALSE;
 }
 
-std::string CChannelDetailDlg::NarrowAccount() const {
-  return std::string(CW2A(m_strAccountId.GetString(), CP_ACP));
-}
+std::string CChannelDetailDlg::NarrowAccount() const { return std::string(CW2A(m_strAccountId.GetString(), CP_ACP)); }
 
 void CChannelDetailDlg::InitChannelList() {
   m_listChannel.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
@@ -125,8 +124,8 @@ void CChannelDetailDlg::InitChannelList() {
   auto* status = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
       boost::make_shared<CGridColumnLoginStatusRowColorStrategy>());
   status->SetFont(&status_font);
-  m_listChannel.InsertColumnTrait(3, account::LoadAccountString(kStatusHeading).GetString(), LVCFMT_LEFT, 80, 2,
-                                  status, header());
+  m_listChannel.InsertColumnTrait(3, account::LoadAccountString(kStatusHeading).GetString(), LVCFMT_LEFT, 80, 2, status,
+                                  header());
   Refit();
 }
 
@@ -161,17 +160,17 @@ void CChannelDetailDlg::RequestLoginChannels() {
   auto handle = CAPI_account_login_channelField::CreateInstance();
   if (!Store(handle->GetData().AccountID, NarrowAccount())) return;
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CChannelDetailDlg::OnLoginChannelListReply, this, boost::placeholders::_1,
-                                     boost::placeholders::_2);
+  handle->m_fnCallback =
+      boost::bind(&CChannelDetailDlg::OnLoginChannelListReply, this, boost::placeholders::_1, boost::placeholders::_2);
   handle->Request();
   IBroadcastManage* broadcasts = GetBroadcastManageInstance();
   if (broadcasts == nullptr) return;
-  broadcasts->RegClientOnlinePush(NarrowAccount(), this,
-                                  boost::bind(&CChannelDetailDlg::OnClientOnlinePush, this, boost::placeholders::_1,
-                                              boost::placeholders::_2));
-  broadcasts->RegAccountLoginChannelPush(NarrowAccount(), this,
-                                         boost::bind(&CChannelDetailDlg::OnLoginChannelPush, this,
-                                                     boost::placeholders::_1, boost::placeholders::_2));
+  broadcasts->RegClientOnlinePush(
+      NarrowAccount(), this,
+      boost::bind(&CChannelDetailDlg::OnClientOnlinePush, this, boost::placeholders::_1, boost::placeholders::_2));
+  broadcasts->RegAccountLoginChannelPush(
+      NarrowAccount(), this,
+      boost::bind(&CChannelDetailDlg::OnLoginChannelPush, this, boost::placeholders::_1, boost::placeholders::_2));
   m_bRegistered = true;
 }
 
@@ -191,7 +190,8 @@ void CChannelDetailDlg::ShowLoginChannels(const std::vector<int>& channels) {
   for (const int channel : channels) {
     const int at = m_listChannel.InsertItem(row, u"");
     m_listChannel.SetItemText(at, 1, u" ");
-    m_listChannel.SetItemText(at, 2, channel == kWindowsServiceType ? CString(kWindowsChannel) : GetServiceTypeName(channel));
+    m_listChannel.SetItemText(at, 2,
+                              channel == kWindowsServiceType ? CString(kWindowsChannel) : GetServiceTypeName(channel));
     m_listChannel.SetItemText(at, 3, kOffline);
     m_pCheckBoxTrait->SetCheckState(at, kChannelGreyBox);
     ++row;
@@ -204,8 +204,8 @@ void CChannelDetailDlg::RequestOnlineStates() {
   auto handle = CAPI_client_online_query::CreateInstance();
   if (!Store(handle->GetData().AccountID, NarrowAccount())) return;
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CChannelDetailDlg::OnClientOnlineQueryReply, this, boost::placeholders::_1,
-                                     boost::placeholders::_2);
+  handle->m_fnCallback =
+      boost::bind(&CChannelDetailDlg::OnClientOnlineQueryReply, this, boost::placeholders::_1, boost::placeholders::_2);
   handle->Request();
 }
 
@@ -245,7 +245,8 @@ void CChannelDetailDlg::ShowOnlineStates(const std::vector<std::pair<int, int>>&
 void CChannelDetailDlg::OnClientOnlinePush(const Push& push, Closure* closure) {
   const auto* record = dynamic_cast<const tagCLIENT_ONLINE_PUSH_RSP*>(push.get());
   if (record == nullptr || closure == nullptr) return;
-  const CString account(CA2W(std::string(record->AccountID, strnlen(record->AccountID, sizeof record->AccountID)).c_str(), CP_ACP));
+  const CString account(
+      CA2W(std::string(record->AccountID, strnlen(record->AccountID, sizeof record->AccountID)).c_str(), CP_ACP));
   const int channel = record->EServiceType;
   const int action = record->Action;
   *closure = [this, account, channel, action] { ApplyClientOnlinePush(account, channel, action); };
@@ -254,7 +255,8 @@ void CChannelDetailDlg::OnClientOnlinePush(const Push& push, Closure* closure) {
 void CChannelDetailDlg::OnLoginChannelPush(const Push& push, Closure* closure) {
   const auto* record = dynamic_cast<const tagACCOUNT_LOGINCHANNEL_PUSH_RSP*>(push.get());
   if (record == nullptr || closure == nullptr) return;
-  const CString account(CA2W(std::string(record->AccountID, strnlen(record->AccountID, sizeof record->AccountID)).c_str(), CP_ACP));
+  const CString account(
+      CA2W(std::string(record->AccountID, strnlen(record->AccountID, sizeof record->AccountID)).c_str(), CP_ACP));
   const int channel = record->EServiceType;
   const int action = record->Action;
   *closure = [this, account, channel, action] { ApplyLoginChannelPush(account, channel, action); };

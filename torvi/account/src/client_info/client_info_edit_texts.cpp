@@ -11,9 +11,7 @@ namespace {
 bool IsLead(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
 // The length of the character that starts at `at`.
-int CharLength(const CString& text, int at) {
-  return at + 1 < text.GetLength() && IsLead(text[at]) ? 2 : 1;
-}
+int CharLength(const CString& text, int at) { return at + 1 < text.GetLength() && IsLead(text[at]) ? 2 : 1; }
 
 }  // namespace
 

@@ -12,11 +12,11 @@
 IMPLEMENT_DYNAMIC(CClientInfoSel, CDialog)
 
 BEGIN_MESSAGE_MAP(CClientInfoSel, CDialog)
-ON_WM_NCHITTEST()
-ON_NOTIFY(LVN_ITEMCHANGED, CClientInfoSel::kList, &CClientInfoSel::OnItemChanged)
-ON_NOTIFY(NM_CLICK, CClientInfoSel::kList, &CClientInfoSel::OnListClick)
-ON_BN_CLICKED(CClientInfoSel::kOk, &CClientInfoSel::OnOkClicked)
-ON_BN_CLICKED(CClientInfoSel::kCancel, &CClientInfoSel::OnCancelClicked)
+  ON_WM_NCHITTEST()
+  ON_NOTIFY(LVN_ITEMCHANGED, CClientInfoSel::kList, &CClientInfoSel::OnItemChanged)
+  ON_NOTIFY(NM_CLICK, CClientInfoSel::kList, &CClientInfoSel::OnListClick)
+  ON_BN_CLICKED(CClientInfoSel::kOk, &CClientInfoSel::OnOkClicked)
+  ON_BN_CLICKED(CClientInfoSel::kCancel, &CClientInfoSel::OnCancelClicked)
 END_MESSAGE_MAP()
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "mfc/c_string.h"
-#include "win32/types.h"
 #include "module/account_strings.h"
+#include "win32/types.h"
 
 namespace client_info {
 

@@ -24,43 +24,42 @@
 IMPLEMENT_DYNCREATE(CClientInfoView, CBaseFormView)
 
 BEGIN_MESSAGE_MAP(CClientInfoView, CBaseFormView)
-ON_WM_SIZE()
-ON_WM_TIMER()
-ON_WM_SHOWWINDOW()
-ON_WM_ERASEBKGND()
-ON_WM_CTLCOLOR()
-ON_WM_SETCURSOR()
-ON_WM_LBUTTONDOWN()
-ON_EN_SETFOCUS(CClientInfoView::kComment, &CClientInfoView::OnCommentSetFocus)
-ON_EN_KILLFOCUS(CClientInfoView::kComment, &CClientInfoView::OnCommentKillFocus)
-ON_BN_CLICKED(CClientInfoView::kFioButton, &CClientInfoView::OnKindFIO)
-ON_BN_CLICKED(CClientInfoView::kEoButton, &CClientInfoView::OnKindEO)
-ON_BN_CLICKED(CClientInfoView::kGfioButton, &CClientInfoView::OnKindGFIO)
-ON_BN_CLICKED(CClientInfoView::kAeMessageButton, &CClientInfoView::OnAeMessage)
-ON_CBN_SELCHANGE(CClientInfoView::kContactCombo, &CClientInfoView::OnContactPickedCommand)
-ON_MESSAGE(CClientInfoView::kLayout, &CClientInfoView::OnDelayedLayout)
-ON_MESSAGE(CClientInfoView::kLoginChannelsAdded, &CClientInfoView::OnLoginChannelsChanged)
-ON_MESSAGE(CClientInfoView::kLoginChannelsPrinted, &CClientInfoView::OnLoginChannelsChanged)
-ON_MESSAGE(WM_CLIENT_INFO_STATE_PICKED, &CClientInfoView::OnStatePicked)
-ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_EDIT, &CClientInfoView::OnClientLimitEdit)
-ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_VIEW, &CClientInfoView::OnClientLimitView)
-ON_MESSAGE(CFontStatic::kValueChangedMessage, &CClientInfoView::OnFieldCommittedMessage)
-ON_MESSAGE(WM_CLIENT_INFO_OPTION_PICKED, &CClientInfoView::OnAccountRightMessage)
-ON_MESSAGE(WM_CLIENT_INFO_CELL_EDITED, &CClientInfoView::OnListCellMessage)
-ON_MESSAGE(CClientInfoView::kEditCommissionClasses, &CClientInfoView::OnEditCommissionClassesMessage)
-ON_MESSAGE(CClientInfoView::kCreatePassword, &CClientInfoView::OnCreatePasswordMessage)
-ON_COMMAND(CClientInfoView::kKickOffCommand, &CClientInfoView::OnKickOff)
-ON_BN_CLICKED(CClientInfoView::kDetailsButton, &CClientInfoView::OnDetails)
-ON_MESSAGE(WM_GRID_IMAGE_BUTTON_CLICKED, &CClientInfoView::OnListButton)
-ON_MESSAGE(WM_HEADER_LIST_CELL_EDITED, &CClientInfoView::OnBankCellEdited)
-ON_MESSAGE(WM_ASSOCIATED_CLIENT_CLICKED, &CClientInfoView::OnAssociatedClientClicked)
-ON_MESSAGE(WM_ACCOUNT_PASSWORD_RESET, &CClientInfoView::OnResetPassword)
+  ON_WM_SIZE()
+  ON_WM_TIMER()
+  ON_WM_SHOWWINDOW()
+  ON_WM_ERASEBKGND()
+  ON_WM_CTLCOLOR()
+  ON_WM_SETCURSOR()
+  ON_WM_LBUTTONDOWN()
+  ON_EN_SETFOCUS(CClientInfoView::kComment, &CClientInfoView::OnCommentSetFocus)
+  ON_EN_KILLFOCUS(CClientInfoView::kComment, &CClientInfoView::OnCommentKillFocus)
+  ON_BN_CLICKED(CClientInfoView::kFioButton, &CClientInfoView::OnKindFIO)
+  ON_BN_CLICKED(CClientInfoView::kEoButton, &CClientInfoView::OnKindEO)
+  ON_BN_CLICKED(CClientInfoView::kGfioButton, &CClientInfoView::OnKindGFIO)
+  ON_BN_CLICKED(CClientInfoView::kAeMessageButton, &CClientInfoView::OnAeMessage)
+  ON_CBN_SELCHANGE(CClientInfoView::kContactCombo, &CClientInfoView::OnContactPickedCommand)
+  ON_MESSAGE(CClientInfoView::kLayout, &CClientInfoView::OnDelayedLayout)
+  ON_MESSAGE(CClientInfoView::kLoginChannelsAdded, &CClientInfoView::OnLoginChannelsChanged)
+  ON_MESSAGE(CClientInfoView::kLoginChannelsPrinted, &CClientInfoView::OnLoginChannelsChanged)
+  ON_MESSAGE(WM_CLIENT_INFO_STATE_PICKED, &CClientInfoView::OnStatePicked)
+  ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_EDIT, &CClientInfoView::OnClientLimitEdit)
+  ON_MESSAGE(WM_CLIENT_INFO_FIRST_ROW_VIEW, &CClientInfoView::OnClientLimitView)
+  ON_MESSAGE(CFontStatic::kValueChangedMessage, &CClientInfoView::OnFieldCommittedMessage)
+  ON_MESSAGE(WM_CLIENT_INFO_OPTION_PICKED, &CClientInfoView::OnAccountRightMessage)
+  ON_MESSAGE(WM_CLIENT_INFO_CELL_EDITED, &CClientInfoView::OnListCellMessage)
+  ON_MESSAGE(CClientInfoView::kEditCommissionClasses, &CClientInfoView::OnEditCommissionClassesMessage)
+  ON_MESSAGE(CClientInfoView::kCreatePassword, &CClientInfoView::OnCreatePasswordMessage)
+  ON_COMMAND(CClientInfoView::kKickOffCommand, &CClientInfoView::OnKickOff)
+  ON_BN_CLICKED(CClientInfoView::kDetailsButton, &CClientInfoView::OnDetails)
+  ON_MESSAGE(WM_GRID_IMAGE_BUTTON_CLICKED, &CClientInfoView::OnListButton)
+  ON_MESSAGE(WM_HEADER_LIST_CELL_EDITED, &CClientInfoView::OnBankCellEdited)
+  ON_MESSAGE(WM_ASSOCIATED_CLIENT_CLICKED, &CClientInfoView::OnAssociatedClientClicked)
+  ON_MESSAGE(WM_ACCOUNT_PASSWORD_RESET, &CClientInfoView::OnResetPassword)
 END_MESSAGE_MAP()
 
 namespace {
 
 const AccountTabPageRegistration kClientInfoPage(kClientInfoTabPage, RUNTIME_CLASS(CClientInfoView));
-
 
 // Rights: 5 unlocks everything.
 constexpr int kAllRights = 5;
@@ -85,10 +84,14 @@ namespace client_info {
 
 CString MarketCode(int market) {
   switch (market) {
-    case CClientInfoView::kFio: return u"FIO";
-    case CClientInfoView::kEo: return u"EO";
-    case CClientInfoView::kGfio: return u"GFIO";
-    default: return CString();
+    case CClientInfoView::kFio:
+      return u"FIO";
+    case CClientInfoView::kEo:
+      return u"EO";
+    case CClientInfoView::kGfio:
+      return u"GFIO";
+    default:
+      return CString();
   }
 }
 
@@ -114,8 +117,7 @@ int MarketOf(const CString& code) {
 
 }  // namespace client_info
 
-CClientInfoView::CClientInfoView()
-    : CBaseFormView(kTemplateId), m_pSelf(std::make_shared<CClientInfoView*>(this)) {
+CClientInfoView::CClientInfoView() : CBaseFormView(kTemplateId), m_pSelf(std::make_shared<CClientInfoView*>(this)) {
   m_abCellHidden.fill(1);
   m_RightTest = [](int right) { return CCommData::GetInstance()->HaveThisRight(right) != 0; };
   m_listClientLimit.SetDoubleClickReport(true);
@@ -285,7 +287,8 @@ void CClientInfoView::InitLists() {
 
 void CClientInfoView::SetLabelTexts() {
   for (int i = 0; i < 4; ++i) {
-    SetDlgItemText(std::array<UINT, 4>{1088, 1091, 1096, 1149}[i], account::AccountStringToken(client_info::kDetailLabels, i));
+    SetDlgItemText(std::array<UINT, 4>{1088, 1091, 1096, 1149}[i],
+                   account::AccountStringToken(client_info::kDetailLabels, i));
   }
   for (int i = 0; i < 5; ++i) {
     SetDlgItemText(std::array<UINT, 5>{1104, 1108, 1111, 1119, 1137}[i],
@@ -294,14 +297,16 @@ void CClientInfoView::SetLabelTexts() {
   // The year label (token 2) carries the shown client's age and is written with it.
   constexpr std::array<UINT, 8> kCommentLabelIds = {1115, 0, 1121, 1123, 1125, 1127, 1129, 1133};
   for (int i = 0; i < 8; ++i) {
-    if (kCommentLabelIds[i] != 0) SetDlgItemText(kCommentLabelIds[i], account::AccountStringToken(client_info::kCommentLabels, i));
+    if (kCommentLabelIds[i] != 0)
+      SetDlgItemText(kCommentLabelIds[i], account::AccountStringToken(client_info::kCommentLabels, i));
   }
   SetRowLabels(m_listAccountType, client_info::kAccountTypeLabels);
   SetRowLabels(m_listClientLimit, client_info::kClientLimitLabels);
   m_listAccountRight.SetItemText(0, 1, account::LoadAccountString(client_info::kTradingRightsText));
   m_listAccountRight.SetItemText(1, 1, account::LoadAccountString(client_info::kAccountActivityText));
   RefreshAccountRightTexts();
-  for (int market = kFio; market <= kGfio; ++market) SetDlgItemText(MarketButton(market), client_info::MarketCode(market));
+  for (int market = kFio; market <= kGfio; ++market)
+    SetDlgItemText(MarketButton(market), client_info::MarketCode(market));
 }
 
 void CClientInfoView::ApplyRights() {
@@ -419,9 +424,9 @@ void CClientInfoView::SetLang(int language) {
   // The texts the tab writes itself follow the language.
   ShowAssociatedClient(ShownClient());
   SetDlgItemText(kMarketLabel, m_nMarket == kNoMarket ? CString()
-                                                       : account::LoadAccountString(std::array<UINT, 3>{
-                                                             client_info::kFuturesText, client_info::kStockOptionsText,
-                                                             client_info::kGlobalFuturesText}[m_nMarket - 1]));
+                                                      : account::LoadAccountString(std::array<UINT, 3>{
+                                                            client_info::kFuturesText, client_info::kStockOptionsText,
+                                                            client_info::kGlobalFuturesText}[m_nMarket - 1]));
   if (const InfoHolder holder = MarketHolder(m_nMarket); holder != nullptr && !holder->empty()) {
     ShowOptionalCells(m_nMarket);
     ShowAccountInformation(&holder->front());
@@ -559,39 +564,57 @@ CString CClientInfoView::GetParentFolderPath() { return config_store::Installati
 
 int CClientInfoView::GetStateValue(UINT button) const {
   switch (button) {
-    case kAccountActiveButton: return m_nAccountActive;
-    case kTradeExecMailButton: return m_nTradeExecMail;
-    case kClientNoticeButton: return m_nClientNotice;
-    case kNoticeIncludeAeButton: return m_nNoticeIncludeAE;
-    case kEkycButton: return m_nEKYC;
-    default: return 0;
+    case kAccountActiveButton:
+      return m_nAccountActive;
+    case kTradeExecMailButton:
+      return m_nTradeExecMail;
+    case kClientNoticeButton:
+      return m_nClientNotice;
+    case kNoticeIncludeAeButton:
+      return m_nNoticeIncludeAE;
+    case kEkycButton:
+      return m_nEKYC;
+    default:
+      return 0;
   }
 }
 
 ColorSetButton& CClientInfoView::GetStateButton(UINT button) {
   switch (button) {
-    case kTradeExecMailButton: return m_btnTradeExecMail;
-    case kClientNoticeButton: return m_btnClientNotice;
-    case kNoticeIncludeAeButton: return m_btnNoticeIncludeAE;
-    case kEkycButton: return m_btnEKYC;
-    default: return m_btnAccountActive;
+    case kTradeExecMailButton:
+      return m_btnTradeExecMail;
+    case kClientNoticeButton:
+      return m_btnClientNotice;
+    case kNoticeIncludeAeButton:
+      return m_btnNoticeIncludeAE;
+    case kEkycButton:
+      return m_btnEKYC;
+    default:
+      return m_btnAccountActive;
   }
 }
 
 CGridNoSelList& CClientInfoView::GetList(UINT list) {
   switch (list) {
-    case kAccountRightList: return m_listAccountRight;
-    case kAccountTypeList: return m_listAccountType;
-    case kContactList: return m_listContact;
-    default: return m_listClientLimit;
+    case kAccountRightList:
+      return m_listAccountRight;
+    case kAccountTypeList:
+      return m_listAccountType;
+    case kContactList:
+      return m_listContact;
+    default:
+      return m_listClientLimit;
   }
 }
 
 CGridHeaderList& CClientInfoView::GetHeaderList(UINT list) {
   switch (list) {
-    case kBankList: return m_listBank;
-    case kLoginChannelList: return m_listLoginChannel;
-    default: return m_listAssociatedClient;
+    case kBankList:
+      return m_listBank;
+    case kLoginChannelList:
+      return m_listLoginChannel;
+    default:
+      return m_listAssociatedClient;
   }
 }
 

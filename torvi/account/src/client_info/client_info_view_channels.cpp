@@ -48,7 +48,8 @@ void CClientInfoView::OpenChannelDetails(bool with_service_types) {
   dialog.SetAccount(account::WideOf(document->GetCurAccountID()));
   if (m_RightTest) dialog.SetRightTest(m_RightTest);
   // The tab's own service types, else those the document has had answered for its lists.
-  if (with_service_types) dialog.SetServiceTypeMap(m_mapServiceType.empty() ? document->GetServiceTypeMap() : m_mapServiceType);
+  if (with_service_types)
+    dialog.SetServiceTypeMap(m_mapServiceType.empty() ? document->GetServiceTypeMap() : m_mapServiceType);
   RunDialog(dialog);
   // A kick-off changed what is online.
   RequestOnlineState();

@@ -10,12 +10,12 @@
 #include "account/client_info/client_info_view.h"
 #include "account/client_info/client_limit_setting_dlg.h"
 #include "account/client_info/comm_class_sel.h"
-#include "client_info/client_info_texts.h"
 #include "client_info/client_info_edit_texts.h"
+#include "client_info/client_info_texts.h"
 #include "client_info/record_list_fields.h"
 #include "common_api/comm_data.h"
-#include "mfc/win_app.h"
 #include "mfc/string_conversion.h"
+#include "mfc/win_app.h"
 #include "module/account_module.h"
 #include "torviapi/api_handles.h"
 
@@ -132,8 +132,8 @@ void CClientInfoView::OnFieldCommitted(UINT control, int year) {
         m_editComment.GetWindowText(text);
         text = CutWide(text, std::size(request.Comment));
         // An unchanged comment is not sent again.
-        if (InfoHolder holder = MarketHolder(m_nMarket); holder != nullptr && !holder->empty() &&
-                                                          holder->front().Comment == text) {
+        if (InfoHolder holder = MarketHolder(m_nMarket);
+            holder != nullptr && !holder->empty() && holder->front().Comment == text) {
           return;
         }
         Copy(request.Comment, text);
@@ -142,14 +142,19 @@ void CClientInfoView::OnFieldCommitted(UINT control, int year) {
       SendInfoUpdate(handle, bit, text);
       return;
     }
-    case kAssignedAe: PickHandlingAe(); return;
+    case kAssignedAe:
+      PickHandlingAe();
+      return;
     case kClientBirthday:
     case kClientNationality:
     case kClientName:
     case kClientChineseName:
     case kClientPassport:
-    case kClientBrNumber: SendClientUpdate(control, year); return;
-    default: return;
+    case kClientBrNumber:
+      SendClientUpdate(control, year);
+      return;
+    default:
+      return;
   }
 }
 
@@ -215,7 +220,7 @@ void CClientInfoView::SendClientUpdate(UINT control, int year) {
       break;
     default: {
       text = CutNarrow(client_info::CutChars(GetLabelText(control), kClientTextChars), 50, CP_THREAD_ACP);
-      char* field = control == kClientName ? request.ClientName
+      char* field = control == kClientName       ? request.ClientName
                     : control == kClientPassport ? request.PassportID
                                                  : request.BRNumber;
       Copy(field, control == kClientName ? sizeof(request.ClientName) : 50, narrow(text));
@@ -259,10 +264,17 @@ void CClientInfoView::OnAccountRightChosen(int row, int value) {
 void CClientInfoView::OnListCellCommitted(UINT list, int row, int column) {
   if (column != 2 && column != 4) return;
   switch (list) {
-    case kAccountTypeList: SendAccountTypeCell(row, column); return;
-    case kClientLimitList: SendClientLimitCell(row, column); return;
-    case kContactList: SendContactUpdate(row); return;
-    default: return;
+    case kAccountTypeList:
+      SendAccountTypeCell(row, column);
+      return;
+    case kClientLimitList:
+      SendClientLimitCell(row, column);
+      return;
+    case kContactList:
+      SendContactUpdate(row);
+      return;
+    default:
+      return;
   }
 }
 
@@ -338,7 +350,7 @@ void CClientInfoView::SendClientLimitCell(int row, int column) {
     field = value;
     SendInfoUpdate(handle, bit, text);
   };
-  const auto class_id = [&](char (&field)[20], int bit) {
+  const auto class_id = [&](char(&field)[20], int bit) {
     const std::string narrow(CW2A(text.GetString(), CP_ACP));
     if (text.GetLength() > kClassIdChars || narrow.size() >= sizeof(field)) {
       return RefuseEdit(kClientLimitList, client_info::kTooLongText);
@@ -348,18 +360,24 @@ void CClientInfoView::SendClientLimitCell(int row, int column) {
   };
   const bool monthly = text == account::LoadAccountString(client_info::kMonthlyText);
   switch (row * 10 + column) {
-    case 2: return amount(request.MaxMarginLimit, 10);
-    case 4: return amount(request.CreditLimit, 11);
-    case 12: return class_id(request.PositionClassID, 15);
-    case 14: return amount(request.OrderLimit, 13);
+    case 2:
+      return amount(request.MaxMarginLimit, 10);
+    case 4:
+      return amount(request.CreditLimit, 11);
+    case 12:
+      return class_id(request.PositionClassID, 15);
+    case 14:
+      return amount(request.OrderLimit, 13);
     case 22:
       request.MonthLimitType = monthly ? 1 : 0;
       return SendInfoUpdate(handle, 18, text);
     case 24:
       request.PriceDepthType = monthly ? 1 : 0;
       return SendInfoUpdate(handle, 17, text);
-    case 32: return class_id(request.SymbolClassAllowID, 19);
-    case 34: return class_id(request.TradeRoutingClass, 21);
+    case 32:
+      return class_id(request.SymbolClassAllowID, 19);
+    case 34:
+      return class_id(request.TradeRoutingClass, 21);
     case 42:
       // The yes-word of the UI language.
       request.AllInOneMarginRights = text == account::AccountStringToken(kEditNoYesTexts, 1) ? 1 : 0;
@@ -367,7 +385,8 @@ void CClientInfoView::SendClientLimitCell(int row, int column) {
     case 44:
       request.AllInOneMargin = text == account::LoadAccountString(client_info::kEnabledText) ? 1 : 0;
       return SendInfoUpdate(handle, 23, text);
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -402,9 +421,15 @@ void CClientInfoView::SendContactUpdate(int row) {
       Copy(request.Address, text);
       bit = 1;
       break;
-    case 2: narrow(request.HomeNo, sizeof(request.HomeNo), text), bit = 3; break;
-    case 3: narrow(request.MobileNo, sizeof(request.MobileNo), text), bit = 4; break;
-    case 4: narrow(request.BusinessNo, sizeof(request.BusinessNo), text), bit = 5; break;
+    case 2:
+      narrow(request.HomeNo, sizeof(request.HomeNo), text), bit = 3;
+      break;
+    case 3:
+      narrow(request.MobileNo, sizeof(request.MobileNo), text), bit = 4;
+      break;
+    case 4:
+      narrow(request.BusinessNo, sizeof(request.BusinessNo), text), bit = 5;
+      break;
     case 5:
       text = LimitEmailList(text);
       narrow(request.Email, sizeof(request.Email), text);

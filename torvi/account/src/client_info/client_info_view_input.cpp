@@ -83,7 +83,8 @@ HBRUSH CClientInfoView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (id == kComment) {
     // The read-only comment box asks as a static does.
     CBrush& brush = m_bCommentFocused ? m_brushCommentFocused : m_brushComment;
-    if (brush.GetSafeHandle() == nullptr) brush.CreateSolidBrush(m_bCommentFocused ? kCommentFocusedBack : kCommentBack);
+    if (brush.GetSafeHandle() == nullptr)
+      brush.CreateSolidBrush(m_bCommentFocused ? kCommentFocusedBack : kCommentBack);
     pDC->SetBkColor(m_bCommentFocused ? kCommentFocusedBack : kCommentBack);
     return static_cast<HBRUSH>(brush.GetSafeHandle());
   }
@@ -139,7 +140,8 @@ void CClientInfoView::OnLButtonDown(UINT nFlags, CPoint point) {
 BOOL CClientInfoView::PreTranslateMessage(MSG* pMsg) {
   if (m_editComment.GetSafeHwnd() != nullptr) {
     // A press in the read-only comment box is the box's own: it is swallowed.
-    if (pMsg->message == WM_LBUTTONDOWN && !m_bCommentEditable && pMsg->hwnd == m_editComment.GetSafeHwnd()) return TRUE;
+    if (pMsg->message == WM_LBUTTONDOWN && !m_bCommentEditable && pMsg->hwnd == m_editComment.GetSafeHwnd())
+      return TRUE;
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pMsg->hwnd == m_editComment.GetSafeHwnd()) {
       SetFocus();
       return TRUE;

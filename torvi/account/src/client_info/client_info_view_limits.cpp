@@ -203,8 +203,10 @@ void CClientInfoView::EditClientLimit(bool read_only, int column) {
     int action;
     double LimitAmounts::*amount;
   };
-  static const std::vector<Update> kFioMargin = {
-      {0, 26, &LimitAmounts::total}, {0, 13, &LimitAmounts::hkd}, {3, 13, &LimitAmounts::cny}, {2, 13, &LimitAmounts::usd}};
+  static const std::vector<Update> kFioMargin = {{0, 26, &LimitAmounts::total},
+                                                 {0, 13, &LimitAmounts::hkd},
+                                                 {3, 13, &LimitAmounts::cny},
+                                                 {2, 13, &LimitAmounts::usd}};
   static const std::vector<Update> kFioCredit = {
       {0, 12, &LimitAmounts::hkd}, {3, 12, &LimitAmounts::cny}, {2, 12, &LimitAmounts::usd}};
   static const std::vector<Update> kEoMargin = {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "account/client_info/client_info_view.h"
 #include "account/account_status_cells.h"
+#include "account/client_info/client_info_view.h"
 #include "client_info/record_list_fields.h"
 #include "module/account_strings.h"
 #include "win32/message_queue.h"
@@ -169,4 +169,3 @@ void CClientInfoView::HandleAccountAssociatedClientUpdate(long context, int resu
     }
   }
 }
-

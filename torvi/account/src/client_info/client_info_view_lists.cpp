@@ -19,9 +19,9 @@
 #include "ui/grid/traits/grid_column_trait_edit.h"
 #include "ui/grid/traits/grid_column_trait_multi_button.h"
 #include "ui/grid/traits/grid_column_trait_xp_font.h"
-#include "win32/listview.h"
 #include "win32/controls.h"
 #include "win32/image_loader.h"
+#include "win32/listview.h"
 #include "win32/message_queue.h"
 
 namespace {
@@ -40,8 +40,8 @@ constexpr UINT kChannelEnabledText = 11771;
 constexpr UINT kChannelDisabledText = 11772;
 
 // The contact rows' keys, as the server's old field names spell them.
-constexpr const char16_t* kContactKeys[] = {u"ATTEDNEE", u"ADDRESS", u"HOME TELEPHONE", u"MOBILE NO.",
-                                            u"BUSINESS NO.", u"EMAIL", u"FaxNo"};
+constexpr const char16_t* kContactKeys[] = {u"ATTEDNEE",     u"ADDRESS", u"HOME TELEPHONE", u"MOBILE NO.",
+                                            u"BUSINESS NO.", u"EMAIL",   u"FaxNo"};
 constexpr int kContactRows = 7;
 
 template <class Holder>
@@ -141,7 +141,8 @@ void CClientInfoView::InitAssociatedClientList() {
   m_pSpecialRowTrait = new CGridRowTraitSingleSpecial;
   m_listAssociatedClient.SetDefaultRowTrait(m_pSpecialRowTrait);
   m_listAssociatedClient.InsertHiddenLabelColumn();
-  m_listAssociatedClient.InsertColumnTrait(1, u"", LVCFMT_LEFT, 20, 0, CGridColumnTraitImageDelButton::CreateInstance());
+  m_listAssociatedClient.InsertColumnTrait(1, u"", LVCFMT_LEFT, 20, 0,
+                                           CGridColumnTraitImageDelButton::CreateInstance());
   m_listAssociatedClient.InsertColumnTrait(2, u"", LVCFMT_LEFT, 120, 1, new CGridColumnTraitXpFont);
   m_listAssociatedClient.InsertColumnTrait(3, u"", LVCFMT_LEFT, 120, 2, new CGridColumnTraitText);
   m_listAssociatedClient.InsertColumnTrait(4, u"", LVCFMT_LEFT, 120, 3, new CGridColumnTraitText);
@@ -309,7 +310,8 @@ void CClientInfoView::HandleContactList(CApiDataContactInfo* rows, long context)
 void CClientInfoView::ShowContact(int index) {
   if (m_pContacts == nullptr || index < 0 || index >= static_cast<int>(m_pContacts->size())) return;
   const ContactRow& contact = (*m_pContacts)[index];
-  for (const client_info::ContactField& field : client_info::kContactFields) m_listContact.SetItemText(field.row, 2, contact.*field.field);
+  for (const client_info::ContactField& field : client_info::kContactFields)
+    m_listContact.SetItemText(field.row, 2, contact.*field.field);
 }
 
 void CClientInfoView::HandleAccountBankList(CApiDataAccountBankList* rows, long context) {

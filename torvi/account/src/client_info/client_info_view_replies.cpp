@@ -89,9 +89,9 @@ void CClientInfoView::ShowMarket(int market, const InfoHolder& holder) {
   }
   (market == kFio ? m_btnFIO : market == kEo ? m_btnEO : m_btnGFIO).ShowWindow(SW_SHOW);
   m_listClientLimit.SetFirstRowEditable(market == kGfio);
-  SetDlgItemText(kMarketLabel, account::LoadAccountString(std::array<UINT, 3>{
-                                   client_info::kFuturesText, client_info::kStockOptionsText,
-                                   client_info::kGlobalFuturesText}[market - 1]));
+  SetDlgItemText(kMarketLabel, account::LoadAccountString(
+                                   std::array<UINT, 3>{client_info::kFuturesText, client_info::kStockOptionsText,
+                                                       client_info::kGlobalFuturesText}[market - 1]));
   ShowOptionalCells(market);
   RequestClassLists(market);
   ShowAccountInformation(&holder->front());
@@ -114,9 +114,9 @@ void CClientInfoView::SwitchMarket(int market) {
   ShowAccountInformation(nullptr);
   m_nMarket = market;
   m_listClientLimit.SetFirstRowEditable(market == kGfio);
-  SetDlgItemText(kMarketLabel, account::LoadAccountString(std::array<UINT, 3>{
-                                   client_info::kFuturesText, client_info::kStockOptionsText,
-                                   client_info::kGlobalFuturesText}[market - 1]));
+  SetDlgItemText(kMarketLabel, account::LoadAccountString(
+                                   std::array<UINT, 3>{client_info::kFuturesText, client_info::kStockOptionsText,
+                                                       client_info::kGlobalFuturesText}[market - 1]));
   InfoHolder holder = MarketHolder(market);
   if (holder == nullptr || holder->empty()) return;
   if (market == kGfio) {
@@ -192,8 +192,8 @@ void CClientInfoView::ShowAccountInformation(const AccountInfoRow* row) {
   SetValueCell(m_listAccountType, 3, 4, NoYes(row->PingPong_2Type), 9);
   SetValueCell(m_listAccountType, 4, 2, NoYes(row->AutoReverseType), 10);
   if (m_nMarket == kEo) {
-    m_listAccountType.SetItemText(2, 2, account::AccountStringToken(client_info::kEoMarginTexts,
-                                                                    row->EOS_MarginType == 1 ? 1 : 0));
+    m_listAccountType.SetItemText(
+        2, 2, account::AccountStringToken(client_info::kEoMarginTexts, row->EOS_MarginType == 1 ? 1 : 0));
     m_listAccountType.SetItemText(2, 4, NoYes(row->AutoRearrangeCoverCallType));
     m_listAccountType.SetItemText(3, 2, NoYes(row->TOPasCoverCallType));
   }
@@ -208,18 +208,18 @@ void CClientInfoView::ShowAccountInformation(const AccountInfoRow* row) {
   m_listClientLimit.SetItemText(0, 4, row->CreditLimitText);
   m_listClientLimit.SetItemText(1, 2, row->PositionClassID);
   m_listClientLimit.SetItemText(1, 4, row->OrderLimitText);
-  SetValueCell(m_listClientLimit, 2, 2,
-               account::LoadAccountString(row->MonthLimitType == 1 ? client_info::kMonthlyText : client_info::kDailyText),
-               0);
-  SetValueCell(m_listClientLimit, 2, 4,
-               account::LoadAccountString(row->PriceDepthType == 1 ? client_info::kMonthlyText : client_info::kDailyText),
-               1);
+  SetValueCell(
+      m_listClientLimit, 2, 2,
+      account::LoadAccountString(row->MonthLimitType == 1 ? client_info::kMonthlyText : client_info::kDailyText), 0);
+  SetValueCell(
+      m_listClientLimit, 2, 4,
+      account::LoadAccountString(row->PriceDepthType == 1 ? client_info::kMonthlyText : client_info::kDailyText), 1);
   m_listClientLimit.SetItemText(3, 2, row->SymbolClassAllowID);
   m_listClientLimit.SetItemText(3, 4, row->RoutingClassID);
   SetValueCell(m_listClientLimit, 4, 2, NoYes(row->AllInOneMarginRights), 5);
-  SetValueCell(m_listClientLimit, 4, 4,
-               account::LoadAccountString(row->AllInOneMargin == 1 ? client_info::kEnabledText : client_info::kDisabledText),
-               6);
+  SetValueCell(
+      m_listClientLimit, 4, 4,
+      account::LoadAccountString(row->AllInOneMargin == 1 ? client_info::kEnabledText : client_info::kDisabledText), 6);
   SetDlgItemText(kOpenDate, row->AccountOpenDate);
   SetDlgItemText(kCloseDate, row->AccountClosedDate);
   m_mapCreditLimit.clear();
@@ -343,9 +343,10 @@ void CClientInfoView::ShowOptionalCell(int flag, bool hidden) {
     int column;
     UINT label;
   };
-  static constexpr Cell kCells[] = {{true, 2, 1, 1641},  {true, 2, 3, 11767},  {false, 2, 1, 11768}, {true, 3, 1, 11778},
-                                    {true, 3, 3, 11779}, {true, 4, 1, 11780},  {true, 4, 3, 11781},  {false, 2, 3, 11808},
-                                    {false, 3, 1, 11814}, {false, 3, 3, 11815}, {false, 4, 1, 11819}};
+  static constexpr Cell kCells[] = {{true, 2, 1, 1641},   {true, 2, 3, 11767},  {false, 2, 1, 11768},
+                                    {true, 3, 1, 11778},  {true, 3, 3, 11779},  {true, 4, 1, 11780},
+                                    {true, 4, 3, 11781},  {false, 2, 3, 11808}, {false, 3, 1, 11814},
+                                    {false, 3, 3, 11815}, {false, 4, 1, 11819}};
   if (flag == 11) {
     ShowClientFeeCell(hidden);
     return;
@@ -378,7 +379,8 @@ void CClientInfoView::ShowClientFeeCell(bool hidden) {
   if (m_nMarket == kGfio) row = 2, column = 1;
   if (row < 0 || m_listAccountType.GetSafeHwnd() == nullptr) return;
   const int kind = m_pTypeTrait != nullptr ? m_pTypeTrait->GetTypeKind() : 0;
-  m_listAccountType.SetItemText(row, column, hidden ? CString() : account::LoadAccountString(client_info::kClientFeeLabel));
+  m_listAccountType.SetItemText(row, column,
+                                hidden ? CString() : account::LoadAccountString(client_info::kClientFeeLabel));
   m_listAccountType.SetItemText(row, column + 1, hidden ? CString() : NoYes(kind == 1 ? 1 : 0));
 }
 

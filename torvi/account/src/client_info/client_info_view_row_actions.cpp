@@ -13,8 +13,8 @@
 #include "client_info/client_info_edit_texts.h"
 #include "client_info/client_info_texts.h"
 #include "client_info/record_list_fields.h"
-#include "module/account_strings.h"
 #include "mfc/string_conversion.h"
+#include "module/account_strings.h"
 #include "torviapi/api_handles.h"
 #include "ui/grid/traits/grid_column_trait_multi_button.h"
 #include "ui/widgets/trv_message_box.h"
@@ -82,7 +82,8 @@ void CClientInfoView::AddBankAccount(int row) {
   auto handle = CAPI_account_bank_insertField::CreateInstance();
   auto& request = handle->GetData();
   // A longer number or an identifier that does not fit is refused, never cut.
-  if (account_no.GetLength() > kBankAccountChars || !client_info::StoreWhole(request.AccountID, document->GetCurAccountID()) ||
+  if (account_no.GetLength() > kBankAccountChars ||
+      !client_info::StoreWhole(request.AccountID, document->GetCurAccountID()) ||
       !client_info::StoreWhole(request.BankID, Narrow(bank_id)) ||
       !client_info::StoreWhole(request.BankAccountID, Narrow(account_no)) ||
       !client_info::StoreWhole(request.Currency, Narrow(currency))) {

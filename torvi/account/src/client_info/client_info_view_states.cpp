@@ -6,11 +6,11 @@
 #include "account/account_document.h"
 #include "account/client_info/client_info_view.h"
 #include "account_reply_helpers.h"
+#include "client_info/client_info_texts.h"
 #include "common_api/comm_data.h"
 #include "mfc/string_conversion.h"
-#include "win32/tchar.h"
-#include "client_info/client_info_texts.h"
 #include "torviapi/api_handles.h"
+#include "win32/tchar.h"
 
 namespace {
 
@@ -66,11 +66,11 @@ void CClientInfoView::OnStateButtonToggled(UINT button) {
     return;
   }
   const std::string account = document->GetCurAccountID();
-  int* member = button == kTradeExecMailButton   ? &m_nTradeExecMail
-                : button == kClientNoticeButton  ? &m_nClientNotice
+  int* member = button == kTradeExecMailButton     ? &m_nTradeExecMail
+                : button == kClientNoticeButton    ? &m_nClientNotice
                 : button == kNoticeIncludeAeButton ? &m_nNoticeIncludeAE
-                : button == kEkycButton          ? &m_nEKYC
-                                                 : nullptr;
+                : button == kEkycButton            ? &m_nEKYC
+                                                   : nullptr;
   if (member == nullptr) return;
   const int value = Flipped(*member);
   const std::weak_ptr<CClientInfoView*> self = m_pSelf;
@@ -128,12 +128,23 @@ void CClientInfoView::FinishStateUpdate(UINT button, bool accepted) {
   int value = GetStateValue(button);
   if (!accepted) value = Flipped(value);
   switch (button) {
-    case kAccountActiveButton: SetAccountActiveState(m_bStateButtonsShown != 0, value); break;
-    case kTradeExecMailButton: SetTradeExecMailState(true, value); break;
-    case kClientNoticeButton: SetClientNoticeState(true, value); break;
-    case kNoticeIncludeAeButton: SetNoticeIncludeAEState(true, value); break;
-    case kEkycButton: SetEKYCState(true, value); break;
-    default: break;
+    case kAccountActiveButton:
+      SetAccountActiveState(m_bStateButtonsShown != 0, value);
+      break;
+    case kTradeExecMailButton:
+      SetTradeExecMailState(true, value);
+      break;
+    case kClientNoticeButton:
+      SetClientNoticeState(true, value);
+      break;
+    case kNoticeIncludeAeButton:
+      SetNoticeIncludeAEState(true, value);
+      break;
+    case kEkycButton:
+      SetEKYCState(true, value);
+      break;
+    default:
+      break;
   }
 }
 
@@ -201,7 +212,9 @@ void CClientInfoView::ApplyInfoUpdate(const client_info::InfoUpdate& update) {
   const std::string account = document != nullptr ? document->GetCurAccountID() : std::string();
   CCommData* cache = CCommData::GetInstance();
   switch (update.bit) {
-    case 0: all_markets([&](AccountInfoRow& r) { r.AccountName = text; }); break;
+    case 0:
+      all_markets([&](AccountInfoRow& r) { r.AccountName = text; });
+      break;
     case 2: {
       const int nature = client_info::NatureOf(GetLabelText(kAccountNature));
       if (nature == 0) break;
@@ -224,9 +237,15 @@ void CClientInfoView::ApplyInfoUpdate(const client_info::InfoUpdate& update) {
       cache->UpdateAccountFifo(account, position);
       break;
     }
-    case 1: all_markets([&](AccountInfoRow& r) { r.AccountChineseName = text; }); break;
-    case 3: all_markets([&](AccountInfoRow& r) { r.HandlingAE = text; }); break;
-    case 4: all_markets([&](AccountInfoRow& r) { r.Comment = text; }); break;
+    case 1:
+      all_markets([&](AccountInfoRow& r) { r.AccountChineseName = text; });
+      break;
+    case 3:
+      all_markets([&](AccountInfoRow& r) { r.HandlingAE = text; });
+      break;
+    case 4:
+      all_markets([&](AccountInfoRow& r) { r.Comment = text; });
+      break;
     case 5: {
       for (AccountInfoRow& r : *holder) r.AccountControl = number;
       InfoHolder fio = MarketHolder(kFio);
@@ -242,8 +261,12 @@ void CClientInfoView::ApplyInfoUpdate(const client_info::InfoUpdate& update) {
         pane->SetGroupText(m_listAccountType.GetItemText(1, 2));
       }
       break;
-    case 9: row.CommissionClassID = text; break;
-    case 10: row.MaxMarginLimitText = text; break;
+    case 9:
+      row.CommissionClassID = text;
+      break;
+    case 10:
+      row.MaxMarginLimitText = text;
+      break;
     case 11:
       row.CreditLimitText = text;
       if (update.market == kGfio) {
@@ -259,25 +282,52 @@ void CClientInfoView::ApplyInfoUpdate(const client_info::InfoUpdate& update) {
         pane->SetMarketValue(_wtof(digits.GetString()), m_nMarket - kFio);
       }
       break;
-    case 13: row.OrderLimitText = text; break;
+    case 13:
+      row.OrderLimitText = text;
+      break;
     case 14: {
       const CString short_key = m_listAccountType.GetItemText(0, 4);
       all_markets([&](AccountInfoRow& r) { r.ShortKey = short_key; });
       cache->UpdateAccountShortKey(account, std::string(CT2A(short_key)));
       break;
     }
-    case 15: row.PositionClassID = text; break;
-    case 16: row.BullBearType = number; break;
-    case 17: row.PriceDepthType = monthly ? 1 : 0; break;
-    case 18: row.MonthLimitType = monthly ? 1 : 0; break;
-    case 19: row.SymbolClassAllowID = text; break;
-    case 21: row.RoutingClassID = text; break;
-    case 22: row.AllInOneMarginRights = text == NoYes(1) ? 1 : 0; break;
-    case 23: row.AllInOneMargin = text == account::LoadAccountString(client_info::kEnabledText) ? 1 : 0; break;
-    case 24: row.PingPongType = number; break;
-    case 25: row.MMOrderType = number; break;
-    case 26: row.PingPong_2Type = number; break;
-    case 27: row.AutoReverseType = number; break;
-    default: break;
+    case 15:
+      row.PositionClassID = text;
+      break;
+    case 16:
+      row.BullBearType = number;
+      break;
+    case 17:
+      row.PriceDepthType = monthly ? 1 : 0;
+      break;
+    case 18:
+      row.MonthLimitType = monthly ? 1 : 0;
+      break;
+    case 19:
+      row.SymbolClassAllowID = text;
+      break;
+    case 21:
+      row.RoutingClassID = text;
+      break;
+    case 22:
+      row.AllInOneMarginRights = text == NoYes(1) ? 1 : 0;
+      break;
+    case 23:
+      row.AllInOneMargin = text == account::LoadAccountString(client_info::kEnabledText) ? 1 : 0;
+      break;
+    case 24:
+      row.PingPongType = number;
+      break;
+    case 25:
+      row.MMOrderType = number;
+      break;
+    case 26:
+      row.PingPong_2Type = number;
+      break;
+    case 27:
+      row.AutoReverseType = number;
+      break;
+    default:
+      break;
   }
 }

@@ -13,7 +13,7 @@
 IMPLEMENT_DYNAMIC(CClientLimitSettingDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CClientLimitSettingDlg, CDialog)
-ON_WM_NCHITTEST()
+  ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
 
 namespace {

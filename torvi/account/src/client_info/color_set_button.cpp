@@ -7,7 +7,7 @@
 IMPLEMENT_DYNAMIC(ColorSetButton, CSimpleColorButton)
 
 BEGIN_MESSAGE_MAP(ColorSetButton, CSimpleColorButton)
-ON_CONTROL_REFLECT_EX(BN_CLICKED, &ColorSetButton::OnClicked)
+  ON_CONTROL_REFLECT_EX(BN_CLICKED, &ColorSetButton::OnClicked)
 END_MESSAGE_MAP()
 
 ColorSetButton::ColorSetButton(int kind) : m_nKind(kind) {}

@@ -69,14 +69,15 @@ void CComboStatic::ApplyEditedText(NMLVDISPINFOW* pInfo, LRESULT* pResult) {
 }
 
 BEGIN_MESSAGE_MAP(CStaticCombo, CComboBox)
-ON_WM_KILLFOCUS()
-ON_WM_DESTROY()
-ON_CONTROL_REFLECT_EX(CBN_DROPDOWN, &CStaticCombo::FitDropWidth)
+  ON_WM_KILLFOCUS()
+  ON_WM_DESTROY()
+  ON_CONTROL_REFLECT_EX(CBN_DROPDOWN, &CStaticCombo::FitDropWidth)
 END_MESSAGE_MAP()
 
 BOOL CStaticCombo::PreTranslateMessage(MSG* pMsg) {
   BOOL consumed = FALSE;
-  if (grid_editors::EndOnMessage(*pMsg, false, [this](bool accept) { EndEdit(accept); }, consumed)) {
+  if (grid_editors::EndOnMessage(
+          *pMsg, false, [this](bool accept) { EndEdit(accept); }, consumed)) {
     return consumed;
   }
   return CComboBox::PreTranslateMessage(pMsg);

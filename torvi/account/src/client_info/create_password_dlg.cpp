@@ -9,9 +9,9 @@
 #include "account/client_info/login_channel_cells.h"
 #include "account/client_info/password_batch_dlg.h"
 #include "account_reply_helpers.h"
+#include "cash_voucher/cash_voucher_columns.h"
 #include "client_info/client_info_edit_texts.h"
 #include "client_info/client_info_texts.h"
-#include "cash_voucher/cash_voucher_columns.h"
 #include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
 #include "config_store/config_data.h"
@@ -34,14 +34,14 @@
 IMPLEMENT_DYNAMIC(CCreatePasswordDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CCreatePasswordDlg, CDialog)
-ON_WM_CLOSE()
-ON_MESSAGE(CCreatePasswordDlg::kCloseMessage, &CCreatePasswordDlg::OnCloseDialog)
-ON_MESSAGE(CCreatePasswordDlg::kAddToPrintListMessage, &CCreatePasswordDlg::OnAddToPrintList)
-ON_MESSAGE(CCreatePasswordDlg::kEmailPasswordMessage, &CCreatePasswordDlg::OnEmailPassword)
-ON_CONTROL(EN_ACCOUNT_ID_CHANGE, CCreatePasswordDlg::kAccountEdit, &CCreatePasswordDlg::OnAccountChanged)
-ON_NOTIFY(NM_CLICK, CCreatePasswordDlg::kChannelGrid, &CCreatePasswordDlg::OnChannelListClick)
-ON_BN_CLICKED(CCreatePasswordDlg::kAddChannelButton, &CCreatePasswordDlg::OnAddChannel)
-ON_BN_CLICKED(CCreatePasswordDlg::kBatchPrintButton, &CCreatePasswordDlg::OnBatchPrintList)
+  ON_WM_CLOSE()
+  ON_MESSAGE(CCreatePasswordDlg::kCloseMessage, &CCreatePasswordDlg::OnCloseDialog)
+  ON_MESSAGE(CCreatePasswordDlg::kAddToPrintListMessage, &CCreatePasswordDlg::OnAddToPrintList)
+  ON_MESSAGE(CCreatePasswordDlg::kEmailPasswordMessage, &CCreatePasswordDlg::OnEmailPassword)
+  ON_CONTROL(EN_ACCOUNT_ID_CHANGE, CCreatePasswordDlg::kAccountEdit, &CCreatePasswordDlg::OnAccountChanged)
+  ON_NOTIFY(NM_CLICK, CCreatePasswordDlg::kChannelGrid, &CCreatePasswordDlg::OnChannelListClick)
+  ON_BN_CLICKED(CCreatePasswordDlg::kAddChannelButton, &CCreatePasswordDlg::OnAddChannel)
+  ON_BN_CLICKED(CCreatePasswordDlg::kBatchPrintButton, &CCreatePasswordDlg::OnBatchPrintList)
 END_MESSAGE_MAP()
 
 namespace {
@@ -93,8 +93,8 @@ BOOL CCreatePasswordDlg::OnInitDialog() {
   InitChannelGrid();
   auto handle = CAPI_service_type_list::CreateInstance();
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CCreatePasswordDlg::OnServiceTypeListReply, this, boost::placeholders::_1,
-                                     boost::placeholders::_2);
+  handle->m_fnCallback =
+      boost::bind(&CCreatePasswordDlg::OnServiceTypeListReply, this, boost::placeholders::_1, boost::placeholders::_2);
   handle->Request();
   UpdateAddCellState();
   if (m_pEmailTrait != nullptr) m_pEmailTrait->SetDisabled(false);
@@ -114,14 +114,14 @@ void CCreatePasswordDlg::InitChannelGrid() {
   m_pCheckBoxTrait = new CGridColumnTraitCreatePasswordCheckBox;
   m_pCheckBoxTrait->Init(m_listChannel, [this](int row, int state) { OnCheckBoxChanged(row, state); });
   m_listChannel.InsertColumnTrait(1, u"  ", LVCFMT_LEFT, 20, 0, m_pCheckBoxTrait);
-  m_listChannel.InsertColumnTrait(2, account::LoadAccountString(kChannelHeading).GetString(), LVCFMT_LEFT,
-                                  (w - 20) / 2, 1, nullptr);
+  m_listChannel.InsertColumnTrait(2, account::LoadAccountString(kChannelHeading).GetString(), LVCFMT_LEFT, (w - 20) / 2,
+                                  1, nullptr);
   m_pAddTrait = new CGridColumnTraitCreatePasswordAddOrEmailCell(kAddToPrintListMessage);
   m_listChannel.InsertColumnTrait(3, account::LoadAccountString(kPrintListHeading).GetString(), LVCFMT_CENTER,
                                   (w - 20) / 4 - 2, 2, m_pAddTrait);
   m_pEmailTrait = new CGridColumnTraitCreatePasswordAddOrEmailCell(kEmailPasswordMessage);
-  m_listChannel.InsertColumnTrait(4, account::LoadAccountString(kEmailHeading).GetString(), LVCFMT_CENTER,
-                                  (w - 20) / 4, 3, m_pEmailTrait);
+  m_listChannel.InsertColumnTrait(4, account::LoadAccountString(kEmailHeading).GetString(), LVCFMT_CENTER, (w - 20) / 4,
+                                  3, m_pEmailTrait);
 }
 
 void CCreatePasswordDlg::SetLang() {
@@ -243,7 +243,10 @@ void CCreatePasswordDlg::OnLoginChannelListReply(const Handle& handle, const CSt
   // An account without channels shows none: the grey ticks of the account shown before go.
   const bool rows = reply->Items != nullptr && reply->TotalItem > 0;
   const CString login_id =
-      rows ? CString(CA2W(std::string(reply->Items[0].LogonID, strnlen(reply->Items[0].LogonID, sizeof reply->Items[0].LogonID)).c_str(), CP_ACP))
+      rows ? CString(CA2W(
+                 std::string(reply->Items[0].LogonID, strnlen(reply->Items[0].LogonID, sizeof reply->Items[0].LogonID))
+                     .c_str(),
+                 CP_ACP))
            : CString();
   std::vector<int> channels;
   for (int i = 0; rows && i < reply->TotalItem; ++i) channels.push_back(reply->Items[i].ServiceType);

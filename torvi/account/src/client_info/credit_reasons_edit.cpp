@@ -7,9 +7,9 @@
 IMPLEMENT_DYNAMIC(CCreditReasonsEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CCreditReasonsEdit, CEdit)
-ON_WM_PAINT()
-ON_WM_LBUTTONDOWN()
-ON_WM_CHAR()
+  ON_WM_PAINT()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 void CCreditReasonsEdit::PreSubclassWindow() {

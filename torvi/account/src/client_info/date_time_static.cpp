@@ -64,12 +64,13 @@ void CDateTimeStatic::ApplyEditedText(NMLVDISPINFOW* pInfo, LRESULT* pResult) {
 }
 
 BEGIN_MESSAGE_MAP(CStaticDateTimeCtrl, CDateTimeCtrl)
-ON_WM_KILLFOCUS()
+  ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 BOOL CStaticDateTimeCtrl::PreTranslateMessage(MSG* pMsg) {
   BOOL consumed = FALSE;
-  if (grid_editors::EndOnMessage(*pMsg, true, [this](bool accept) { EndEdit(accept); }, consumed)) {
+  if (grid_editors::EndOnMessage(
+          *pMsg, true, [this](bool accept) { EndEdit(accept); }, consumed)) {
     return consumed;
   }
   return CDateTimeCtrl::PreTranslateMessage(pMsg);

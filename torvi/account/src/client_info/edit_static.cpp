@@ -45,13 +45,14 @@ void CEditStatic::ApplyEditedText(NMLVDISPINFOW* pInfo, LRESULT* pResult) {
 }
 
 BEGIN_MESSAGE_MAP(CStaticEdit, CEdit)
-ON_WM_KILLFOCUS()
+  ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 BOOL CStaticEdit::PreTranslateMessage(MSG* pMsg) {
   const bool newLine = m_bEnterNewLine != 0 && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN;
   BOOL consumed = FALSE;
-  if (!newLine && grid_editors::EndOnMessage(*pMsg, true, [this](bool accept) { EndEdit(accept); }, consumed)) {
+  if (!newLine && grid_editors::EndOnMessage(
+                      *pMsg, true, [this](bool accept) { EndEdit(accept); }, consumed)) {
     return consumed;
   }
   return CEdit::PreTranslateMessage(pMsg);

@@ -26,14 +26,14 @@
 IMPLEMENT_DYNCREATE(CEmailConfigDlg, CRCPaneDialog)
 
 BEGIN_MESSAGE_MAP(CEmailConfigDlg, CRCPaneDialog)
-ON_WM_CREATE()
-ON_MESSAGE(WM_INITDIALOG, &CEmailConfigDlg::OnInitDialogMessage)
-ON_BN_CLICKED(IDOK, &CEmailConfigDlg::OnBnClickedOk)
-ON_BN_CLICKED(IDCANCEL, &CEmailConfigDlg::OnBnClickedCancel)
-ON_BN_CLICKED(CEmailConfigDlg::kAuthorizationCheck, &CEmailConfigDlg::OnBnClickedEmailconfigCheck)
-ON_EN_SETFOCUS(CEmailConfigDlg::kPasswordEdit, &CEmailConfigDlg::OnPasswordFocus)
-ON_UPDATE_COMMAND_UI(IDOK, &CEmailConfigDlg::OnAlwaysEnabled)
-ON_UPDATE_COMMAND_UI(IDCANCEL, &CEmailConfigDlg::OnAlwaysEnabled)
+  ON_WM_CREATE()
+  ON_MESSAGE(WM_INITDIALOG, &CEmailConfigDlg::OnInitDialogMessage)
+  ON_BN_CLICKED(IDOK, &CEmailConfigDlg::OnBnClickedOk)
+  ON_BN_CLICKED(IDCANCEL, &CEmailConfigDlg::OnBnClickedCancel)
+  ON_BN_CLICKED(CEmailConfigDlg::kAuthorizationCheck, &CEmailConfigDlg::OnBnClickedEmailconfigCheck)
+  ON_EN_SETFOCUS(CEmailConfigDlg::kPasswordEdit, &CEmailConfigDlg::OnPasswordFocus)
+  ON_UPDATE_COMMAND_UI(IDOK, &CEmailConfigDlg::OnAlwaysEnabled)
+  ON_UPDATE_COMMAND_UI(IDCANCEL, &CEmailConfigDlg::OnAlwaysEnabled)
 END_MESSAGE_MAP()
 
 namespace {
@@ -133,8 +133,8 @@ void CEmailConfigDlg::OnBnClickedOk() {
   // Kept as sent: the answer stores what the server took.
   m_strStoredPassword = stored;
   handle->m_pVistor = this;
-  handle->m_fnCallback =
-      boost::bind(&CEmailConfigDlg::API_email_config_update_RSP, this, boost::placeholders::_1, boost::placeholders::_2);
+  handle->m_fnCallback = boost::bind(&CEmailConfigDlg::API_email_config_update_RSP, this, boost::placeholders::_1,
+                                     boost::placeholders::_2);
   handle->Request();
 }
 

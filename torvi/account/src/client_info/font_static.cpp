@@ -15,8 +15,8 @@ void CFontStatic::RedrawInParent(BOOL bErase) {
 }
 
 BEGIN_MESSAGE_MAP(CEditableStatic, CFontStatic)
-ON_WM_LBUTTONDOWN()
-ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, &CEditableStatic::OnReflectEndLabelEdit)
+  ON_WM_LBUTTONDOWN()
+  ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, &CEditableStatic::OnReflectEndLabelEdit)
 END_MESSAGE_MAP()
 
 void CEditableStatic::OnLButtonDown(UINT nFlags, CPoint point) {

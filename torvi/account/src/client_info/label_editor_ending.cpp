@@ -6,8 +6,8 @@
 
 namespace label_editors {
 
-void FinishEdit(CWnd& editor, const CString& text, const CString& startText, bool commit,
-                bool withParam, LPARAM param) {
+void FinishEdit(CWnd& editor, const CString& text, const CString& startText, bool commit, bool withParam,
+                LPARAM param) {
   CWnd* label = editor.GetParent();
   editor.ShowWindow(SW_HIDE);
   if (label != nullptr && text != startText) {

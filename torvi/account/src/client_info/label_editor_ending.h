@@ -13,8 +13,8 @@ namespace label_editors {
 // parent gets LVN_ENDLABELEDITW (with the text when `commit`, and `param` with
 // LVIF_PARAM when `withParam`), else the editor's place is redrawn. The editor is hidden
 // and closes itself.
-void FinishEdit(CWnd& editor, const CString& text, const CString& startText, bool commit,
-                bool withParam = false, LPARAM param = 0);
+void FinishEdit(CWnd& editor, const CString& text, const CString& startText, bool commit, bool withParam = false,
+                LPARAM param = 0);
 
 }  // namespace label_editors
 

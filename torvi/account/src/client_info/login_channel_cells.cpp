@@ -35,15 +35,15 @@ void CGridColumnTraitLoginChannelCheckBox::RemoveRow(int row) {
   m_mapStates = std::move(moved);
 }
 
-void CGridColumnLoginStatusRowColorStrategy::ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol,
-                                                           COLORREF& text, COLORREF&) {
+void CGridColumnLoginStatusRowColorStrategy::ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text,
+                                                           COLORREF&) {
   const CString shown = owner.GetItemText(nRow, nCol);
   if (shown.IsEmpty()) return;
   text = shown == u"ONLINE" ? kOnlineColor : static_cast<COLORREF>(0xFFFFFFFF);
 }
 
 void CGridColumnTraitCreatePasswordAddOrEmailCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                              LRESULT* pResult) {
+                                                                LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD) || grid_traits::RowOf(pLVCD) != 0) {
     CGridColumnTraitText::OnCustomDraw(owner, pLVCD, pResult);
     return;
@@ -52,8 +52,10 @@ void CGridColumnTraitCreatePasswordAddOrEmailCell::OnCustomDraw(CGridListCtrlEx&
   grid_traits::EnsureBoldArialFont(m_font, dc);
   const bool add = pLVCD->iSubItem == 3;
   const bool pressed = m_nPressedRow == 0 && !m_bDisabled;
-  const COLORREF fill = m_bDisabled ? RGB(191, 191, 191) : pressed ? RGB(0, 0, 255) : add ? RGB(255, 173, 0)
-                                                                                        : RGB(255, 215, 0);
+  const COLORREF fill = m_bDisabled ? RGB(191, 191, 191)
+                        : pressed   ? RGB(0, 0, 255)
+                        : add       ? RGB(255, 173, 0)
+                                    : RGB(255, 215, 0);
   grid_traits::DrawFilledCell(owner, pLVCD, &m_font, fill, pressed ? RGB(255, 255, 255) : RGB(0, 0, 0), pressed, 2);
   *pResult |= CDRF_SKIPDEFAULT;
 }

@@ -7,7 +7,7 @@
 // --- CGridEditorMultiColumnComboBoxEdit --------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CGridEditorMultiColumnComboBoxEdit, CEdit)
-ON_WM_KILLFOCUS()
+  ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 void CGridEditorMultiColumnComboBoxEdit::OnKillFocus(CWnd* pNewWnd) {
@@ -21,13 +21,13 @@ void CGridEditorMultiColumnComboBoxEdit::OnKillFocus(CWnd* pNewWnd) {
 // --- MultiColumnComboBox ---------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(MultiColumnComboBox, COXMultiComboBox)
-ON_WM_KILLFOCUS()
-ON_WM_DESTROY()
-ON_WM_CHAR()
-ON_CONTROL_REFLECT_EX(CBN_SELCHANGE, &MultiColumnComboBox::OnSelectionConfirmed)
-ON_CONTROL_REFLECT_EX(CBN_SELENDOK, &MultiColumnComboBox::OnSelectionConfirmed)
-ON_CONTROL_REFLECT_EX(CBN_DROPDOWN, &MultiColumnComboBox::OnDropDownOrCloseUp)
-ON_CONTROL_REFLECT_EX(CBN_CLOSEUP, &MultiColumnComboBox::OnDropDownOrCloseUp)
+  ON_WM_KILLFOCUS()
+  ON_WM_DESTROY()
+  ON_WM_CHAR()
+  ON_CONTROL_REFLECT_EX(CBN_SELCHANGE, &MultiColumnComboBox::OnSelectionConfirmed)
+  ON_CONTROL_REFLECT_EX(CBN_SELENDOK, &MultiColumnComboBox::OnSelectionConfirmed)
+  ON_CONTROL_REFLECT_EX(CBN_DROPDOWN, &MultiColumnComboBox::OnDropDownOrCloseUp)
+  ON_CONTROL_REFLECT_EX(CBN_CLOSEUP, &MultiColumnComboBox::OnDropDownOrCloseUp)
 END_MESSAGE_MAP()
 
 MultiColumnComboBox::MultiColumnComboBox(int row, int column, int trait_value)
@@ -40,7 +40,8 @@ BOOL MultiColumnComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentW
   // A drop-down list has no edit part; one with an edit part gets the inner edit.
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
-  if (GetComboBoxInfo(&info) && info.hwndItem != nullptr && info.hwndItem != m_hWnd) m_Edit.SubclassWindow(info.hwndItem);
+  if (GetComboBoxInfo(&info) && info.hwndItem != nullptr && info.hwndItem != m_hWnd)
+    m_Edit.SubclassWindow(info.hwndItem);
   return TRUE;
 }
 
@@ -63,7 +64,9 @@ void MultiColumnComboBox::EndEdit(bool commit) {
 
 BOOL MultiColumnComboBox::PreTranslateMessage(MSG* pMsg) {
   BOOL consumed = FALSE;
-  if (grid_editors::EndOnMessage(*pMsg, false, [this](bool accept) { EndEdit(accept); }, consumed)) return consumed;
+  if (grid_editors::EndOnMessage(
+          *pMsg, false, [this](bool accept) { EndEdit(accept); }, consumed))
+    return consumed;
   return COXMultiComboBox::PreTranslateMessage(pMsg);
 }
 

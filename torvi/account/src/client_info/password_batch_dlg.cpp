@@ -19,13 +19,13 @@
 IMPLEMENT_DYNAMIC(CPasswordBatch, CDialog)
 
 BEGIN_MESSAGE_MAP(CPasswordBatch, CDialog)
-ON_WM_CLOSE()
-ON_BN_CLICKED(CPasswordBatch::kPrintButton, &CPasswordBatch::OnPrintPassword)
-ON_BN_CLICKED(CPasswordBatch::kEmailButton, &CPasswordBatch::OnEmailNewPassword)
-ON_NOTIFY(NM_RCLICK, CPasswordBatch::kList, &CPasswordBatch::OnListRClick)
-ON_COMMAND(CPasswordBatch::kDeleteSelected, &CPasswordBatch::OnDeleteSelected)
-ON_COMMAND(CPasswordBatch::kDeleteAll, &CPasswordBatch::OnDeleteAll)
-ON_MESSAGE(CPasswordBatch::kCloseMessage, &CPasswordBatch::OnCloseMessage)
+  ON_WM_CLOSE()
+  ON_BN_CLICKED(CPasswordBatch::kPrintButton, &CPasswordBatch::OnPrintPassword)
+  ON_BN_CLICKED(CPasswordBatch::kEmailButton, &CPasswordBatch::OnEmailNewPassword)
+  ON_NOTIFY(NM_RCLICK, CPasswordBatch::kList, &CPasswordBatch::OnListRClick)
+  ON_COMMAND(CPasswordBatch::kDeleteSelected, &CPasswordBatch::OnDeleteSelected)
+  ON_COMMAND(CPasswordBatch::kDeleteAll, &CPasswordBatch::OnDeleteAll)
+  ON_MESSAGE(CPasswordBatch::kCloseMessage, &CPasswordBatch::OnCloseMessage)
 END_MESSAGE_MAP()
 
 namespace {
@@ -80,7 +80,8 @@ CString CPasswordBatch::AccountTypeText(const CString& account_type, int languag
   bool futures = false;
   bool options = false;
   int position = 0;
-  for (CString part = account_type.Tokenize(u"|", position); position >= 0; part = account_type.Tokenize(u"|", position)) {
+  for (CString part = account_type.Tokenize(u"|", position); position >= 0;
+       part = account_type.Tokenize(u"|", position)) {
     if (part == kHkfFutures) {
       result = texts.futures;
       futures = true;
@@ -180,7 +181,8 @@ void CPasswordBatch::OnListRClick(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CPasswordBatch::OnDeleteSelected() {
   if (m_pPrintList == nullptr) return;
-  for (int row = m_listPrint.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_listPrint.GetNextItem(-1, LVNI_SELECTED)) {
+  for (int row = m_listPrint.GetNextItem(-1, LVNI_SELECTED); row >= 0;
+       row = m_listPrint.GetNextItem(-1, LVNI_SELECTED)) {
     m_pPrintList->erase(m_listPrint.GetItemText(row, 0));
     m_listPrint.DeleteItem(row);
   }

@@ -32,8 +32,9 @@ struct ClientField {
   int list_column;
 };
 inline constexpr ClientField kClientFields[] = {
-    {0, &ClientRow::ClientName, 1120, 3}, {2, &ClientRow::PassportID, 1126, 0}, {3, &ClientRow::BRNumber, 1128, 0},
-    {5, &ClientRow::Nationality, 1118, 0}, {6, &ClientRow::Birthday, 1099, 0},  {7, &ClientRow::ClientChineseName, 1122, 4},
+    {0, &ClientRow::ClientName, 1120, 3}, {2, &ClientRow::PassportID, 1126, 0},
+    {3, &ClientRow::BRNumber, 1128, 0},   {5, &ClientRow::Nationality, 1118, 0},
+    {6, &ClientRow::Birthday, 1099, 0},   {7, &ClientRow::ClientChineseName, 1122, 4},
 };
 
 inline CString Decimal(int value) {

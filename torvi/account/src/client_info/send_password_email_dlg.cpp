@@ -24,10 +24,10 @@
 IMPLEMENT_DYNAMIC(SendPasswordEmailDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(SendPasswordEmailDialog, CDialog)
-ON_WM_CLOSE()
-ON_BN_CLICKED(SendPasswordEmailDialog::kBackgroundSendButton, &SendPasswordEmailDialog::OnBackgroundSend)
-ON_BN_CLICKED(SendPasswordEmailDialog::kCancelSendButton, &SendPasswordEmailDialog::OnCancelSend)
-ON_MESSAGE(SendPasswordEmailDialog::kCloseMessage, &SendPasswordEmailDialog::OnCloseDialog)
+  ON_WM_CLOSE()
+  ON_BN_CLICKED(SendPasswordEmailDialog::kBackgroundSendButton, &SendPasswordEmailDialog::OnBackgroundSend)
+  ON_BN_CLICKED(SendPasswordEmailDialog::kCancelSendButton, &SendPasswordEmailDialog::OnCancelSend)
+  ON_MESSAGE(SendPasswordEmailDialog::kCloseMessage, &SendPasswordEmailDialog::OnCloseDialog)
 END_MESSAGE_MAP()
 
 namespace {
@@ -42,7 +42,8 @@ bool FillRow(generate_password_reset_row& row, const SendPasswordEmailDialog::Em
 }
 
 generate_password_reset_row* NewRows(generate_password_reset_field& request, std::size_t count) {
-  auto* rows = static_cast<generate_password_reset_row*>(AllocateHandleRows(count * sizeof(generate_password_reset_row)));
+  auto* rows =
+      static_cast<generate_password_reset_row*>(AllocateHandleRows(count * sizeof(generate_password_reset_row)));
   if (rows == nullptr) return nullptr;
   for (std::size_t i = 0; i < count; ++i) new (rows + i) generate_password_reset_row();
   request.Rows = rows;
@@ -169,7 +170,8 @@ void SendPasswordEmailDialog::OnBackgroundSend() {
   generate_password_reset_field& request = handle->GetData();
   bool fits = client_info::StoreWhole(request.SMTP, std::string(CW2A(m_strSmtpServer.GetString(), CP_THREAD_ACP)));
   if (m_nAuthorization != 0) {
-    fits = fits && client_info::StoreWhole(request.Login, std::string(CW2A(m_strUserName.GetString(), CP_THREAD_ACP))) &&
+    fits = fits &&
+           client_info::StoreWhole(request.Login, std::string(CW2A(m_strUserName.GetString(), CP_THREAD_ACP))) &&
            client_info::StoreWhole(request.Password, std::string(CW2A(m_strPassword.GetString(), CP_THREAD_ACP)));
   }
   generate_password_reset_row* rows = fits ? NewRows(request, m_listQueue.size()) : nullptr;

@@ -136,8 +136,8 @@ BOOL CEventInformationDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   {
     CClientDC dc(this);
-    m_fontTitle.CreateFont(-MulDiv(kTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
-                           0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    m_fontTitle.CreateFont(-MulDiv(kTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, 0,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, u"Arial");
   }
   if (CWnd* title = GetDlgItem(kTitle)) title->SetFont(&m_fontTitle);
@@ -202,10 +202,8 @@ void CEventInformationDlg::InitList() {
   m_list.DeleteAllItems();
   for (int column = m_list.GetColumnCount() - 1; column >= 0; --column) m_list.DeleteColumn(column);
   m_list.InsertHiddenLabelColumn();
-  m_list.InsertColumnTrait(kLabelColumn, u"", LVCFMT_RIGHT, 100, kLabelColumn,
-                           CGridColumnTraitText::CreateInstance());
-  m_list.InsertColumnTrait(kValueColumn, u"", LVCFMT_LEFT, 100, kValueColumn,
-                           CGridColumnTraitText::CreateInstance());
+  m_list.InsertColumnTrait(kLabelColumn, u"", LVCFMT_RIGHT, 100, kLabelColumn, CGridColumnTraitText::CreateInstance());
+  m_list.InsertColumnTrait(kValueColumn, u"", LVCFMT_LEFT, 100, kValueColumn, CGridColumnTraitText::CreateInstance());
 
   const ModeRows& rows = kModeRows[GetMode()];
   for (const char16_t* label : rows.labels) {

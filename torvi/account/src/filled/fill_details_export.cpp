@@ -122,9 +122,10 @@ void CListPanelDownView::OnFillExportDetail(int export_number, const CString& or
   handle->m_fnCallback = [this, export_number, order_no](const Handle& answer, Closure* closure) {
     if (closure == nullptr) return;
     std::vector<FillExportRow> rows;
-    const auto* reply = account::IsHandle<CAPI_client_order_listexecutions_field>(answer) && answer->m_pRspError == nullptr
-                            ? account::ReplyOf<tagCLIENT_ORDER_LISTEXECUTIONS_RSP>(answer)
-                            : nullptr;
+    const auto* reply =
+        account::IsHandle<CAPI_client_order_listexecutions_field>(answer) && answer->m_pRspError == nullptr
+            ? account::ReplyOf<tagCLIENT_ORDER_LISTEXECUTIONS_RSP>(answer)
+            : nullptr;
     for (int index = 0; reply != nullptr && reply->Items != nullptr && index < reply->TotalItem; ++index) {
       const auto& item = reply->Items[index];
       FillExportRow row;
@@ -169,10 +170,9 @@ void CListPanelDownView::AppendFillDetails(int export_number, const CString& ord
     const FillExportOrder none;
     const FillExportOrder& of = order != nullptr ? *order : none;
     account::unfilled::AppendCsvLine(
-        m_Export.text,
-        {row.order_no, of.symbol, Quantity(of.order_qty), price(of.price), of.status, of.input_time,
-         data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(row.buy_sell)), row.fill_symbol,
-         price(row.fill_price), Quantity(row.fill_qty), row.fill_date_time, row.clear_date});
+        m_Export.text, {row.order_no, of.symbol, Quantity(of.order_qty), price(of.price), of.status, of.input_time,
+                        data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(row.buy_sell)), row.fill_symbol,
+                        price(row.fill_price), Quantity(row.fill_qty), row.fill_date_time, row.clear_date});
   }
   CountFillExportAnswer(order_no, !rows.empty());
 }

@@ -85,12 +85,23 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
 
 void CListPanelDownView::OnMenuCommand(UINT command) {
   switch (command) {
-    case kAckCommand: AckFilledOrders(true); break;
-    case kDetailsCommand: ShowFilledOrderDetails(-1); break;
-    case kSplitCommand: SplitCurrentOrder(); break;
-    case kFillOrdersCommand: ExportFillOrders(); break;
-    case kFillOrderDetailsCommand: ExportFillOrderDetails(); break;
-    default: break;
+    case kAckCommand:
+      AckFilledOrders(true);
+      break;
+    case kDetailsCommand:
+      ShowFilledOrderDetails(-1);
+      break;
+    case kSplitCommand:
+      SplitCurrentOrder();
+      break;
+    case kFillOrdersCommand:
+      ExportFillOrders();
+      break;
+    case kFillOrderDetailsCommand:
+      ExportFillOrderDetails();
+      break;
+    default:
+      break;
   }
 }
 
@@ -187,10 +198,17 @@ LRESULT CListPanelDownView::OnAckChoice(WPARAM choice, LPARAM cell) {
     // The pop-up's -1 (a click on no entry) and any other value name no state: nothing goes.
     int ack_status = 0;
     switch (static_cast<int>(choice)) {
-      case 0: ack_status = item->GetRecord().AckStatus == kAckDone ? kAckWaiting : kAckDone; break;
-      case 1: ack_status = kAckStandby; break;
-      case 2: ack_status = kAckWaiting; break;
-      default: break;
+      case 0:
+        ack_status = item->GetRecord().AckStatus == kAckDone ? kAckWaiting : kAckDone;
+        break;
+      case 1:
+        ack_status = kAckStandby;
+        break;
+      case 2:
+        ack_status = kAckWaiting;
+        break;
+      default:
+        break;
     }
     if (ack_status != 0) SendAck(*item, ack_status);
   }

@@ -18,8 +18,8 @@ constexpr UINT kHeadingsText = 11580;
 // The columns hidden after the set-up; the user shows them through the column picker.
 constexpr int kHiddenColumns[] = {4, 5, 6, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21, 24, 25, 26};
 // Column n's text is the row's prepared text number kTextSlot[n] (-1: made by GetCellText).
-constexpr int kTextSlot[] = {0,  -1, -1, 2,  -1, 3,  4,  -1, -1, -1, 6,  7,  10, 11, 20,
-                             21, 17, 19, 8,  9,  12, 13, 25, 46, 15, 16, 33, -1, 35};
+constexpr int kTextSlot[] = {0,  -1, -1, 2, -1, 3,  4,  -1, -1, -1, 6,  7,  10, 11, 20,
+                             21, 17, 19, 8, 9,  12, 13, 25, 46, 15, 16, 33, -1, 35};
 static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == CListPanelDownView::kLastColumn + 1);
 
 using order_cells::SideOf;

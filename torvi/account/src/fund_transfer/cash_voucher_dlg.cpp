@@ -14,8 +14,8 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "config_store/support_feature_base.h"
-#include "fund_transfer/fund_transfer_ids.h"
 #include "fund_transfer/cash_voucher_dlg_parts.h"
+#include "fund_transfer/fund_transfer_ids.h"
 #include "fund_transfer/voucher_pane_look.h"
 #include "fund_transfer/voucher_words.h"
 #include "mfc/data_exchange.h"
@@ -302,7 +302,9 @@ int CCashVoucherDlg::GetMarginAccountType() const {
   }
 }
 
-std::string CCashVoucherDlg::GetExchange() const { return GetSelectedAccountType() == kGlobalFuturesBit ? "NHK" : "HKF"; }
+std::string CCashVoucherDlg::GetExchange() const {
+  return GetSelectedAccountType() == kGlobalFuturesBit ? "NHK" : "HKF";
+}
 
 // The account type and the action -----------------------------------------------------------
 
@@ -389,4 +391,3 @@ void CCashVoucherDlg::OnDeltaposSpinAmount(NMHDR* pNMHDR, LRESULT* pResult) {
   m_AmountEdit.SetValue(m_dAmount);
   *pResult = 0;
 }
-

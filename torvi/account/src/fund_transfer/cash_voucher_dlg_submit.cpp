@@ -13,8 +13,8 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "config_store/support_feature_base.h"
-#include "fund_transfer/fund_transfer_ids.h"
 #include "fund_transfer/cash_voucher_dlg_parts.h"
+#include "fund_transfer/fund_transfer_ids.h"
 #include "fund_transfer/voucher_pane_look.h"
 #include "fund_transfer/voucher_words.h"
 #include "mfc/data_exchange.h"
@@ -48,8 +48,8 @@ using namespace cash_voucher_dlg;
 void CCashVoucherDlg::ShowError(UINT message_id, CWnd* owner, bool message_as_title, UINT focus_id) {
   const CString error = fund_transfer::PaneText(kErrorText);
   const CString message = fund_transfer::PaneText(message_id);
-  TrvMessageBox(owner, (message_as_title ? message : error).GetString(), (message_as_title ? error : message).GetString(),
-                nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
+  TrvMessageBox(owner, (message_as_title ? message : error).GetString(),
+                (message_as_title ? error : message).GetString(), nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
   if (CWnd* focus = GetDlgItem(focus_id)) focus->SetFocus();
 }
 
@@ -167,10 +167,17 @@ BOOL CCashVoucherDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (code == CBN_SELCHANGE) {
     switch (id) {
-      case kAccountTypeList: OnCbnSelchangeComboAcctype(); return TRUE;
-      case kActionList: OnCbnSelchangeComboAction(); return TRUE;
-      case kCurrencyList: OnCbnSelchangeComboCurrency(); return TRUE;
-      default: break;
+      case kAccountTypeList:
+        OnCbnSelchangeComboAcctype();
+        return TRUE;
+      case kActionList:
+        OnCbnSelchangeComboAction();
+        return TRUE;
+      case kCurrencyList:
+        OnCbnSelchangeComboCurrency();
+        return TRUE;
+      default:
+        break;
     }
   }
   if (id == kAccountEdit && code == EN_ACCOUNT_ID_CHANGE) {
@@ -191,7 +198,8 @@ BOOL CCashVoucherDlg::PreTranslateMessage(MSG* pMsg) {
     CWnd* focus = GetFocus();
     const HWND focused = focus != nullptr ? focus->GetSafeHwnd() : nullptr;
     const bool on_account = focused != nullptr && focused == m_AccountEdit.GetSafeHwnd();
-    const bool on_submit = focused != nullptr && focused == ::GetDlgItem(GetSafeHwnd(), static_cast<int>(kSubmitButton));
+    const bool on_submit =
+        focused != nullptr && focused == ::GetDlgItem(GetSafeHwnd(), static_cast<int>(kSubmitButton));
     const bool enter_or_tab = pMsg->wParam == VK_RETURN || pMsg->wParam == VK_TAB;
     if (!enter_or_tab || on_submit) {
       if (on_account) SetDlgItemText(kNameText, u"");

@@ -177,7 +177,8 @@ void CFundTransferPane::FillActionCombox(int language) {
   const int selected = m_ActionList.GetCurSel();
   m_ActionList.ResetContent();
   const std::pair<const fund_transfer::Words*, int> entries[] = {
-      {&fund_transfer::kSelectWords, 0}, {&fund_transfer::kBankToAccountWords, kDepositType},
+      {&fund_transfer::kSelectWords, 0},
+      {&fund_transfer::kBankToAccountWords, kDepositType},
       {&fund_transfer::kAccountToBankWords, kWithdrawalType}};
   for (const auto& [words, type] : entries) {
     const int item = m_ActionList.AddString((*words)[language]);
@@ -218,9 +219,9 @@ void CFundTransferPane::OnCbnSelchangeComboAccountid() {
   if (CWnd* status = GetDlgItem(kStatusList)) status->ShowWindow(SW_HIDE);
   if (CWnd* balance = GetDlgItem(kBalanceText)) balance->ShowWindow(SW_HIDE);
   SetDlgItemText(kBalanceLabel, fund_transfer::kBankBalanceWords[LanguageNow()]);
-  CCommData::GetInstance()->FindAccountDetailFinalWithAE(this, TextOf(CCommData::GetInstance()->m_UserLogin.AccountID),
-                                                         fund_transfer::Narrow(account),
-                                                         boost::bind(&CFundTransferPane::SetAccountDetail, this, _1, true));
+  CCommData::GetInstance()->FindAccountDetailFinalWithAE(
+      this, TextOf(CCommData::GetInstance()->m_UserLogin.AccountID), fund_transfer::Narrow(account),
+      boost::bind(&CFundTransferPane::SetAccountDetail, this, _1, true));
 }
 
 bool CFundTransferPane::SetAccountDetail(void* record, bool /*focus*/) {
@@ -395,7 +396,7 @@ void CFundTransferPane::ReqBankAvaliableBalance() {
 }
 
 void CFundTransferPane::OnRsp_client_margin_queryvalue_rsp(const boost::shared_ptr<CAPITrait>& handle,
-                                                          Closure* closure) {
+                                                           Closure* closure) {
   CString text;
   if (closure != nullptr && fund_transfer::WithdrawableText(handle, &text)) {
     *closure = boost::bind(&CFundTransferPane::SetAvaliableBalanceVale, this, text);
@@ -440,4 +441,3 @@ void CFundTransferPane::OnDeltaposSpinDate(NMHDR* pNMHDR, LRESULT* pResult) {
   m_DatePicker.SetTime(shown);
   *pResult = 0;
 }
-

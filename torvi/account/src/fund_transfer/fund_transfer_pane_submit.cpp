@@ -143,10 +143,17 @@ BOOL CFundTransferPane::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT code = HIWORD(wParam);
   if (code == BN_CLICKED) {
     switch (id) {
-      case kSubmitButton: OnBnClickedBtnSubmit(); return TRUE;
-      case kCancelButton: fund_transfer::CloseVoucherPane(*this); return TRUE;
-      case kRefreshButton: OnButtonRefresh(); return TRUE;
-      default: break;
+      case kSubmitButton:
+        OnBnClickedBtnSubmit();
+        return TRUE;
+      case kCancelButton:
+        fund_transfer::CloseVoucherPane(*this);
+        return TRUE;
+      case kRefreshButton:
+        OnButtonRefresh();
+        return TRUE;
+      default:
+        break;
     }
   }
   if (code == CBN_SELCHANGE && id == kActionList) {

@@ -1,7 +1,7 @@
 // The instrument transfer history pane: its list, REQUEST with its rest period, the answer,
 // the context menu and the CSV file.
-#include "shared_controls/fit_list_to_pane.h"
 #include "account/fund_transfer/instrument_transfer_history_pane.h"
+#include "shared_controls/fit_list_to_pane.h"
 
 #include <memory>
 
@@ -54,8 +54,16 @@ enum HistoryColumn {
 };
 
 constexpr const char16_t* kHeadings[kColumnEnd - 1] = {
-    u"Client Code", u"From Account NO", u"From Account Type", u"To Account NO", u"To Account Type",
-    u"Date Time",   u"Symbol",          u"Qty",               u"Exchange",      u"Status",
+    u"Client Code",
+    u"From Account NO",
+    u"From Account Type",
+    u"To Account NO",
+    u"To Account Type",
+    u"Date Time",
+    u"Symbol",
+    u"Qty",
+    u"Exchange",
+    u"Status",
 };
 
 }  // namespace
@@ -78,11 +86,16 @@ CInstrumentTransferHistoryData::CInstrumentTransferHistoryData(const Row& row)
 
 CString CInstrumentTransferHistoryData::AccountTypeText(int type) {
   switch (type) {
-    case 1: return CString(u"Cash");
-    case 2: return fund_transfer::PaneText(kMarginTypeText);
-    case 3: return fund_transfer::PaneText(kFuturesTypeText);
-    case 7: return fund_transfer::PaneText(kCollateralTypeText);
-    default: return CString();
+    case 1:
+      return CString(u"Cash");
+    case 2:
+      return fund_transfer::PaneText(kMarginTypeText);
+    case 3:
+      return fund_transfer::PaneText(kFuturesTypeText);
+    case 7:
+      return fund_transfer::PaneText(kCollateralTypeText);
+    default:
+      return CString();
   }
 }
 
@@ -156,7 +169,8 @@ void CInstrumentTransferHistoryPane::InitListCtrl() {
   m_wndList.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
   m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_wndList.InsertHiddenLabelColumn();
-  const auto status = boost::make_shared<CGridInstrumentTransferHistoryColumnStrategy<CInstrumentTransferHistoryPane>>(this);
+  const auto status =
+      boost::make_shared<CGridInstrumentTransferHistoryColumnStrategy<CInstrumentTransferHistoryPane>>(this);
   for (int column = kClientCodeColumn; column < kColumnEnd; ++column) {
     CGridColumnTrait* trait = nullptr;
     CGridHeaderCtrlTrait* header = nullptr;
@@ -181,8 +195,8 @@ void CInstrumentTransferHistoryPane::InitListCtrl() {
   account::SetupCashVoucherColumnProfile(m_wndList, u"list\\InstrumentTransferHistoryList");
 }
 
-boost::shared_ptr<const CInstrumentTransferHistoryData> CInstrumentTransferHistoryPane::GetInstrumentTransferHistoryData(
-    int row) const {
+boost::shared_ptr<const CInstrumentTransferHistoryData>
+CInstrumentTransferHistoryPane::GetInstrumentTransferHistoryData(int row) const {
   if (row < 0 || row >= m_pGridMode->GetItemCount()) return {};
   return m_pGridMode->GetItemAt(row);
 }
@@ -190,17 +204,38 @@ boost::shared_ptr<const CInstrumentTransferHistoryData> CInstrumentTransferHisto
 void CInstrumentTransferHistoryPane::GetValueAtText(Transfer transfer, int column, CString& text) {
   if (!transfer) return;
   switch (column) {
-    case kClientCodeColumn: text = m_strClientCode; break;
-    case kFromAccountColumn: text = transfer->GetFromAccountNo(); break;
-    case kFromTypeColumn: text = CInstrumentTransferHistoryData::AccountTypeText(transfer->GetFromAccountType()); break;
-    case kToAccountColumn: text = transfer->GetToAccountNo(); break;
-    case kToTypeColumn: text = CInstrumentTransferHistoryData::AccountTypeText(transfer->GetToAccountType()); break;
-    case kDateTimeColumn: text = CConfigData::GetInstance()->GetDateTimeStr(transfer->GetDateTime()); break;
-    case kSymbolColumn: text = transfer->GetSymbol(); break;
-    case kQtyColumn: text.Format(u"%d", transfer->GetQty()); break;
-    case kExchangeColumn: text = transfer->GetExchange(); break;
-    case kStatusColumn: text = CInstrumentTransferHistoryData::StatusText(transfer->GetStatus()); break;
-    default: break;
+    case kClientCodeColumn:
+      text = m_strClientCode;
+      break;
+    case kFromAccountColumn:
+      text = transfer->GetFromAccountNo();
+      break;
+    case kFromTypeColumn:
+      text = CInstrumentTransferHistoryData::AccountTypeText(transfer->GetFromAccountType());
+      break;
+    case kToAccountColumn:
+      text = transfer->GetToAccountNo();
+      break;
+    case kToTypeColumn:
+      text = CInstrumentTransferHistoryData::AccountTypeText(transfer->GetToAccountType());
+      break;
+    case kDateTimeColumn:
+      text = CConfigData::GetInstance()->GetDateTimeStr(transfer->GetDateTime());
+      break;
+    case kSymbolColumn:
+      text = transfer->GetSymbol();
+      break;
+    case kQtyColumn:
+      text.Format(u"%d", transfer->GetQty());
+      break;
+    case kExchangeColumn:
+      text = transfer->GetExchange();
+      break;
+    case kStatusColumn:
+      text = CInstrumentTransferHistoryData::StatusText(transfer->GetStatus());
+      break;
+    default:
+      break;
   }
 }
 
@@ -247,7 +282,8 @@ void CInstrumentTransferHistoryPane::RequestHistory_RSP(const boost::shared_ptr<
   *closure = boost::bind(&CInstrumentTransferHistoryPane::OnHandleHistoryReply, this, transfers);
 }
 
-void CInstrumentTransferHistoryPane::OnHandleHistoryReply(boost::shared_ptr<CAEInstrumentTransferHistoryContainer> transfers) {
+void CInstrumentTransferHistoryPane::OnHandleHistoryReply(
+    boost::shared_ptr<CAEInstrumentTransferHistoryContainer> transfers) {
   if (!transfers) return;
   InstrumentVoucherListHandler(transfers);
   m_wndList.FitAllColumns(TRUE);

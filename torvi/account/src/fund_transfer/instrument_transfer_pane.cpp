@@ -192,8 +192,8 @@ void InstrumentTransferPane::RequestInstrumentAvailable() {
   tagCLIENT_INSTRUMENT_INTERNAL_QUERYAVAILABLE field;
   const std::string from = fund_transfer::Narrow(GetFromAccountNo());
   if (!FitText(field.AccountNo, from) || !FitText(field.AccountType, GetFromAccountType())) {
-    TrvMessageBox(this, fund_transfer::PaneText(kErrorText).GetString(), fund_transfer::PaneText(kTooLongText).GetString(),
-                  nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
+    TrvMessageBox(this, fund_transfer::PaneText(kErrorText).GetString(),
+                  fund_transfer::PaneText(kTooLongText).GetString(), nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
     return;
   }
   auto handle = CAPI_client_instrument_internal_queryavailable_field::CreateInstance(field);
@@ -263,8 +263,8 @@ bool InstrumentTransferPane::BuildTransferRequest(tagCLIENT_INSTRUMENT_INTERNAL_
                     FitText(field.ToAccountType, GetToAccountType()) &&
                     FitText(field.SymbolNo, fund_transfer::Narrow(GetStockNo()));
   if (!fits) {
-    TrvMessageBox(this, fund_transfer::PaneText(kErrorText).GetString(), fund_transfer::PaneText(kTooLongText).GetString(),
-                  nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
+    TrvMessageBox(this, fund_transfer::PaneText(kErrorText).GetString(),
+                  fund_transfer::PaneText(kTooLongText).GetString(), nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
     return false;
   }
   field.Qty = m_nShare;
@@ -349,10 +349,17 @@ BOOL InstrumentTransferPane::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (code == CBN_SELCHANGE) {
     switch (id) {
-      case kFromList: OnCbnSelChangeComboFrom(); return TRUE;
-      case kToList: OnCbnSelChangeComboTo(); return TRUE;
-      case kStockList: OnCbnSelChangeComboStock(); return TRUE;
-      default: break;
+      case kFromList:
+        OnCbnSelChangeComboFrom();
+        return TRUE;
+      case kToList:
+        OnCbnSelChangeComboTo();
+        return TRUE;
+      case kStockList:
+        OnCbnSelChangeComboStock();
+        return TRUE;
+      default:
+        break;
     }
   }
   return CRCPaneDialog::OnCommand(wParam, lParam);

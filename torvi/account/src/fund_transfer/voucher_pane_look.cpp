@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "account_reply_helpers.h"
 #include "fund_transfer/fund_transfer_ids.h"
 #include "mfc/controls.h"
 #include "mfc/dc.h"
 #include "mfc/string_conversion.h"
+#include "mfc/win_app.h"
 #include "mfc/wnd.h"
-#include "account_reply_helpers.h"
 #include "module/account_strings.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "ui/widgets/ox_numeric_rich_edit.h"
 #include "win32/message.h"
-#include "mfc/win_app.h"
 #include "win32/window.h"
 
 namespace fund_transfer {

@@ -17,13 +17,13 @@
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
+#include "positions/position_view_support.h"
 #include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/cursor.h"
 #include "win32/listview.h"
-#include "positions/position_view_support.h"
 
 using boost::placeholders::_1;
 

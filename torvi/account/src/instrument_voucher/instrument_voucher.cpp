@@ -34,7 +34,9 @@ std::string InstrumentVoucherDateText(const char (&stamp)[N]) {
 }
 
 // The remark field may sit off its type's alignment in a packed record: it is read as bytes.
-CString InstrumentVoucherRemark(const void* remark, std::size_t size) { return CString(LoadPackedWideText(remark, size)); }
+CString InstrumentVoucherRemark(const void* remark, std::size_t size) {
+  return CString(LoadPackedWideText(remark, size));
+}
 
 }  // namespace
 

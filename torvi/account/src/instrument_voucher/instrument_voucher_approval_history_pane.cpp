@@ -12,14 +12,14 @@
 #include "instrument_voucher/instrument_voucher_columns.h"
 #include "instrument_voucher/instrument_voucher_texts.h"
 #include "mfc/cmd_target.h"
-#include "mfc/data_exchange.h"
 #include "mfc/controls.h"
+#include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
+#include "positions/position_view_support.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "win32/listview.h"
-#include "positions/position_view_support.h"
 
 using boost::placeholders::_1;
 
@@ -66,7 +66,8 @@ END_MESSAGE_MAP()
 
 InstrumentVoucherApprovalHistoryPane::InstrumentVoucherApprovalHistoryPane()
     : CDatedHistoryPane({kTemplate, kHistoryList, kFromPicker, kToPicker, kRequestButton, kNoRestTimer}),
-      m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)), m_pMode(new InstrumentVoucherHistoryMode) {}
+      m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)),
+      m_pMode(new InstrumentVoucherHistoryMode) {}
 
 InstrumentVoucherApprovalHistoryPane::~InstrumentVoucherApprovalHistoryPane() {
   m_pMode->SetListCallback({});

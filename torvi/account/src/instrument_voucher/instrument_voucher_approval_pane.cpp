@@ -16,13 +16,13 @@
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
+#include "positions/position_view_support.h"
 #include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/traits/grid_column_trait_3d_string_cell.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/listview.h"
-#include "positions/position_view_support.h"
 
 using boost::placeholders::_1;
 using boost::placeholders::_2;
@@ -154,8 +154,9 @@ void InstrumentVoucherApprovalPane::InitGrid() {
   m_wndList.InsertHiddenLabelColumn();
   m_wndList.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
   const auto status = boost::make_shared<InstrumentVoucherStatusColumnStrategy<InstrumentVoucherApprovalPane>>(this);
-  account::InsertInstrumentVoucherColumns(m_wndList, kApprovalColumns, kApprovalColumnCount, status,
-                                          [this](Field field) { return ApprovalButton(this, field == Field::kApproveButton); });
+  account::InsertInstrumentVoucherColumns(
+      m_wndList, kApprovalColumns, kApprovalColumnCount, status,
+      [this](Field field) { return ApprovalButton(this, field == Field::kApproveButton); });
   ReloadHeadings();
   m_wndList.FitAllColumns(TRUE);
   account::SetupCashVoucherColumnProfile(m_wndList, u"list\\InstrumentVoucherApprovalList");

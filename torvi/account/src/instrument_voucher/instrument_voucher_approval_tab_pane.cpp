@@ -26,8 +26,8 @@ InstrumentVoucherApprovalTabPane::~InstrumentVoucherApprovalTabPane() = default;
 
 int InstrumentVoucherApprovalTabPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CMDITabDockPane::OnCreate(lpCreateStruct) == -1) return -1;
-  m_pApprovalPane->Create(account::LoadAccountString(account::kInstrumentApprovalTitleText).GetString(), this, kTabStyle,
-                          kApprovalPaneId);
+  m_pApprovalPane->Create(account::LoadAccountString(account::kInstrumentApprovalTitleText).GetString(), this,
+                          kTabStyle, kApprovalPaneId);
   m_pHistoryPane->Create(account::LoadAccountString(account::kInstrumentHistoryTitleText).GetString(), this, kTabStyle,
                          kHistoryPaneId);
   AddTab(m_pApprovalPane.get(), 1, 1, 0);

@@ -47,21 +47,35 @@ void InsertInstrumentVoucherColumns(CMultipurposeGridListCtrl& list, const Instr
 
 CString InstrumentVoucherCellText(const InstrumentVoucher& voucher, InstrumentVoucherField field) {
   switch (field) {
-    case InstrumentVoucherField::kVoucherNo: return WideOf(voucher.GetVoucherNo());
-    case InstrumentVoucherField::kStatus: return voucher.GetStatusText();
-    case InstrumentVoucherField::kAccountId: return WideOf(voucher.GetAccountID());
-    case InstrumentVoucherField::kAccountName: return WideOf(voucher.GetAccountName());
-    case InstrumentVoucherField::kStockCode: return WideOf(voucher.GetSymbolNo());
-    case InstrumentVoucherField::kWithdrawal: return WideOf(voucher.GetWithdrawalText());
-    case InstrumentVoucherField::kDeposit: return WideOf(voucher.GetDepositText());
-    case InstrumentVoucherField::kRequestBy: return WideOf(voucher.GetRequestBy());
-    case InstrumentVoucherField::kDate: return WideOf(voucher.GetDateText());
-    case InstrumentVoucherField::kApprovedBy: return WideOf(voucher.GetApprovalUserID());
-    case InstrumentVoucherField::kApprovedAt: return WideOf(voucher.GetApprovalDateText());
-    case InstrumentVoucherField::kDetails: return WideOf(voucher.GetDetailsText());
-    case InstrumentVoucherField::kRemark: return voucher.GetRemark();
+    case InstrumentVoucherField::kVoucherNo:
+      return WideOf(voucher.GetVoucherNo());
+    case InstrumentVoucherField::kStatus:
+      return voucher.GetStatusText();
+    case InstrumentVoucherField::kAccountId:
+      return WideOf(voucher.GetAccountID());
+    case InstrumentVoucherField::kAccountName:
+      return WideOf(voucher.GetAccountName());
+    case InstrumentVoucherField::kStockCode:
+      return WideOf(voucher.GetSymbolNo());
+    case InstrumentVoucherField::kWithdrawal:
+      return WideOf(voucher.GetWithdrawalText());
+    case InstrumentVoucherField::kDeposit:
+      return WideOf(voucher.GetDepositText());
+    case InstrumentVoucherField::kRequestBy:
+      return WideOf(voucher.GetRequestBy());
+    case InstrumentVoucherField::kDate:
+      return WideOf(voucher.GetDateText());
+    case InstrumentVoucherField::kApprovedBy:
+      return WideOf(voucher.GetApprovalUserID());
+    case InstrumentVoucherField::kApprovedAt:
+      return WideOf(voucher.GetApprovalDateText());
+    case InstrumentVoucherField::kDetails:
+      return WideOf(voucher.GetDetailsText());
+    case InstrumentVoucherField::kRemark:
+      return voucher.GetRemark();
     case InstrumentVoucherField::kApproveButton:
-    case InstrumentVoucherField::kRejectButton: return CString();
+    case InstrumentVoucherField::kRejectButton:
+      return CString();
   }
   return CString();
 }

@@ -45,7 +45,8 @@ boost::shared_ptr<InstruemtVoucherContain> VouchersOf(const Reply& reply, Fill f
 // The reply's vouchers to `callback` on the UI thread; an error answer is reported and
 // reaches no one.
 template <class Reply, class Fill>
-void DeliverList(const InstrumentVoucherApprovalMode::Handle& handle, const InstrumentVoucherApprovalMode::ListCallback& callback,
+void DeliverList(const InstrumentVoucherApprovalMode::Handle& handle,
+                 const InstrumentVoucherApprovalMode::ListCallback& callback,
                  InstrumentVoucherApprovalMode::Closure* closure, Fill fill) {
   if (!handle) return;
   account::ThrowIfError(handle);
@@ -123,8 +124,8 @@ bool InstrumentVoucherApprovalMode::SendHandle(const Voucher& voucher, int statu
 }
 
 void InstrumentVoucherApprovalMode::OnListRsp(const Handle& handle, Closure* closure) {
-  DeliverList<instrumentvoucher_list_rsp>(handle, m_fnList, closure,
-                                          [](InstrumentVoucher& voucher, const auto& row) { voucher.FillFromListItem(row); });
+  DeliverList<instrumentvoucher_list_rsp>(
+      handle, m_fnList, closure, [](InstrumentVoucher& voucher, const auto& row) { voucher.FillFromListItem(row); });
 }
 
 void InstrumentVoucherApprovalMode::OnClientListRsp(const Handle& handle, Closure* closure) {

@@ -87,8 +87,8 @@ int InstrumentVoucherPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 LRESULT InstrumentVoucherPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   CRCPaneDialog::HandleInitDialog(wParam, lParam);
-  m_Mode.SetCreateCallback(boost::bind(&InstrumentVoucherPane::InstrumentVoucherCreateHandler, this,
-                                       boost::placeholders::_1));
+  m_Mode.SetCreateCallback(
+      boost::bind(&InstrumentVoucherPane::InstrumentVoucherCreateHandler, this, boost::placeholders::_1));
   m_Brushes[0].CreateSolidBrush(RGB(218, 225, 252));
   m_Brushes[1].CreateSolidBrush(RGB(156, 183, 254));
   m_Brushes[2].CreateSolidBrush(RGB(233, 189, 180));

@@ -107,9 +107,8 @@ BOOL CGridHeaderList::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
   int row = -1;
   int column = -1;
-  if (TakeEdit(*this, pNMHDR, row, column, [this](int r, int c, LV_DISPINFO* info) {
-        return OnEditComplete(r, c, m_pEditor, info);
-      })) {
+  if (TakeEdit(*this, pNMHDR, row, column,
+               [this](int r, int c, LV_DISPINFO* info) { return OnEditComplete(r, c, m_pEditor, info); })) {
     *pResult = 1;
     SetColumnWidthAuto(column, TRUE, TRUE);
     PostToParent(*this, WM_HEADER_LIST_CELL_EDITED, static_cast<WPARAM>(GetDlgCtrlID()),
@@ -166,7 +165,8 @@ void CGridNoSelList::OnLButtonDblClk(UINT /*nFlags*/, CPoint point) {
     if (m_bFirstRowEditable) {
       if (m_bEditable) EditCell(row, column);
     } else {
-      PostToParent(*this, m_nEditMode != 0 && m_bEditable ? WM_CLIENT_INFO_FIRST_ROW_EDIT : WM_CLIENT_INFO_FIRST_ROW_VIEW,
+      PostToParent(*this,
+                   m_nEditMode != 0 && m_bEditable ? WM_CLIENT_INFO_FIRST_ROW_EDIT : WM_CLIENT_INFO_FIRST_ROW_VIEW,
                    static_cast<WPARAM>(GetDlgCtrlID()), static_cast<LPARAM>(column) << 16);
     }
     return;
@@ -179,9 +179,8 @@ BOOL CGridNoSelList::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
   int row = -1;
   int column = -1;
-  if (TakeEdit(*this, pNMHDR, row, column, [this](int r, int c, LV_DISPINFO* info) {
-        return OnEditComplete(r, c, m_pEditor, info);
-      })) {
+  if (TakeEdit(*this, pNMHDR, row, column,
+               [this](int r, int c, LV_DISPINFO* info) { return OnEditComplete(r, c, m_pEditor, info); })) {
     *pResult = 1;
     PostToParent(*this, WM_CLIENT_INFO_CELL_EDITED, static_cast<WPARAM>(GetDlgCtrlID()),
                  MAKELPARAM(static_cast<WORD>(row), static_cast<WORD>(column)));

@@ -74,8 +74,7 @@ CSize CPrintListCtrl::Measure(CFont& font, const CString& text) {
 
 bool CPrintListCtrl::Print(CListCtrl& list, CString title) {
   if (list.GetItemCount() == 0) return false;
-  CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_RETURNDC | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
-                      nullptr);
+  CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_RETURNDC | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION, nullptr);
   dialog.m_pd.nFromPage = 1;
   dialog.m_pd.nToPage = 1;
   dialog.m_pd.nMinPage = 1;

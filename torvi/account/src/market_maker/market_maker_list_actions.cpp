@@ -50,7 +50,8 @@ void CMarketMakerListView::OpenOrderTicket(IMaster& master, const CString& accou
 void CMarketMakerListView::OnDblClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem != -1 && click->iSubItem != kOrderNoColumn && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
+  if (click->iItem != -1 && click->iSubItem != kOrderNoColumn &&
+      CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
     AmendOrders(false);
   }
 }
@@ -107,7 +108,8 @@ LRESULT CMarketMakerListView::OnStatusChoice(WPARAM choice, LPARAM cell) {
         SendStatusChange(item, 1);
       }
     } else if (chosen == 0 && IsInactivatable(*item)) {
-      if (Confirm(quote_rules::kInactivateTitle, quote_rules::kInactivateText) && quote_rules::StatusIn(item->GetRecord().Status, {4, 1})) {
+      if (Confirm(quote_rules::kInactivateTitle, quote_rules::kInactivateText) &&
+          quote_rules::StatusIn(item->GetRecord().Status, {4, 1})) {
         item->SetPendingAction(0);
         SendStatusChange(item, 3);
       }

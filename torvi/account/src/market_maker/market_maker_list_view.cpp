@@ -16,9 +16,9 @@ namespace {
 constexpr UINT kHeadingsText = 1674;
 constexpr int kHiddenColumns[] = {4, 5, 6, 7, 8, 21, 16, 13, 20, 23, 19, 22};
 // Column n's text is the row's prepared text number kTextSlot[n] (-1: made by GetCellText).
-constexpr int kTextSlot[] = {0, 0, -1, 2, -1, 3, 4, 6, 7, 41, 42, 43, 44, 11, 45, 46, 34, 14, 16, 17, -1, 19, 33, 35, 38};
+constexpr int kTextSlot[] = {0,  0,  -1, 2,  -1, 3,  4,  6,  7,  41, 42, 43, 44,
+                             11, 45, 46, 34, 14, 16, 17, -1, 19, 33, 35, 38};
 static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == CMarketMakerListView::kLastColumn + 1);
-
 
 // Columns 1 to 24: the built-in headings and alignments, the cells, filters and sorters.
 constexpr OrderColumn kColumns[] = {
@@ -106,11 +106,15 @@ void CMarketMakerListView::ClearData() {
 CString CMarketMakerListView::GetCellText(OrderRow item, int column) {
   if (!item || column < 0 || column > kLastColumn) return CString();
   switch (column) {
-    case kStatusColumn: return item->GetStatusText();
-    case kNameColumn: return account::today_orders::SymbolNameText(item->GetRecord().Symbol);
+    case kStatusColumn:
+      return item->GetStatusText();
+    case kNameColumn:
+      return account::today_orders::SymbolNameText(item->GetRecord().Symbol);
     // Nothing in the system names a quote's reference order.
-    case kRefOrderNoColumn: return CString();
-    default: break;
+    case kRefOrderNoColumn:
+      return CString();
+    default:
+      break;
   }
   const auto& texts = item->GetColumnTexts();
   const int slot = kTextSlot[column];
@@ -133,11 +137,22 @@ int CMarketMakerListView::GetPriceQtyValue(int row, int column, double& value, v
   if (!QuoteStatusIn(record.Status, {1, 2, 3, 4})) return -1;
   if (QuoteStatusIn(item->GetPendingAction(), {0, 1, 3, 4})) return -1;
   switch (column) {
-    case kBidPriceColumn: value = record.BidPrice; return 0;
-    case kBidQtyColumn: value = record.BidQty; return 0;
-    case kAskPriceColumn: value = record.AskPrice; return 1;
-    case kAskQtyColumn: value = record.AskQty; return 1;
-    case 0: value = item->GetPriceDecimals(); return -1;
-    default: return -1;
+    case kBidPriceColumn:
+      value = record.BidPrice;
+      return 0;
+    case kBidQtyColumn:
+      value = record.BidQty;
+      return 0;
+    case kAskPriceColumn:
+      value = record.AskPrice;
+      return 1;
+    case kAskQtyColumn:
+      value = record.AskQty;
+      return 1;
+    case 0:
+      value = item->GetPriceDecimals();
+      return -1;
+    default:
+      return -1;
   }
 }

@@ -49,11 +49,17 @@ void AddColumns(CTodayOrderDetails& dialog, COrderDetailsList& list, const Colum
     const Column& column = columns[index];
     CGridColumnTrait* trait = nullptr;
     switch (column.cell) {
-      case Cell::kPlain: break;
-      case Cell::kBold: trait = BoldCell(0); break;
-      case Cell::kBoldRight: trait = BoldCell(2); break;
+      case Cell::kPlain:
+        break;
+      case Cell::kBold:
+        trait = BoldCell(0);
+        break;
+      case Cell::kBoldRight:
+        trait = BoldCell(2);
+        break;
       case Cell::kStatus:
-        trait = CGridColumnTraitStatusCell::CreateInstance(&dialog, &CTodayOrderDetails::GetStatusCellValue, nullptr, 0);
+        trait =
+            CGridColumnTraitStatusCell::CreateInstance(&dialog, &CTodayOrderDetails::GetStatusCellValue, nullptr, 0);
         break;
       case Cell::kSide:
         trait = CGridColumnTraitColorBSText::CreateInstance(
@@ -63,8 +69,12 @@ void AddColumns(CTodayOrderDetails& dialog, COrderDetailsList& list, const Colum
         trait = CGridColumnTraitColorBSText::CreateInstance(
             boost::bind(&CTodayOrderDetails::GetFillSideColorIndex, &dialog, _1, _2, _3));
         break;
-      case Cell::kDetailsStatus: trait = new CGridColumnTraitOrderDetailsStatusCell; break;
-      case Cell::kDetailsAction: trait = new CGridColumnTraitOrderDetailsActionCell; break;
+      case Cell::kDetailsStatus:
+        trait = new CGridColumnTraitOrderDetailsStatusCell;
+        break;
+      case Cell::kDetailsAction:
+        trait = new CGridColumnTraitOrderDetailsActionCell;
+        break;
     }
     if (trait != nullptr) {
       list.InsertColumnTrait(number, column.heading, column.format, 100, number - 1, trait);
@@ -107,19 +117,30 @@ void CTodayOrderDetails::InitListColumns() {
   AddColumns(*this, m_OrderList, kOrder, RGB(183, 196, 198), RGB(225, 231, 232));
 
   static constexpr Column kOrder2[] = {
-      {u"EXCHANGE ORDERNO.", LVCFMT_RIGHT, Cell::kBoldRight}, {u"REJECT DESC", LVCFMT_LEFT, Cell::kPlain},
-      {u"OPENCLOSE", LVCFMT_LEFT, Cell::kPlain},             {u"FIFO", LVCFMT_LEFT, Cell::kPlain},
-      {u"CLIENTINFO", LVCFMT_LEFT, Cell::kPlain},            {u"TRIGGER", LVCFMT_LEFT, Cell::kPlain},
-      {u"OTHERS", LVCFMT_LEFT, Cell::kPlain},                {u"REQUEST BY", LVCFMT_LEFT, Cell::kPlain},
-      {u"T+1", LVCFMT_LEFT, Cell::kPlain},                   {u"Trigger Time", LVCFMT_LEFT, Cell::kPlain},
+      {u"EXCHANGE ORDERNO.", LVCFMT_RIGHT, Cell::kBoldRight},
+      {u"REJECT DESC", LVCFMT_LEFT, Cell::kPlain},
+      {u"OPENCLOSE", LVCFMT_LEFT, Cell::kPlain},
+      {u"FIFO", LVCFMT_LEFT, Cell::kPlain},
+      {u"CLIENTINFO", LVCFMT_LEFT, Cell::kPlain},
+      {u"TRIGGER", LVCFMT_LEFT, Cell::kPlain},
+      {u"OTHERS", LVCFMT_LEFT, Cell::kPlain},
+      {u"REQUEST BY", LVCFMT_LEFT, Cell::kPlain},
+      {u"T+1", LVCFMT_LEFT, Cell::kPlain},
+      {u"Trigger Time", LVCFMT_LEFT, Cell::kPlain},
   };
   static constexpr Column kOrder2Company[] = {
-      {u"EXCHANGE ORDERNO.", LVCFMT_RIGHT, Cell::kBoldRight}, {u"REJECT DESC", LVCFMT_LEFT, Cell::kPlain},
-      {u"OPENCLOSE", LVCFMT_LEFT, Cell::kPlain},             {u"FIFO", LVCFMT_LEFT, Cell::kPlain},
-      {u"CLIENTINFO", LVCFMT_LEFT, Cell::kPlain},            {u"TRIGGER", LVCFMT_LEFT, Cell::kPlain},
-      {u"OTHERS", LVCFMT_LEFT, Cell::kPlain},                {u"REQUEST BY", LVCFMT_LEFT, Cell::kPlain},
-      {u"T+1", LVCFMT_LEFT, Cell::kPlain},                   {u"Trigger Time", LVCFMT_LEFT, Cell::kPlain},
-      {u"ACK TIME", LVCFMT_LEFT, Cell::kPlain},              {u"QUEUE TIME", LVCFMT_LEFT, Cell::kPlain},
+      {u"EXCHANGE ORDERNO.", LVCFMT_RIGHT, Cell::kBoldRight},
+      {u"REJECT DESC", LVCFMT_LEFT, Cell::kPlain},
+      {u"OPENCLOSE", LVCFMT_LEFT, Cell::kPlain},
+      {u"FIFO", LVCFMT_LEFT, Cell::kPlain},
+      {u"CLIENTINFO", LVCFMT_LEFT, Cell::kPlain},
+      {u"TRIGGER", LVCFMT_LEFT, Cell::kPlain},
+      {u"OTHERS", LVCFMT_LEFT, Cell::kPlain},
+      {u"REQUEST BY", LVCFMT_LEFT, Cell::kPlain},
+      {u"T+1", LVCFMT_LEFT, Cell::kPlain},
+      {u"Trigger Time", LVCFMT_LEFT, Cell::kPlain},
+      {u"ACK TIME", LVCFMT_LEFT, Cell::kPlain},
+      {u"QUEUE TIME", LVCFMT_LEFT, Cell::kPlain},
   };
   if (AfxGetCompanyType() == 2) {
     AddColumns(*this, m_OrderList2, kOrder2Company, RGB(183, 196, 198), RGB(225, 231, 232));
@@ -153,18 +174,30 @@ void CTodayOrderDetails::InitRecordListColumns() {
   m_AmendList.ShowColumn(12, FALSE);
 
   static constexpr Column kMM[] = {
-      {u"SYMBOL", LVCFMT_LEFT, Cell::kPlain},          {u"BID PRICE", LVCFMT_LEFT, Cell::kPlain},
-      {u"BID QTY", LVCFMT_LEFT, Cell::kPlain},         {u"ASK PRICE", LVCFMT_LEFT, Cell::kPlain},
-      {u"ASK QTY", LVCFMT_LEFT, Cell::kPlain},         {u"STRATEGY ID", LVCFMT_LEFT, Cell::kPlain},
-      {u"SYMBOL 1", LVCFMT_LEFT, Cell::kPlain},        {u"SYMBOL 2", LVCFMT_LEFT, Cell::kPlain},
-      {u"SYMBOL 3", LVCFMT_LEFT, Cell::kPlain},        {u"ADJUSTMENT", LVCFMT_LEFT, Cell::kPlain},
-      {u"BID SPREAD", LVCFMT_LEFT, Cell::kPlain},      {u"ASK SPREAD", LVCFMT_LEFT, Cell::kPlain},
-      {u"BID SPREAD 1", LVCFMT_LEFT, Cell::kPlain},    {u"ASK SPREAD 1", LVCFMT_LEFT, Cell::kPlain},
-      {u"THRESHOLD", LVCFMT_LEFT, Cell::kPlain},       {u"THRESHOLD 1", LVCFMT_LEFT, Cell::kPlain},
-      {u"MIN FAIR BID", LVCFMT_LEFT, Cell::kPlain},    {u"MAX FAIR ASK", LVCFMT_LEFT, Cell::kPlain},
-      {u"EXECUTE QTY TO CANCEL", LVCFMT_LEFT, Cell::kPlain}, {u"AUTO SETTLE", LVCFMT_LEFT, Cell::kPlain},
-      {u"SETTLE SYMBOL", LVCFMT_LEFT, Cell::kPlain},   {u"SETTLE SPREAD", LVCFMT_LEFT, Cell::kPlain},
-      {u"SETTLE SYMBOL 1", LVCFMT_LEFT, Cell::kPlain}, {u"SETTLE SPREAD 1", LVCFMT_LEFT, Cell::kPlain},
+      {u"SYMBOL", LVCFMT_LEFT, Cell::kPlain},
+      {u"BID PRICE", LVCFMT_LEFT, Cell::kPlain},
+      {u"BID QTY", LVCFMT_LEFT, Cell::kPlain},
+      {u"ASK PRICE", LVCFMT_LEFT, Cell::kPlain},
+      {u"ASK QTY", LVCFMT_LEFT, Cell::kPlain},
+      {u"STRATEGY ID", LVCFMT_LEFT, Cell::kPlain},
+      {u"SYMBOL 1", LVCFMT_LEFT, Cell::kPlain},
+      {u"SYMBOL 2", LVCFMT_LEFT, Cell::kPlain},
+      {u"SYMBOL 3", LVCFMT_LEFT, Cell::kPlain},
+      {u"ADJUSTMENT", LVCFMT_LEFT, Cell::kPlain},
+      {u"BID SPREAD", LVCFMT_LEFT, Cell::kPlain},
+      {u"ASK SPREAD", LVCFMT_LEFT, Cell::kPlain},
+      {u"BID SPREAD 1", LVCFMT_LEFT, Cell::kPlain},
+      {u"ASK SPREAD 1", LVCFMT_LEFT, Cell::kPlain},
+      {u"THRESHOLD", LVCFMT_LEFT, Cell::kPlain},
+      {u"THRESHOLD 1", LVCFMT_LEFT, Cell::kPlain},
+      {u"MIN FAIR BID", LVCFMT_LEFT, Cell::kPlain},
+      {u"MAX FAIR ASK", LVCFMT_LEFT, Cell::kPlain},
+      {u"EXECUTE QTY TO CANCEL", LVCFMT_LEFT, Cell::kPlain},
+      {u"AUTO SETTLE", LVCFMT_LEFT, Cell::kPlain},
+      {u"SETTLE SYMBOL", LVCFMT_LEFT, Cell::kPlain},
+      {u"SETTLE SPREAD", LVCFMT_LEFT, Cell::kPlain},
+      {u"SETTLE SYMBOL 1", LVCFMT_LEFT, Cell::kPlain},
+      {u"SETTLE SPREAD 1", LVCFMT_LEFT, Cell::kPlain},
       {u"Settle Bound Spread", LVCFMT_LEFT, Cell::kPlain},
   };
   AddColumns(*this, m_MMList, kMM, RGB(183, 196, 198), RGB(225, 231, 232));
@@ -180,7 +213,7 @@ void CTodayOrderDetails::InitRecordListColumns() {
   AddColumns(*this, m_FillList, kFill, RGB(245, 245, 245), RGB(205, 205, 205));
 
   static constexpr Column kSplit[] = {
-      {u"SEQ", LVCFMT_RIGHT, Cell::kBoldRight}, {u"STATUS", LVCFMT_LEFT, Cell::kPlain},
+      {u"SEQ", LVCFMT_RIGHT, Cell::kBoldRight},  {u"STATUS", LVCFMT_LEFT, Cell::kPlain},
       {u"ACCOUNT ID", LVCFMT_LEFT, Cell::kBold}, {u"SPLIT QTY", LVCFMT_RIGHT, Cell::kPlain},
       {u"REQ TIME", LVCFMT_LEFT, Cell::kPlain},  {u"REQ DATE", LVCFMT_LEFT, Cell::kPlain},
       {u"COMMENT", LVCFMT_LEFT, Cell::kPlain},
@@ -193,16 +226,11 @@ void CTodayOrderDetails::InitCreditListColumns() {
   m_CreditList.SetHeaderColors(RGB(106, 119, 136), kWhite);
   m_CreditList.SetBkColor(kWhite);
   static constexpr Column kCredit[] = {
-      {u"SEQ", LVCFMT_RIGHT, Cell::kBoldRight},
-      {u"STATUS", LVCFMT_LEFT, Cell::kDetailsStatus},
-      {u"ACTION", LVCFMT_CENTER, Cell::kDetailsAction},
-      {u"NEW PRICE", LVCFMT_RIGHT, Cell::kSide},
-      {u"OLD PRICE", LVCFMT_RIGHT, Cell::kPlain},
-      {u"NEW QTY", LVCFMT_RIGHT, Cell::kSide},
-      {u"OLD QTY", LVCFMT_RIGHT, Cell::kPlain},
-      {u"APP/REJ BY", LVCFMT_LEFT, Cell::kPlain},
-      {u"APP/REJ DATE TIME", LVCFMT_LEFT, Cell::kPlain},
-      {u"APP/REJ COMMENT", LVCFMT_LEFT, Cell::kPlain},
+      {u"SEQ", LVCFMT_RIGHT, Cell::kBoldRight},          {u"STATUS", LVCFMT_LEFT, Cell::kDetailsStatus},
+      {u"ACTION", LVCFMT_CENTER, Cell::kDetailsAction},  {u"NEW PRICE", LVCFMT_RIGHT, Cell::kSide},
+      {u"OLD PRICE", LVCFMT_RIGHT, Cell::kPlain},        {u"NEW QTY", LVCFMT_RIGHT, Cell::kSide},
+      {u"OLD QTY", LVCFMT_RIGHT, Cell::kPlain},          {u"APP/REJ BY", LVCFMT_LEFT, Cell::kPlain},
+      {u"APP/REJ DATE TIME", LVCFMT_LEFT, Cell::kPlain}, {u"APP/REJ COMMENT", LVCFMT_LEFT, Cell::kPlain},
   };
   AddColumns(*this, m_CreditList, kCredit, RGB(241, 242, 243), RGB(198, 202, 208));
 }

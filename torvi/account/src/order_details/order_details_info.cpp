@@ -129,7 +129,8 @@ void CTodayOrderDetails::OnOrderDetailRsp(const Handle& handle, Closure*) {
       this, symbol, [this, record](void* detail) { return OnSymbolDetailReady(detail, record); }, true);
 }
 
-bool CTodayOrderDetails::OnSymbolDetailReady(void* symbol_detail, const std::shared_ptr<const ApiOrderDetailData>& record) {
+bool CTodayOrderDetails::OnSymbolDetailReady(void* symbol_detail,
+                                             const std::shared_ptr<const ApiOrderDetailData>& record) {
   if (symbol_detail == nullptr || !record) return false;
   const auto* detail = static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(symbol_detail);
   const int decimals = detail->DecInPremium;
@@ -169,8 +170,8 @@ CString CTodayOrderDetails::ConditionsText(const ApiOrderDetailData& record) con
     case 1:
       return u"T >= " + FormatDateTimeByType(record.TriggerTime.GetString(), 13);
     case 3: {
-      const double stop = buy ? record.TriggerTolerPrice + record.TriggerToler
-                              : record.TriggerTolerPrice - record.TriggerToler;
+      const double stop =
+          buy ? record.TriggerTolerPrice + record.TriggerToler : record.TriggerTolerPrice - record.TriggerToler;
       return u"OCO SL:" + PriceText(stop, true) + (buy ? u"(>=" : u"(<=") + PriceText(record.TriggerTolerPrice, true) +
              u")";
     }
@@ -240,7 +241,8 @@ void CTodayOrderDetails::FillOrderInfo(const ApiOrderDetailData& record) {
   if (record.Status == kQueue && record.TriggerOrder == 1) m_nQueuedTrigger = 1;
   m_OrderList.SetItemText(0, 3, record.AccountID.GetString());
   m_OrderList.SetItemText(0, 4, record.Symbol.GetString());
-  m_OrderList.SetItemText(0, 5, data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(record.Side)).GetString());
+  m_OrderList.SetItemText(0, 5,
+                          data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(record.Side)).GetString());
   m_nSideIndex = record.Side == 1 ? 0 : record.Side == 2 ? 1 : m_nSideIndex;
   if (record.TriggerOrder != 1) {
     m_nTriggerOrder = 0;
@@ -273,7 +275,8 @@ void CTodayOrderDetails::FillOrderInfo(const ApiOrderDetailData& record) {
     average = PriceText(record.FillPrice, true);
   }
   m_OrderList.SetItemText(0, 8, average.GetString());
-  m_OrderList.SetItemText(0, 9, (mm ? PairText(Qty(record.BidQty), Qty(record.AskQty)) : Qty(record.OrderQty)).GetString());
+  m_OrderList.SetItemText(0, 9,
+                          (mm ? PairText(Qty(record.BidQty), Qty(record.AskQty)) : Qty(record.OrderQty)).GetString());
   m_OrderList.SetItemText(0, 10, Qty(record.FillQty).GetString());
   m_OrderList.SetItemText(
       0, 11, (mm ? PairText(Qty(record.BidLeavesQty), Qty(record.AskLeavesQty)) : Qty(record.LeavesQty)).GetString());

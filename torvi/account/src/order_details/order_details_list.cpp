@@ -59,7 +59,6 @@ void COrderDetailsList::OnPaint() {
   memory.SetTextColor(::GetSysColor(COLOR_GRAYTEXT));
   memory.SetBkMode(TRANSPARENT);
   CRect text = client;
-  memory.DrawText(m_strPrompt, &text,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_WORDBREAK | DT_NOCLIP | DT_NOPREFIX);
+  memory.DrawText(m_strPrompt, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_WORDBREAK | DT_NOCLIP | DT_NOPREFIX);
   if (old_font != nullptr) memory.SelectObject(old_font);
 }

@@ -283,11 +283,16 @@ void CTodayOrderDetails::ShowAmendments(const std::vector<ApiOrderAmendData>& ro
         action = AmendNameText(3, language);
         auto state = [language](int value, bool old_state) {
           switch (value) {
-            case 1: return old_state ? AmendNameText(7, language) : CString();
-            case 2: return AmendNameText(4, language);
-            case 3: return AmendNameText(5, language);
-            case 4: return AmendNameText(6, language);
-            default: return CString();
+            case 1:
+              return old_state ? AmendNameText(7, language) : CString();
+            case 2:
+              return AmendNameText(4, language);
+            case 3:
+              return AmendNameText(5, language);
+            case 4:
+              return AmendNameText(6, language);
+            default:
+              return CString();
           }
         };
         put(kNewStatus, state(row.NewStatus, false));
@@ -326,16 +331,23 @@ void CTodayOrderDetails::ShowAmendments(const std::vector<ApiOrderAmendData>& ro
     m_AmendList.SetItemText(item, 2, action.GetString());
     CString approval;
     switch (row.ApprovalState) {
-      case 1: approval = AmendNameText(10, language); break;
-      case 2: approval = AmendNameText(11, language); break;
-      case 3: approval = AmendNameText(12, language); break;
-      case 4: approval = AmendNameText(13, language); break;
-      default: break;
+      case 1:
+        approval = AmendNameText(10, language);
+        break;
+      case 2:
+        approval = AmendNameText(11, language);
+        break;
+      case 3:
+        approval = AmendNameText(12, language);
+        break;
+      case 4:
+        approval = AmendNameText(13, language);
+        break;
+      default:
+        break;
     }
     m_AmendList.SetItemText(item, 3, approval.GetString());
-    m_AmendList.SetItemData(item, static_cast<DWORD_PTR>(row.ApprovalState == 1   ? 0
-                                                         : row.ApprovalState == 2 ? 1
-                                                                                  : -1));
+    m_AmendList.SetItemData(item, static_cast<DWORD_PTR>(row.ApprovalState == 1 ? 0 : row.ApprovalState == 2 ? 1 : -1));
     m_AmendList.SetItemText(item, 12, row.RequestBy.GetString());
     m_AmendList.SetItemText(item, 13, config->SetFormatTime(row.RequestDateTime.GetString()).GetString());
     m_AmendList.SetItemText(item, 14, config->SetFormatDate(row.RequestDateTime.GetString()).GetString());
@@ -402,14 +414,21 @@ namespace {
 
 int ActionClass(int action, bool trigger_order) {
   switch (action) {
-    case 0: return trigger_order ? 7 : 1;
-    case 1: return 3;
-    case 2: return 4;
-    case 3: return 5;
-    case 4: return 6;
+    case 0:
+      return trigger_order ? 7 : 1;
+    case 1:
+      return 3;
+    case 2:
+      return 4;
+    case 3:
+      return 5;
+    case 4:
+      return 6;
     case 5:
-    case 6: return 2;
-    default: return 0;
+    case 6:
+      return 2;
+    default:
+      return 0;
   }
 }
 

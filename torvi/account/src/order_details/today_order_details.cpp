@@ -70,13 +70,20 @@ CTodayOrderDetails::~CTodayOrderDetails() {
 
 COrderDetailsList& CTodayOrderDetails::List(UINT id) {
   switch (id) {
-    case kOrderList2: return m_OrderList2;
-    case kAmendList: return m_AmendList;
-    case kMMList: return m_MMList;
-    case kFillList: return m_FillList;
-    case kSplitList: return m_SplitList;
-    case kCreditList: return m_CreditList;
-    default: return m_OrderList;
+    case kOrderList2:
+      return m_OrderList2;
+    case kAmendList:
+      return m_AmendList;
+    case kMMList:
+      return m_MMList;
+    case kFillList:
+      return m_FillList;
+    case kSplitList:
+      return m_SplitList;
+    case kCreditList:
+      return m_CreditList;
+    default:
+      return m_OrderList;
   }
 }
 
@@ -134,8 +141,8 @@ BOOL CTodayOrderDetails::OnInitDialog() {
     handle->SetOrderNo(order_no);
     if (m_nHistory != 0) handle->ReqHistory();
     handle->m_pVistor = this;
-    handle->m_fnCallback = boost::bind(&CTodayOrderDetails::OnOrderDetailRsp, this, boost::placeholders::_1,
-                                       boost::placeholders::_2);
+    handle->m_fnCallback =
+        boost::bind(&CTodayOrderDetails::OnOrderDetailRsp, this, boost::placeholders::_1, boost::placeholders::_2);
     handle->Request();
   }
   InitCreditListColumns();
@@ -324,7 +331,7 @@ void CTodayOrderDetails::SetColumnHeadings() {
     UINT list;
     UINT text;
   };
-  constexpr Headings kHeadings[] = {{kOrderList, 1424}, {kOrderList2, 11581}, {kAmendList, 11582}, {kMMList, 1678},
+  constexpr Headings kHeadings[] = {{kOrderList, 1424},  {kOrderList2, 11581}, {kAmendList, 11582}, {kMMList, 1678},
                                     {kCreditList, 1427}, {kFillList, 1428},    {kSplitList, 1429}};
   const bool company_two = AfxGetCompanyType() == 2;
   for (const Headings& headings : kHeadings) {
@@ -336,8 +343,8 @@ void CTodayOrderDetails::SetColumnHeadings() {
       // Empty tokens between delimiters are skipped; the first empty one ends the walk.
       while (start < text.GetLength() && text[start] == u'|') ++start;
       const int end = start < text.GetLength() ? text.Find(u'|', start) : -1;
-      const CString token = start >= text.GetLength() ? CString()
-                                                      : text.Mid(start, (end < 0 ? text.GetLength() : end) - start);
+      const CString token =
+          start >= text.GetLength() ? CString() : text.Mid(start, (end < 0 ? text.GetLength() : end) - start);
       if (column < list.GetColumnCount()) list.SetColumnHeading(column, token);
       if (token.IsEmpty()) break;
       if (headings.list == kOrderList2 && !company_two && column >= 10) break;

@@ -39,9 +39,7 @@ constexpr int kEkycButton = 11183;
 
 using Rows = std::vector<std::pair<CString, unsigned>>;
 
-std::pair<CString, unsigned> Row(UINT text, unsigned value) {
-  return {account::LoadAccountString(text), value};
-}
+std::pair<CString, unsigned> Row(UINT text, unsigned value) { return {account::LoadAccountString(text), value}; }
 
 Rows AccountControlRows(unsigned current) {
   switch (current) {

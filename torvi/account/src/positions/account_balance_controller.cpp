@@ -126,8 +126,10 @@ void CAccountBlanceController::SetAccount(const std::string& account, int market
                                                   &IBalanceResults::OnGlobalFuturesBalance};
   for (int market = 0; market < kMarkets; ++market) {
     if ((market_flags & MarketFlag(market)) == 0) continue;
-    auto model = boost::make_shared<CMultiCurrencyAccountBalanceMode>(CSingleCurrencyAccountBalanceMode::Subscribe, true);
-    if (m_pPane != nullptr) model->SetGetGFuretureResultFunc(boost::bind(kHandlers[market], m_pPane, boost::placeholders::_1));
+    auto model =
+        boost::make_shared<CMultiCurrencyAccountBalanceMode>(CSingleCurrencyAccountBalanceMode::Subscribe, true);
+    if (m_pPane != nullptr)
+      model->SetGetGFuretureResultFunc(boost::bind(kHandlers[market], m_pPane, boost::placeholders::_1));
     {
       std::lock_guard<std::mutex> lock(m_ModelsLock);
       m_pModels[market] = model;

@@ -28,9 +28,9 @@ constexpr COLORREF kColumnBackgrounds[] = {RGB(255, 255, 255), RGB(248, 248, 248
 constexpr int kExpandedWidths[] = {0, 130, 160};
 
 // The texts of rows 1 to 21 without a collection; row 21 is the signed-on user's ID.
-const char16_t* const kDefaultTexts[] = {u"",     u"0.00", u"0.00", u"0.00",      u"0.00", u"0.00", u"0.00", u"0.00",
-                                         u"0.00", u"0.00", u"Day Trade", u"0.00", u"0.00", u"0.00", u"0.00", u"0.00",
-                                         u"0.00", u"0.00", u"STD",  u"0.00%",     u"0.00", u""};
+const char16_t* const kDefaultTexts[] = {u"",     u"0.00", u"0.00",      u"0.00",  u"0.00", u"0.00", u"0.00", u"0.00",
+                                         u"0.00", u"0.00", u"Day Trade", u"0.00",  u"0.00", u"0.00", u"0.00", u"0.00",
+                                         u"0.00", u"0.00", u"STD",       u"0.00%", u"0.00", u""};
 
 // The rows whose number is kept for the cell colours.
 bool IsColouredRow(int row) { return (row >= 1 && row <= 9) || (row >= 11 && row <= 15) || row == 17; }
@@ -187,8 +187,8 @@ void CAccountBlanceDockPane::ResetNumbers() {
 
 int CAccountBlanceDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CSimpleDockpane::OnCreate(lpCreateStruct) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_NOCOLUMNHEADER | LVS_OWNERDATA | LVS_REPORT, CRect(),
-                     this, kGridId)) {
+  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_NOCOLUMNHEADER | LVS_OWNERDATA | LVS_REPORT, CRect(), this,
+                     kGridId)) {
     return -1;
   }
   m_Grid.SetCellMargin(1.2);
@@ -249,7 +249,8 @@ void CAccountBlanceDockPane::SetLang(int language) {
     if (part.IsEmpty() || bar < 0) break;
     start = bar + 1;
   }
-  for (int market = 0; market < kMarkets; ++market) m_Headings[market] = account::LoadAccountString(kHeadingTexts[market]);
+  for (int market = 0; market < kMarkets; ++market)
+    m_Headings[market] = account::LoadAccountString(kHeadingTexts[market]);
   if (m_Grid.GetSafeHwnd() != nullptr) {
     m_Grid.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
     // The headings and labels of the new language may be wider than the old ones.
@@ -409,28 +410,50 @@ CString CAccountBlanceDockPane::MarketCellText(int market, int row) {
   }
   const bool stock_options = c->GetMarginType() == 1;
   switch (row) {
-    case 1: return c->GetTotalBuyingPowerStr();
-    case 2: return c->GetTotalNetAssetValueStr();
-    case 3: return c->GetTotalMarginCallStr();
-    case 4: return c->GetTotalProfitLossStr();
-    case 5: return stock_options ? CString(u"--") : CString(c->GetTotalTodayProfitLossStr());
-    case 6: return stock_options ? CString(c->GetTotalOptionValeStr()) : CString(u"--");
-    case 7: return c->GetTotalInitialMarginStr();
-    case 8: return c->GetTotalMaintainMarginStr();
-    case 9: return c->GetTotalMarginPercentStr();
-    case 10: return c->GetPeriodStr();
-    case 11: return c->GetTranscationAmountStr();
-    case 12: return c->GetTotalContractValueStr();
-    case 13: return c->GetTotalOpenBalanceStr();
-    case 14: return c->GetTotalChargesStr();
-    case 15: return c->GetTotalCashIOStr();
-    case 16: return c->GetTotalCreditLimitStr();
-    case 17: return CString(c->GetMaxMarginStr()).Left(99);
-    case 18: return c->GetControlLevelStr();
-    case 19: return c->GetTotalMarginLevelStr();
-    case 20: return c->GetDeltaStr();
-    case 21: return c->GetHandleAEStr();
-    default: return CString();
+    case 1:
+      return c->GetTotalBuyingPowerStr();
+    case 2:
+      return c->GetTotalNetAssetValueStr();
+    case 3:
+      return c->GetTotalMarginCallStr();
+    case 4:
+      return c->GetTotalProfitLossStr();
+    case 5:
+      return stock_options ? CString(u"--") : CString(c->GetTotalTodayProfitLossStr());
+    case 6:
+      return stock_options ? CString(c->GetTotalOptionValeStr()) : CString(u"--");
+    case 7:
+      return c->GetTotalInitialMarginStr();
+    case 8:
+      return c->GetTotalMaintainMarginStr();
+    case 9:
+      return c->GetTotalMarginPercentStr();
+    case 10:
+      return c->GetPeriodStr();
+    case 11:
+      return c->GetTranscationAmountStr();
+    case 12:
+      return c->GetTotalContractValueStr();
+    case 13:
+      return c->GetTotalOpenBalanceStr();
+    case 14:
+      return c->GetTotalChargesStr();
+    case 15:
+      return c->GetTotalCashIOStr();
+    case 16:
+      return c->GetTotalCreditLimitStr();
+    case 17:
+      return CString(c->GetMaxMarginStr()).Left(99);
+    case 18:
+      return c->GetControlLevelStr();
+    case 19:
+      return c->GetTotalMarginLevelStr();
+    case 20:
+      return c->GetDeltaStr();
+    case 21:
+      return c->GetHandleAEStr();
+    default:
+      return CString();
   }
 }
 
@@ -460,11 +483,22 @@ int CAccountBlanceDockPane::CellColour(int row, int column) const {
   if (column < 1 || column > kMarkets) return 0;
   const double* numbers = m_Numbers[column - 1].row;
   switch (row) {
-    case 1: case 2: case 4: case 5: case 6:
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 6:
       return numbers[row] < 0 ? 1 : numbers[row] > 0 ? -1 : 0;
     case 3:
       return numbers[row] != 0 ? 1 : 0;
-    case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 15:
+    case 7:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
       return numbers[row] < 0 ? 1 : 0;
     case 17:
       return numbers[12] < 0 ? 1 : 0;

@@ -68,8 +68,8 @@ bool CCoverCallModel::ReqCoverCallQueryValue(std::string account) {
   auto handle = CAPI_client_covercall_queryvalue_field::CreateInstance();
   if (!account::FitText(handle->GetData().AccountID, m_strAccount) || m_strAccount.empty()) return false;
   if (ContextAPIDelegate* delegate = ContextAPIDelegate::s_ptr) {
-    delegate->GetBroadcastManageInstance()->RegCoverCallPush(m_strAccount, this,
-                                                             boost::bind(&CCoverCallModel::OnRtn_CoverCallPush, this, _1, _2));
+    delegate->GetBroadcastManageInstance()->RegCoverCallPush(
+        m_strAccount, this, boost::bind(&CCoverCallModel::OnRtn_CoverCallPush, this, _1, _2));
   }
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(&CCoverCallModel::API_client_covercall_queryvalue_RSP, this, _1, _2);
@@ -95,7 +95,8 @@ bool FillCoverKeys(Record& record, const std::string& account, const CString& tr
 }  // namespace
 
 template <class Handle, class Answer>
-bool CCoverCallModel::SendCover(boost::shared_ptr<Handle> handle, Answer answer, const CString& order_no, int quantity) {
+bool CCoverCallModel::SendCover(boost::shared_ptr<Handle> handle, Answer answer, const CString& order_no,
+                                int quantity) {
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(answer, this, _1, _2, order_no, quantity);
   handle->Request();

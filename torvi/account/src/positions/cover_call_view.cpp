@@ -38,10 +38,14 @@ struct CoverCallColumn {
 
 // Columns 1 to 8; 8 is a spacer kept at width 0.
 constexpr CoverCallColumn kColumns[] = {
-    {u"Order No.", LVCFMT_LEFT, 100, false},  {u"Symbol", LVCFMT_LEFT, 100, false},
-    {u"Stock Code", LVCFMT_LEFT, 100, false}, {u"Stock Name", LVCFMT_LEFT, 100, false},
-    {u"Net", LVCFMT_RIGHT, 100, true},        {u"Covered Qty", LVCFMT_RIGHT, 100, true},
-    {u"Uncovered Qty", LVCFMT_RIGHT, 100, false}, {u" ", LVCFMT_RIGHT, 0, false},
+    {u"Order No.", LVCFMT_LEFT, 100, false},
+    {u"Symbol", LVCFMT_LEFT, 100, false},
+    {u"Stock Code", LVCFMT_LEFT, 100, false},
+    {u"Stock Name", LVCFMT_LEFT, 100, false},
+    {u"Net", LVCFMT_RIGHT, 100, true},
+    {u"Covered Qty", LVCFMT_RIGHT, 100, true},
+    {u"Uncovered Qty", LVCFMT_RIGHT, 100, false},
+    {u" ", LVCFMT_RIGHT, 0, false},
 };
 
 int IntOf(const CString& text) {
@@ -180,10 +184,10 @@ LRESULT CCoverCallView::OnResizeList(WPARAM, LPARAM) {
 // --- Data ------------------------------------------------------------------------------------
 
 void CCoverCallView::InitRegAndReq() {
-  m_Model.m_fnListUpdate = boost::bind(&CCoverCallView::OnCoverCallList, this, boost::placeholders::_1,
-                                       boost::placeholders::_2);
-  m_Model.m_fnRequestResult = boost::bind(&CCoverCallView::OnCoverQtyChanged, this, boost::placeholders::_1,
-                                          boost::placeholders::_2);
+  m_Model.m_fnListUpdate =
+      boost::bind(&CCoverCallView::OnCoverCallList, this, boost::placeholders::_1, boost::placeholders::_2);
+  m_Model.m_fnRequestResult =
+      boost::bind(&CCoverCallView::OnCoverQtyChanged, this, boost::placeholders::_1, boost::placeholders::_2);
   CAccountDocument* document = Document();
   if (document == nullptr) return;
   m_Model.ReqCoverCallQueryValue(document->GetCurAccountID());

@@ -7,11 +7,12 @@
 #include <boost/bind/bind.hpp>
 
 #include "account_record_text.h"
-#include "cells/account_cell_drawing.h"
 #include "account_reply_helpers.h"
+#include "cells/account_cell_drawing.h"
 #include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
 #include "mfc/data_exchange.h"
+#include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
 #include "module/account_strings.h"
@@ -20,7 +21,6 @@
 #include "ui/widgets/title_caption.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/commctrl.h"
-#include "mfc/dc.h"
 #include "win32/message_queue.h"
 #include "win32/window.h"
 
@@ -151,7 +151,8 @@ void CCreateCoverBox::ApplyAvailable(int available) {
     if (CWnd* apply = GetDlgItem(kApplyButton)) apply->EnableWindow(FALSE);
   }
   SendDlgItemMessage(kSpin, UDM_SETRANGE32, 0, m_nAllowedMax);
-  if (CWnd* edit = GetDlgItem(kQuantityEdit)) SendDlgItemMessage(kSpin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit->GetSafeHwnd()), 0);
+  if (CWnd* edit = GetDlgItem(kQuantityEdit))
+    SendDlgItemMessage(kSpin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit->GetSafeHwnd()), 0);
 }
 
 void CCreateCoverBox::ReadQuantity() {

@@ -80,7 +80,8 @@ int CPositionSumaryWnd::OnCreate(LPCREATESTRUCT create) {
     m_List.AddHead(2, kHeadCaptions[2]);
     if (const CString average = heading(); !average.IsEmpty()) m_List.AddColumn(2, average, LVCFMT_RIGHT, kColumnWidth);
     if (m_nMarket == 2) {
-      for (CString name = heading(); !name.IsEmpty(); name = heading()) m_List.AddColumn(2, name, LVCFMT_RIGHT, kColumnWidth);
+      for (CString name = heading(); !name.IsEmpty(); name = heading())
+        m_List.AddColumn(2, name, LVCFMT_RIGHT, kColumnWidth);
     }
   }
   m_List.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
@@ -117,8 +118,8 @@ CString CPositionSumaryWnd::CellText(const SymbolPositionSummary& summary, int c
     case kNetColumn:
       return CString(FormatQtyString(summary.get_net_qty(), true));
     case kAveragePriceColumn:
-      return CString(CConfigData::GetInstance()->DoubleToFraction(summary.get_avg_price(), summary.get_ticks_per_point(),
-                                                                  summary.get_decin_premium() + 2, false));
+      return CString(CConfigData::GetInstance()->DoubleToFraction(
+          summary.get_avg_price(), summary.get_ticks_per_point(), summary.get_decin_premium() + 2, false));
     case kCoveredColumn:
       return CString(FormatQtyString(summary.get_icovered(), true));
     default:

@@ -130,8 +130,8 @@ void COpenPositionView::InitColumns() {
             },
             [this](const int& row, int* decimals, int* ticks, double* tick_size) {
               const Lot lot = GetLotAt(row);
-              const auto detail = lot ? SymbolDetailFromDBProvider::CreateInstance()->GetSymbolDetail(lot->get_symbol())
-                                      : nullptr;
+              const auto detail =
+                  lot ? SymbolDetailFromDBProvider::CreateInstance()->GetSymbolDetail(lot->get_symbol()) : nullptr;
               if (!detail) return;
               *decimals = detail->decin_premium();
               *ticks = detail->ticks_per_point();
@@ -139,8 +139,8 @@ void COpenPositionView::InitColumns() {
             },
             [this](const int& row) {
               const Lot lot = GetLotAt(row);
-              const auto detail = lot ? SymbolDetailFromDBProvider::CreateInstance()->GetSymbolDetail(lot->get_symbol())
-                                      : nullptr;
+              const auto detail =
+                  lot ? SymbolDetailFromDBProvider::CreateInstance()->GetSymbolDetail(lot->get_symbol()) : nullptr;
               return detail && detail->IsSpreads();
             },
             [this](const int&) { return m_pSummary && m_pSummary->get_net_qty() == 0; });
@@ -208,7 +208,8 @@ CString COpenPositionView::CellText(const SymbolPositionDetail& lot, int column)
     case kBuySellColumn:
       return data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(lot.get_buy_or_sell()));
     case kOpenPriceColumn:
-      return CString(config->DoubleToFraction(lot.get_price(), lot.get_ticks_per_point(), lot.get_decin_premium(), false));
+      return CString(
+          config->DoubleToFraction(lot.get_price(), lot.get_ticks_per_point(), lot.get_decin_premium(), false));
     case kQtyColumn:
       return CString(FormatQtyString(lot.get_order_qty(), true));
     case kMarketColumn:
@@ -252,7 +253,9 @@ COpenPositionView::Lot COpenPositionView::GetLotAt(int row) const {
 
 // Rows -------------------------------------------------------------------------------------
 
-bool COpenPositionView::IsPositionListReady() const { return GetSafeHwnd() != nullptr && m_Grid.GetSafeHwnd() != nullptr; }
+bool COpenPositionView::IsPositionListReady() const {
+  return GetSafeHwnd() != nullptr && m_Grid.GetSafeHwnd() != nullptr;
+}
 
 void COpenPositionView::ShowSummary(PositionSummaryPtr summary) {
   m_bSuspended = false;

@@ -44,8 +44,8 @@ void PositionControl::SetAccount(const std::string& account) {
 
 void PositionControl::AddMarketMode(MarginAccountTypeType type) {
   const std::string currency = PositionModeCurrency(type);
-  auto mode = boost::make_shared<MarketPositionMode>(&m_VistorProxy, SymbolDetailFromDBProvider::CreateInstance(), "HKF",
-                                                     m_strAccount, type, currency, false);
+  auto mode = boost::make_shared<MarketPositionMode>(&m_VistorProxy, SymbolDetailFromDBProvider::CreateInstance(),
+                                                     "HKF", m_strAccount, type, currency, false);
   mode->SetAllSymbolPositionSummaryUpdateHandler(
       boost::bind(&PositionControl::HandleAllSymbolPositionSummaryUpdate, this, type, currency, _1));
   mode->SetSymbolPositionSummaryUpdateHandler(

@@ -75,8 +75,8 @@ int CPositionMainView::OnCreate(LPCREATESTRUCT create) {
                 {&m_StockOptionsCheck, kStockOptionsCheck, CRect(120, kStripTop, 235, kStripBottom)},
                 {&m_GlobalFuturesCheck, kGlobalFuturesCheck, CRect(245, kStripTop, 360, kStripBottom)}};
   for (const auto& check : checks) {
-    check.box->Create(account::LoadAccountString(check.id).GetString(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-                      check.place, this, check.id);
+    check.box->Create(account::LoadAccountString(check.id).GetString(),
+                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, check.place, this, check.id);
   }
   m_StripFont.CreatePointFont(85, u"Arial");
   SetFont(&m_StripFont);

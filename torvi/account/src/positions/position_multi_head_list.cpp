@@ -4,11 +4,11 @@
 #include <cfloat>
 
 #include "mfc/visual_manager.h"
-#include "win32/cursor.h"
 #include "ui/grid/grid_column_trait.h"
 #include "ui/grid/grid_header_ctrl_trait.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/widgets/format_double_string.h"
+#include "win32/cursor.h"
 
 namespace {
 

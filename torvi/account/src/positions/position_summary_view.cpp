@@ -55,7 +55,7 @@ CString QuantityAtPrice(const SymbolPositionSummary& summary, int quantity, doub
   if (text == u"0") return text;
   text += u"@";
   text += CString(CConfigData::GetInstance()->DoubleToFraction(price, summary.get_ticks_per_point(),
-                                                                summary.get_decin_premium() + 2, false));
+                                                               summary.get_decin_premium() + 2, false));
   return text;
 }
 
@@ -267,8 +267,8 @@ CString CPositionSummaryView::CellText(const SymbolPositionSummary& summary, int
       return CString(u"-");
     case kStrikeColumn:
       if (!detail || NearZero(detail->strike_price()) || detail->strike_price() == DBL_MAX) return CString(u"-");
-      return CString(config->DoubleToFraction(detail->strike_price(), detail->ticks_per_point(), detail->decin_premium(),
-                                              false));
+      return CString(
+          config->DoubleToFraction(detail->strike_price(), detail->ticks_per_point(), detail->decin_premium(), false));
     case kPrevNetColumn:
       return QuantityAtPrice(summary, summary.get_pre_net_qty(), summary.get_prev_ave_price());
     case kLongColumn:
@@ -291,9 +291,9 @@ CString CPositionSummaryView::CellText(const SymbolPositionSummary& summary, int
     case kFloatingTodayColumn:
       return HidesPrice(summary) ? CString() : ProfitLossText(summary.get_today_profit_loss());
     case kSettledColumn:
-      return NearZero(summary.get_settled_profit_loss()) ? CString()
-                                                         : CString(FormatDoubleString(
-                                                               summary.get_settled_profit_loss(), 2, true, true));
+      return NearZero(summary.get_settled_profit_loss())
+                 ? CString()
+                 : CString(FormatDoubleString(summary.get_settled_profit_loss(), 2, true, true));
     default:
       return CString();
   }

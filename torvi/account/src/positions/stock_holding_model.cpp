@@ -12,13 +12,13 @@
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
 #include "common_api/symbol_class_keys.h"
+#include "torvi_core/taskmanage.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/position_value_replies.h"
 #include "torviapi/trade_push_records.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
-#include "torvi_core/taskmanage.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ CStockHoldingModel::CStockHoldingModel() : m_pGridMode(boost::make_shared<GridMo
 CStockHoldingModel::~CStockHoldingModel() {
   // The mode's queued GRID work refers to it: the mode goes on the GRID thread, after that
   // work.
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
-      boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [mode = std::move(m_pGridMode)]() mutable { mode.reset(); }));
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(boost::make_shared<CHPGridListBaseWorkTask>(
+      nullptr, [mode = std::move(m_pGridMode)]() mutable { mode.reset(); }));
 }
 
 bool CStockHoldingModel::FillStockOfClass(const std::string& symbol_class, CString& code, CString& name) {
@@ -84,8 +84,8 @@ void CStockHoldingModel::OnRtn_client_stockholding_push(const boost::shared_ptr<
                                                         boost::function<void()>* closure) {
   if (closure == nullptr) return;
   const auto* record = dynamic_cast<const client_stockholding_push_rsp*>(push.get());
-  auto holdings = record != nullptr ? HoldingsOf(record->Summaries, record->SummaryCount)
-                                    : boost::make_shared<Holdings>();
+  auto holdings =
+      record != nullptr ? HoldingsOf(record->Summaries, record->SummaryCount) : boost::make_shared<Holdings>();
   *closure = boost::bind(&CStockHoldingModel::UpdateStockHoldingList, this, holdings);
 }
 

@@ -40,8 +40,8 @@ struct HoldingColumn {
 
 // Columns 1 to 9; the last is the filler.
 constexpr HoldingColumn kHoldingColumns[] = {
-    {u"Stock Code", LVCFMT_LEFT, false},  {u"Stock Name", LVCFMT_LEFT, false}, {u"Ledger Qty", LVCFMT_RIGHT, true},
-    {u"OnHand Qty", LVCFMT_RIGHT, true},  {u"Total Qty", LVCFMT_RIGHT, true},  {u"Covered Qty", LVCFMT_RIGHT, true},
+    {u"Stock Code", LVCFMT_LEFT, false},   {u"Stock Name", LVCFMT_LEFT, false}, {u"Ledger Qty", LVCFMT_RIGHT, true},
+    {u"OnHand Qty", LVCFMT_RIGHT, true},   {u"Total Qty", LVCFMT_RIGHT, true},  {u"Covered Qty", LVCFMT_RIGHT, true},
     {u"Remained Qty", LVCFMT_RIGHT, true}, {u"Borrow Qty", LVCFMT_RIGHT, true}, {u"", LVCFMT_LEFT, false},
 };
 constexpr int kHoldingColumnWidth = 100;
@@ -97,8 +97,8 @@ void CStockHoldingView::OnInitialUpdate() {
   for (int index = 0; index < static_cast<int>(std::size(kHoldingColumns)); ++index) {
     const HoldingColumn& column = kHoldingColumns[index];
     const bool filler = index + 1 == kFillerColumn;
-    m_wndList.InsertColumnTrait(index + 1, column.heading, column.format, filler ? 0 : kHoldingColumnWidth, index, nullptr,
-                                nullptr, column.quantity ? CGridSorterQty::CreateInstance() : nullptr);
+    m_wndList.InsertColumnTrait(index + 1, column.heading, column.format, filler ? 0 : kHoldingColumnWidth, index,
+                                nullptr, nullptr, column.quantity ? CGridSorterQty::CreateInstance() : nullptr);
   }
   m_wndList.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
   ApplyHeadings();
@@ -131,8 +131,8 @@ void CStockHoldingView::HideFiller() {
 
 void CStockHoldingView::GetCellText(boost::shared_ptr<const StockHoldingItem> row, int column, CString& text) const {
   if (!row) return;
-  const CString* fields[] = {&row->StockCode,  &row->StockCode,   &row->StockName,   &row->LedgerQty, &row->OnHandQty,
-                             &row->TotalQty,   &row->CoveredQty,  &row->RemainedQty, &row->BorrowQty};
+  const CString* fields[] = {&row->StockCode, &row->StockCode,  &row->StockName,   &row->LedgerQty, &row->OnHandQty,
+                             &row->TotalQty,  &row->CoveredQty, &row->RemainedQty, &row->BorrowQty};
   if (column < 0 || column >= static_cast<int>(std::size(fields))) return;
   text = *fields[column];
 }
@@ -228,8 +228,7 @@ BOOL StockHodingInnerFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* conte
   if (!m_wndSplitter.CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
   m_wndSplitter.m_bVertical = false;
   if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CStockHoldingView), CSize(100, kInitialRows[0]), context) ||
-      !m_wndSplitter.CreateView(1, 0, RUNTIME_CLASS(ClientInstrumentVoucherView), CSize(0, kInitialRows[1]),
-                                context)) {
+      !m_wndSplitter.CreateView(1, 0, RUNTIME_CLASS(ClientInstrumentVoucherView), CSize(0, kInitialRows[1]), context)) {
     return FALSE;
   }
   m_bClientCreated = true;

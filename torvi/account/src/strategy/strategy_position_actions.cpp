@@ -52,7 +52,8 @@ void CStrategyPositionView::OnSplitQty() {
   dialog.SetColumnHeight(kRowHeight);
   CString quantity;
   quantity.Format(u"%d", position->qty());
-  dialog.AddProperty(new PropertyGridTextProperty(account::LoadAccountString(kOrderNoText), Ascii(position->order_no())));
+  dialog.AddProperty(
+      new PropertyGridTextProperty(account::LoadAccountString(kOrderNoText), Ascii(position->order_no())));
   dialog.AddProperty(new PropertyGridTextProperty(u"Trade No", Ascii(position->trade_no())));
   dialog.AddProperty(new PropertyGridTextProperty(u"SKey", Ascii(position->skey())));
   dialog.AddProperty(new PropertyGridTextProperty(account::LoadAccountString(kSymbolText), Ascii(position->symbol())));

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr LPCWSTR kSummaryHeadings[] = {u"Strategy",   u"PL",         u"PPL",        u"NPL",
-                                 u"Delta Eqvt", u"Theta Eqvt", u"Gamma Eqvt", u"Vega Eqvt"};
+                                        u"Delta Eqvt", u"Theta Eqvt", u"Gamma Eqvt", u"Vega Eqvt"};
 constexpr int kSummaryColumnWidth = 100;
 
 }  // namespace
@@ -88,15 +88,24 @@ CString CStrategySummaryDlg::GetCellText(int row, int column) const {
   if (row < 0 || row >= static_cast<int>(m_Rows.size()) || !m_Rows[static_cast<size_t>(row)]) return CString();
   const ClientStrategyPositionSummary& summary = *m_Rows[static_cast<size_t>(row)];
   switch (column) {
-    case 1: return CString(FormatQtyString(summary.strategy(), true));
-    case 2: return account::WideOf(summary.profit_loss());
-    case 3: return account::WideOf(summary.previous_profit_loss());
-    case 4: return account::WideOf(summary.npl());
-    case 5: return account::WideOf(summary.delta_eqvt());
-    case 6: return account::WideOf(summary.theta_eqvt());
-    case 7: return account::WideOf(summary.gamma_eqvt());
-    case 8: return account::WideOf(summary.vega_eqvt());
-    default: return CString();
+    case 1:
+      return CString(FormatQtyString(summary.strategy(), true));
+    case 2:
+      return account::WideOf(summary.profit_loss());
+    case 3:
+      return account::WideOf(summary.previous_profit_loss());
+    case 4:
+      return account::WideOf(summary.npl());
+    case 5:
+      return account::WideOf(summary.delta_eqvt());
+    case 6:
+      return account::WideOf(summary.theta_eqvt());
+    case 7:
+      return account::WideOf(summary.gamma_eqvt());
+    case 8:
+      return account::WideOf(summary.vega_eqvt());
+    default:
+      return CString();
   }
 }
 

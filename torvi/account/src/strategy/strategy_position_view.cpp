@@ -136,8 +136,8 @@ void CStrategyPositionView::OnInitialUpdate() {
     CGridSorter* sorter = nullptr;
     if (kStrategyColumns[index].sort == Sort::kPrice) sorter = CGridSorterPrice::CreateInstance();
     if (kStrategyColumns[index].sort == Sort::kQty) sorter = CGridSorterQty::CreateInstance();
-    m_wndList.InsertColumnTrait(column, kStrategyColumns[index].heading, LVCFMT_LEFT, kStrategyColumnWidth, index, trait, nullptr,
-                                sorter);
+    m_wndList.InsertColumnTrait(column, kStrategyColumns[index].heading, LVCFMT_LEFT, kStrategyColumnWidth, index,
+                                trait, nullptr, sorter);
   }
   m_wndList.SetRowColor(0xE8E7E1, 0xC6C4B7);
   ApplyHeadings();
@@ -197,30 +197,77 @@ void CStrategyPositionView::FormatPositionCell(const Position& row, int column, 
   const ClientStrategyPosition& position = *row;
   const int decimals = position.symbol_detail()->decin_premium();
   switch (column) {
-    case 1: text = Wide(position.order_no()); break;
-    case 2: text = Wide(position.skey()); break;
-    case 3: text = Wide(position.symbol()); break;
-    case 4: text = Wide(position.open_date()); break;
-    case 5: text = position.call_put() == 1 ? u"Call" : u"Put"; break;
-    case 6: text = Wide(position.strike_price()); break;
-    case 7: text = Wide(position.expiry_date()); break;
-    case 8: text = account::LoadAccountString(position.buy_or_sell() == 1 ? kBuyText : kSellText); break;
-    case 9: text = Amount(position.open_price(), decimals); break;
-    case 10: text = CString(FormatQtyString(position.qty(), true)); break;
-    case 11: text = Amount(position.profit_loss(), decimals); break;
-    case 12: text = Amount(position.previous_profit_loss(), decimals); break;
-    case 13: text = Amount(position.npl(), decimals); break;
-    case 14: text = Amount(position.delta_eqvt(), decimals); break;
-    case 15: text = Amount(position.theta_eqvt(), decimals); break;
-    case 16: text = Amount(position.gamma_eqvt(), decimals); break;
-    case 17: text = Amount(position.vega_eqvt(), decimals); break;
-    case 18: text = Amount(position.volatility(), decimals); break;
-    case 19: text = Amount(position.delta(), decimals); break;
-    case 20: text = Amount(position.theta(), decimals); break;
-    case 21: text = Amount(position.gamma(), decimals); break;
-    case 22: text = Amount(position.vega(), decimals); break;
-    case 23: text = CString(FormatQtyString(position.strategy(), true)); break;
-    default: break;
+    case 1:
+      text = Wide(position.order_no());
+      break;
+    case 2:
+      text = Wide(position.skey());
+      break;
+    case 3:
+      text = Wide(position.symbol());
+      break;
+    case 4:
+      text = Wide(position.open_date());
+      break;
+    case 5:
+      text = position.call_put() == 1 ? u"Call" : u"Put";
+      break;
+    case 6:
+      text = Wide(position.strike_price());
+      break;
+    case 7:
+      text = Wide(position.expiry_date());
+      break;
+    case 8:
+      text = account::LoadAccountString(position.buy_or_sell() == 1 ? kBuyText : kSellText);
+      break;
+    case 9:
+      text = Amount(position.open_price(), decimals);
+      break;
+    case 10:
+      text = CString(FormatQtyString(position.qty(), true));
+      break;
+    case 11:
+      text = Amount(position.profit_loss(), decimals);
+      break;
+    case 12:
+      text = Amount(position.previous_profit_loss(), decimals);
+      break;
+    case 13:
+      text = Amount(position.npl(), decimals);
+      break;
+    case 14:
+      text = Amount(position.delta_eqvt(), decimals);
+      break;
+    case 15:
+      text = Amount(position.theta_eqvt(), decimals);
+      break;
+    case 16:
+      text = Amount(position.gamma_eqvt(), decimals);
+      break;
+    case 17:
+      text = Amount(position.vega_eqvt(), decimals);
+      break;
+    case 18:
+      text = Amount(position.volatility(), decimals);
+      break;
+    case 19:
+      text = Amount(position.delta(), decimals);
+      break;
+    case 20:
+      text = Amount(position.theta(), decimals);
+      break;
+    case 21:
+      text = Amount(position.gamma(), decimals);
+      break;
+    case 22:
+      text = Amount(position.vega(), decimals);
+      break;
+    case 23:
+      text = CString(FormatQtyString(position.strategy(), true));
+      break;
+    default:
+      break;
   }
 }
 
@@ -269,8 +316,7 @@ void CStrategyPositionView::OnClickButtonRefresh() {
   RequestPositions();
   if (ContextAPIDelegate* delegate = ContextAPIDelegate::s_ptr) {
     delegate->PostTaskToMainThread(
-        FROM_HERE,
-        base::Bind(&CStrategyPositionView::EnableRefreshButton, m_WeakFactory.GetWeakPtr(), GetSessionID()),
+        FROM_HERE, base::Bind(&CStrategyPositionView::EnableRefreshButton, m_WeakFactory.GetWeakPtr(), GetSessionID()),
         base::TimeDelta::FromMicroseconds(kRefreshWaitMicroseconds));
   }
   if (m_pSummaryDlg) m_pSummaryDlg->ReqStrategySummaryPosition();
@@ -297,8 +343,8 @@ void CStrategyPositionView::OnClickButtonSummary() {
     m_wndList.GetWindowRect(&grid);
     CRect box;
     dialog->GetWindowRect(&box);
-    dialog->SetWindowPos(nullptr, grid.CenterPoint().x - box.Width() / 2, grid.CenterPoint().y - box.Height() / 2, 0,
-                         0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    dialog->SetWindowPos(nullptr, grid.CenterPoint().x - box.Width() / 2, grid.CenterPoint().y - box.Height() / 2, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_pSummaryDlg = std::move(dialog);
   }
   m_pSummaryDlg->ReqStrategySummaryPosition();

@@ -4,10 +4,10 @@
 
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
-#include "config_store/config_data.h"
-#include "ui/grid/grid_list_ctrl_ex.h"
 #include "common_api/order_row/order_item.h"
+#include "config_store/config_data.h"
 #include "shared_controls/order_details_seam.h"
+#include "ui/grid/grid_list_ctrl_ex.h"
 
 namespace account::today_orders {
 

@@ -44,12 +44,23 @@ CEventInformationDlg* CTodayOrderView::EventPopup(EventKind kind) {
   }
   m_EventPopupWindows[kind] = popup->GetSafeHwnd();
   switch (kind) {
-    case kFilledEvent: popup->IsTrigger(false); break;
-    case kTriggerEvent: popup->IsTrigger(true); break;
-    case kRejectedEvent: popup->IsRejected(true); break;
-    case kErrorEvent: popup->IsError(true); break;
-    case kMarketMakerEvent: popup->IsMarketMaker(true); break;
-    default: break;
+    case kFilledEvent:
+      popup->IsTrigger(false);
+      break;
+    case kTriggerEvent:
+      popup->IsTrigger(true);
+      break;
+    case kRejectedEvent:
+      popup->IsRejected(true);
+      break;
+    case kErrorEvent:
+      popup->IsError(true);
+      break;
+    case kMarketMakerEvent:
+      popup->IsMarketMaker(true);
+      break;
+    default:
+      break;
   }
   popup->SetLang(CConfigData::GetInstance()->GetLangue());
   m_EventPopups[kind] = popup;
@@ -81,7 +92,8 @@ void CTodayOrderView::SaveEventPlaces() {
   const struct {
     EventKind kind;
     const char16_t* name;
-  } places[] = {{kFilledEvent, u"OrderEventRect"}, {kTriggerEvent, u"TriggerEventRect"}, {kRejectedEvent, u"OrderEventRect"}};
+  } places[] = {
+      {kFilledEvent, u"OrderEventRect"}, {kTriggerEvent, u"TriggerEventRect"}, {kRejectedEvent, u"OrderEventRect"}};
   for (const auto& place : places) {
     CEventInformationDlg* popup = GetEventPopup(place.kind);
     if (popup == nullptr) continue;
@@ -103,11 +115,21 @@ void CTodayOrderView::DropQueuedEvents() {
   MSG message;
   while (::PeekMessageW(&message, m_hWnd, kFilledEventMessage, kFilledEventMessage + 4, PM_REMOVE)) {
     switch (message.message - kFilledEventMessage) {
-      case kFilledEvent: delete reinterpret_cast<FilledInfo*>(message.lParam); break;
-      case kTriggerEvent: delete reinterpret_cast<TriggerInfo*>(message.lParam); break;
-      case kRejectedEvent: delete reinterpret_cast<RejectedInfo*>(message.lParam); break;
-      case kErrorEvent: delete reinterpret_cast<ErrorInfo*>(message.lParam); break;
-      default: delete reinterpret_cast<MarketMakerInfo*>(message.lParam); break;
+      case kFilledEvent:
+        delete reinterpret_cast<FilledInfo*>(message.lParam);
+        break;
+      case kTriggerEvent:
+        delete reinterpret_cast<TriggerInfo*>(message.lParam);
+        break;
+      case kRejectedEvent:
+        delete reinterpret_cast<RejectedInfo*>(message.lParam);
+        break;
+      case kErrorEvent:
+        delete reinterpret_cast<ErrorInfo*>(message.lParam);
+        break;
+      default:
+        delete reinterpret_cast<MarketMakerInfo*>(message.lParam);
+        break;
     }
   }
 }

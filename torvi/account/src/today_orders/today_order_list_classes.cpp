@@ -38,9 +38,13 @@ CRuntimeClass* TodayOrderListClass(TodayOrderRow row) {
   if (registered) return registered;
   // The three lists are this library's own; a registered class stands in for one.
   switch (row) {
-    case TodayOrderRow::kFilled: return RUNTIME_CLASS(CListPanelDownView);
-    case TodayOrderRow::kTrigger: return RUNTIME_CLASS(CTriggerListView);
-    case TodayOrderRow::kMarketMaker: return RUNTIME_CLASS(CMarketMakerListView);
-    default: return RUNTIME_CLASS(CTodayOrderPlaceholderList);
+    case TodayOrderRow::kFilled:
+      return RUNTIME_CLASS(CListPanelDownView);
+    case TodayOrderRow::kTrigger:
+      return RUNTIME_CLASS(CTriggerListView);
+    case TodayOrderRow::kMarketMaker:
+      return RUNTIME_CLASS(CMarketMakerListView);
+    default:
+      return RUNTIME_CLASS(CTodayOrderPlaceholderList);
   }
 }

@@ -26,9 +26,9 @@ namespace {
 constexpr int kFilterBarHeight = 42;
 constexpr UINT kFilterBarText = 11741;
 constexpr UINT kFilterBarIds[] = {CTodayOrderView::kShowCheck, CTodayOrderView::kHiddenCheck};
-constexpr UINT kActionIds[] = {CTodayOrderView::kCancelButton,    CTodayOrderView::kAmendButton,
-                               CTodayOrderView::kReleaseButton,   CTodayOrderView::kInactiveButton,
-                               CTodayOrderView::kAckButton,       CTodayOrderView::kCancelAllButton,
+constexpr UINT kActionIds[] = {CTodayOrderView::kCancelButton,     CTodayOrderView::kAmendButton,
+                               CTodayOrderView::kReleaseButton,    CTodayOrderView::kInactiveButton,
+                               CTodayOrderView::kAckButton,        CTodayOrderView::kCancelAllButton,
                                CTodayOrderView::kReleaseAllButton, CTodayOrderView::kInactiveAllButton};
 
 HMODULE AccountLibraryHandle() {
@@ -326,11 +326,20 @@ LRESULT CTodayOrderView::OnFileNewOrder(WPARAM row, LPARAM state) {
   if (held == nullptr || !*held || document == nullptr) return 0;
   const CAccountDocument::OrderRow item = *held;
   switch (static_cast<int>(state)) {
-    case 0: document->AppendUnFilled2Vec(item); break;
-    case 1: document->AppendFilledOrder2Vec(item); break;
-    case 2: document->AppendTriggerOrder2Vec(item); break;
-    case 5: document->AppendMarketMakerOrder2Vec(item); break;
-    default: break;
+    case 0:
+      document->AppendUnFilled2Vec(item);
+      break;
+    case 1:
+      document->AppendFilledOrder2Vec(item);
+      break;
+    case 2:
+      document->AppendTriggerOrder2Vec(item);
+      break;
+    case 5:
+      document->AppendMarketMakerOrder2Vec(item);
+      break;
+    default:
+      break;
   }
   return 0;
 }
@@ -347,9 +356,11 @@ void CTodayOrderView::ShowMarketFilters() {
   const struct {
     UINT id;
     int value;
-  } checks[] = {{kFuturesCheck, m_nFutures}, {kStockOptionsCheck, m_nStockOptions}, {kGlobalFuturesCheck, m_nGlobalFutures}};
+  } checks[] = {
+      {kFuturesCheck, m_nFutures}, {kStockOptionsCheck, m_nStockOptions}, {kGlobalFuturesCheck, m_nGlobalFutures}};
   for (const auto& check : checks) {
-    if (auto* box = static_cast<CButton*>(GetDlgItem(check.id))) box->SetCheck(check.value ? BST_CHECKED : BST_UNCHECKED);
+    if (auto* box = static_cast<CButton*>(GetDlgItem(check.id)))
+      box->SetCheck(check.value ? BST_CHECKED : BST_UNCHECKED);
   }
 }
 
@@ -439,7 +450,6 @@ void CTodayOrderView::OnFilterBarCommand() {
   LayOut();
 }
 
-
 // Language and font ------------------------------------------------------------------------------
 
 void CTodayOrderView::SetLang(int language) {
@@ -456,8 +466,8 @@ void CTodayOrderView::SetFont(int size) {
 
 void CTodayOrderView::OnCustomerSettingChange() {
   if (m_pListFrame == nullptr || !::IsWindow(m_pListFrame->GetSafeHwnd())) return;
-  for (TodayOrderRow row : {TodayOrderRow::kTrigger, TodayOrderRow::kUnfilled, TodayOrderRow::kFilled,
-                            TodayOrderRow::kMarketMaker}) {
+  for (TodayOrderRow row :
+       {TodayOrderRow::kTrigger, TodayOrderRow::kUnfilled, TodayOrderRow::kFilled, TodayOrderRow::kMarketMaker}) {
     CWnd* pane = GetSplitter() ? GetSplitter()->GetPane(static_cast<int>(row), 0) : nullptr;
     if (pane == nullptr) continue;
     for (CWnd* child = pane->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {

@@ -29,7 +29,9 @@ bool CTriggerListView::IsAmendable(const COrderItem& item) const {
   return record.TriggerType != kBullBear;
 }
 
-bool CTriggerListView::IsInactivatable(const COrderItem& item) { return trigger_rules::StatusIn(item.GetRecord().Status, {20, 24}); }
+bool CTriggerListView::IsInactivatable(const COrderItem& item) {
+  return trigger_rules::StatusIn(item.GetRecord().Status, {20, 24});
+}
 
 bool CTriggerListView::IsReleasable(const COrderItem& item) { return item.GetRecord().Status == kInactiveStatus; }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr UINT kTriggerHeadingsText = 11578;
 constexpr int kTriggerHiddenColumns[] = {4, 5, 6, 8, 9, 10, 11, 20, 19, 22, 18, 17, 21};
 // Column n's text is the row's prepared text number kTriggerTextSlot[n] (-1: made by GetCellText).
-constexpr int kTriggerTextSlot[] = {0, 0, -1, 2, -1, 3, 4, -1, -1, -1, 6, 7, 8, 12, 11, 34, 14, 16, 17, -1, 19, 33, 35, 38};
+constexpr int kTriggerTextSlot[] = {0, 0,  -1, 2,  -1, 3,  4,  -1, -1, -1, 6,  7,
+                                    8, 12, 11, 34, 14, 16, 17, -1, 19, 33, 35, 38};
 static_assert(sizeof(kTriggerTextSlot) / sizeof(kTriggerTextSlot[0]) == CTriggerListView::kLastColumn + 1);
 
 // Columns 1 to 23: the built-in headings and alignments, the cells and sorters.
@@ -97,14 +98,21 @@ CString CTriggerListView::GetCellText(OrderRow item, int column) {
   if (!item || column < 0 || column > kLastColumn) return CString();
   CCommData* data = CCommData::GetInstance();
   switch (column) {
-    case kStatusColumn: return item->GetStatusText();
-    case kNameColumn: return account::today_orders::SymbolNameText(item->GetRecord().Symbol);
-    case kBuySellColumn: return data->GetBuyOrSellStr(TriggerSideOf(*item));
-    case 8: return data->GetBuyStr(TriggerSideOf(*item));
-    case 9: return data->GetSellStr(TriggerSideOf(*item));
+    case kStatusColumn:
+      return item->GetStatusText();
+    case kNameColumn:
+      return account::today_orders::SymbolNameText(item->GetRecord().Symbol);
+    case kBuySellColumn:
+      return data->GetBuyOrSellStr(TriggerSideOf(*item));
+    case 8:
+      return data->GetBuyStr(TriggerSideOf(*item));
+    case 9:
+      return data->GetSellStr(TriggerSideOf(*item));
     // Nothing in the system names a trigger order's reference order.
-    case kRefOrderNoColumn: return CString();
-    default: break;
+    case kRefOrderNoColumn:
+      return CString();
+    default:
+      break;
   }
   const auto& texts = item->GetColumnTexts();
   const int slot = kTriggerTextSlot[column];

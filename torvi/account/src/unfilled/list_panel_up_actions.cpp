@@ -50,7 +50,9 @@ std::string PriceField(double price, int decimals) {
   return buffer;
 }
 
-bool TakesCancel(const COrderItem& item) { return StatusIn(item.GetRecord().Status, {1, 2, 3, 4, 9, 10, 11, 12, 13, 30, 31}); }
+bool TakesCancel(const COrderItem& item) {
+  return StatusIn(item.GetRecord().Status, {1, 2, 3, 4, 9, 10, 11, 12, 13, 30, 31});
+}
 bool TakesRelease(const COrderItem& item) { return item.GetRecord().Status == 3; }
 bool TakesInactivate(const COrderItem& item) { return StatusIn(item.GetRecord().Status, {1, 4}); }
 bool QualifiesForRelease(const COrderItem& item) { return item.GetRecord().Status == 3; }
@@ -100,7 +102,8 @@ void CListPanelUpView::OnOtherCellClick(int column, const OrderRow& item) {
 void CListPanelUpView::OnDblClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem != -1 && click->iSubItem != kOrderNoColumn && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
+  if (click->iItem != -1 && click->iSubItem != kOrderNoColumn &&
+      CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
     AmendOrders(false);
   }
 }
@@ -161,23 +164,50 @@ void CListPanelUpView::OnRClickList(NMHDR* header, LRESULT* result) {
 
 void CListPanelUpView::OnMenuCommand(UINT command) {
   switch (command) {
-    case kCancelCommand: CancelOrders(true); break;
-    case kAmendCommand: AmendOrders(true); break;
-    case kReleaseCommand: ReleaseOrders(true); break;
-    case kInactivateCommand: InactivateOrders(true); break;
-    case kAckCommand: AckOrders(true); break;
-    case kDetailsCommand: ShowUnfilledOrderDetails(-1); break;
-    case kCancelSymbolSideCommand: CancelSymbolSideOrders(); break;
-    case kCancelSymbolCommand: CancelSymbolOrders(); break;
-    case kReleaseSymbolSideCommand: ReleaseSymbolSideOrders(); break;
-    case kReleaseSymbolCommand: ReleaseSymbolOrders(); break;
-    case kInactivateSymbolSideCommand: InactivateSymbolSideOrders(); break;
-    case kInactivateSymbolCommand: InactivateSymbolOrders(); break;
+    case kCancelCommand:
+      CancelOrders(true);
+      break;
+    case kAmendCommand:
+      AmendOrders(true);
+      break;
+    case kReleaseCommand:
+      ReleaseOrders(true);
+      break;
+    case kInactivateCommand:
+      InactivateOrders(true);
+      break;
+    case kAckCommand:
+      AckOrders(true);
+      break;
+    case kDetailsCommand:
+      ShowUnfilledOrderDetails(-1);
+      break;
+    case kCancelSymbolSideCommand:
+      CancelSymbolSideOrders();
+      break;
+    case kCancelSymbolCommand:
+      CancelSymbolOrders();
+      break;
+    case kReleaseSymbolSideCommand:
+      ReleaseSymbolSideOrders();
+      break;
+    case kReleaseSymbolCommand:
+      ReleaseSymbolOrders();
+      break;
+    case kInactivateSymbolSideCommand:
+      InactivateSymbolSideOrders();
+      break;
+    case kInactivateSymbolCommand:
+      InactivateSymbolOrders();
+      break;
     case kAbortAmendCommand:
       if (const OrderRow item = CurrentOrder()) GetOrderOperator()->AbortAmendOrder(item);
       break;
-    case kExportCommand: ExportUnfilledOrders(); break;
-    default: break;
+    case kExportCommand:
+      ExportUnfilledOrders();
+      break;
+    default:
+      break;
   }
 }
 
@@ -297,15 +327,16 @@ void CListPanelUpView::SendUnfilledAck(OrderRow item) {
   account::StoreText(request.OrderNo, Narrow(item->GetColumnTexts()[COrderItem::kOrderNoSlot]));
   account::StoreText(request.RequestBy, account::LogonAccountId());
   request.AckStatus = 2;
-  account::StoreText(request.Exchange,
-                     CSymbolDetailDataBase::GetInstance()->GetExchange(item->GetColumnTexts()[COrderItem::kSymbolSlot]));
+  account::StoreText(request.Exchange, CSymbolDetailDataBase::GetInstance()->GetExchange(
+                                           item->GetColumnTexts()[COrderItem::kSymbolSlot]));
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CListPanelUpView::OnUnfilledAckReply, this, boost::placeholders::_1,
-                                     boost::placeholders::_2);
+  handle->m_fnCallback =
+      boost::bind(&CListPanelUpView::OnUnfilledAckReply, this, boost::placeholders::_1, boost::placeholders::_2);
   handle->Request();
 }
 
-void CListPanelUpView::OnUnfilledAckReply(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
+void CListPanelUpView::OnUnfilledAckReply(const boost::shared_ptr<CAPITrait>& handle,
+                                          boost::function<void()>* closure) {
   account::ThrowIfError(handle);
   if (handle->m_pAPIStruct != nullptr && closure != nullptr) *closure = [this] { HideSelectedDoneOrders(); };
 }

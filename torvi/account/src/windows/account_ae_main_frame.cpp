@@ -12,11 +12,11 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/message_map.h"
+#include "mfc/view.h"
+#include "mfc/win_app.h"
 #include "module/account_module.h"
 #include "module/account_strings.h"
 #include "order_ticket/picker_exports.h"
-#include "mfc/view.h"
-#include "mfc/win_app.h"
 #include "win32/cursor.h"
 #include "win32/message_queue.h"
 #include "win32/resource_table.h"
@@ -28,7 +28,6 @@ constexpr UINT kClientAccountText = 41011;
 constexpr UINT kNewTabText = 44062;
 constexpr int kPositionTab = 1;
 constexpr char16_t kFirstNewTab[] = u"NEW 1";
-
 
 std::string NarrowOf(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
 
@@ -168,8 +167,8 @@ bool CAccountAEMainFrame::OpenAccountTab(std::string account) {
   context.m_pCurrentDoc = document;
   context.m_pNewDocTemplate = templ;
   auto* frame = static_cast<CFrameWnd*>(templ->m_pFrameClass->CreateObject());
-  if (frame == nullptr || !frame->LoadFrame(templ->GetResourceID(), WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, this,
-                                            &context)) {
+  if (frame == nullptr ||
+      !frame->LoadFrame(templ->GetResourceID(), WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, this, &context)) {
     // A frame that failed to load has freed itself; the document goes with its template.
     document->SetMainFrame(nullptr);
     templ->RemoveDocument(document);
@@ -229,9 +228,9 @@ LRESULT CAccountAEMainFrame::OnAccountIdChanged(WPARAM wParam, LPARAM) {
   const std::string account = NarrowOf(*owned);
   CCommData& cache = *CCommData::GetInstance();
   cache.SetCurSelAccountID(account);
-  cache.FindAccountDetailFinalWithAE(this, cache.GetUserLogin().AccountID, account,
-                                     boost::bind(&CAccountAEMainFrame::OnAccountDetailFound, this,
-                                                 boost::placeholders::_1, account));
+  cache.FindAccountDetailFinalWithAE(
+      this, cache.GetUserLogin().AccountID, account,
+      boost::bind(&CAccountAEMainFrame::OnAccountDetailFound, this, boost::placeholders::_1, account));
   SendCaption(*owned);
   return 0;
 }
@@ -334,9 +333,8 @@ void CAccountAEMainFrame::ResetFirstTabLabel() {
 CWnd* CreateAccountFrame(CWnd* parent) {
   account::ScopedAccountResources resources;
   auto* frame = new CAccountAEMainFrame;
-  const CString windowClass =
-      AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), nullptr,
-                          ::LoadIconW(nullptr, IDI_APPLICATION));
+  const CString windowClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), nullptr,
+                                                  ::LoadIconW(nullptr, IDI_APPLICATION));
   CRect rect;
   if (parent != nullptr) parent->GetClientRect(&rect);
   if (!frame->CreateEx(0, windowClass, u"", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rect,

@@ -4,8 +4,8 @@
 #include "account/account_window_messages.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/message_map.h"
-#include "windows/account_frame_layout.h"
 #include "win32/window.h"
+#include "windows/account_frame_layout.h"
 
 // The two frames differ only in their bases, the summary pane's style, the border and what
 // showing the summary means; the rest is the layout's.
@@ -46,7 +46,9 @@ int CAccountClientMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   return m_layout->Create();
 }
 
-void CAccountClientMainFrame::OnClose() { m_layout->Close([this] { OnSafeQuit(); }); }
+void CAccountClientMainFrame::OnClose() {
+  m_layout->Close([this] { OnSafeQuit(); });
+}
 
 // The host frame (the grandparent) refreshes its account tabs; then the frame really closes.
 void CAccountClientMainFrame::OnSafeQuit() {
@@ -140,7 +142,9 @@ int CAccountMDIChild::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   return m_layout->Create();
 }
 
-void CAccountMDIChild::OnClose() { m_layout->Close([this] { OnSafeQuit(); }); }
+void CAccountMDIChild::OnClose() {
+  m_layout->Close([this] { OnSafeQuit(); });
+}
 
 // The host frame (the grandparent) refreshes its account tabs; then the frame really closes.
 void CAccountMDIChild::OnSafeQuit() {

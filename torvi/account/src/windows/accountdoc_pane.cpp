@@ -109,8 +109,8 @@ int CAccountdocPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (document != nullptr) document->SetCurAccountID(account::FirstAccountId());
 
   auto* frame = new CAccountClientMainFrame;
-  const LPCWSTR window_class = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), nullptr,
-                                                   nullptr);
+  const LPCWSTR window_class =
+      AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), nullptr, nullptr);
   CRect client_rect;
   GetClientRect(&client_rect);
   if (!frame->Create(window_class, u"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client_rect, this)) {
@@ -149,8 +149,8 @@ void CAccountdocPane::OnSize(UINT type, int cx, int cy) {
 
 void CAccountdocPane::PlaceCaption(const CString& caption) {
   CWnd* parent = GetParent();
-  if (parent != nullptr && (parent->IsKindOf(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd)) ||
-                            parent->IsKindOf(RUNTIME_CLASS(CMDIChildWndEx)))) {
+  if (parent != nullptr &&
+      (parent->IsKindOf(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd)) || parent->IsKindOf(RUNTIME_CLASS(CMDIChildWndEx)))) {
     parent->SetWindowText(caption);
   } else {
     SetWindowText(caption);

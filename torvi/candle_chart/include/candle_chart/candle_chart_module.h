@@ -20,9 +20,9 @@ class IUIModule;
 
 // A symbol and its kind, in 4027 (to the chart) and 4028 (filled by the chart).
 struct ChartSymbolRecord {
-  std::int32_t kind;    // 1 stock, 2 future
-  std::uint32_t market; // sent as 0; filled on reply
-  char16_t symbol[50];  // at most 49 units and a NUL
+  std::int32_t kind;     // 1 stock, 2 future
+  std::uint32_t market;  // sent as 0; filled on reply
+  char16_t symbol[50];   // at most 49 units and a NUL
 };
 static_assert(sizeof(ChartSymbolRecord) == 108);
 
@@ -41,9 +41,9 @@ namespace candle_chart {
 
 // Host to chart (3126 is the terminal's WM_DF_CONNECTED: the data feed reconnected).
 constexpr UINT kDataFeedConnected = 3126;
-constexpr UINT WM_CHART_SET_SYMBOL = 4027;    // wParam ChartSymbolRecord*, lParam K type 1-9
-constexpr UINT WM_CHART_GET_SYMBOL = 4028;    // wParam ChartSymbolRecord* to fill, lParam int* or 0
-constexpr UINT WM_CHART_ADD_BARS = 4030;      // 4030-4036: K types 1-7; wParam bar array, lParam count
+constexpr UINT WM_CHART_SET_SYMBOL = 4027;  // wParam ChartSymbolRecord*, lParam K type 1-9
+constexpr UINT WM_CHART_GET_SYMBOL = 4028;  // wParam ChartSymbolRecord* to fill, lParam int* or 0
+constexpr UINT WM_CHART_ADD_BARS = 4030;    // 4030-4036: K types 1-7; wParam bar array, lParam count
 constexpr UINT WM_CHART_ADD_BARS_LAST = 4036;
 constexpr UINT WM_CHART_PRICE_FORMAT = 4038;  // wParam decimals, lParam ticks per point
 constexpr UINT WM_CHART_TICK = 4039;          // wParam ChartTickRecord*
@@ -59,7 +59,7 @@ constexpr UINT_PTR kRedrawTimer = 1001;
 constexpr UINT kCmdSelectSymbol = 12330;
 constexpr UINT kCmdKTypeFirst = 12332;  // 12332-12340: K types 1-9
 constexpr UINT kCmdKTypeLast = 12340;
-constexpr UINT kCmdPaneFirst = 12342;   // 12342-12347: the MACD, PSY, NVI, PVI, MFI, MOBV panes
+constexpr UINT kCmdPaneFirst = 12342;  // 12342-12347: the MACD, PSY, NVI, PVI, MFI, MOBV panes
 constexpr UINT kCmdPaneLast = 12347;
 
 }  // namespace candle_chart

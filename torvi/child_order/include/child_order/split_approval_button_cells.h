@@ -23,7 +23,8 @@ class CGridColumnSplitOrderHandleBtnTrait
 
 class CSplitOrderHandleGridButtonCommand : public CGridColumnButtonCommand {
  public:
-  CSplitOrderHandleGridButtonCommand(CSplitOrderApprovalPane* pane, bool approve) : m_pPane(pane), m_bApprove(approve) {}
+  CSplitOrderHandleGridButtonCommand(CSplitOrderApprovalPane* pane, bool approve)
+      : m_pPane(pane), m_bApprove(approve) {}
 
   // Nothing for a row that is not waiting; else the confirmation, and on CONFIRM the pane's
   // HandleSplitOrder.

@@ -17,9 +17,9 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/broadcast_manage.h"
-#include "torviapi/requests/order_list_requests.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "torviapi/requests/order_list_requests.h"
 #include "torviapi/trade_push_records.h"
 
 using boost::placeholders::_1;
@@ -39,8 +39,7 @@ std::string FieldString(const char* field, std::size_t width) { return std::stri
 }  // namespace
 
 CSplitOrderApprovalRequest::CSplitOrderApprovalRequest()
-    : m_Sender([](const Handle& handle) { handle->Request(); }),
-      m_pLife(boost::make_shared<CSymbolDetailLife>()) {}
+    : m_Sender([](const Handle& handle) { handle->Request(); }), m_pLife(boost::make_shared<CSymbolDetailLife>()) {}
 
 CSplitOrderApprovalRequest::~CSplitOrderApprovalRequest() {
   m_pLife->End();
@@ -115,8 +114,7 @@ void CSplitOrderApprovalRequest::RequestHandle(boost::shared_ptr<const CSplitOrd
   auto handle = CAPI_split_order_requesthandle::CreateInstance();
   tagSPLIT_ORDER_REQUESTHANDLE& record = handle->GetData();
   const std::string order = split_fields::Narrow(row->m_strFromOrderNo);
-  const std::string exchange =
-      CSymbolDetailDataBase::GetInstance()->GetExchange(row->m_strSymbol);
+  const std::string exchange = CSymbolDetailDataBase::GetInstance()->GetExchange(row->m_strSymbol);
   const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
   const std::string user = FieldString(logon.AccountID, sizeof(logon.AccountID));
   if (!FitsOrLog(split_fields::CopyWhole(record.OrderNo, order), "order number", order) ||

@@ -11,10 +11,10 @@
 #include "child_order/split_order_color_strategies.h"
 #include "child_order/split_texts.h"
 #include "config_store/config_data.h"
-#include "shared_controls/approval_grid.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/child_order_ids.h"
+#include "shared_controls/approval_grid.h"
 #include "shared_controls/rows_menu.h"
 #include "split/split_field_texts.h"
 #include "ui/grid/grid_sorter.h"
@@ -62,13 +62,26 @@ struct HistoryColumnSetup {
 
 // The inserted headings and alignments of columns 1 to 20; every width is fitted.
 constexpr HistoryColumnSetup kHistoryColumns[kHistoryColumnCount - 1] = {
-    {u"Status", LVCFMT_LEFT},           {u"From Order No", LVCFMT_LEFT},   {u"From Trade No", LVCFMT_LEFT},
-    {u"From Account ID", LVCFMT_LEFT},  {u"From Account Name", LVCFMT_LEFT}, {u"To Account ID", LVCFMT_LEFT},
-    {u"To Account Name", LVCFMT_LEFT},  {u"Symbol", LVCFMT_LEFT},          {u"Buy/Sell", LVCFMT_LEFT},
-    {u"Fill Price", LVCFMT_RIGHT},      {u"Fill Qty", LVCFMT_RIGHT},       {u"Split Qty", LVCFMT_RIGHT},
-    {u"SalesRep", LVCFMT_LEFT},         {u"From Deal No.", LVCFMT_LEFT},   {u"Request By", LVCFMT_LEFT},
-    {u"HandlingAE", LVCFMT_LEFT},       {u"Request DateTime", LVCFMT_LEFT}, {u"Comment", LVCFMT_LEFT},
-    {u"App/Rej By", LVCFMT_LEFT},       {u"App/Rej Date Time", LVCFMT_LEFT},
+    {u"Status", LVCFMT_LEFT},
+    {u"From Order No", LVCFMT_LEFT},
+    {u"From Trade No", LVCFMT_LEFT},
+    {u"From Account ID", LVCFMT_LEFT},
+    {u"From Account Name", LVCFMT_LEFT},
+    {u"To Account ID", LVCFMT_LEFT},
+    {u"To Account Name", LVCFMT_LEFT},
+    {u"Symbol", LVCFMT_LEFT},
+    {u"Buy/Sell", LVCFMT_LEFT},
+    {u"Fill Price", LVCFMT_RIGHT},
+    {u"Fill Qty", LVCFMT_RIGHT},
+    {u"Split Qty", LVCFMT_RIGHT},
+    {u"SalesRep", LVCFMT_LEFT},
+    {u"From Deal No.", LVCFMT_LEFT},
+    {u"Request By", LVCFMT_LEFT},
+    {u"HandlingAE", LVCFMT_LEFT},
+    {u"Request DateTime", LVCFMT_LEFT},
+    {u"Comment", LVCFMT_LEFT},
+    {u"App/Rej By", LVCFMT_LEFT},
+    {u"App/Rej Date Time", LVCFMT_LEFT},
 };
 
 }  // namespace
@@ -158,7 +171,8 @@ void SplitOrderAppHistroy::ApplyHeadings(const CString& text) {
 }
 
 void SplitOrderAppHistroy::GetCellText(Item row, int nCol, CString& text) const {
-  if (row && nCol >= kHistoryStatusColumn && nCol < kHistoryColumnCount) text = split_columns::RequestFieldText(*row, nCol - kHistoryStatusColumn);
+  if (row && nCol >= kHistoryStatusColumn && nCol < kHistoryColumnCount)
+    text = split_columns::RequestFieldText(*row, nCol - kHistoryStatusColumn);
 }
 
 boost::shared_ptr<const CSplitOrderApprovalItem> SplitOrderAppHistroy::GetSplitOrderApprovalItem(int nRow) const {

@@ -34,8 +34,7 @@ constexpr TorviDialogControl kSplitControls[] = {
 };
 
 constexpr TorviDialogControl kApprovalControls[] = {
-    {TDK_CONTROL, kApprovalList, nullptr, 0, 0, 315, 182, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0,
-     u"SysListView32"},
+    {TDK_CONTROL, kApprovalList, nullptr, 0, 0, 315, 182, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0, u"SysListView32"},
 };
 
 constexpr DWORD kDatePicker = DTS_RIGHTALIGN | WS_TABSTOP;
@@ -48,28 +47,46 @@ constexpr TorviDialogControl kHistoryControls[] = {
     {TDK_CTEXT, kHistoryRequestByLabel, u"Request By:", 237, 4, 48, 13},
     {TDK_EDITTEXT, kHistoryRequestBy, nullptr, 289, 4, 61, 14, ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP},
     {TDK_PUSHBUTTON, kHistoryRequestButton, u"REQUEST", 355, 3, 46, 15},
-    {TDK_CONTROL, kHistoryList, nullptr, 0, 19, 499, 150, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0,
-     u"SysListView32"},
+    {TDK_CONTROL, kHistoryList, nullptr, 0, 19, 499, 150, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0, u"SysListView32"},
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kSplitDialog, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 563, .cy = 221,
-     .caption = u"SPLIT ORDER", .fontName = u"MS Shell Dlg", .pointSize = 10, TORVI_RESOURCE_ITEMS(kSplitControls)},
-    {.id = kApprovalTemplate, .style = 0x40080048, .cx = 316, .cy = 183, .fontName = u"Arial", .pointSize = 8,
+    {.id = kSplitDialog,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
+     .cx = 563,
+     .cy = 221,
+     .caption = u"SPLIT ORDER",
+     .fontName = u"MS Shell Dlg",
+     .pointSize = 10,
+     TORVI_RESOURCE_ITEMS(kSplitControls)},
+    {.id = kApprovalTemplate,
+     .style = 0x40080048,
+     .cx = 316,
+     .cy = 183,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kApprovalControls)},
-    {.id = kHistoryTemplate, .style = 0x40080048, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
+    {.id = kHistoryTemplate,
+     .style = 0x40080048,
+     .cx = 499,
+     .cy = 169,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kHistoryControls)},
 };
 
 #define CHILD_ORDER_PICTURE(number, picture) \
-  {.type = IMAGE_BITMAP, .id = (number), .data = (picture), .size = sizeof(picture)}
+  { .type = IMAGE_BITMAP, .id = (number), .data = (picture), .size = sizeof(picture) }
 
 constexpr TorviImageResource kImages[] = {
     CHILD_ORDER_PICTURE(kSubmitPicture, kPicture_split_submit_button),
     CHILD_ORDER_PICTURE(kSubmitPressedPicture, kPicture_split_submit_pressed_button),
     CHILD_ORDER_PICTURE(kAddPicture, kPicture_split_add_button),
     CHILD_ORDER_PICTURE(kRemovePicture, kPicture_split_remove_button),
-    {.type = IMAGE_ICON, .id = kSplitIcon, .data = kPicture_split_order_icon, .size = sizeof(kPicture_split_order_icon)},
+    {.type = IMAGE_ICON,
+     .id = kSplitIcon,
+     .data = kPicture_split_order_icon,
+     .size = sizeof(kPicture_split_order_icon)},
 };
 
 #undef CHILD_ORDER_PICTURE

@@ -20,7 +20,8 @@ CChildOrderModule::~CChildOrderModule() {
 }
 
 CSplitOrderPane* CChildOrderModule::GetSplitOrderPane() {
-  if (m_pSplitOrderPane->GetSafeHwnd() == nullptr && !m_pSplitOrderPane->Create(static_cast<CWnd*>(nullptr))) return nullptr;
+  if (m_pSplitOrderPane->GetSafeHwnd() == nullptr && !m_pSplitOrderPane->Create(static_cast<CWnd*>(nullptr)))
+    return nullptr;
   return m_pSplitOrderPane.get();
 }
 

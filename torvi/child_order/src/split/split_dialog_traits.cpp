@@ -37,7 +37,8 @@ void CGridColumnTraitEditSplitQty::OnEditEnd() {
   if (m_pEditor == nullptr || m_nRow < 0) return;
   CString text;
   m_pEditor->GetWindowText(text);
-  if (m_pOwner != nullptr) m_pOwner->OnSetArrangementSplitQty(m_nRow, ParseSplitQty(text, m_pOwner->GetSelectedFillQty()));
+  if (m_pOwner != nullptr)
+    m_pOwner->OnSetArrangementSplitQty(m_nRow, ParseSplitQty(text, m_pOwner->GetSelectedFillQty()));
   m_pEditor = nullptr;
   m_nRow = -1;
 }

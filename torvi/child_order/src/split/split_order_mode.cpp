@@ -214,9 +214,8 @@ void CSplitOrderMode::OnOrderDetailRsp(const Handle& handle, Closure* closure) {
 }
 
 void CSplitOrderMode::LoadOrderDetailSymbol(boost::shared_ptr<SplitOrder::COrderDetail> detail) {
-  CCommData::GetInstance()->GetSymbolDetailFinal(this, Narrow(detail->m_strSymbol),
-                                                 boost::bind(&CSplitOrderMode::OnOrderDetailSymbol, this, detail, _1),
-                                                 true);
+  CCommData::GetInstance()->GetSymbolDetailFinal(
+      this, Narrow(detail->m_strSymbol), boost::bind(&CSplitOrderMode::OnOrderDetailSymbol, this, detail, _1), true);
 }
 
 bool CSplitOrderMode::OnOrderDetailSymbol(boost::shared_ptr<SplitOrder::COrderDetail> detail, void* symbolDetail) {
@@ -246,9 +245,8 @@ void CSplitOrderMode::OnFillRecordsRsp(const Handle& handle, Closure* closure) {
 }
 
 void CSplitOrderMode::LoadFillRecordsSymbol(boost::shared_ptr<SplitOrder::CFillRecords> fills) {
-  CCommData::GetInstance()->GetSymbolDetailFinal(this, Narrow(fills->m_strSymbol),
-                                                 boost::bind(&CSplitOrderMode::OnFillRecordsSymbol, this, fills, _1),
-                                                 true);
+  CCommData::GetInstance()->GetSymbolDetailFinal(
+      this, Narrow(fills->m_strSymbol), boost::bind(&CSplitOrderMode::OnFillRecordsSymbol, this, fills, _1), true);
 }
 
 bool CSplitOrderMode::OnFillRecordsSymbol(boost::shared_ptr<SplitOrder::CFillRecords> fills, void* symbolDetail) {

@@ -45,10 +45,10 @@ struct Heading {
 };
 
 constexpr Heading kHeaderHeadings[] = {
-    {u"ORDER NO.", LVCFMT_LEFT}, {u"ACCOUNT ID", LVCFMT_LEFT},  {u"SYMBOL", LVCFMT_LEFT},
-    {u"UNDERLYING", LVCFMT_LEFT}, {u"MONTH", LVCFMT_LEFT},      {u"B/S", LVCFMT_LEFT},
-    {u"C/P", LVCFMT_LEFT},        {u"STRIKE", LVCFMT_LEFT},     {u"PRICE", LVCFMT_RIGHT},
-    {u"QTY", LVCFMT_RIGHT},       {u"F.Qty", LVCFMT_RIGHT},     {u"O.Qty", LVCFMT_RIGHT},
+    {u"ORDER NO.", LVCFMT_LEFT},  {u"ACCOUNT ID", LVCFMT_LEFT},      {u"SYMBOL", LVCFMT_LEFT},
+    {u"UNDERLYING", LVCFMT_LEFT}, {u"MONTH", LVCFMT_LEFT},           {u"B/S", LVCFMT_LEFT},
+    {u"C/P", LVCFMT_LEFT},        {u"STRIKE", LVCFMT_LEFT},          {u"PRICE", LVCFMT_RIGHT},
+    {u"QTY", LVCFMT_RIGHT},       {u"F.Qty", LVCFMT_RIGHT},          {u"O.Qty", LVCFMT_RIGHT},
     {u"VALIDITY", LVCFMT_LEFT},   {u"INPUT DATE TIME", LVCFMT_LEFT}, {u"ORDER DATE", LVCFMT_LEFT},
 };
 constexpr Heading kFillHeadings[] = {
@@ -57,7 +57,7 @@ constexpr Heading kFillHeadings[] = {
     {u"FILL DATE", LVCFMT_LEFT},  {u"SPLIT QTY", LVCFMT_RIGHT},  {u"CLEAR DATE", LVCFMT_LEFT},
 };
 constexpr Heading kArrangementHeadings[] = {
-    {u"    ", LVCFMT_CENTER},     {u"SEQ", LVCFMT_CENTER},        {u"STATUS", LVCFMT_CENTER},
+    {u"    ", LVCFMT_CENTER},       {u"SEQ", LVCFMT_CENTER},       {u"STATUS", LVCFMT_CENTER},
     {u"ACCOUNT ID", LVCFMT_CENTER}, {u"SPLIT QTY", LVCFMT_CENTER},
 };
 
@@ -146,8 +146,8 @@ BOOL CSplitOrderPane::OnInitDialog() {
   CDialog::OnInitDialog();
   InitLists();
   if (m_hIcon == nullptr) {
-    m_hIcon = static_cast<HICON>(::LoadImageW(child_order::ModuleHandle(), MAKEINTRESOURCEW(kSplitIcon), IMAGE_ICON,
-                                              0, 0, LR_DEFAULTSIZE));
+    m_hIcon = static_cast<HICON>(
+        ::LoadImageW(child_order::ModuleHandle(), MAKEINTRESOURCEW(kSplitIcon), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
   }
   if (m_hIcon != nullptr) SetIcon(m_hIcon, TRUE);
   CClientDC dc(this);
@@ -281,22 +281,53 @@ void CSplitOrderPane::OnGetDispInfoOrderDetail(NMHDR* pNMHDR, LRESULT* pResult) 
   CConfigData* config = CConfigData::GetInstance();
   CString text;
   switch (info->item.iSubItem) {
-    case 1: text = detail->m_strOrderNo; break;
-    case 2: text = detail->m_strAccountID; break;
-    case 3: text = detail->m_strSymbol; break;
-    case 4: text = detail->m_strUnderlying; break;
-    case 5: text = detail->m_strMonth; break;
-    case 6: text = detail->m_strBuySell; break;
-    case 7: text = detail->m_strCallPut; break;
-    case 8: text = detail->m_strStrike; break;
-    case 9: text = detail->m_strPrice; break;
-    case 10: text = detail->m_strQty; break;
-    case 11: text = detail->m_strFilledQty; break;
-    case 12: text = detail->m_strOutstandingQty; break;
-    case 13: text = detail->m_strValidity; break;
-    case 14: text = config->GetDateStr(detail->m_InputDate); break;
-    case 15: text = config->GetDateStr(detail->m_OrderDate); break;
-    default: break;
+    case 1:
+      text = detail->m_strOrderNo;
+      break;
+    case 2:
+      text = detail->m_strAccountID;
+      break;
+    case 3:
+      text = detail->m_strSymbol;
+      break;
+    case 4:
+      text = detail->m_strUnderlying;
+      break;
+    case 5:
+      text = detail->m_strMonth;
+      break;
+    case 6:
+      text = detail->m_strBuySell;
+      break;
+    case 7:
+      text = detail->m_strCallPut;
+      break;
+    case 8:
+      text = detail->m_strStrike;
+      break;
+    case 9:
+      text = detail->m_strPrice;
+      break;
+    case 10:
+      text = detail->m_strQty;
+      break;
+    case 11:
+      text = detail->m_strFilledQty;
+      break;
+    case 12:
+      text = detail->m_strOutstandingQty;
+      break;
+    case 13:
+      text = detail->m_strValidity;
+      break;
+    case 14:
+      text = config->GetDateStr(detail->m_InputDate);
+      break;
+    case 15:
+      text = config->GetDateStr(detail->m_OrderDate);
+      break;
+    default:
+      break;
   }
   CopyCellText(info, text);
 }
@@ -309,16 +340,35 @@ void CSplitOrderPane::OnGetDispInfoFillRecords(NMHDR* pNMHDR, LRESULT* pResult) 
   CConfigData* config = CConfigData::GetInstance();
   CString text;
   switch (info->item.iSubItem) {
-    case 1: text = fill->m_strTradeNo; break;
-    case 2: text = fill->m_strFillPrice; break;
-    case 3: text = fill->m_strFillSymbol; break;
-    case 4: text = fill->m_strBuySell; break;
-    case 5: text = fill->m_strFillQty; break;
-    case 6: text = config->GetTimeStr(fill->m_FillTime); break;
-    case 7: text = config->GetDateStr(fill->m_FillDate); break;
-    case 8: text = fill->m_strSplitQty; break;
-    case 9: text = fill->m_strClearDate; break;
-    default: break;
+    case 1:
+      text = fill->m_strTradeNo;
+      break;
+    case 2:
+      text = fill->m_strFillPrice;
+      break;
+    case 3:
+      text = fill->m_strFillSymbol;
+      break;
+    case 4:
+      text = fill->m_strBuySell;
+      break;
+    case 5:
+      text = fill->m_strFillQty;
+      break;
+    case 6:
+      text = config->GetTimeStr(fill->m_FillTime);
+      break;
+    case 7:
+      text = config->GetDateStr(fill->m_FillDate);
+      break;
+    case 8:
+      text = fill->m_strSplitQty;
+      break;
+    case 9:
+      text = fill->m_strClearDate;
+      break;
+    default:
+      break;
   }
   CopyCellText(info, text);
 }
@@ -330,11 +380,20 @@ void CSplitOrderPane::OnGetDispInfoArrangements(NMHDR* pNMHDR, LRESULT* pResult)
   const auto row = m_pMode->GetArrangement(info->item.iItem);
   CString text;
   switch (info->item.iSubItem) {
-    case kSeqColumn: text = row->m_strSeq; break;
-    case kStatusColumn: text = row->m_strStatus; break;
-    case kAccountColumn: text = row->m_strAccountNote.IsEmpty() ? row->m_strAccountID : row->m_strAccountNote; break;
-    case kSplitQtyColumn: text = row->m_strSplitQty; break;
-    default: break;
+    case kSeqColumn:
+      text = row->m_strSeq;
+      break;
+    case kStatusColumn:
+      text = row->m_strStatus;
+      break;
+    case kAccountColumn:
+      text = row->m_strAccountNote.IsEmpty() ? row->m_strAccountID : row->m_strAccountNote;
+      break;
+    case kSplitQtyColumn:
+      text = row->m_strSplitQty;
+      break;
+    default:
+      break;
   }
   CopyCellText(info, text);
 }

@@ -49,7 +49,8 @@ void COrderDetail::SetFromReplyItem(const tagSIMPLE_ORDER_DETAIL_LIST_RSP::_Item
   m_strMonth = FormatDateTimeByType(Wide(item.OrderDateTime).GetString(), 1);
   m_strBuySell = data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(item.Side));
   const bool futures = item.FuturesOptions == 1;
-  m_strCallPut = futures ? CString(u"-") : data->GetCallOrPutStr(static_cast<korvane_common::CallPutType>(item.CallPut));
+  m_strCallPut =
+      futures ? CString(u"-") : data->GetCallOrPutStr(static_cast<korvane_common::CallPutType>(item.CallPut));
   m_strStrike = futures ? CString(u"-") : PriceText(item.StrikePrice, 2);
   m_strPrice = PriceText(item.Price, 2);
   m_strQty = IntText(item.OrderQty);

@@ -23,29 +23,29 @@
 struct tagCLIENT_MARGINVALUES_LIST_RSP;
 
 // The collection's texts: getter, member, start value.
-#define ACCOUNT_BALANCE_COLLECTION_TEXTS(TEXT)                                      \
-  TEXT(GetTotalOpenBalanceStr, total_open_balance_, u"")                            \
-  TEXT(GetTotalChargesStr, total_charges_, u"")                                     \
-  TEXT(GetTotalCashIOStr, total_cash_io_, u"")                                      \
-  TEXT(GetTotalNetAssetValueStr, total_net_asset_value_, u"")                       \
-  TEXT(GetTotalMarginCallStr, total_margin_call_, u"")                              \
-  TEXT(GetTotalInitialMarginStr, total_initial_margin_, u"")                        \
-  TEXT(GetTotalMarginPercentStr, total_margin_percent_, u"")                        \
-  TEXT(GetMarginLevelStr, margin_level_, u"")                                       \
-  TEXT(GetTotalMaintainMarginStr, total_maintain_margin_, u"")                      \
-  TEXT(GetTotalCreditLimitStr, total_credit_limit_, u"")                            \
-  TEXT(GetTotalBuyingPowerStr, total_buying_power_, u"")                            \
-  TEXT(GetTotalProfitLossStr, total_profit_loss_, u"")                              \
-  TEXT(GetTotalTodayProfitLossStr, total_today_profit_loss_, u"")                   \
-  TEXT(GetTotalOptionValeStr, total_option_value_, u"")                             \
-  TEXT(GetTotalContractValueStr, total_contract_value_, u"")                        \
-  TEXT(GetHandleAEStr, handling_ae_, u"")                                           \
-  TEXT(GetControlLevelStr, control_level_, u"STD")                                  \
-  TEXT(GetDeltaStr, delta_, u"0.00")                                                \
-  TEXT(GetMaxMarginStr, max_margin_, u"")                                           \
-  TEXT(GetPeriodStr, period_, u"")                                                  \
-  TEXT(GetTranscationAmountStr, transaction_amount_, u"")                           \
-  TEXT(GetAccountIDStr, account_id_, u"")                                           \
+#define ACCOUNT_BALANCE_COLLECTION_TEXTS(TEXT)                    \
+  TEXT(GetTotalOpenBalanceStr, total_open_balance_, u"")          \
+  TEXT(GetTotalChargesStr, total_charges_, u"")                   \
+  TEXT(GetTotalCashIOStr, total_cash_io_, u"")                    \
+  TEXT(GetTotalNetAssetValueStr, total_net_asset_value_, u"")     \
+  TEXT(GetTotalMarginCallStr, total_margin_call_, u"")            \
+  TEXT(GetTotalInitialMarginStr, total_initial_margin_, u"")      \
+  TEXT(GetTotalMarginPercentStr, total_margin_percent_, u"")      \
+  TEXT(GetMarginLevelStr, margin_level_, u"")                     \
+  TEXT(GetTotalMaintainMarginStr, total_maintain_margin_, u"")    \
+  TEXT(GetTotalCreditLimitStr, total_credit_limit_, u"")          \
+  TEXT(GetTotalBuyingPowerStr, total_buying_power_, u"")          \
+  TEXT(GetTotalProfitLossStr, total_profit_loss_, u"")            \
+  TEXT(GetTotalTodayProfitLossStr, total_today_profit_loss_, u"") \
+  TEXT(GetTotalOptionValeStr, total_option_value_, u"")           \
+  TEXT(GetTotalContractValueStr, total_contract_value_, u"")      \
+  TEXT(GetHandleAEStr, handling_ae_, u"")                         \
+  TEXT(GetControlLevelStr, control_level_, u"STD")                \
+  TEXT(GetDeltaStr, delta_, u"0.00")                              \
+  TEXT(GetMaxMarginStr, max_margin_, u"")                         \
+  TEXT(GetPeriodStr, period_, u"")                                \
+  TEXT(GetTranscationAmountStr, transaction_amount_, u"")         \
+  TEXT(GetAccountIDStr, account_id_, u"")                         \
   TEXT(GetTotalNetAssetValueStr_NoProfitLoss, total_net_asset_value_no_profit_loss_, u"")
 
 class CAccountBalanceCollection {

@@ -20,52 +20,52 @@ struct ClientMarginQueryValueRsp;
 struct tagCLIENT_MARGINCALL_QUERYVALUE_RSP;
 
 // The item's texts: name of the getter, member.
-#define ACCOUNT_BALANCE_ITEM_TEXTS(TEXT)                          \
-  TEXT(GetOpenBalanceStr, open_balance_text_)                     \
-  TEXT(GetCashIOStr, cash_io_text_)                               \
-  TEXT(GetNetAssertValueStr, net_asset_value_text_)               \
-  TEXT(GetMarginCallStr, margin_call_text_)                       \
-  TEXT(GetInitialMarginStr, initial_margin_text_)                 \
-  TEXT(GetMarginPercentStr, margin_percent_text_)                 \
-  TEXT(GetMarginLevelStr, margin_level_text_)                     \
-  TEXT(GetMaintainMarginStr, maintain_margin_text_)               \
-  TEXT(GetCreditLimitStr, credit_limit_text_)                     \
-  TEXT(GetBuyingPowerStr, buying_power_text_)                     \
-  TEXT(GetProfitLossStr, profit_loss_text_)                       \
-  TEXT(GetTodayProfitLossStr, today_profit_loss_text_)            \
-  TEXT(GetCurrencyStr, currency_text_)                            \
-  TEXT(GetPeriodStr, period_text_)                                \
-  TEXT(GetTransactionAmountStr, transaction_amount_text_)         \
-  TEXT(GetAccountIDStr, account_id_text_)                         \
-  TEXT(GetCashBalanceBalanceStr, cash_balance_text_)              \
-  TEXT(GetChargesStr, charges_text_)                              \
-  TEXT(GetContractValueStr, contract_value_text_)                 \
+#define ACCOUNT_BALANCE_ITEM_TEXTS(TEXT)                  \
+  TEXT(GetOpenBalanceStr, open_balance_text_)             \
+  TEXT(GetCashIOStr, cash_io_text_)                       \
+  TEXT(GetNetAssertValueStr, net_asset_value_text_)       \
+  TEXT(GetMarginCallStr, margin_call_text_)               \
+  TEXT(GetInitialMarginStr, initial_margin_text_)         \
+  TEXT(GetMarginPercentStr, margin_percent_text_)         \
+  TEXT(GetMarginLevelStr, margin_level_text_)             \
+  TEXT(GetMaintainMarginStr, maintain_margin_text_)       \
+  TEXT(GetCreditLimitStr, credit_limit_text_)             \
+  TEXT(GetBuyingPowerStr, buying_power_text_)             \
+  TEXT(GetProfitLossStr, profit_loss_text_)               \
+  TEXT(GetTodayProfitLossStr, today_profit_loss_text_)    \
+  TEXT(GetCurrencyStr, currency_text_)                    \
+  TEXT(GetPeriodStr, period_text_)                        \
+  TEXT(GetTransactionAmountStr, transaction_amount_text_) \
+  TEXT(GetAccountIDStr, account_id_text_)                 \
+  TEXT(GetCashBalanceBalanceStr, cash_balance_text_)      \
+  TEXT(GetChargesStr, charges_text_)                      \
+  TEXT(GetContractValueStr, contract_value_text_)         \
   TEXT(GetNetAssertValueStr_NoProfitLoss, net_asset_value_no_profit_loss_text_)
 
 // The figures the item answers from its balance: item getter, balance getter.
-#define ACCOUNT_BALANCE_ITEM_FIGURES(FIGURE)                      \
-  FIGURE(GetBuyingPower, GetBuyingPower)                          \
-  FIGURE(GetCashBalance, GetCashBalance)                          \
-  FIGURE(GetCashIO, GetCashIO)                                    \
-  FIGURE(GetCharges, GetCharges)                                  \
-  FIGURE(GetContractValue, GetContractValue)                      \
-  FIGURE(GetCreditLimit, GetCreditLimit)                          \
-  FIGURE(GetDayMarginPercent, GetDayMarginPercent)                \
-  FIGURE(GetEqtHKD_MaxMargin, GetEqtHKDMaxMargin)                 \
-  FIGURE(GetInitialMargin, GetInitialMargin)                      \
-  FIGURE(GetMaintainMargin, GetMaintainMargin)                    \
-  FIGURE(GetMaintainPercent, GetMaintainMarginPercent)            \
-  FIGURE(GetMarginCall, GetMarginCall)                            \
-  FIGURE(GetMarginLevel, GetMarginLevel)                          \
-  FIGURE(GetMarginPercent, GetMarginPercent)                      \
-  FIGURE(GetMaxMargin, GetMaxMargin)                              \
-  FIGURE(GetNetAssetValue, GetNetAssetValue)                      \
+#define ACCOUNT_BALANCE_ITEM_FIGURES(FIGURE)                           \
+  FIGURE(GetBuyingPower, GetBuyingPower)                               \
+  FIGURE(GetCashBalance, GetCashBalance)                               \
+  FIGURE(GetCashIO, GetCashIO)                                         \
+  FIGURE(GetCharges, GetCharges)                                       \
+  FIGURE(GetContractValue, GetContractValue)                           \
+  FIGURE(GetCreditLimit, GetCreditLimit)                               \
+  FIGURE(GetDayMarginPercent, GetDayMarginPercent)                     \
+  FIGURE(GetEqtHKD_MaxMargin, GetEqtHKDMaxMargin)                      \
+  FIGURE(GetInitialMargin, GetInitialMargin)                           \
+  FIGURE(GetMaintainMargin, GetMaintainMargin)                         \
+  FIGURE(GetMaintainPercent, GetMaintainMarginPercent)                 \
+  FIGURE(GetMarginCall, GetMarginCall)                                 \
+  FIGURE(GetMarginLevel, GetMarginLevel)                               \
+  FIGURE(GetMarginPercent, GetMarginPercent)                           \
+  FIGURE(GetMaxMargin, GetMaxMargin)                                   \
+  FIGURE(GetNetAssetValue, GetNetAssetValue)                           \
   FIGURE(GetNetAssetValue_NoProfitLoss, GetNetAssetValue_NoProfitLoss) \
-  FIGURE(GetNightMarginPercent, GetNightMarginPercent)            \
-  FIGURE(GetOpenBalance, GetOpenBalance)                          \
-  FIGURE(GetOptionValue, GetOptionValue)                          \
-  FIGURE(GetProfitLoss, GetProfitLoss)                            \
-  FIGURE(GetTodayProfitLoss, GetTodayProfitLoss)                  \
+  FIGURE(GetNightMarginPercent, GetNightMarginPercent)                 \
+  FIGURE(GetOpenBalance, GetOpenBalance)                               \
+  FIGURE(GetOptionValue, GetOptionValue)                               \
+  FIGURE(GetProfitLoss, GetProfitLoss)                                 \
+  FIGURE(GetTodayProfitLoss, GetTodayProfitLoss)                       \
   FIGURE(GetTransactionAmount, GetTransactionAmount)
 
 class CAccountBalanceItem {

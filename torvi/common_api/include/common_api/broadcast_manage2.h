@@ -20,7 +20,7 @@ class IBroadcastManage2 {
   void UnregisterVistorBroadcast(void* visitor) { Manager()->UnregisterVistorBroadcast(visitor); }
 
 // One forwarding pair per line of the manager's table, by the shape of its key.
-#define BROADCAST_KEYLESS(reg, unreg, type)                                                    \
+#define BROADCAST_KEYLESS(reg, unreg, type)                                                          \
   int reg(void* visitor, const PushCallback& callback) { return Manager()->reg(visitor, callback); } \
   int unreg(void* visitor) { return Manager()->unreg(visitor); }
 #define BROADCAST_SYMBOL(reg, unreg, type)                                             \
@@ -28,61 +28,55 @@ class IBroadcastManage2 {
     return Manager()->reg(key, visitor, callback);                                     \
   }                                                                                    \
   int unreg(const RegSymbolInfoWarp& key, void* visitor) { return Manager()->unreg(key, visitor); }
-#define BROADCAST_SYMBOLS(reg, unreg, type)                                             \
-  BROADCAST_SYMBOL(reg, unreg, type)                                                    \
-  int reg(const std::vector<RegSymbolInfoWarp>& keys, void* visitor,                    \
-          const PushCallback& callback) {                                               \
-    return Manager()->reg(keys, visitor, callback);                                     \
-  }                                                                                     \
-  int unreg(const std::vector<RegSymbolInfoWarp>& keys, void* visitor) {                \
-    return Manager()->unreg(keys, visitor);                                             \
-  }
-#define BROADCAST_TEXT(reg, unreg, type)                                            \
-  int reg(const std::string& text, void* visitor, const PushCallback& callback) {   \
-    return Manager()->reg(text, visitor, callback);                                 \
-  }                                                                                 \
+#define BROADCAST_SYMBOLS(reg, unreg, type)                                                          \
+  BROADCAST_SYMBOL(reg, unreg, type)                                                                 \
+  int reg(const std::vector<RegSymbolInfoWarp>& keys, void* visitor, const PushCallback& callback) { \
+    return Manager()->reg(keys, visitor, callback);                                                  \
+  }                                                                                                  \
+  int unreg(const std::vector<RegSymbolInfoWarp>& keys, void* visitor) { return Manager()->unreg(keys, visitor); }
+#define BROADCAST_TEXT(reg, unreg, type)                                          \
+  int reg(const std::string& text, void* visitor, const PushCallback& callback) { \
+    return Manager()->reg(text, visitor, callback);                               \
+  }                                                                               \
   int unreg(const std::string& text, void* visitor) { return Manager()->unreg(text, visitor); }
-#define BROADCAST_TEXT_BY_VALUE(reg, unreg, type)                         \
+#define BROADCAST_TEXT_BY_VALUE(reg, unreg, type)                          \
   int reg(std::string text, void* visitor, const PushCallback& callback) { \
     return Manager()->reg(text, visitor, callback);                        \
   }                                                                        \
   int unreg(std::string text, void* visitor) { return Manager()->unreg(text, visitor); }
 #define BROADCAST_UPPER_TEXT(reg, unreg, type) BROADCAST_TEXT(reg, unreg, type)
-#define BROADCAST_TWO_TEXTS(reg, unreg, type)                                        \
-  int reg(const std::string& first, const std::string& second, void* visitor,        \
-          const PushCallback& callback) {                                            \
-    return Manager()->reg(first, second, visitor, callback);                         \
-  }                                                                                  \
-  int unreg(const std::string& first, const std::string& second, void* visitor) {    \
-    return Manager()->unreg(first, second, visitor);                                 \
+#define BROADCAST_TWO_TEXTS(reg, unreg, type)                                                                 \
+  int reg(const std::string& first, const std::string& second, void* visitor, const PushCallback& callback) { \
+    return Manager()->reg(first, second, visitor, callback);                                                  \
+  }                                                                                                           \
+  int unreg(const std::string& first, const std::string& second, void* visitor) {                             \
+    return Manager()->unreg(first, second, visitor);                                                          \
   }
-#define BROADCAST_TEXT_MARGIN(reg, unreg, type)                                                 \
-  int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type,        \
-          void* visitor, const PushCallback& callback) {                                        \
-    return Manager()->reg(account, margin_type, visitor, callback);                             \
-  }                                                                                             \
-  int unreg(const std::string& account, korvane_common::MarginAccountTypeType margin_type,      \
-            void* visitor) {                                                                    \
-    return Manager()->unreg(account, margin_type, visitor);                                     \
+#define BROADCAST_TEXT_MARGIN(reg, unreg, type)                                                             \
+  int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, void* visitor,     \
+          const PushCallback& callback) {                                                                   \
+    return Manager()->reg(account, margin_type, visitor, callback);                                         \
+  }                                                                                                         \
+  int unreg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, void* visitor) { \
+    return Manager()->unreg(account, margin_type, visitor);                                                 \
   }
-#define BROADCAST_TEXT_MARGIN_TEXT(reg, unreg, type)                                            \
-  int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type,        \
-          const std::string& currency, void* visitor, const PushCallback& callback) {           \
-    return Manager()->reg(account, margin_type, currency, visitor, callback);                   \
-  }                                                                                             \
-  int unreg(const std::string& account, korvane_common::MarginAccountTypeType margin_type,      \
-            const std::string& currency, void* visitor) {                                       \
-    return Manager()->unreg(account, margin_type, currency, visitor);                           \
+#define BROADCAST_TEXT_MARGIN_TEXT(reg, unreg, type)                                                                  \
+  int reg(const std::string& account, korvane_common::MarginAccountTypeType margin_type, const std::string& currency, \
+          void* visitor, const PushCallback& callback) {                                                              \
+    return Manager()->reg(account, margin_type, currency, visitor, callback);                                         \
+  }                                                                                                                   \
+  int unreg(const std::string& account, korvane_common::MarginAccountTypeType margin_type,                            \
+            const std::string& currency, void* visitor) {                                                             \
+    return Manager()->unreg(account, margin_type, currency, visitor);                                                 \
   }
-#define BROADCAST_OPTION_STAT(reg, unreg, type)                                                 \
-  int reg(const std::string& symbol_class, const std::string& exchange,                         \
-          const std::string& month, const std::string& market, const std::string& options,      \
-          void* visitor, const PushCallback& callback) {                                        \
-    return Manager()->reg(symbol_class, exchange, month, market, options, visitor, callback);   \
-  }                                                                                             \
-  int unreg(const std::string& first, const std::string& second, const std::string& third,      \
-            const std::string& fourth, void* visitor) {                                         \
-    return Manager()->unreg(first, second, third, fourth, visitor);                             \
+#define BROADCAST_OPTION_STAT(reg, unreg, type)                                                                       \
+  int reg(const std::string& symbol_class, const std::string& exchange, const std::string& month,                     \
+          const std::string& market, const std::string& options, void* visitor, const PushCallback& callback) {       \
+    return Manager()->reg(symbol_class, exchange, month, market, options, visitor, callback);                         \
+  }                                                                                                                   \
+  int unreg(const std::string& first, const std::string& second, const std::string& third, const std::string& fourth, \
+            void* visitor) {                                                                                          \
+    return Manager()->unreg(first, second, third, fourth, visitor);                                                   \
   }
 #include "torviapi/broadcast_registrations.inc"
 #undef BROADCAST_KEYLESS

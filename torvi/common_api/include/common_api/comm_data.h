@@ -137,8 +137,7 @@ class CCommData : public AccountCache,
   void GetLogindata(std::u16string& user, std::u16string& password) const;
   void ChangeLogindata(const std::u16string& user, const std::u16string& password);
   // The registration flag and its three texts, as the trade session binds them.
-  void GetRegisterdata(bool& flag, std::u16string& text1, std::u16string& text2,
-                       std::u16string& text3) const;
+  void GetRegisterdata(bool& flag, std::u16string& text1, std::u16string& text2, std::u16string& text3) const;
   void GetTradeSrvinfo(std::u16string& host, unsigned& port) const;
   void GetDfSrvinfo(std::u16string& host, unsigned& port) const;
   void GetMdSrvinfo(std::u16string& host, unsigned& port) const;
@@ -175,8 +174,7 @@ class CCommData : public AccountCache,
   // E-mail settings -------------------------------------------------------------------------
   void WriteEmailConfigValue(const CString& smtp_server, int authorization, const CString& user_name,
                              const CString& password);
-  void ReadEmailConfigValue(CString& smtp_server, int& authorization, CString& user_name,
-                            CString& password) const;
+  void ReadEmailConfigValue(CString& smtp_server, int& authorization, CString& user_name, CString& password) const;
   void SetOldEmailData(const CString& smtp_server, int authorization, const CString& user_name,
                        const CString& password);
   EmailSerialData& GetOldEmailData() { return m_OldEmailData; }

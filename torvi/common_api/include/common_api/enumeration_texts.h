@@ -75,8 +75,8 @@ class EnumerationTexts {
   // Texts 13275-13277 for sources 1-3, else empty.
   CString GetVoucherSrcStr(korvane_common::VoucherSrcType source) const;
   // "from->to" for voucher types 3 and 12, else empty; the source is not read.
-  CString GetVoucherSrcStr(korvane_common::VoucherSrcType source, korvane_common::VouCherTypeType type,
-                           CString& from, CString& to) const;
+  CString GetVoucherSrcStr(korvane_common::VoucherSrcType source, korvane_common::VouCherTypeType type, CString& from,
+                           CString& to) const;
 
   // Error texts: the first item of a number is kept -------------------------------------
   void AddErroItem(const ErrorItem* item);

@@ -58,8 +58,7 @@ class CExchangeStatus {
 
   // Subscribes OnRtnSymbol_exchange_status to the exchange status push.
   void RegExchangeStatus();
-  void OnRtnSymbol_exchange_status(const boost::shared_ptr<BasePushRespond>& push,
-                                   boost::function<void()>* done);
+  void OnRtnSymbol_exchange_status(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* done);
 
   // Parses "1.2.5": empty parts are skipped, a part that is not a number reads 0, parts
   // beyond the seventh are ignored.

@@ -27,8 +27,8 @@ class GlobalFuturesMarketPositionMode {
       boost::function<void(korvane_common::MarginAccountTypeType, std::string currency, SummaryVector)>;
   using SummaryHandler =
       boost::function<void(korvane_common::MarginAccountTypeType, boost::shared_ptr<const SymbolPositionSummary>)>;
-  using ProfitLossHandler =
-      boost::function<void(korvane_common::MarginAccountTypeType, std::string currency, double floating, double second)>;
+  using ProfitLossHandler = boost::function<void(korvane_common::MarginAccountTypeType, std::string currency,
+                                                 double floating, double second)>;
 
   GlobalFuturesMarketPositionMode(VistorProxy* visitor, const std::string& account);
   GlobalFuturesMarketPositionMode(const GlobalFuturesMarketPositionMode&) = delete;

@@ -45,14 +45,12 @@ class MarketPositionMode : public boost::enable_shared_from_this<MarketPositionM
   // The forced window of HandleBidAskUpdate_Symbol_ForceUpdate.
   static constexpr std::int64_t kForceWindowMilliseconds = 10000;
 
-  MarketPositionMode(VistorProxy* visitor, boost::shared_ptr<SymbolDetailProvider> provider,
-                     const std::string& market, const std::string& account,
-                     korvane_common::MarginAccountTypeType type, const std::string& currency,
-                     Closing closing, bool ignoreBidAskPush);
-  MarketPositionMode(VistorProxy* visitor, boost::shared_ptr<SymbolDetailProvider> provider,
-                     const std::string& market, const std::string& account,
-                     korvane_common::MarginAccountTypeType type, const std::string& currency,
-                     bool ignoreBidAskPush);
+  MarketPositionMode(VistorProxy* visitor, boost::shared_ptr<SymbolDetailProvider> provider, const std::string& market,
+                     const std::string& account, korvane_common::MarginAccountTypeType type,
+                     const std::string& currency, Closing closing, bool ignoreBidAskPush);
+  MarketPositionMode(VistorProxy* visitor, boost::shared_ptr<SymbolDetailProvider> provider, const std::string& market,
+                     const std::string& account, korvane_common::MarginAccountTypeType type,
+                     const std::string& currency, bool ignoreBidAskPush);
   MarketPositionMode(const MarketPositionMode&) = delete;
   MarketPositionMode& operator=(const MarketPositionMode&) = delete;
   virtual ~MarketPositionMode();

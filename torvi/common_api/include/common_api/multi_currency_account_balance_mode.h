@@ -7,8 +7,8 @@
 //
 // Threads: ReqAccountBalance, Release, Start and Stop on the owner's (UI) thread; the
 // children are made on the UI thread; polls come from the owner's polling thread. The lock
-// guards the children; a second one the result callback. Release waits for a poll under way and empties the children under
-// it, so no child is polled while it is dropped, and no result is reported after it.
+// guards the children; a second one the result callback. Release waits for a poll under way and empties the children
+// under it, so no child is polled while it is dropped, and no result is reported after it.
 //
 // A failed margin-values list or currency list throws CAPIException (the user sees the
 // error); the owner then has no result.
@@ -33,7 +33,8 @@ class CMultiCurrencyAccountBalanceMode : public boost::enable_shared_from_this<C
   using Closing = CSingleCurrencyAccountBalanceMode::Closing;
   using Child = boost::shared_ptr<CSingleCurrencyAccountBalanceMode>;
 
-  CMultiCurrencyAccountBalanceMode(CSingleCurrencyAccountBalanceMode::Mode mode, Closing closing, bool ignoreBidAskPush);
+  CMultiCurrencyAccountBalanceMode(CSingleCurrencyAccountBalanceMode::Mode mode, Closing closing,
+                                   bool ignoreBidAskPush);
   CMultiCurrencyAccountBalanceMode(CSingleCurrencyAccountBalanceMode::Mode mode, bool ignoreBidAskPush);
   CMultiCurrencyAccountBalanceMode(const CMultiCurrencyAccountBalanceMode&) = delete;
   CMultiCurrencyAccountBalanceMode& operator=(const CMultiCurrencyAccountBalanceMode&) = delete;
@@ -66,8 +67,8 @@ class CMultiCurrencyAccountBalanceMode : public boost::enable_shared_from_this<C
   void ReqForeachCurrency(const Collection& collection,
                           const std::vector<tagACCOUNT_CURRENCY_LIST_RSP::_ItemDataStream>& currencies);
   // Makes, keeps and requests one child; under the lock.
-  void AddChild(const Collection& collection, korvane_common::MarginAccountTypeType margin_type, const CStringW& exchange,
-                const CStringW& currency);
+  void AddChild(const Collection& collection, korvane_common::MarginAccountTypeType margin_type,
+                const CStringW& exchange, const CStringW& currency);
   void UpdateAccountBalanceItem(const Collection& collection, const boost::shared_ptr<CAccountBalanceItem>& item);
 
   ResultCallback result_callback_;

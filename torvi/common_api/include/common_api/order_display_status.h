@@ -45,8 +45,7 @@ class COrderDisplayStatus {
   COrderDisplayStatus();
   ~COrderDisplayStatus();
 
-  void OnRsp_user_orders_showhide_list_field(const boost::shared_ptr<CAPITrait>& handle,
-                                             boost::function<void()> done);
+  void OnRsp_user_orders_showhide_list_field(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()> done);
   void Rtn_order_showhide_push(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure);
 
   std::map<CString, int> m_mapStatus;

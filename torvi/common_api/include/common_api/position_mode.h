@@ -59,7 +59,8 @@ class CPositionMode {
   void FireAllUpdatePos(const tagCLIENT_MARGINPOSITION_PUSH_RSP* record);
 
  private:
-  void OnRtn_ClientMarginPositionPushEx(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure);
+  void OnRtn_ClientMarginPositionPushEx(const boost::shared_ptr<BasePushRespond>& push,
+                                        boost::function<void()>* closure);
   bool HandleCCY4Accid(void* currency_list);
   void Subscribe(const std::string& account, int margin_type, const std::string& currency);
 

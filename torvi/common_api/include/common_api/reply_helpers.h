@@ -36,7 +36,8 @@ const Reply* ReplyOf(const boost::shared_ptr<CAPITrait>& handle) {
 template <class Object>
 class Carried {
  public:
-  explicit Carried(std::unique_ptr<Object> object) : object_(std::make_shared<std::unique_ptr<Object>>(std::move(object))) {}
+  explicit Carried(std::unique_ptr<Object> object)
+      : object_(std::make_shared<std::unique_ptr<Object>>(std::move(object))) {}
   Object* Release() const { return object_->release(); }
 
  private:

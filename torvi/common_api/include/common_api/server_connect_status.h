@@ -61,8 +61,7 @@ class ServerConnectStatus {
 };
 
 // From any thread: posts SetServerStatus of the delegate's status list to the UI thread.
-void PostServerStatusChange(ServerConnectStatus::ServerType type,
-                            ServerConnectStatus::ServerStatus status);
+void PostServerStatusChange(ServerConnectStatus::ServerType type, ServerConnectStatus::ServerStatus status);
 // From any thread: posts SetAllDisconnected of the delegate's status list to the UI thread.
 void PostAllServersDisconnected();
 

@@ -72,11 +72,14 @@ class CSingleCurrencyAccountBalanceMode : public boost::enable_shared_from_this<
   void Report(const Item& item);
   boost::shared_ptr<MarketPositionMode> PositionMode() const;
 
-  void HandleClientMarginQueryValue(const boost::shared_ptr<CAPITrait>& handle, Item item, boost::function<void()>* closure);
-  void OnRtn_forex_rate_push(const boost::shared_ptr<BasePushRespond>& push, Item item, boost::function<void()>* closure);
+  void HandleClientMarginQueryValue(const boost::shared_ptr<CAPITrait>& handle, Item item,
+                                    boost::function<void()>* closure);
+  void OnRtn_forex_rate_push(const boost::shared_ptr<BasePushRespond>& push, Item item,
+                             boost::function<void()>* closure);
   void OnRtn_client_margin_value_push(const boost::shared_ptr<BasePushRespond>& push, Item item,
                                       boost::function<void()>* closure);
-  void OnRtnmargindelta_push(const boost::shared_ptr<BasePushRespond>& push, Item item, boost::function<void()>* closure);
+  void OnRtnmargindelta_push(const boost::shared_ptr<BasePushRespond>& push, Item item,
+                             boost::function<void()>* closure);
   void UpdateAccountBalanceItem(const Item& item, const tagCLIENT_MARGINVALUES_PUSH_RSP* record);
   // A push of `Record` sets one figure of the item (read from the record) and reports it.
   template <class Record, class Read>

@@ -50,19 +50,16 @@ class UITorviApiDelegate final : public ContextAPIDelegate {
   UITorviApiDelegate& operator=(const UITorviApiDelegate&) = delete;
 
   // ContextAPIDelegate:
-  void PostTaskToMainThread(const tracked_objects::Location& location,
-                            const base::Callback<void()>& task, base::TimeDelta delay) override;
-  void PostTaskToMainThread(const tracked_objects::Location& location,
-                            const base::Callback<void()>& task) override;
-  void PostTaskToContextThread(const tracked_objects::Location& location,
-                               const base::Callback<void()>& task, base::TimeDelta delay) override;
-  void PostTaskToContextThread(const tracked_objects::Location& location,
-                               const base::Callback<void()>& task) override;
+  void PostTaskToMainThread(const tracked_objects::Location& location, const base::Callback<void()>& task,
+                            base::TimeDelta delay) override;
+  void PostTaskToMainThread(const tracked_objects::Location& location, const base::Callback<void()>& task) override;
+  void PostTaskToContextThread(const tracked_objects::Location& location, const base::Callback<void()>& task,
+                               base::TimeDelta delay) override;
+  void PostTaskToContextThread(const tracked_objects::Location& location, const base::Callback<void()>& task) override;
   void DoAPIRequest(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) override;
   void InvokeFuncOnMainThread(const boost::shared_ptr<BasePushRespond>& record,
                               boost::function<void()> function) override;
-  void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait> handle,
-                              boost::function<void()> function) override;
+  void InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait> handle, boost::function<void()> function) override;
   void InvokeFuncOnContextThread(const boost::shared_ptr<BasePushRespond>& record,
                                  boost::function<void()> function) override;
   void DoAPIRespond(boost::shared_ptr<CAPITrait> handle, boost::function<void()>* function) override;
@@ -128,8 +125,7 @@ class UITorviApiDelegate final : public ContextAPIDelegate {
 
   void DoLogon();
   void DoHandleLogon(const std::string& session_code, const std::string& account_id);
-  void DoInvokeFuncOnContextThread(boost::function<void()> function,
-                                   boost::shared_ptr<BasePushRespond> record);
+  void DoInvokeFuncOnContextThread(boost::function<void()> function, boost::shared_ptr<BasePushRespond> record);
   // REQUEST thread, or the UI thread when REQUEST is gone: stops every session's traffic.
   void ShutdownSessions();
 

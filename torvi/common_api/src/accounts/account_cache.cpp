@@ -340,8 +340,7 @@ void AccountCache::AskAccountDetail(const std::string& handling_ae, const std::s
 
 void AccountCache::API_account_details_list_RSP(const boost::shared_ptr<CAPITrait>& handle, std::string account_id,
                                                 Reply* reply) {
-  OnAccountReply(boost::dynamic_pointer_cast<CAPI_account_details_list>(handle) != nullptr, handle, account_id,
-                 reply);
+  OnAccountReply(boost::dynamic_pointer_cast<CAPI_account_details_list>(handle) != nullptr, handle, account_id, reply);
 }
 
 void AccountCache::ae_associated_account_list(const boost::shared_ptr<CAPITrait>& handle, std::string account_id,
@@ -388,9 +387,8 @@ bool AccountCache::RemoveFindAccountDetailFinal(void* owner) {
 
 bool AccountCache::FindAccIDCCYsFinal(void* owner, std::string account_id, LookupCallback callback) {
   if (!IsAskableId(account_id)) return false;
-  return LookUp(lookups_->currency_lock, lookups_->currencies, lookups_->pending_currencies,
-                lookups_->asked_currencies, account_id, owner, std::move(callback),
-                [&] { AskCurrencies(account_id); });
+  return LookUp(lookups_->currency_lock, lookups_->currencies, lookups_->pending_currencies, lookups_->asked_currencies,
+                account_id, owner, std::move(callback), [&] { AskCurrencies(account_id); });
 }
 
 void AccountCache::AskCurrencies(const std::string& account_id) {

@@ -123,7 +123,8 @@ void CAccountBalanceCollection::CalcTotalsAfterProfitLoss() {
   total_today_profit_loss_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetTodayProfitLoss));
   total_option_value_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetOptionValue));
   total_net_asset_value_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetNetAssetValue));
-  total_net_asset_value_no_profit_loss_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetNetAssetValue_NoProfitLoss));
+  total_net_asset_value_no_profit_loss_ =
+      BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetNetAssetValue_NoProfitLoss));
   CalcTotalUSDMarginPercent();
   total_buying_power_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetBuyingPower));
   total_contract_value_ = BalanceAmountText(TotalUSDCurrency(&CAccountBalanceItem::GetContractValue));
@@ -131,11 +132,10 @@ void CAccountBalanceCollection::CalcTotalsAfterProfitLoss() {
 
 void CAccountBalanceCollection::CalcTotalUSDMarginPercent() {
   const double initial = TotalUSDCurrency(&CAccountBalanceItem::GetInitialMargin);
-  const double numerator =
-      margin_type_ == 1 ? TotalUSDCurrency(&CAccountBalanceItem::GetCashIO) +
-                              TotalUSDCurrency(&CAccountBalanceItem::GetOpenBalance) +
-                              TotalUSDCurrency(&CAccountBalanceItem::GetTransactionAmount)
-                        : TotalUSDCurrency(&CAccountBalanceItem::GetNetAssetValue);
+  const double numerator = margin_type_ == 1 ? TotalUSDCurrency(&CAccountBalanceItem::GetCashIO) +
+                                                   TotalUSDCurrency(&CAccountBalanceItem::GetOpenBalance) +
+                                                   TotalUSDCurrency(&CAccountBalanceItem::GetTransactionAmount)
+                                             : TotalUSDCurrency(&CAccountBalanceItem::GetNetAssetValue);
   if (initial <= 0 || initial == DBL_MAX || numerator >= DBL_MAX) {
     total_margin_percent_ = CStringW();
     return;

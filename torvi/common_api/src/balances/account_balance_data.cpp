@@ -16,12 +16,13 @@ void CAccountBalanceData::SetData(const tagCLIENT_MARGINVALUES_LIST_RSP* reply) 
   m_strAccountID = CCommData::GetInstance()->GetCurLoginAccountID();
   m_nMarginAccountType = static_cast<korvane_common::MarginAccountTypeType>(item.MarginAccountType);
   m_strAccountType = FormatAccountType(m_nMarginAccountType);
-  m_strHandleAEID = CStringW(CA2W(std::string(item.HandlingAE, strnlen(item.HandlingAE, sizeof(item.HandlingAE))).c_str(), CP_ACP));
+  m_strHandleAEID =
+      CStringW(CA2W(std::string(item.HandlingAE, strnlen(item.HandlingAE, sizeof(item.HandlingAE))).c_str(), CP_ACP));
   m_dCreditLimit = item.CreditLimit;
   if (m_dReserved1 == DBL_MAX) m_dReserved1 = 0;
   if (m_dReserved2 == DBL_MAX) m_dReserved2 = 0;
-  m_strMarginClass = CStringW(
-      CA2W(std::string(item.MarginClassID, strnlen(item.MarginClassID, sizeof(item.MarginClassID))).c_str(), CP_THREAD_ACP));
+  m_strMarginClass = CStringW(CA2W(
+      std::string(item.MarginClassID, strnlen(item.MarginClassID, sizeof(item.MarginClassID))).c_str(), CP_THREAD_ACP));
   m_bFilled = true;
 }
 
@@ -33,10 +34,14 @@ void CAccountBalanceData::SetDataNHK(const tagCLIENT_MARGINVALUES_PUSH_RSP* push
 
 CStringW CAccountBalanceData::FormatAccountType(korvane_common::MarginAccountTypeType type) const {
   switch (type) {
-    case 0: return u"Futures";
-    case 1: return u"Stock Options";
-    case 2: return u"Global Futures";
-    default: return CStringW();
+    case 0:
+      return u"Futures";
+    case 1:
+      return u"Stock Options";
+    case 2:
+      return u"Global Futures";
+    default:
+      return CStringW();
   }
 }
 

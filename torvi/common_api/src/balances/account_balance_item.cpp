@@ -134,7 +134,8 @@ void CAccountBalanceItem::UpdateTodayPL(double floating, double second) {
   profit_loss_text_ = BalanceAmountText(balance_.GetProfitLoss());
   net_asset_value_text_ = BalanceAmountText(balance_.GetNetAssetValue());
   net_asset_value_no_profit_loss_text_ = BalanceAmountText(balance_.GetNetAssetValue_NoProfitLoss());
-  if (balance_.GetInitialMargin() > 0) margin_percent_text_.Format(u"%s%%", BalanceAmountText(balance_.GetMarginPercent()));
+  if (balance_.GetInitialMargin() > 0)
+    margin_percent_text_.Format(u"%s%%", BalanceAmountText(balance_.GetMarginPercent()));
   buying_power_text_ = BalanceAmountText(balance_.GetBuyingPower());
   margin_call_text_ = BalanceAmountText(balance_.GetMarginCall());
 }

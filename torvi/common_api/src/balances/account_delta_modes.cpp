@@ -13,9 +13,9 @@ namespace {
 
 std::string Narrow(const CStringW& text) { return std::string(CW2A(text.GetString(), CP_THREAD_ACP)); }
 
-constexpr korvane_common::MarginAccountTypeType kFuturesTypes[] = {
-    korvane_common::MARGIN_HK_FUTURES_HKD, korvane_common::MARGIN_GLOBAL_FUTURES_OR_USD,
-    korvane_common::MARGIN_HK_FUTURES_CNY};
+constexpr korvane_common::MarginAccountTypeType kFuturesTypes[] = {korvane_common::MARGIN_HK_FUTURES_HKD,
+                                                                   korvane_common::MARGIN_GLOBAL_FUTURES_OR_USD,
+                                                                   korvane_common::MARGIN_HK_FUTURES_CNY};
 constexpr korvane_common::MarginAccountTypeType kStockOptionTypes[] = {korvane_common::MARGIN_STOCK_OPTIONS_HKD,
                                                                        korvane_common::MARGIN_STOCK_OPTIONS_CNY};
 
@@ -33,7 +33,8 @@ void CSingleAccountDeltaMode::ReqAccountMarginDelta(const CStringW& account) {
 
 void CSingleAccountDeltaMode::Release() {
   if (account_.IsEmpty()) return;
-  if (ContextAPIDelegate::s_ptr != nullptr) Broadcasts()->UnRegClientMargindeltaPush(Narrow(account_), margin_type_, visitor_);
+  if (ContextAPIDelegate::s_ptr != nullptr)
+    Broadcasts()->UnRegClientMargindeltaPush(Narrow(account_), margin_type_, visitor_);
   // Released once: the destructor's Release then has nothing to withdraw.
   account_.Empty();
   result_callback_.clear();

@@ -71,7 +71,8 @@ void CMultiCurrencyAccountBalanceMode::ReqAccountBalance(const CStringW& account
   client_marginvalues_list_field record;
   SetFieldText(record.AccountID, std::string(CW2A(account.GetString(), CP_THREAD_ACP)));
   record.MarginAccountType = type;
-  boost::shared_ptr<CAPI_client_marginvalues_list_field> handle = CAPI_client_marginvalues_list_field::CreateInstance(record);
+  boost::shared_ptr<CAPI_client_marginvalues_list_field> handle =
+      CAPI_client_marginvalues_list_field::CreateInstance(record);
   handle->m_pVistor = &visitor_;
   boost::shared_ptr<CMultiCurrencyAccountBalanceMode> self = shared_from_this();
   handle->m_fnCallback = visitor_.Route<CAPITrait>([self, account](const auto& reply, auto* closure) {
@@ -103,7 +104,8 @@ void CMultiCurrencyAccountBalanceMode::OnRsp_client_marginvalues_list(const boos
     currencies->Request();
     return;
   }
-  if (closure != nullptr) *closure = [self, collection, margin_type] { self->AddHKFAccountBalance(collection, margin_type); };
+  if (closure != nullptr)
+    *closure = [self, collection, margin_type] { self->AddHKFAccountBalance(collection, margin_type); };
 }
 
 void CMultiCurrencyAccountBalanceMode::AddChild(const Collection& collection,
@@ -129,7 +131,8 @@ void CMultiCurrencyAccountBalanceMode::AddHKFAccountBalance(const Collection& co
   if (IsReleased()) return;
   if (type == korvane_common::MARKET_HK_FUTURES) {
     collection->SetCurrencyCount(3);
-    for (const HongKongCurrency& entry : kFuturesCurrencies) AddChild(collection, entry.margin_type, u"HKF", entry.currency);
+    for (const HongKongCurrency& entry : kFuturesCurrencies)
+      AddChild(collection, entry.margin_type, u"HKF", entry.currency);
   } else if (type == korvane_common::MARKET_HK_STOCK_OPTIONS) {
     collection->SetCurrencyCount(2);
     for (const HongKongCurrency& entry : kStockOptionCurrencies)
@@ -138,8 +141,7 @@ void CMultiCurrencyAccountBalanceMode::AddHKFAccountBalance(const Collection& co
 }
 
 void CMultiCurrencyAccountBalanceMode::HandleCCY4Accid(const boost::shared_ptr<CAPITrait>& handle,
-                                                       const Collection& collection,
-                                                       boost::function<void()>* closure) {
+                                                       const Collection& collection, boost::function<void()>* closure) {
   if (!boost::dynamic_pointer_cast<CAPI_account_currency_list>(handle)) return;
   ThrowOnError(handle);
   std::vector<tagACCOUNT_CURRENCY_LIST_RSP::_ItemDataStream> currencies;
@@ -148,7 +150,8 @@ void CMultiCurrencyAccountBalanceMode::HandleCCY4Accid(const boost::shared_ptr<C
     currencies.assign(list->Items, list->Items + list->TotalItem);
   collection->SetCurrencyCount(static_cast<int>(currencies.size()));
   boost::shared_ptr<CMultiCurrencyAccountBalanceMode> self = shared_from_this();
-  if (closure != nullptr) *closure = [self, collection, currencies] { self->ReqForeachCurrency(collection, currencies); };
+  if (closure != nullptr)
+    *closure = [self, collection, currencies] { self->ReqForeachCurrency(collection, currencies); };
 }
 
 void CMultiCurrencyAccountBalanceMode::ReqForeachCurrency(

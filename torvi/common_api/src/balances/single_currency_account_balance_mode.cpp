@@ -101,24 +101,24 @@ void CSingleCurrencyAccountBalanceMode::ReqAccountBalance(const CStringW& accoun
     SetFieldText(record.Exchange, narrow_exchange);
     boost::shared_ptr<CAPI_client_margin_queryvalue> handle = CAPI_client_margin_queryvalue::CreateInstance();
     handle->m_pVistor = visitor_;
-    handle->m_fnCallback = visitor_->Route<CAPITrait>([self, item](const auto& reply, auto* closure) {
-      self->HandleClientMarginQueryValue(reply, item, closure);
-    });
+    handle->m_fnCallback = visitor_->Route<CAPITrait>(
+        [self, item](const auto& reply, auto* closure) { self->HandleClientMarginQueryValue(reply, item, closure); });
     handle->SetData(record);
     handle->Request();
     return;
   }
 
   if (exchange == u"HKF") {
-    Broadcasts()->RegClientMargindeltaPush(narrow_account, margin_type, visitor_,
-                                           visitor_->Route<BasePushRespond>([self, item](const auto& push, auto* closure) {
-                                             self->OnRtnmargindelta_push(push, item, closure);
-                                           }));
+    Broadcasts()->RegClientMargindeltaPush(
+        narrow_account, margin_type, visitor_,
+        visitor_->Route<BasePushRespond>(
+            [self, item](const auto& push, auto* closure) { self->OnRtnmargindelta_push(push, item, closure); }));
   }
-  Broadcasts()->RegClientMarginvaluesPush(narrow_account, margin_type, currency_key, visitor_,
-                                          visitor_->Route<BasePushRespond>([self, item](const auto& push, auto* closure) {
-                                            self->OnRtn_client_margin_value_push(push, item, closure);
-                                          }));
+  Broadcasts()->RegClientMarginvaluesPush(
+      narrow_account, margin_type, currency_key, visitor_,
+      visitor_->Route<BasePushRespond>([self, item](const auto& push, auto* closure) {
+        self->OnRtn_client_margin_value_push(push, item, closure);
+      }));
   boost::shared_ptr<MarketPositionMode> position_mode(
       new MarketPositionMode(visitor_, SymbolDetailFromDBProvider::CreateInstance(), narrow_exchange, narrow_account,
                              margin_type, narrow_currency, closing_, ignore_bid_ask_push_));
@@ -154,8 +154,8 @@ void CSingleCurrencyAccountBalanceMode::Release() {
   Broadcasts()->UnRegClientMargindeltaPush(account, margin_type, visitor_);
 }
 
-void CSingleCurrencyAccountBalanceMode::HandleClientMarginQueryValue(const boost::shared_ptr<CAPITrait>& handle, Item item,
-                                                                     boost::function<void()>* closure) {
+void CSingleCurrencyAccountBalanceMode::HandleClientMarginQueryValue(const boost::shared_ptr<CAPITrait>& handle,
+                                                                     Item item, boost::function<void()>* closure) {
   if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
   const auto* reply = dynamic_cast<const ClientMarginQueryValueRsp*>(handle->m_pAPIStruct);
   if (reply == nullptr || closure == nullptr) return;
@@ -182,8 +182,8 @@ void CSingleCurrencyAccountBalanceMode::ReportFigure(const boost::shared_ptr<Bas
 
 void CSingleCurrencyAccountBalanceMode::OnRtn_forex_rate_push(const boost::shared_ptr<BasePushRespond>& push, Item item,
                                                               boost::function<void()>* closure) {
-  ReportFigure<tagFOREX_RATE_PUSH_RSP>(push, item, closure, [](const auto& rate) { return rate.CurrencyRate; },
-                                       &CAccountBalanceItem::SetCurrencyRate);
+  ReportFigure<tagFOREX_RATE_PUSH_RSP>(
+      push, item, closure, [](const auto& rate) { return rate.CurrencyRate; }, &CAccountBalanceItem::SetCurrencyRate);
 }
 
 void CSingleCurrencyAccountBalanceMode::OnRtn_client_margin_value_push(const boost::shared_ptr<BasePushRespond>& push,
@@ -210,8 +210,8 @@ void CSingleCurrencyAccountBalanceMode::UpdateAccountBalanceItem(const Item& ite
 void CSingleCurrencyAccountBalanceMode::OnRtnmargindelta_push(const boost::shared_ptr<BasePushRespond>& push, Item item,
                                                               boost::function<void()>* closure) {
   // The account's total delta; another push type is ignored.
-  ReportFigure<tagCLIENT_MARGINDELTA_PUSH_RSP>(push, item, closure, [](const auto& delta) { return delta.Delta; },
-                                               &CAccountBalanceItem::SetDelta);
+  ReportFigure<tagCLIENT_MARGINDELTA_PUSH_RSP>(
+      push, item, closure, [](const auto& delta) { return delta.Delta; }, &CAccountBalanceItem::SetDelta);
 }
 
 void CSingleCurrencyAccountBalanceMode::HandleProfitLoss(const Item& item, double floating, double second) {
@@ -221,7 +221,8 @@ void CSingleCurrencyAccountBalanceMode::HandleProfitLoss(const Item& item, doubl
 
 void CSingleCurrencyAccountBalanceMode::HandleBidAskUpdate_MarketPositionMode(bool fair) {
   if (IsClosing()) return;
-  if (boost::shared_ptr<MarketPositionMode> position_mode = PositionMode()) position_mode->HandleBidAskUpdate_Symbol(fair);
+  if (boost::shared_ptr<MarketPositionMode> position_mode = PositionMode())
+    position_mode->HandleBidAskUpdate_Symbol(fair);
 }
 
 void CSingleCurrencyAccountBalanceMode::HandleBidAskUpdate_MarketPositionMode_ForceUpdate() {
@@ -230,9 +231,11 @@ void CSingleCurrencyAccountBalanceMode::HandleBidAskUpdate_MarketPositionMode_Fo
 }
 
 void CSingleCurrencyAccountBalanceMode::HandleBidAskUpdate_StartMarketPositionMode() {
-  if (boost::shared_ptr<MarketPositionMode> position_mode = PositionMode()) position_mode->HandleBidAskUpdate_StartSymbol();
+  if (boost::shared_ptr<MarketPositionMode> position_mode = PositionMode())
+    position_mode->HandleBidAskUpdate_StartSymbol();
 }
 
 void CSingleCurrencyAccountBalanceMode::HandleBidAskUpdate_StopMarketPositionMode() {
-  if (boost::shared_ptr<MarketPositionMode> position_mode = PositionMode()) position_mode->HandleBidAskUpdate_StopSymbol();
+  if (boost::shared_ptr<MarketPositionMode> position_mode = PositionMode())
+    position_mode->HandleBidAskUpdate_StopSymbol();
 }

@@ -70,8 +70,7 @@ void CCommData::ChangeLogindata(const std::u16string& user, const std::u16string
   m_LoginData.password = password;
 }
 
-void CCommData::GetRegisterdata(bool& flag, std::u16string& text1, std::u16string& text2,
-                                std::u16string& text3) const {
+void CCommData::GetRegisterdata(bool& flag, std::u16string& text1, std::u16string& text2, std::u16string& text3) const {
   std::lock_guard<std::mutex> hold(m_LoginLock);
   flag = m_LoginData.sso_flag;
   text1 = m_LoginData.sso_text1;
@@ -91,18 +90,12 @@ void CCommData::CopyIn(Server LoginData::*server, const std::u16string& host, un
   (m_LoginData.*server) = std::move(copy);
 }
 
-void CCommData::GetTradeSrvinfo(std::u16string& host, unsigned& port) const {
-  CopyOut(&LoginData::trade, host, port);
-}
-void CCommData::GetDfSrvinfo(std::u16string& host, unsigned& port) const {
-  CopyOut(&LoginData::data_feed, host, port);
-}
+void CCommData::GetTradeSrvinfo(std::u16string& host, unsigned& port) const { CopyOut(&LoginData::trade, host, port); }
+void CCommData::GetDfSrvinfo(std::u16string& host, unsigned& port) const { CopyOut(&LoginData::data_feed, host, port); }
 void CCommData::GetMdSrvinfo(std::u16string& host, unsigned& port) const {
   CopyOut(&LoginData::market_data, host, port);
 }
-void CCommData::GetRpSrvinfo(std::u16string& host, unsigned& port) const {
-  CopyOut(&LoginData::report, host, port);
-}
+void CCommData::GetRpSrvinfo(std::u16string& host, unsigned& port) const { CopyOut(&LoginData::report, host, port); }
 void CCommData::GetProxyserverinfo(std::u16string& host, unsigned& port) const {
   CopyOut(&LoginData::proxy, host, port);
 }
@@ -110,9 +103,7 @@ void CCommData::SetTradeSrvinfo(const std::u16string& host, unsigned port) { Cop
 void CCommData::SetDfSrvInfo(const std::u16string& host, unsigned port) { CopyIn(&LoginData::data_feed, host, port); }
 void CCommData::SetMdSrvInfo(const std::u16string& host, unsigned port) { CopyIn(&LoginData::market_data, host, port); }
 void CCommData::SetRpSrvInfo(const std::u16string& host, unsigned port) { CopyIn(&LoginData::report, host, port); }
-void CCommData::SetProxyServerInfo(const std::u16string& host, unsigned port) {
-  CopyIn(&LoginData::proxy, host, port);
-}
+void CCommData::SetProxyServerInfo(const std::u16string& host, unsigned port) { CopyIn(&LoginData::proxy, host, port); }
 
 void CCommData::SetServerTime(const CTime& server_time) {
   m_nServerTimeOffset.store(server_time.GetTime() - _time64(nullptr));

@@ -2,8 +2,8 @@
 // takes an update, the previous ones, and which of the four changed.
 #include "common_api/comm_data.h"
 
-void CCommData::WriteEmailConfigValue(const CString& smtp_server, int authorization,
-                                      const CString& user_name, const CString& password) {
+void CCommData::WriteEmailConfigValue(const CString& smtp_server, int authorization, const CString& user_name,
+                                      const CString& password) {
   m_CurrentEmailData = {smtp_server, user_name, password, authorization};
 }
 

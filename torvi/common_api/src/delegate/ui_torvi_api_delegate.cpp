@@ -105,8 +105,7 @@ void UITorviApiDelegate::DestroyInstanceForTesting() { DestroyInstance(nullptr);
 UITorviApiDelegate::UITorviApiDelegate()
     : broadcast_manage_(false),
       trade_session_(std::make_unique<CTorviSpiAPISingle>(
-          boost::bind(&UITorviApiDelegate::HandleLogon, this, boost::placeholders::_1,
-                      boost::placeholders::_2))),
+          boost::bind(&UITorviApiDelegate::HandleLogon, this, boost::placeholders::_1, boost::placeholders::_2))),
       data_feed_session_(std::make_unique<CTorviDFSpiSingle>()),
       kline_session_(std::make_unique<CTorviMdApiSingle>()),
       report_session_(std::make_unique<CTorviSpiReport>()) {
@@ -160,8 +159,7 @@ void UITorviApiDelegate::ShutdownThreadsAndClearUp() {
   // On REQUEST, so that no logon is building a session meanwhile; inline once REQUEST is
   // gone, when nothing builds sessions any more.
   if (!common_api::RunOnThreadServingSentMessages(
-          TorviProcessThread::REQUEST,
-          base::Bind(&UITorviApiDelegate::ShutdownSessions, base::Unretained(this)))) {
+          TorviProcessThread::REQUEST, base::Bind(&UITorviApiDelegate::ShutdownSessions, base::Unretained(this)))) {
     ShutdownSessions();
   }
   ContextAPI::Get()->Shutdown();
@@ -178,8 +176,8 @@ void UITorviApiDelegate::ShutdownThreadsAndClearUp() {
 }
 
 void UITorviApiDelegate::ShutdownSessions() {
-  DCHECK(DelegateRunsOn(workers_[TorviProcessThread::REQUEST].get()) ||
-         !workers_[TorviProcessThread::REQUEST] || !workers_[TorviProcessThread::REQUEST]->IsRunning())
+  DCHECK(DelegateRunsOn(workers_[TorviProcessThread::REQUEST].get()) || !workers_[TorviProcessThread::REQUEST] ||
+         !workers_[TorviProcessThread::REQUEST]->IsRunning())
       << "REQUEST thread, or the UI thread once REQUEST is gone";
   trade_session_->ShutdownSocket();
   report_session_->ShutdownSocket();
@@ -250,8 +248,7 @@ void UITorviApiDelegate::HandleAccountSelection(const std::string& answer, const
   trade_session_->HandleAccountSelection(answer.c_str(), account);
 }
 
-void UITorviApiDelegate::HandleForceChangePassword(const std::string& answer,
-                                                   const std::string& new_password) {
+void UITorviApiDelegate::HandleForceChangePassword(const std::string& answer, const std::string& new_password) {
   trade_session_->HandleForceChangePassword(answer.c_str(), new_password);
 }
 
@@ -304,9 +301,9 @@ void UITorviApiDelegate::InvokeFuncOnMainThread(boost::shared_ptr<CAPITrait>, bo
 
 void UITorviApiDelegate::InvokeFuncOnContextThread(const boost::shared_ptr<BasePushRespond>& record,
                                                    boost::function<void()> function) {
-  TorviProcessThread::PostTask(TorviProcessThread::CORE, FROM_HERE,
-                               base::Bind(&UITorviApiDelegate::DoInvokeFuncOnContextThread,
-                                          base::Unretained(this), function, record));
+  TorviProcessThread::PostTask(
+      TorviProcessThread::CORE, FROM_HERE,
+      base::Bind(&UITorviApiDelegate::DoInvokeFuncOnContextThread, base::Unretained(this), function, record));
 }
 
 void UITorviApiDelegate::DoInvokeFuncOnContextThread(boost::function<void()> function,

@@ -47,14 +47,15 @@ bool CPriceDepthMode::AppendRow(const CStringW& code, const SymbolName* name) {
 
 void CPriceDepthMode::AddSymbol(const SymbolName& name) {
   if (!AppendRow(name.Symbol, &name)) return;
-  CCommData::GetInstance()->GetSymbolDetailFinal(this, std::string(CW2A(name.Symbol.GetString(), CP_ACP)),
-                                                 [this](void* record) { return RegSymbolPriceDepth(record); }, true);
+  CCommData::GetInstance()->GetSymbolDetailFinal(
+      this, std::string(CW2A(name.Symbol.GetString(), CP_ACP)),
+      [this](void* record) { return RegSymbolPriceDepth(record); }, true);
 }
 
 void CPriceDepthMode::AddSymbol(const std::string& code) {
   if (!AppendRow(Wide(code), nullptr)) return;
-  CCommData::GetInstance()->GetSymbolDetailFinal(this, code, [this](void* record) { return RegSymbolPriceDepth(record); },
-                                                 true);
+  CCommData::GetInstance()->GetSymbolDetailFinal(
+      this, code, [this](void* record) { return RegSymbolPriceDepth(record); }, true);
 }
 
 void CPriceDepthMode::AddSymbol(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
@@ -120,9 +121,10 @@ void CPriceDepthMode::RemoveAllSymbol() {
     const int exchange = std::strcmp(a.exchange(), b.exchange());
     return exchange != 0 ? exchange < 0 : a < b;
   });
-  keys.erase(std::unique(keys.begin(), keys.end(),
-                         [](const auto& a, const auto& b) { return std::strcmp(a.exchange(), b.exchange()) == 0 && a == b; }),
-             keys.end());
+  keys.erase(
+      std::unique(keys.begin(), keys.end(),
+                  [](const auto& a, const auto& b) { return std::strcmp(a.exchange(), b.exchange()) == 0 && a == b; }),
+      keys.end());
   Broadcasts()->UnRegSymbolPriceDepthV2(keys, this);
   Broadcasts()->UnRegSymbolPriceDepth(keys, this);
 }

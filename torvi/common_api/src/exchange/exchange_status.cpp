@@ -163,8 +163,8 @@ int CExchangeStatus::SaveExchangeStatus(tagSYMBOL_EXCHANGESTATUS_RSP::_ItemDataS
 
 void CExchangeStatus::RegExchangeStatus() {
   ContextAPIDelegate::s_ptr->GetBroadcastManageInstance()->RegSymbolExchangeStatus(
-      this, boost::bind(&CExchangeStatus::OnRtnSymbol_exchange_status, this,
-                        boost::placeholders::_1, boost::placeholders::_2));
+      this, boost::bind(&CExchangeStatus::OnRtnSymbol_exchange_status, this, boost::placeholders::_1,
+                        boost::placeholders::_2));
 }
 
 void CExchangeStatus::OnRtnSymbol_exchange_status(const boost::shared_ptr<BasePushRespond>& push,

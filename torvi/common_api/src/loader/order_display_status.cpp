@@ -65,8 +65,8 @@ void COrderDisplayStatus::Initalize(boost::function<void()> done) {
   auto handle = CAPI_user_orders_showhide_list::CreateInstance();
   common_api::StoreText(handle->GetData().UserID, SignOnUser());
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&COrderDisplayStatus::OnRsp_user_orders_showhide_list_field, this,
-                                     boost::placeholders::_1, done);
+  handle->m_fnCallback =
+      boost::bind(&COrderDisplayStatus::OnRsp_user_orders_showhide_list_field, this, boost::placeholders::_1, done);
   handle->Request();
 }
 

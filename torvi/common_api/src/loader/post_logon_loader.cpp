@@ -58,8 +58,8 @@ std::size_t StoredSymbolCount() {
   std::vector<std::string> texts;
   int rows = 0;
   int columns = 0;
-  if (!CFileDataBase::GetInstance()->ExecSQL(kCountSymbols, {}, texts, rows, columns) || rows != 1 ||
-      columns != 1 || texts.size() != 2) {
+  if (!CFileDataBase::GetInstance()->ExecSQL(kCountSymbols, {}, texts, rows, columns) || rows != 1 || columns != 1 ||
+      texts.size() != 2) {
     return 0;
   }
   return std::strtoull(texts[1].c_str(), nullptr, 10);
@@ -101,11 +101,11 @@ void StoreItems(const Reply* reply, int count, Item* items, Store store) {
 // on.
 std::optional<__time64_t> ClockTime(const char* text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
-  if (std::sscanf(text, "%04d%02d%02d%02d%02d%02d%03d", &year, &month, &day, &hour, &minute, &second,
-                  &milliseconds) < 6)
+  if (std::sscanf(text, "%04d%02d%02d%02d%02d%02d%03d", &year, &month, &day, &hour, &minute, &second, &milliseconds) <
+      6)
     return std::nullopt;
-  const bool in_range = year >= 1970 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 &&
-                        hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+  const bool in_range = year >= 1970 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23 &&
+                        minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
   if (!in_range) return std::nullopt;
   struct tm fields = {};
   fields.tm_year = year - 1900;
@@ -192,9 +192,9 @@ void CPostLogonLoader::StartLoading() {
                                                            boost::placeholders::_1, boost::placeholders::_2));
   const std::string wide_round_trip(
       static_cast<LPSTR>(CW2A(static_cast<LPWSTR>(CA2W(account.c_str(), CP_ACP)), CP_ACP)));
-  Broadcasts()->RegClientOnlinePush(wide_round_trip, this,
-                                    boost::bind(&CPostLogonLoader::OnClientOnlinePush, this, boost::placeholders::_1,
-                                                boost::placeholders::_2));
+  Broadcasts()->RegClientOnlinePush(
+      wide_round_trip, this,
+      boost::bind(&CPostLogonLoader::OnClientOnlinePush, this, boost::placeholders::_1, boost::placeholders::_2));
   if (HWND window = MainWindow()) PostMessage(window, kWmTradeDateChanged, 0, 0);
 }
 
@@ -236,9 +236,9 @@ void CPostLogonLoader::OnAccountCurrencies(std::uint64_t, const boost::shared_pt
     CCommData::GetInstance()->AddCurrencyItem(&list->Items[i]);
     const std::string code = FieldText(list->Items[i].Currency);
     for (const char* exchange : {"NHK", "HKF"}) {
-      Broadcasts()->RegForexRatePush(code, exchange, this,
-                                     boost::bind(&CPostLogonLoader::OnForexRatePush, this, boost::placeholders::_1,
-                                                 boost::placeholders::_2));
+      Broadcasts()->RegForexRatePush(
+          code, exchange, this,
+          boost::bind(&CPostLogonLoader::OnForexRatePush, this, boost::placeholders::_1, boost::placeholders::_2));
     }
   }
 }
@@ -420,8 +420,7 @@ void CPostLogonLoader::OnSystemClock(std::uint64_t run, const boost::shared_ptr<
     if (!time) LOG(WARNING) << "The server's clock text \"" << clock << "\" is no time; the local time serves";
   }
   CCommData::GetInstance()->SetServerTime(CTime(time ? *time : _time64(nullptr)));
-  COrderDisplayStatus::GetInstance()->Initalize(
-      boost::bind(&CPostLogonLoader::OnOrderDisplayStatusReady, this, run));
+  COrderDisplayStatus::GetInstance()->Initalize(boost::bind(&CPostLogonLoader::OnOrderDisplayStatusReady, this, run));
   if (handle->m_pRspError) throw new CAPIException(handle->m_pRspError->ErrNo);
 }
 

@@ -76,7 +76,8 @@ void MarketClassCache::AddSymbolClass(const ClassItem* item) {
   }
   const tagSymbolClassKey key{1, FlagText(item->StatusFlag).substr(0, 1) == "0" ? 1 : 2, code};
   std::lock_guard hold(tables_->class_map_lock);
-  if (!tables_->class_map.count(key)) tables_->class_map.emplace(key, std::make_unique<ClassEntry>(ClassEntry{*item, {}}));
+  if (!tables_->class_map.count(key))
+    tables_->class_map.emplace(key, std::make_unique<ClassEntry>(ClassEntry{*item, {}}));
 }
 
 MarketClassCache::ClassItem* MarketClassCache::GetClassItemFromMarket(const MarketClassKey& key) {

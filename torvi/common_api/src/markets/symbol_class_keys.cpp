@@ -4,7 +4,9 @@
 
 namespace {
 
-unsigned char AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
+unsigned char AsciiLower(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
 
 // <0, 0 or >0 as the two texts compare with ASCII letters folded to lower case.
 int CompareFolded(const std::string& left, const std::string& right) {

@@ -49,9 +49,7 @@ Item* SymbolClass::GetClassItem(eClassCategoryType category) const {
   return found == categories_.end() ? nullptr : found->second;
 }
 
-Item* SymbolClass::GetFirstClassItem() const {
-  return categories_.empty() ? nullptr : categories_.begin()->second;
-}
+Item* SymbolClass::GetFirstClassItem() const { return categories_.empty() ? nullptr : categories_.begin()->second; }
 
 bool Market::AddClass(Item* item) {
   if (!item) return false;

@@ -6,10 +6,10 @@
 #include "common_api/broadcast_manage2.h"
 #include "config_store/cfg_manager.h"
 #include "module/main_window.h"
+#include "module/publish_once.h"
 #include "sign_on/sign_on_module.h"
 #include "sign_on_event/sign_on_module_objects.h"
 #include "torviapi/api_trait_manage.h"
-#include "module/publish_once.h"
 #include "win32/tchar.h"
 #include "win32/thread.h"
 #include "win32/window.h"
@@ -32,9 +32,7 @@ HWND ModuleMainHWND() { return g_main_window.load(); }
 
 }  // namespace common_api
 
-IBroadcastManage* GetBroadcastManageInstance() {
-  return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance();
-}
+IBroadcastManage* GetBroadcastManageInstance() { return ContextAPIDelegate::s_ptr->GetBroadcastManageInstance(); }
 
 IBroadcastManage2* GetBroadcastManageInstance2() {
   static std::atomic<IBroadcastManage2*> published{nullptr};

@@ -14,12 +14,10 @@ namespace common_api {
 // most once per `published`.
 template <class Object, class Make>
 Object* PublishOnce(std::atomic<Object*>& published, Make make) {
-  if (Object* object = published.load(std::memory_order_acquire))
-    return object;
+  if (Object* object = published.load(std::memory_order_acquire)) return object;
   static CCS lock;
   CCSAutoLock hold(&lock);
-  if (Object* object = published.load(std::memory_order_relaxed))
-    return object;
+  if (Object* object = published.load(std::memory_order_relaxed)) return object;
   Object* object = make();
   published.store(object, std::memory_order_release);
   return object;

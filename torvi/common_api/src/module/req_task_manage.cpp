@@ -6,8 +6,7 @@ CReqTaskManage::CReqTaskManage() : CTaskManage(TorviProcessThread::REQUEST) {}
 
 int CReqTaskManage::DoTask(boost::shared_ptr<CTask> task) const {
   for (void* visitor : closing_visitors_) {
-    if (task->IsOwner(visitor))
-      return 0;
+    if (task->IsOwner(visitor)) return 0;
   }
   return 1;
 }

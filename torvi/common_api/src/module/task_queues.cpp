@@ -24,9 +24,7 @@ ITaskManage* GetAPITaskManageInstance() { return TaskQueue<TorviProcessThread::A
 
 ITaskManage* GetDFTaskManageInstance() { return TaskQueue<TorviProcessThread::DATA_FEED>(); }
 
-ITaskManage* GetDFTickerTaskManageInstance() {
-  return TaskQueue<TorviProcessThread::DATA_FEED_TICKER>();
-}
+ITaskManage* GetDFTickerTaskManageInstance() { return TaskQueue<TorviProcessThread::DATA_FEED_TICKER>(); }
 
 ITaskManage* GetReqTaskManageInstance() {
   static std::atomic<ITaskManage*> published{nullptr};

@@ -149,7 +149,7 @@ int COrderItem::SetShowHide(int show, bool local_only) {
   m_nShowFlag = show;
   m_ColumnTexts[kShowHideSlot] = show ? u"Show" : u"Hidden";
   COrderDisplayStatus::GetInstance()->SetDisplayStatus(m_ColumnTexts[kOrderNoSlot], Widen(m_Record.AccountID),
-                                                        Widen(m_Record.RequestBy), show, local_only);
+                                                       Widen(m_Record.RequestBy), show, local_only);
   return 1;
 }
 

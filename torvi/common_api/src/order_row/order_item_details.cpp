@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "common_api/comm_data.h"
 #include "comm_data/record_text.h"
+#include "common_api/comm_data.h"
 #include "common_api/order_row/order_item.h"
 #include "order_row/order_item_text_rules.h"
 
@@ -64,7 +64,8 @@ void COrderItem::ApplySymbolDetailForPush(const tagEXCHANGE_SYMBOLDETAILS_LIST_R
   TakeSymbolValues(detail);
   SetSymbolSlots();
   const Record& r = m_Record;
-  m_ColumnTexts[10] = CString(FormatNumber(r.FillPrice, m_nPriceDecimals + (m_bMultiPriceFill ? 2 : 0), true, true).c_str());
+  m_ColumnTexts[10] =
+      CString(FormatNumber(r.FillPrice, m_nPriceDecimals + (m_bMultiPriceFill ? 2 : 0), true, true).c_str());
   m_ColumnTexts[41] = PriceText(r.BidPrice, m_nTicksPerPoint, m_nPriceDecimals, true);
   m_ColumnTexts[43] = PriceText(r.AskPrice, m_nTicksPerPoint, m_nPriceDecimals, true);
   if (r.StrategyID != -1) m_ColumnTexts[45] = QuantityText(r.StrategyID);

@@ -105,11 +105,12 @@ void COrderItem::SetQuantitySlots(int status, bool market_making) {
   if (market_making) {
     const bool filled = status == kStatusFilled;
     const bool deleted = status == kStatusDeleted;
-    m_ColumnTexts[12] = filled || deleted ? LegPair(u"0", u"0")
-                                          : LegPair(QuantityText(r.BidLeavesQty), QuantityText(r.AskLeavesQty));
-    m_ColumnTexts[11] = filled    ? LegPair(QuantityText(r.BidQty), QuantityText(r.AskQty))
-                        : deleted ? LegPair(u"0", u"0")
-                                  : LegPair(QuantityText(r.BidQty - r.BidLeavesQty), QuantityText(r.AskQty - r.AskLeavesQty));
+    m_ColumnTexts[12] =
+        filled || deleted ? LegPair(u"0", u"0") : LegPair(QuantityText(r.BidLeavesQty), QuantityText(r.AskLeavesQty));
+    m_ColumnTexts[11] = filled ? LegPair(QuantityText(r.BidQty), QuantityText(r.AskQty))
+                        : deleted
+                            ? LegPair(u"0", u"0")
+                            : LegPair(QuantityText(r.BidQty - r.BidLeavesQty), QuantityText(r.AskQty - r.AskLeavesQty));
     return;
   }
   if (status == kStatusFilled) {
@@ -393,7 +394,8 @@ int COrderItem::UpdateByOrderPush(const tagAE_ORDER_PUSH_RSP* push, int* changed
     if (new_status == kStatusCancelled || new_status == kStatusDeleted) config->PlayOrderCancelledSound();
     if (new_status == kStatusRejected) config->PlayRejectOrderSound();
     r.Status = new_status;
-    m_ColumnTexts[32] = CCommData::GetInstance()->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(r.AckStatus));
+    m_ColumnTexts[32] =
+        CCommData::GetInstance()->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(r.AckStatus));
     m_ColumnTexts[kStatusSlot] = GetStatusText();
     shown = true;
   }
@@ -445,7 +447,8 @@ bool COrderItem::ClientSoundsAllowed() const {
   const auto detail = cache->GetSymboldetailDB(m_Record.Symbol);
   if (!detail) return false;
   const logon_rsp& logon = cache->GetUserLogin();
-  const auto* account = cache->GetAccountDetail(std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID))));
+  const auto* account =
+      cache->GetAccountDetail(std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID))));
   if (!account) return false;
   const bool futures = SymbolCache::judgeFutureOrOption(detail->StatusFlag) == korvane_common::FUTURES_OPTIONS_FUTURES;
   const std::string exchange(detail->Exchange, strnlen(detail->Exchange, sizeof(detail->Exchange)));
@@ -481,7 +484,8 @@ int COrderItem::CloseClientPush(const tagCLIENT_ORDER_PUSH_RSP& push, int result
     }
   }
   r.Status = new_status;
-  m_ColumnTexts[32] = CCommData::GetInstance()->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(r.AckStatus));
+  m_ColumnTexts[32] =
+      CCommData::GetInstance()->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(r.AckStatus));
   m_ColumnTexts[kStatusSlot] = GetStatusText();
   // A finished order leaves the working lists; a cancelled or rejected one for the server too.
   if (new_status >= kStatusCancelled && new_status <= kStatusDeleted) SetShowHide(0, false);

@@ -105,7 +105,9 @@ CString COrderItem::GetStrikeText() const {
 void COrderItem::BuildTriggerText() {
   const Record& r = m_Record;
   const bool buy = GetBuySellValue() == 1;
-  const auto price = [this](double value, bool flag) { return PriceText(value, m_nTicksPerPoint, m_nPriceDecimals, flag); };
+  const auto price = [this](double value, bool flag) {
+    return PriceText(value, m_nTicksPerPoint, m_nPriceDecimals, flag);
+  };
   CString text;
   switch (r.TriggerType) {
     case 1: {
@@ -118,7 +120,8 @@ void COrderItem::BuildTriggerText() {
       break;
     }
     case 3:
-      text = u"OCO SL:" + price(buy ? r.TriggerTolerPrice + r.TriggerToler : r.TriggerTolerPrice - r.TriggerToler, false) +
+      text = u"OCO SL:" +
+             price(buy ? r.TriggerTolerPrice + r.TriggerToler : r.TriggerTolerPrice - r.TriggerToler, false) +
              (buy ? u"(>=" : u"(<=") + price(r.TriggerTolerPrice, false) + u")";
       break;
     case 8: {
@@ -176,8 +179,7 @@ void COrderItem::BuildColumnTexts() {
   const std::string contract = CompactDigits(m_strContractDate);
   slot[4] = CString();
   if (!contract.empty()) slot[4].Format(u"%04d-%02d", DigitsAt(contract, 0, 4), DigitsAt(contract, 4, 2));
-  slot[5] = CCommData::GetInstance()->GetBuyOrSellStr(
-      static_cast<korvane_common::BuySellType>(GetBuySellValue()));
+  slot[5] = CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(GetBuySellValue()));
   slot[6] = GetCallPutText();
   slot[7] = GetStrikeText();
   slot[8] = GetPriceText();
@@ -191,8 +193,8 @@ void COrderItem::BuildColumnTexts() {
   } else if (market_making && (Usable(r.BidAveFillPrice) || Usable(r.AskAveFillPrice))) {
     slot[10] = leg_price(r.BidAveFillPrice, r.AskAveFillPrice);
   } else {
-    slot[10] = PriceText(r.FillPrice, m_nTicksPerPoint, m_nPriceDecimals + (m_bMultiPriceFill && !market_making ? 2 : 0),
-                         true);
+    slot[10] = PriceText(r.FillPrice, m_nTicksPerPoint,
+                         m_nPriceDecimals + (m_bMultiPriceFill && !market_making ? 2 : 0), true);
   }
   m_dAveragePrice = r.FillPrice;
   slot[9] = QuantityText(r.Qty);
@@ -258,7 +260,8 @@ void COrderItem::RebuildDateTimeTexts() {
     m_ColumnTexts[20] = FormatCompact(&CConfigData::SetFormatTime, r.ExeDateTime);
   }
   if (!IsEmptyField(r.ExpiryDate)) m_ColumnTexts[28] = FormatCompact(&CConfigData::SetFormatDate, r.ExpiryDate);
-  if (!IsEmptyField(r.InputDateTime)) m_ColumnTexts[14] = FormatCompact(&CConfigData::SetFormatDateTime, r.InputDateTime);
+  if (!IsEmptyField(r.InputDateTime))
+    m_ColumnTexts[14] = FormatCompact(&CConfigData::SetFormatDateTime, r.InputDateTime);
   if (!IsEmptyField(r.OrderDateTime)) {
     m_ColumnTexts[16] = FormatCompact(&CConfigData::SetFormatDate, r.OrderDateTime);
     m_ColumnTexts[15] = FormatCompact(&CConfigData::SetFormatDateTime, r.OrderDateTime);

@@ -40,9 +40,9 @@ void GlobalFuturesMarketPositionMode::HandleSystemCurrencyList(
   if (!currencies) return;
   DCHECK(!currencies->empty());
   for (const std::string& currency : *currencies) {
-    boost::shared_ptr<MarketPositionMode> mode(new MarketPositionMode(
-        visitor_, SymbolDetailFromDBProvider::CreateInstance(), "NHK", account_,
-        korvane_common::MARGIN_GLOBAL_FUTURES_OR_USD, currency, false));
+    boost::shared_ptr<MarketPositionMode> mode(
+        new MarketPositionMode(visitor_, SymbolDetailFromDBProvider::CreateInstance(), "NHK", account_,
+                               korvane_common::MARGIN_GLOBAL_FUTURES_OR_USD, currency, false));
     mode->Reg();
     SetMarketPositionModeHandlers(mode, currency);
     CCSAutoLock hold(&guard_->lock);
@@ -61,9 +61,10 @@ void GlobalFuturesMarketPositionMode::SetMarketPositionModeHandlers(const boost:
   mode->SetAllSymbolPositionSummaryUpdateHandler([guarded, this, currency](SummaryVector summaries) {
     guarded([&] { HandleAllSymbolPositionSummaryUpdate(currency, summaries); });
   });
-  mode->SetSymbolPositionSummaryUpdateHandler([guarded, this, currency](boost::shared_ptr<const SymbolPositionSummary> s) {
-    guarded([&] { HandleSingleSymbolPositionSummaryUpdate(currency, s); });
-  });
+  mode->SetSymbolPositionSummaryUpdateHandler(
+      [guarded, this, currency](boost::shared_ptr<const SymbolPositionSummary> s) {
+        guarded([&] { HandleSingleSymbolPositionSummaryUpdate(currency, s); });
+      });
   mode->SetSymbolPositionProfitLossUpdateHandler([guarded, this, currency](double floating, double second) {
     guarded([&] { HandleProfitLoss(currency, floating, second); });
   });
@@ -91,7 +92,8 @@ void GlobalFuturesMarketPositionMode::HandleSingleSymbolPositionSummaryUpdate(
 }
 
 void GlobalFuturesMarketPositionMode::HandleProfitLoss(const std::string& currency, double floating, double second) {
-  if (profit_loss_handler_) profit_loss_handler_(korvane_common::MARGIN_GLOBAL_FUTURES_OR_USD, currency, floating, second);
+  if (profit_loss_handler_)
+    profit_loss_handler_(korvane_common::MARGIN_GLOBAL_FUTURES_OR_USD, currency, floating, second);
 }
 
 void GlobalFuturesMarketPositionMode::Release() {

@@ -35,8 +35,7 @@ MarketPositionMode::MarketPositionMode(VistorProxy* visitor, boost::shared_ptr<S
                                        const std::string& market, const std::string& account,
                                        korvane_common::MarginAccountTypeType type, const std::string& currency,
                                        bool ignoreBidAskPush)
-    : MarketPositionMode(visitor, std::move(provider), market, account, type, currency, Closing(),
-                         ignoreBidAskPush) {}
+    : MarketPositionMode(visitor, std::move(provider), market, account, type, currency, Closing(), ignoreBidAskPush) {}
 
 MarketPositionMode::~MarketPositionMode() = default;
 
@@ -58,10 +57,10 @@ void MarketPositionMode::Reg() {
   boost::shared_ptr<MarketPositionMode> self = shared_from_this();
   Broadcasts()->RegClientMarginPositionPush(
       account_, account_type_, CurrencyKey(), visitor_,
-      visitor_->Route<BasePushRespond>([self](const boost::shared_ptr<BasePushRespond>& push,
-                                              boost::function<void()>* closure) {
-        self->OnRtn_ClientMarginPositionPush(push, closure);
-      }));
+      visitor_->Route<BasePushRespond>(
+          [self](const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure) {
+            self->OnRtn_ClientMarginPositionPush(push, closure);
+          }));
 }
 
 void MarketPositionMode::Release() {
@@ -130,10 +129,10 @@ void MarketPositionMode::HandleClientMarginPositionPush(const tagCLIENT_MARGINPO
     boost::shared_ptr<MarketPositionMode> self = shared_from_this();
     Broadcasts()->RegSymbolProfitlossBidask(
         ToWarps(symbols), visitor_,
-        visitor_->Route<BasePushRespond>([self](const boost::shared_ptr<BasePushRespond>& price,
-                                                boost::function<void()>* closure) {
-          self->OnRtnSymbolProfitlossBidAsk(price, closure);
-        }));
+        visitor_->Route<BasePushRespond>(
+            [self](const boost::shared_ptr<BasePushRespond>& price, boost::function<void()>* closure) {
+              self->OnRtnSymbolProfitlossBidAsk(price, closure);
+            }));
   }
   if (IsClosing()) return;
   double floating = 0, second = 0;

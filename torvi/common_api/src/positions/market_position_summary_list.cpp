@@ -22,12 +22,10 @@ void CopyField(char* field, std::size_t size, const std::string& text) {
 }  // namespace
 
 MarketPositionSummaryList::MarketPositionSummaryList(boost::shared_ptr<SymbolDetailProvider> provider,
-                                                     korvane_common::MarginAccountTypeType type,
-                                                     std::string currency)
+                                                     korvane_common::MarginAccountTypeType type, std::string currency)
     : provider_(std::move(provider)), account_type_(type), currency_(std::move(currency)) {}
 
-void MarketPositionSummaryList::RebuildFromPush(const tagCLIENT_MARGINPOSITION_PUSH_RSP* push,
-                                                SummaryList* summaries,
+void MarketPositionSummaryList::RebuildFromPush(const tagCLIENT_MARGINPOSITION_PUSH_RSP* push, SummaryList* summaries,
                                                 std::vector<_RegSymbolInfo>* symbols) {
   CCSAutoLock hold(&lock_);
   if (push == nullptr) return;
@@ -37,7 +35,8 @@ void MarketPositionSummaryList::RebuildFromPush(const tagCLIENT_MARGINPOSITION_P
   for (int i = 0; i < push->SummaryCount; ++i) {
     const auto& item = push->Summaries[i];
     boost::shared_ptr<SymbolPositionSummary> summary(new SymbolPositionSummary());
-    summary->SetSymbolDetail(provider_->GetSymbolDetail(std::string(item.Symbol, strnlen(item.Symbol, sizeof(item.Symbol)))));
+    summary->SetSymbolDetail(
+        provider_->GetSymbolDetail(std::string(item.Symbol, strnlen(item.Symbol, sizeof(item.Symbol)))));
     summary->SetInputCurrency(currency_);
     summary->SetAccountType(account_type_);
     summary->SetSummaryData(&item);
@@ -70,8 +69,9 @@ boost::shared_ptr<const SymbolPositionSummary> MarketPositionSummaryList::ApplyB
   if (!price) return nullptr;
   CCSAutoLock hold(&lock_);
   // The list is sorted by symbol: the first summary of the symbol.
-  auto found = std::lower_bound(summaries_.begin(), summaries_.end(), price->symbol,
-                                [](const auto& summary, const std::string& symbol) { return summary->get_symbol() < symbol; });
+  auto found =
+      std::lower_bound(summaries_.begin(), summaries_.end(), price->symbol,
+                       [](const auto& summary, const std::string& symbol) { return summary->get_symbol() < symbol; });
   if (found == summaries_.end() || (*found)->get_symbol() != price->symbol) return nullptr;
   boost::shared_ptr<SymbolPositionSummary> clone = (*found)->Clone();
   clone->SetProfitlossBidAsk(price);

@@ -6,7 +6,7 @@
 namespace {
 
 bool SummarySymbolOrder(const boost::shared_ptr<const SymbolPositionSummary>& a,
-              const boost::shared_ptr<const SymbolPositionSummary>& b) {
+                        const boost::shared_ptr<const SymbolPositionSummary>& b) {
   return a->get_symbol() < b->get_symbol();
 }
 
@@ -43,7 +43,8 @@ void PositionSignals::Invoke(const std::string& key, const SummarySet& summaries
     cached = std::move(sorted);
   } else {
     SummarySet merged;
-    std::set_union(sorted.begin(), sorted.end(), cached.begin(), cached.end(), std::back_inserter(merged), SummarySymbolOrder);
+    std::set_union(sorted.begin(), sorted.end(), cached.begin(), cached.end(), std::back_inserter(merged),
+                   SummarySymbolOrder);
     cached = std::move(merged);
   }
   auto signal = signals_.find(key);

@@ -36,7 +36,8 @@ void SymbolPositionSummary::SetSummaryData(const SummaryItem* item) {
   short_qty_ = short_qty_with_prev_ = item->ShortQty;
   prev_net_qty_ = item->PrevNet;
   not_show_quote_board_ = item->NotShowQuoteBoard;
-  ticks_per_point_ = item->TicksPerPoint != 0 || !symbol_detail_ ? item->TicksPerPoint : symbol_detail_->ticks_per_point();
+  ticks_per_point_ =
+      item->TicksPerPoint != 0 || !symbol_detail_ ? item->TicksPerPoint : symbol_detail_->ticks_per_point();
   decin_premium_ = item->DecInPremium != 0 || !symbol_detail_ ? item->DecInPremium : symbol_detail_->decin_premium();
   symbol_currency_ = FieldText(item->Currency, sizeof(item->Currency));
   if (symbol_currency_.empty() && symbol_detail_) symbol_currency_ = symbol_detail_->currency();
@@ -65,7 +66,8 @@ void SymbolPositionSummary::SetSummaryData(const SummaryItem* item) {
   } else {
     // Fraction prices: an average that cannot be formed keeps its value.
     auto tick_price = [this](double points) { return DecimalToTickPrice(points, ticks_per_point_, decin_premium_); };
-    if (net_qty_ != 0) avg_price_ = tick_price((Rational(prev_sum_) + (Rational(long_sum_) - Rational(short_sum_))) / net_qty_);
+    if (net_qty_ != 0)
+      avg_price_ = tick_price((Rational(prev_sum_) + (Rational(long_sum_) - Rational(short_sum_))) / net_qty_);
     if (long_sum_ != 0 && long_qty_ != 0) long_avg_price_ = tick_price(Rational(long_sum_) / long_qty_);
     if (short_sum_ != 0 && short_qty_ != 0) short_avg_price_ = tick_price(Rational(short_sum_) / short_qty_);
     if (prev_sum_ != 0 && prev_net_qty_ != 0) prev_avg_price_ = tick_price(Rational(prev_sum_) / prev_net_qty_);
@@ -119,7 +121,8 @@ void SymbolPositionSummary::SetProfitlossBidAsk(const boost::shared_ptr<SymbolBi
     market_price_ = detail->IsBuy() ? price->bid : price->ask;
     detail->SetSymbolBidAskPush(price);
     floating_profit_loss_ += detail->get_float_profit_loss();
-    if (detail->get_office_type() == korvane_common::OFFICE_TODAY) today_profit_loss_ += detail->get_float_profit_loss();
+    if (detail->get_office_type() == korvane_common::OFFICE_TODAY)
+      today_profit_loss_ += detail->get_float_profit_loss();
   }
   if (IsStockOption()) options_value_ = net_qty_ * market_price_ * contract_size_;
 }

@@ -88,7 +88,8 @@ void CSafeExitAppStep2Task::Run() { QueueOnDataFeed(boost::make_shared<CSafeExit
 void CSafeExitAppStep4Task::Run() { QueueOnDataFeedTicker(boost::make_shared<CSafeExitAppStep3Task>()); }
 
 void CSafeExitAppStep3Task::Run() {
-  if (HWND window = common_api::ModuleMainHWND(); window && IsWindow(window)) PostMessage(window, kWmSafeExitDone, 0, 0);
+  if (HWND window = common_api::ModuleMainHWND(); window && IsWindow(window))
+    PostMessage(window, kWmSafeExitDone, 0, 0);
 }
 
 void SafeCloseWindow2(std::vector<void*> visitors, boost::function<void()> closing) {

@@ -6,7 +6,9 @@
 
 namespace common_api {
 
-void DeliverReply(_ReferenceNoType* rsp, error_rsp* error) { CAPITraitManage::GetInstance()->OnRspAPIHelper(rsp, error); }
+void DeliverReply(_ReferenceNoType* rsp, error_rsp* error) {
+  CAPITraitManage::GetInstance()->OnRspAPIHelper(rsp, error);
+}
 
 void DeliverPush(unsigned char type, BasePushRespond* push) {
   ContextAPIDelegate::s_ptr->GetBroadcastManageInstance()->Notify(type, push);

@@ -6,7 +6,8 @@
 
 CTorviMdApiSingle::CTorviMdApiSingle()
     : api_(CTorviKLineApi::CreateObject()),
-      connection_(this, korvane_common::PACKET_OPTION_XML, common_api::SecondarySessionConnection::kFollowsProxySetting) {
+      connection_(this, korvane_common::PACKET_OPTION_XML,
+                  common_api::SecondarySessionConnection::kFollowsProxySetting) {
   api_->RegisterTorviSpi(this);
 }
 

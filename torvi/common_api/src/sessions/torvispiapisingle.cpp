@@ -134,9 +134,8 @@ void CTorviSpiAPISingle::Initialize(int) {
   data->GetRegisterdata(registration, id_number, country_code, mobile_number);
 
   auto session = boost::make_shared<Session>(&configuration_, this);
-  session->Bind(Narrow(host).c_str(), std::to_string(port).c_str(), Narrow(user).c_str(),
-                Narrow(password).c_str(), registration, Narrow(id_number).c_str(),
-                Narrow(country_code).c_str(), Narrow(mobile_number).c_str());
+  session->Bind(Narrow(host).c_str(), std::to_string(port).c_str(), Narrow(user).c_str(), Narrow(password).c_str(),
+                registration, Narrow(id_number).c_str(), Narrow(country_code).c_str(), Narrow(mobile_number).c_str());
   {
     std::lock_guard<std::mutex> hold(session_lock_);
     session_ = session;
@@ -177,8 +176,7 @@ void CTorviSpiAPISingle::HandleAccountSelection(const char* answer, const std::s
 }
 
 void CTorviSpiAPISingle::HandleForceChangePassword(const char* answer, const std::string& new_password) {
-  if (boost::shared_ptr<Session> session = SessionForCaller())
-    session->HandleForceChangePassword(answer, new_password);
+  if (boost::shared_ptr<Session> session = SessionForCaller()) session->HandleForceChangePassword(answer, new_password);
 }
 
 void CTorviSpiAPISingle::ChangePassword(const std::string& new_password) {
@@ -254,8 +252,8 @@ void CTorviSpiAPISingle::HandleDisconnect(korvane::net::Error code) {
   if (!Delivering()) return;
   ContextAPI::Get()->OnTradeSessionClosed();
   if (code == korvane::net::OK || !delegate) return;
-  delegate->PostTaskToMainThread(
-      FROM_HERE, base::Bind(&CTorviSpiAPISingle::HandleReconnectTimeout, base::Unretained(this)));
+  delegate->PostTaskToMainThread(FROM_HERE,
+                                 base::Bind(&CTorviSpiAPISingle::HandleReconnectTimeout, base::Unretained(this)));
 }
 
 // Also from a session being dropped.
@@ -279,8 +277,7 @@ void CTorviSpiAPISingle::OnLogonRefused(error_rsp* error) {
   ILoginEvent* event = LoginEvent();
   if (!event) return;
   if (pending_password_change_.load()) {
-    event->NotifyChangePwdResult(refusal->ErrNo == common_api::kLogonErrorPassword ? kChangeRejected
-                                                                                     : kChangeFailed);
+    event->NotifyChangePwdResult(refusal->ErrNo == common_api::kLogonErrorPassword ? kChangeRejected : kChangeFailed);
     return;
   }
   if (common_api::LogonErrorNamesFailCount(refusal->ErrNo)) event->SetLogonFailTimes(refusal->MaxFailCount);
@@ -339,7 +336,8 @@ void CTorviSpiAPISingle::OnRtn_system_status_push(system_status_push_rsp* rsp) {
 // The AE's status changes reach the order enquiry's registration for the AE's user, as the
 // other trade pushes reach theirs.
 void CTorviSpiAPISingle::OnRtn_ae_status_push(ae_status_push_rsp* rsp) {
-  IBroadcastManage* manager = ContextAPIDelegate::s_ptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
+  IBroadcastManage* manager =
+      ContextAPIDelegate::s_ptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
   if (manager == nullptr) {
     delete rsp;
     return;

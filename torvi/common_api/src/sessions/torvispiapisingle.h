@@ -34,8 +34,7 @@ class CWnd;
 
 class CTorviSpiAPISingle final : public CTorviSpi, public korvane::net::AuthenticationClientSession::Delegate {
  public:
-  using LogonCompleteFunction = boost::function<void(const std::string& session_code,
-                                                     const std::string& account_id)>;
+  using LogonCompleteFunction = boost::function<void(const std::string& session_code, const std::string& account_id)>;
 
   enum LogonState {
     LOGON_STATE_LOGGED_ON = 1,
@@ -99,8 +98,7 @@ class CTorviSpiAPISingle final : public CTorviSpi, public korvane::net::Authenti
   void Disconnect() override;
 
   // AuthenticationClientSession::Delegate:
-  void HandleLogon(korvane::net::Error code, const std::string& session_code,
-                   const std::string& xml) override;
+  void HandleLogon(korvane::net::Error code, const std::string& session_code, const std::string& xml) override;
   void HandleSend(unsigned int bytes) override;
   void HandleReadStream(unsigned int option, const char* data, unsigned int length) override;
   void HandleReadXml(const std::string& xml) override;

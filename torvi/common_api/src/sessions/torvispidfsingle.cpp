@@ -14,7 +14,8 @@
 
 CTorviDFSpiSingle::CTorviDFSpiSingle()
     : api_(CTorviDFApi::CreateTorviApi()),
-      connection_(this, korvane_common::PACKET_OPTION_XML, common_api::SecondarySessionConnection::kFollowsProxySetting) {
+      connection_(this, korvane_common::PACKET_OPTION_XML,
+                  common_api::SecondarySessionConnection::kFollowsProxySetting) {
   api_->RegisterTorviSpi(this);
 }
 

@@ -96,7 +96,8 @@ void CSignOnModuleEvent::NotifyLoginStatus(int state) {
   }
   if (state == kSignOnPasswordChangeDemanded) change_pending_ = true;
   const PostedState posted = MessageOfState(state, logon_fail_times_.load());
-  if (posted.message != 0 && IsWindow(login_window_)) PostMessage(login_window_, posted.message, posted.wparam, posted.lparam);
+  if (posted.message != 0 && IsWindow(login_window_))
+    PostMessage(login_window_, posted.message, posted.wparam, posted.lparam);
   // Reports of later logons (each runs the loader again) reach no window.
   if (state == kSignOnComplete) login_window_ = nullptr;
 }

@@ -169,8 +169,7 @@ void SymbolCache::SearchSymbolExchangeName(const CString& symbol, CString& excha
   std::shared_lock hold(tables_->eviction);
   const auto found = tables_->details->find(code);
   if (found == tables_->details->end()) return;
-  if (const RecordPtr record = boost::atomic_load(&found->second))
-    exchange = CString(TextOf(record->Exchange).c_str());
+  if (const RecordPtr record = boost::atomic_load(&found->second)) exchange = CString(TextOf(record->Exchange).c_str());
 }
 
 // Look-ups ----------------------------------------------------------------------------------
@@ -205,8 +204,8 @@ void SymbolCache::AskSymbolDetail(const std::string& symbol) {
   common_api::StoreText(handle->GetData().Exchange, ExchangeOfCode(symbol));
   // The cache asks for itself: no pane's safe close withdraws the request.
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&SymbolCache::exchange_symboldetails_list, this, boost::placeholders::_1,
-                                     symbol, boost::placeholders::_2);
+  handle->m_fnCallback = boost::bind(&SymbolCache::exchange_symboldetails_list, this, boost::placeholders::_1, symbol,
+                                     boost::placeholders::_2);
   handle->Request();
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 using Countdown = boost::shared_ptr<CSymbolDetailCountdown>;
 
-bool OnSymbolDetail(const Countdown& countdown, const boost::function<void(const CSymbolDetailCountdown::Detail&)>& apply,
-                    void* detail) {
+bool OnSymbolDetail(const Countdown& countdown,
+                    const boost::function<void(const CSymbolDetailCountdown::Detail&)>& apply, void* detail) {
   // A detail that does not come leaves the row as it was.
   if (detail != nullptr && apply) apply(*static_cast<const CSymbolDetailCountdown::Detail*>(detail));
   countdown->CountOne();

@@ -93,7 +93,7 @@ CSymbolDetailDataBase::Condition CSymbolDetailDataBase::GetSymbolNamesConditionF
 }
 
 CSymbolDetailDataBase::Condition CSymbolDetailDataBase::GetOptionConditionFromClass(std::string class_status,
-                                                                                   bool with_stock) {
+                                                                                    bool with_stock) {
   AppendToFixedLen(class_status, kClassStatusLength);
   Condition condition = FlagEquals(1, class_status[0]);
   if (with_stock) condition += FlagEquals(4, class_status[1]);
@@ -132,7 +132,8 @@ bool MarketAndClass(std::string& market, const std::string& symbol_class, bool a
                     CSymbolDetailDataBase::Condition& where) {
   const bool hkf = market == "HKF";
   if (hkf) market.clear();
-  where = {std::string(" AND Market = ? AND [Class] = ?") + (any_case ? " COLLATE NOCASE" : ""), {market, symbol_class}};
+  where = {std::string(" AND Market = ? AND [Class] = ?") + (any_case ? " COLLATE NOCASE" : ""),
+           {market, symbol_class}};
   return hkf;
 }
 
@@ -177,8 +178,8 @@ CSymbolDetailDataBase::SymbolNames CSymbolDetailDataBase::GetSymbolNames(std::st
 // The search and the filters -----------------------------------------------------------------
 
 void CSymbolDetailDataBase::SearchSymbolName(CString& symbol) {
-  const auto stored = FirstValue("DISTINCT Symbol",
-                                 {" AND substr(StatusFlag, 7, 1) = '1' AND Symbol = ? COLLATE NOCASE", {ToAnsi(symbol)}});
+  const auto stored = FirstValue(
+      "DISTINCT Symbol", {" AND substr(StatusFlag, 7, 1) = '1' AND Symbol = ? COLLATE NOCASE", {ToAnsi(symbol)}});
   if (!stored) {
     symbol.Empty();
     return;
@@ -192,8 +193,7 @@ void CSymbolDetailDataBase::SearchSymbolName(CString& symbol) {
   const std::string& exchange = detail->exchange();
   const bool stock_option = detail->IsStockOption();
   const bool permitted = (hkf_futures && exchange == "HKF" && !stock_option) ||
-                         (stock_options && exchange == "HKF" && stock_option) ||
-                         (global_futures && exchange == "NHK");
+                         (stock_options && exchange == "HKF" && stock_option) || (global_futures && exchange == "NHK");
   if (!permitted) {
     symbol.Empty();
     return;

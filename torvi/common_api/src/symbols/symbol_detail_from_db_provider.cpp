@@ -21,7 +21,16 @@ boost::shared_ptr<const SymbolDetail> DetailOf(const Record& record) {
 }
 
 // The columns of the option-chain table, in order.
-enum ChainColumn { kStatusFlag, kStrikePrice, kSymbol, kExchange, kDecInPremium, kTicksPerPoint, kTickSize, kExpiryDate };
+enum ChainColumn {
+  kStatusFlag,
+  kStrikePrice,
+  kSymbol,
+  kExchange,
+  kDecInPremium,
+  kTicksPerPoint,
+  kTickSize,
+  kExpiryDate
+};
 constexpr int kChainColumnCount = 8;
 
 }  // namespace

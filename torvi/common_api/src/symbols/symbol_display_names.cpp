@@ -27,7 +27,7 @@ void CSymbolDetailDataBase::ReplaceWithName(CString& symbol, const char* column,
 
 // HKF index futures, HKF index spreads, HKF stock futures and stock spreads, NHK futures and
 // NHK spreads: two builders each, of the simplified (Cname) and the traditional (Tname) name.
-#define TORVI_NAME_BUILDERS(Cname, Tname, ...)                                                          \
+#define TORVI_NAME_BUILDERS(Cname, Tname, ...)                                                                  \
   void CSymbolDetailDataBase::Cname(CString& symbol) { ReplaceWithName(symbol, "Cname", Joined(__VA_ARGS__)); } \
   void CSymbolDetailDataBase::Tname(CString& symbol) { ReplaceWithName(symbol, "Tname", Joined(__VA_ARGS__)); }
 

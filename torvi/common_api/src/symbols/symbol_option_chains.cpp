@@ -23,7 +23,8 @@ constexpr char kExpiryLabel[] =
     "THEN substr(ExpiryDate, 1, 4) || '-' || substr(ExpiryDate, 5, 2) || '-' || substr(ExpiryDate, 7, 2) "
     "ELSE substr(ExpiryDate, 1, 4) || '-' || substr(ExpiryDate, 5, 2) END";
 constexpr char kContractMonth[] = "substr(ContractTradeDate, 1, 4) || '-' || substr(ContractTradeDate, 5, 2)";
-constexpr char kChainColumns[] = "StatusFlag, StrikePrice, Symbol, Exchange, DecInPremium, TicksPerPoint, TickSize, ExpiryDate";
+constexpr char kChainColumns[] =
+    "StatusFlag, StrikePrice, Symbol, Exchange, DecInPremium, TicksPerPoint, TickSize, ExpiryDate";
 
 }  // namespace
 
@@ -34,8 +35,8 @@ void CSymbolDetailDataBase::GetOptionsDate(std::string market, std::string symbo
   Condition where{" AND Market = ? AND [Class] = ? COLLATE NOCASE", {market, symbol_class}};
   where += GetMonthCondition(month_mask);
   where += GetConditionFromClass(class_status);
-  for (const auto& row : QueryRows(std::string("DISTINCT ") + (hkf ? kExpiryLabel : kContractMonth) + " AS Label",
-                                   where, "Label")) {
+  for (const auto& row :
+       QueryRows(std::string("DISTINCT ") + (hkf ? kExpiryLabel : kContractMonth) + " AS Label", where, "Label")) {
     dates.push_back(FromUtf8(row[0]));
   }
   dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
@@ -52,9 +53,10 @@ CSymbolDetailDataBase::Condition CSymbolDetailDataBase::ChainCondition(std::stri
   Condition where{" AND Market = ? AND [Class] = ? COLLATE NOCASE", {market, symbol_class}};
   // A weekly contract is known by its day, a monthly one by its month.
   if (hkf) {
-    where += {" AND ((substr(StatusFlag, 18, 1) = '1' AND substr(ExpiryDate, 1, 8) = ?) OR "
-              "(substr(StatusFlag, 18, 1) <> '1' AND substr(ExpiryDate, 1, 6) = ?))",
-              {date, date}};
+    where +=
+        {" AND ((substr(StatusFlag, 18, 1) = '1' AND substr(ExpiryDate, 1, 8) = ?) OR "
+         "(substr(StatusFlag, 18, 1) <> '1' AND substr(ExpiryDate, 1, 6) = ?))",
+         {date, date}};
   } else {
     where += {" AND substr(ContractTradeDate, 1, 6) = ?", {date}};
   }

@@ -79,7 +79,8 @@ double Number(const CString& text) { return _wtof(text); }
 std::vector<CString> Tokens(const CString& text, LPCWSTR separators) {
   std::vector<CString> tokens;
   int position = 0;
-  for (CString token = text.Tokenize(separators, position); position >= 0; token = text.Tokenize(separators, position)) {
+  for (CString token = text.Tokenize(separators, position); position >= 0;
+       token = text.Tokenize(separators, position)) {
     tokens.push_back(token);
   }
   return tokens;

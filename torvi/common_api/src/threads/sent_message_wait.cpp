@@ -30,8 +30,7 @@ void WaitServingSentMessages(HANDLE event) {
     // A message sent before this wait began counts too: the queue may already have been looked
     // at since (a wait inside the handling of another sent message), which marks it seen.
     const DWORD woken = MsgWaitForMultipleObjectsEx(1, &event, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
-    if (woken != WAIT_OBJECT_0 + 1)
-      return;
+    if (woken != WAIT_OBJECT_0 + 1) return;
     // Handles the sent messages and leaves every other message where it is.
     MSG message;
     PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
@@ -42,8 +41,7 @@ bool RunOnThreadServingSentMessages(TorviProcessThread::ID id, const base::Closu
   HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   const bool posted = TorviProcessThread::PostTask(
       id, FROM_HERE, base::Bind(&RunTask, task, base::Owned(new SignalOnDestruction(done))));
-  if (posted)
-    WaitServingSentMessages(done);
+  if (posted) WaitServingSentMessages(done);
   CloseHandle(done);
   return posted;
 }

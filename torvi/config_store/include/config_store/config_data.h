@@ -137,9 +137,7 @@ class CConfigData {
   int IsEnablePriceSubMenuPopup() const { return m_nEnablePriceSubMenuPopup == 0 ? 1 : 0; }
   void SetOrderConfimationDlgDefaultOption(int value) { m_nOrderConfimationDefaultOption = value; }
   int GetOrderConfimationDlgDefaultOption() const { return m_nOrderConfimationDefaultOption; }
-  int IsOrderConfirmationDlgDefaultOption() const {
-    return m_nOrderConfimationDefaultOption == 0 ? 1 : 0;
-  }
+  int IsOrderConfirmationDlgDefaultOption() const { return m_nOrderConfimationDefaultOption == 0 ? 1 : 0; }
 
   void SetEnableFilledOrderSound(int on) { m_nEnableFilledOrderSound = on; }
   int GetEnableFilterOrderSound() const { return m_nEnableFilledOrderSound; }
@@ -183,15 +181,9 @@ class CConfigData {
 
   void SetEventAlertDisplayTimeInterval(int index) { m_nEventAlertDisplayTimeInterval = index; }
   int GetEventAlertDisplayTimeInterval() const { return m_nEventAlertDisplayTimeInterval; }
-  void SetUnderlyingDatafeedDisplayTimeInterval(int index) {
-    m_nUnderlyingDataFeedDisplayTimeInterval = index;
-  }
-  int GetUnderlyingDeatafeedDisplayTimeInterval() const {
-    return m_nUnderlyingDataFeedDisplayTimeInterval;
-  }
-  int IsUnderlyingDeatafeedDisplayTimeInterval() const {
-    return m_nUnderlyingDataFeedDisplayTimeInterval;
-  }
+  void SetUnderlyingDatafeedDisplayTimeInterval(int index) { m_nUnderlyingDataFeedDisplayTimeInterval = index; }
+  int GetUnderlyingDeatafeedDisplayTimeInterval() const { return m_nUnderlyingDataFeedDisplayTimeInterval; }
+  int IsUnderlyingDeatafeedDisplayTimeInterval() const { return m_nUnderlyingDataFeedDisplayTimeInterval; }
 
   // --- Page "DefautlValue" --------------------------------------------------------------
 
@@ -341,8 +333,7 @@ class CConfigData {
   // The no-value marker (the largest double) gives "", as does a price within 1e-7 of 0 when
   // `showZero` is false; `showZero` also groups decimal thousands with ",". Decimal places
   // beyond 0-15 are clamped.
-  std::u16string DoubleToFraction(double price, int ticksPerPoint, int decimalPlaces,
-                                  bool showZero);
+  std::u16string DoubleToFraction(double price, int ticksPerPoint, int decimalPlaces, bool showZero);
   // Reads a price text back: "101 16/32", "101 16" (fraction display), "1,234.5".
   double FractionToDouble(const CString& text);
 

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "mfc/c_string.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/new_symbols_list_rsp.h"
-#include "mfc/c_string.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -99,14 +99,14 @@ class CFileDataBase {
   // starting "10"; looks for a row of the same exchange and class, whose expiry month
   // (the first six characters of `expiry` without "-") matches and whose status starts
   // "00". The first such row fills `record`.
-  bool GetUnderlying(std::string exchange, std::string symbol_class, std::string status,
-                     std::string expiry, tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record);
+  bool GetUnderlying(std::string exchange, std::string symbol_class, std::string status, std::string expiry,
+                     tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record);
 
   // Runs the statement and appends to `texts` the column names, then every row's values
   // in column order (a NULL as an empty text); sets the row and column counts. False on an
   // error, the outputs then as they were.
-  bool ExecSQL(const std::string& sql, const std::vector<std::string>& values,
-               std::vector<std::string>& texts, int& rows, int& columns);
+  bool ExecSQL(const std::string& sql, const std::vector<std::string>& values, std::vector<std::string>& texts,
+               int& rows, int& columns);
   // The engine's whole-table result of a statement without values (the first row holds
   // the column names); release it with FreeResult.
   bool ExecSQL(const std::string& sql, char*** table, int& rows, int& columns);
@@ -119,8 +119,7 @@ class CFileDataBase {
   // unless there are rows of 21 columns.
   bool MultiResult2Item(const std::vector<std::string>& texts, int rows, int columns,
                         std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>& records);
-  bool MultiResult2Item(char** table, int rows, int columns,
-                        std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>& records);
+  bool MultiResult2Item(char** table, int rows, int columns, std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>& records);
   // A record from the twenty texts of columns 1 to 20; the two wide names convert from
   // the ANSI code page.
   tagEXCHANGE_SYMBOLDETAILS_LIST_RSP ExchangeSymbolStruct(const std::vector<std::string>& texts);
@@ -132,8 +131,7 @@ class CFileDataBase {
   // Compiles exactly one statement.
   bool Compile(const std::string& sql, sqlite3_stmt** statement);
   // Compiles it and binds `values`, one per placeholder, in order.
-  bool Prepare(const std::string& sql, const std::vector<std::string>& values,
-               sqlite3_stmt** statement);
+  bool Prepare(const std::string& sql, const std::vector<std::string>& values, sqlite3_stmt** statement);
   bool StoreItem(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record);
   void KeepError();
 

@@ -12,8 +12,8 @@ class CSafeExecSQL {
  public:
   // See CFileDataBase::ExecSQL: on success `texts` gets the column names and then every
   // row's values, and the counts are set; on failure all three stay as they were.
-  CSafeExecSQL(const std::string& sql, const std::vector<std::string>& values,
-               std::vector<std::string>& texts, int& rows, int& columns);
+  CSafeExecSQL(const std::string& sql, const std::vector<std::string>& values, std::vector<std::string>& texts,
+               int& rows, int& columns);
 
   bool is_success() const { return success_; }
 

@@ -23,8 +23,7 @@ constexpr TorviStringTableEntry kStrings[] = {
 };
 
 constexpr TorviDialogControl kApprovalControls[] = {
-    {TDK_CONTROL, kApprovalList, nullptr, 0, 0, 776, 155, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0,
-     u"SysListView32"},
+    {TDK_CONTROL, kApprovalList, nullptr, 0, 0, 776, 155, LVS_REPORT | LVS_OWNERDATA | WS_TABSTOP, 0, u"SysListView32"},
 };
 
 constexpr DWORD kDatePicker = DTS_RIGHTALIGN | DTS_SHORTDATECENTURYFORMAT | WS_TABSTOP;
@@ -43,7 +42,8 @@ constexpr TorviDialogControl kHistoryControls[] = {
 constexpr TorviDialogControl kDetailControls[] = {
     {TDK_CONTROL, kDetailList, nullptr, 1, 0, 152, 173, LVS_REPORT | LVS_NOCOLUMNHEADER | WS_BORDER, 0,
      u"SysListView32"},
-    {TDK_EDITTEXT, kDetailCreditReason, nullptr, 0, 174, 153, 49, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL},
+    {TDK_EDITTEXT, kDetailCreditReason, nullptr, 0, 174, 153, 49,
+     ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL},
     {TDK_PUSHBUTTON, kDetailApprove, u"&APPROVE", 19, 226, 50, 20},
     {TDK_PUSHBUTTON, kDetailReject, u"&REJECT", 88, 226, 48, 19},
     {TDK_LTEXT, kDetailReasonLabel, u"APPROVE/REJECT REASON:", 4, 253, 140, 10},
@@ -51,16 +51,32 @@ constexpr TorviDialogControl kDetailControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kApprovalTemplate, .style = 0x40080048, .cx = 790, .cy = 157, .fontName = u"Arial", .pointSize = 8,
+    {.id = kApprovalTemplate,
+     .style = 0x40080048,
+     .cx = 790,
+     .cy = 157,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kApprovalControls)},
-    {.id = kHistoryTemplate, .style = 0x40080048, .cx = 486, .cy = 187, .fontName = u"Arial", .pointSize = 8,
+    {.id = kHistoryTemplate,
+     .style = 0x40080048,
+     .cx = 486,
+     .cy = 187,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kHistoryControls)},
-    {.id = kDetailTemplate, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 154, .cy = 299,
-     .caption = u"CREDIT ORDER", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kDetailControls)},
+    {.id = kDetailTemplate,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
+     .cx = 154,
+     .cy = 299,
+     .caption = u"CREDIT ORDER",
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kDetailControls)},
 };
 
 #define CREDIT_SIGNOFF_PICTURE(number, picture) \
-  {.type = IMAGE_BITMAP, .id = (number), .data = (picture), .size = sizeof(picture)}
+  { .type = IMAGE_BITMAP, .id = (number), .data = (picture), .size = sizeof(picture) }
 
 constexpr TorviImageResource kImages[] = {
     CREDIT_SIGNOFF_PICTURE(kApprovePicture, kApproveFace),

@@ -28,10 +28,23 @@ constexpr int kPoints = 9;
 constexpr int kReasonChars = 254;
 
 // The labels as the rows are first filled; text 3892 replaces them in a language.
-constexpr const char16_t* kRowLabels[CCreditOrderDetailDlg::kRowCount] = {
-    u"ACCOUNT ID",    u"BUYING POWER", u"NET ASSERT VALUE", u"PROFIT/LOSS", u"MARGIN CALL",  u"INITIAL MARGIN",
-    u"MAINTAIN MARGIN", u"CASH BALANCE", u"CREDIT LIMIT",   u"MAX MARGIN",  u"CONTROL LEVEL", u"MAGIN CLASS",
-    u"AE",            u"REQUEST BY",   u"CCY",              u"REMARK",      u"CREDIT REASON"};
+constexpr const char16_t* kRowLabels[CCreditOrderDetailDlg::kRowCount] = {u"ACCOUNT ID",
+                                                                          u"BUYING POWER",
+                                                                          u"NET ASSERT VALUE",
+                                                                          u"PROFIT/LOSS",
+                                                                          u"MARGIN CALL",
+                                                                          u"INITIAL MARGIN",
+                                                                          u"MAINTAIN MARGIN",
+                                                                          u"CASH BALANCE",
+                                                                          u"CREDIT LIMIT",
+                                                                          u"MAX MARGIN",
+                                                                          u"CONTROL LEVEL",
+                                                                          u"MAGIN CLASS",
+                                                                          u"AE",
+                                                                          u"REQUEST BY",
+                                                                          u"CCY",
+                                                                          u"REMARK",
+                                                                          u"CREDIT REASON"};
 
 // The caption's word for a credit order in each language (0 to 2).
 CString CaptionWord(int language) {
@@ -127,13 +140,14 @@ void CCreditOrderDetailDlg::OnCreditOrderDetail(boost::shared_ptr<CCreditOrderDe
   if (detail->GetOrderItem()->GetOrderNo() != m_pOrder->GetOrderNo()) return;
   m_wndList.DeleteAllItems();
   m_pDetail = detail;
-  const CString values[kRowCount - 1] = {
-      detail->GetAccountID(),        detail->GetBuyingPowerStr(),  detail->GetNetAssertValueStr(),
-      detail->GetProfitLossStr(),    detail->GetMarginCallStr(),   detail->GetInitialMarginStr(),
-      detail->GetMaintainMarginStr(), detail->GetCashBalanceStr(), detail->GetCreditLimitStr(),
-      detail->GetMaxMarginStr(),     detail->GetControlLevelStr(), detail->GetMaginClassStr(),
-      detail->GetHandlingAEName(),   detail->GetRequestBy(),       detail->GetCurrency(),
-      detail->GetRemark()};
+  const CString values[kRowCount - 1] = {detail->GetAccountID(),         detail->GetBuyingPowerStr(),
+                                         detail->GetNetAssertValueStr(), detail->GetProfitLossStr(),
+                                         detail->GetMarginCallStr(),     detail->GetInitialMarginStr(),
+                                         detail->GetMaintainMarginStr(), detail->GetCashBalanceStr(),
+                                         detail->GetCreditLimitStr(),    detail->GetMaxMarginStr(),
+                                         detail->GetControlLevelStr(),   detail->GetMaginClassStr(),
+                                         detail->GetHandlingAEName(),    detail->GetRequestBy(),
+                                         detail->GetCurrency(),          detail->GetRemark()};
   for (int row = 0; row < kRowCount; ++row) {
     m_wndList.InsertItem(row, u"");
     m_wndList.SetItemText(row, kLabelColumn, kRowLabels[row]);

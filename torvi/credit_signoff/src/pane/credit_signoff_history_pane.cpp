@@ -6,7 +6,6 @@
 #include <boost/make_shared.hpp>
 
 #include "config_store/config_data.h"
-#include "shared_controls/approval_grid.h"
 #include "credit_signoff/credit_order_color_strategies.h"
 #include "credit_signoff/credit_signoff_mode.h"
 #include "mfc/data_exchange.h"
@@ -14,6 +13,7 @@
 #include "module/credit_signoff_ids.h"
 #include "module/credit_signoff_module_handle.h"
 #include "pane/credit_grid_columns.h"
+#include "shared_controls/approval_grid.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
@@ -37,17 +37,14 @@ struct HistoryColumnSetup {
 
 // The built-in headings, alignments and widths (-1: fitted) of columns 1 to 22.
 constexpr HistoryColumnSetup kHistoryColumns[HistoryPane::kColumnCount - 1] = {
-    {u"Order No.", LVCFMT_LEFT, -1},         {u"Status", LVCFMT_CENTER, 80},
-    {u"Action", LVCFMT_CENTER, -1},          {u"Account ID", LVCFMT_LEFT, -1},
-    {u"Account Name", LVCFMT_LEFT, -1},      {u"Symbol", LVCFMT_LEFT, -1},
-    {u"Buy/Sell", LVCFMT_LEFT, -1},          {u"Price", LVCFMT_RIGHT, -1},
-    {u"Qty", LVCFMT_RIGHT, -1},              {u"FromPrice", LVCFMT_LEFT, -1},
-    {u"ToPrice", LVCFMT_LEFT, -1},           {u"From Qty", LVCFMT_LEFT, -1},
-    {u"To Qty", LVCFMT_LEFT, -1},            {u"Validity", LVCFMT_LEFT, -1},
-    {u"RequestBy", LVCFMT_LEFT, -1},         {u"Remark", LVCFMT_LEFT, -1},
-    {u"SalesRep", LVCFMT_LEFT, -1},          {u"HandlingAE", LVCFMT_LEFT, -1},
-    {u"Input Date Time", LVCFMT_LEFT, -1},   {u"App/Rej By", LVCFMT_LEFT, -1},
-    {u"App/Rej Date Time", LVCFMT_LEFT, -1}, {u"App/Rej Comment", LVCFMT_LEFT, -1},
+    {u"Order No.", LVCFMT_LEFT, -1},       {u"Status", LVCFMT_CENTER, 80},     {u"Action", LVCFMT_CENTER, -1},
+    {u"Account ID", LVCFMT_LEFT, -1},      {u"Account Name", LVCFMT_LEFT, -1}, {u"Symbol", LVCFMT_LEFT, -1},
+    {u"Buy/Sell", LVCFMT_LEFT, -1},        {u"Price", LVCFMT_RIGHT, -1},       {u"Qty", LVCFMT_RIGHT, -1},
+    {u"FromPrice", LVCFMT_LEFT, -1},       {u"ToPrice", LVCFMT_LEFT, -1},      {u"From Qty", LVCFMT_LEFT, -1},
+    {u"To Qty", LVCFMT_LEFT, -1},          {u"Validity", LVCFMT_LEFT, -1},     {u"RequestBy", LVCFMT_LEFT, -1},
+    {u"Remark", LVCFMT_LEFT, -1},          {u"SalesRep", LVCFMT_LEFT, -1},     {u"HandlingAE", LVCFMT_LEFT, -1},
+    {u"Input Date Time", LVCFMT_LEFT, -1}, {u"App/Rej By", LVCFMT_LEFT, -1},   {u"App/Rej Date Time", LVCFMT_LEFT, -1},
+    {u"App/Rej Comment", LVCFMT_LEFT, -1},
 };
 
 }  // namespace
@@ -61,8 +58,8 @@ BEGIN_MESSAGE_MAP(CCreditSignoffHistoryPane, CDatedHistoryPane)
 END_MESSAGE_MAP()
 
 CCreditSignoffHistoryPane::CCreditSignoffHistoryPane()
-    : CDatedHistoryPane({kHistoryTemplate, kHistoryList, kHistoryDateFrom, kHistoryDateTo, kHistoryRequest,
-                         kHistoryCountdownTimer}),
+    : CDatedHistoryPane(
+          {kHistoryTemplate, kHistoryList, kHistoryDateFrom, kHistoryDateTo, kHistoryRequest, kHistoryCountdownTimer}),
       m_pGridMode(std::make_unique<CAsynGridMode<CAECreditOrderList>>(new CGridTaskAsynProcessStrategy)),
       m_pRequester(std::make_unique<CCreditSignoffMode>()) {}
 
@@ -150,29 +147,74 @@ void CCreditSignoffHistoryPane::LoadHeadings() {
 void CCreditSignoffHistoryPane::GetCellText(Item row, int column, CString& text) const {
   if (!row) return;
   switch (column) {
-    case kOrderNoColumn: text = row->GetOrderNo(); break;
-    case kStatusColumn: text = row->GetCreditStatusText(); break;
-    case kActionColumn: text = row->GetActionText(); break;
-    case kAccountIDColumn: text = row->GetAccountID(); break;
-    case kAccountNameColumn: text = row->GetAccountName(); break;
-    case kSymbolColumn: text = row->GetSymbol(); break;
-    case kBuySellColumn: text = row->GetBuySellText(); break;
-    case kPriceColumn: text = row->GetPriceText(); break;
-    case kQtyColumn: text = row->GetQtyText(); break;
-    case kFromPriceColumn: text = row->GetFromPriceText(); break;
-    case kToPriceColumn: text = row->GetToPriceText(); break;
-    case kFromQtyColumn: text = row->GetFromQtyText(); break;
-    case kToQtyColumn: text = row->GetToQtyText(); break;
-    case kValidityColumn: text = row->GetOVText(); break;
-    case kRequestByColumn: text = row->GetRequestBy(); break;
-    case kRemarkColumn: text = row->GetRemark(); break;
-    case kSalesRepColumn: text = row->GetSalesRep(); break;
-    case kHandlingAEColumn: text = row->GetHandlingAE(); break;
-    case kInputDateTimeColumn: text = row->GetInputDateTimeText(); break;
-    case kAppRejByColumn: text = row->GetAppRejBy(); break;
-    case kAppRejDateTimeColumn: text = row->GetAppRejDateTimeText(); break;
-    case kAppRejCommentColumn: text = row->GetAppRejComment(); break;
-    default: break;
+    case kOrderNoColumn:
+      text = row->GetOrderNo();
+      break;
+    case kStatusColumn:
+      text = row->GetCreditStatusText();
+      break;
+    case kActionColumn:
+      text = row->GetActionText();
+      break;
+    case kAccountIDColumn:
+      text = row->GetAccountID();
+      break;
+    case kAccountNameColumn:
+      text = row->GetAccountName();
+      break;
+    case kSymbolColumn:
+      text = row->GetSymbol();
+      break;
+    case kBuySellColumn:
+      text = row->GetBuySellText();
+      break;
+    case kPriceColumn:
+      text = row->GetPriceText();
+      break;
+    case kQtyColumn:
+      text = row->GetQtyText();
+      break;
+    case kFromPriceColumn:
+      text = row->GetFromPriceText();
+      break;
+    case kToPriceColumn:
+      text = row->GetToPriceText();
+      break;
+    case kFromQtyColumn:
+      text = row->GetFromQtyText();
+      break;
+    case kToQtyColumn:
+      text = row->GetToQtyText();
+      break;
+    case kValidityColumn:
+      text = row->GetOVText();
+      break;
+    case kRequestByColumn:
+      text = row->GetRequestBy();
+      break;
+    case kRemarkColumn:
+      text = row->GetRemark();
+      break;
+    case kSalesRepColumn:
+      text = row->GetSalesRep();
+      break;
+    case kHandlingAEColumn:
+      text = row->GetHandlingAE();
+      break;
+    case kInputDateTimeColumn:
+      text = row->GetInputDateTimeText();
+      break;
+    case kAppRejByColumn:
+      text = row->GetAppRejBy();
+      break;
+    case kAppRejDateTimeColumn:
+      text = row->GetAppRejDateTimeText();
+      break;
+    case kAppRejCommentColumn:
+      text = row->GetAppRejComment();
+      break;
+    default:
+      break;
   }
 }
 

@@ -10,7 +10,6 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "credit_fields.h"
-#include "shared_controls/approval_grid.h"
 #include "credit_signoff/credit_approve_button_cells.h"
 #include "credit_signoff/credit_order_color_strategies.h"
 #include "credit_signoff/credit_order_detail_dlg.h"
@@ -21,6 +20,7 @@
 #include "module/credit_signoff_ids.h"
 #include "module/credit_signoff_module_handle.h"
 #include "pane/credit_grid_columns.h"
+#include "shared_controls/approval_grid.h"
 #include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
@@ -46,32 +46,19 @@ struct ColumnSetup {
 
 // The built-in headings and alignments of columns 1 to 26.
 constexpr ColumnSetup kColumns[Pane::kColumnCount - 1] = {
-    {u"", LVCFMT_CENTER},
-    {u"", LVCFMT_CENTER},
-    {u"Order No.", LVCFMT_RIGHT},
-    {u"Status", LVCFMT_CENTER},
-    {u"Action", LVCFMT_CENTER},
-    {u"Account ID", LVCFMT_LEFT},
-    {u"Account Name", LVCFMT_LEFT},
-    {u"Symbol", LVCFMT_LEFT},
-    {u"Buy/Sell", LVCFMT_LEFT},
-    {u"Shortfall", LVCFMT_RIGHT},
-    {u"Margin", LVCFMT_RIGHT},
-    {u"Price", LVCFMT_RIGHT},
-    {u"Qty", LVCFMT_RIGHT},
-    {u"Validity", LVCFMT_LEFT},
-    {u"CCY", LVCFMT_LEFT},
-    {u"Remark", LVCFMT_LEFT},
-    {u"SalesRep", LVCFMT_LEFT},
-    {u"RequestBy", LVCFMT_LEFT},
-    {u"HandlingAE", LVCFMT_LEFT},
-    {u"Input DateTime", LVCFMT_LEFT},
-    {u"App/Rej By", LVCFMT_LEFT},
-    {u"App/Rej DateTime", LVCFMT_LEFT},
-    {u"FromPrice", LVCFMT_LEFT},
-    {u"ToPrice", LVCFMT_LEFT},
-    {u"FromQty", LVCFMT_LEFT},
-    {u"ToQty", LVCFMT_LEFT},
+    {u"", LVCFMT_CENTER},           {u"", LVCFMT_CENTER},
+    {u"Order No.", LVCFMT_RIGHT},   {u"Status", LVCFMT_CENTER},
+    {u"Action", LVCFMT_CENTER},     {u"Account ID", LVCFMT_LEFT},
+    {u"Account Name", LVCFMT_LEFT}, {u"Symbol", LVCFMT_LEFT},
+    {u"Buy/Sell", LVCFMT_LEFT},     {u"Shortfall", LVCFMT_RIGHT},
+    {u"Margin", LVCFMT_RIGHT},      {u"Price", LVCFMT_RIGHT},
+    {u"Qty", LVCFMT_RIGHT},         {u"Validity", LVCFMT_LEFT},
+    {u"CCY", LVCFMT_LEFT},          {u"Remark", LVCFMT_LEFT},
+    {u"SalesRep", LVCFMT_LEFT},     {u"RequestBy", LVCFMT_LEFT},
+    {u"HandlingAE", LVCFMT_LEFT},   {u"Input DateTime", LVCFMT_LEFT},
+    {u"App/Rej By", LVCFMT_LEFT},   {u"App/Rej DateTime", LVCFMT_LEFT},
+    {u"FromPrice", LVCFMT_LEFT},    {u"ToPrice", LVCFMT_LEFT},
+    {u"FromQty", LVCFMT_LEFT},      {u"ToQty", LVCFMT_LEFT},
 };
 
 constexpr int kColumnWidth = 80;
@@ -132,9 +119,9 @@ void CCreditOrderControl::ShowOrderDetail(CWnd* list, int row) {
   }
   m_pCurrentOrder = item->Clone();
   CCreditOrderDetailDlg* dialog = m_pDetailDlg.get();
-  m_pMode->RequestCreditOrderDetail(m_pCurrentOrder->Clone(), [dialog](const boost::shared_ptr<CCreditOrderDetailItem>& detail) {
-    dialog->OnCreditOrderDetail(detail);
-  });
+  m_pMode->RequestCreditOrderDetail(
+      m_pCurrentOrder->Clone(),
+      [dialog](const boost::shared_ptr<CCreditOrderDetailItem>& detail) { dialog->OnCreditOrderDetail(detail); });
   m_pDetailDlg->SetCreditOrder(m_pCurrentOrder);
   m_pDetailDlg->SetLang(CConfigData::GetInstance()->GetLangue());
 }
@@ -287,31 +274,80 @@ void CCreditSignoffPane::GetColumnText(Item item, int column, CString& text) con
     case kRejectColumn:
       text = item->IsPendingCredit() ? credit_signoff::LoadText(kRejectCaptionText) : CString();
       break;
-    case kOrderNoColumn: text = item->GetOrderNo(); break;
-    case kStatusColumn: text = item->GetCreditStatusText(); break;
-    case kActionColumn: text = item->GetActionText(); break;
-    case kAccountIDColumn: text = item->GetAccountID(); break;
-    case kAccountNameColumn: text = item->GetAccountName(); break;
-    case kSymbolColumn: text = item->GetSymbol(); break;
-    case kBuySellColumn: text = item->GetBuySellText(); break;
-    case kShortfallColumn: text = item->GetMarginText(); break;
-    case kMarginColumn: text = item->GetMarginPercentText(); break;
-    case kPriceColumn: text = item->GetPriceText(); break;
-    case kQtyColumn: text = item->GetQtyText(); break;
-    case kValidityColumn: text = item->GetOVText(); break;
-    case kCurrencyColumn: text = item->GetCurrency(); break;
-    case kRemarkColumn: text = item->GetRemark(); break;
-    case kSalesRepColumn: text = item->GetSalesRep(); break;
-    case kRequestByColumn: text = item->GetRequestBy(); break;
-    case kHandlingAEColumn: text = item->GetHandlingAE(); break;
-    case kInputDateTimeColumn: text = item->GetInputDateTimeText(); break;
-    case kAppRejByColumn: text = item->GetAppRejBy(); break;
-    case kAppRejDateTimeColumn: text = item->GetAppRejDateTimeText(); break;
-    case kFromPriceColumn: text = item->GetFromPriceText(); break;
-    case kToPriceColumn: text = item->GetToPriceText(); break;
-    case kFromQtyColumn: text = item->GetFromQtyText(); break;
-    case kToQtyColumn: text = item->GetToQtyText(); break;
-    default: break;
+    case kOrderNoColumn:
+      text = item->GetOrderNo();
+      break;
+    case kStatusColumn:
+      text = item->GetCreditStatusText();
+      break;
+    case kActionColumn:
+      text = item->GetActionText();
+      break;
+    case kAccountIDColumn:
+      text = item->GetAccountID();
+      break;
+    case kAccountNameColumn:
+      text = item->GetAccountName();
+      break;
+    case kSymbolColumn:
+      text = item->GetSymbol();
+      break;
+    case kBuySellColumn:
+      text = item->GetBuySellText();
+      break;
+    case kShortfallColumn:
+      text = item->GetMarginText();
+      break;
+    case kMarginColumn:
+      text = item->GetMarginPercentText();
+      break;
+    case kPriceColumn:
+      text = item->GetPriceText();
+      break;
+    case kQtyColumn:
+      text = item->GetQtyText();
+      break;
+    case kValidityColumn:
+      text = item->GetOVText();
+      break;
+    case kCurrencyColumn:
+      text = item->GetCurrency();
+      break;
+    case kRemarkColumn:
+      text = item->GetRemark();
+      break;
+    case kSalesRepColumn:
+      text = item->GetSalesRep();
+      break;
+    case kRequestByColumn:
+      text = item->GetRequestBy();
+      break;
+    case kHandlingAEColumn:
+      text = item->GetHandlingAE();
+      break;
+    case kInputDateTimeColumn:
+      text = item->GetInputDateTimeText();
+      break;
+    case kAppRejByColumn:
+      text = item->GetAppRejBy();
+      break;
+    case kAppRejDateTimeColumn:
+      text = item->GetAppRejDateTimeText();
+      break;
+    case kFromPriceColumn:
+      text = item->GetFromPriceText();
+      break;
+    case kToPriceColumn:
+      text = item->GetToPriceText();
+      break;
+    case kFromQtyColumn:
+      text = item->GetFromQtyText();
+      break;
+    case kToQtyColumn:
+      text = item->GetToQtyText();
+      break;
+    default:
+      break;
   }
 }
 

@@ -41,8 +41,7 @@ void CCreditOrderDetailItem::ApplyMarginQueryValue(CAccountBalanceData& balance,
   balance.m_dCharges = charges;
   balance.m_dCashBalance = reply.CashIO + reply.OpenBal - charges;
   const double extra = type == 0 ? reply.PL : reply.AdjustedPremium;
-  balance.m_dBuyingPower =
-      balance.m_dCashBalance + balance.m_dCreditLimit - charges + extra - balance.m_dInitialMargin;
+  balance.m_dBuyingPower = balance.m_dCashBalance + balance.m_dCreditLimit - charges + extra - balance.m_dInitialMargin;
   balance.m_dNetAssetValue = balance.m_dCashBalance + reply.PL;
   const double shortfall = balance.m_dNetAssetValue - balance.m_dMaintainMargin;
   balance.m_dMarginCall = shortfall < 0 ? -shortfall : 0;

@@ -195,8 +195,8 @@ void CAECreditOrderItem::SetByCreditOrderPush(const tagCREDIT_ORDER_PUSH_RSP* pu
   m_dCreditAmount = push->CreditAmount;
   m_nActionType = m_nSavedActionType = push->ActionType;
   m_nAmendRetStatus = push->AmendRetStatus;
-  FormatAmounts(push->ActionType, push->OI == kAtAuctionOrder, push->Price, push->Qty, push->FromPrice,
-                push->ToPrice, push->FromQty, push->ToQty);
+  FormatAmounts(push->ActionType, push->OI == kAtAuctionOrder, push->Price, push->Qty, push->FromPrice, push->ToPrice,
+                push->FromQty, push->ToQty);
   m_strCreditReason = Wide(push->ErrDesc);
   FormatMargins();
 }
@@ -282,9 +282,7 @@ int CAECreditOrderHistoryItem::GetCreditStatus() const {
 
 CString CAECreditOrderItem::GetActionText() const { return credit_texts::ActionText(GetCreditOrderAction()); }
 
-CString CAECreditOrderItem::GetCreditStatusText() const {
-  return credit_texts::CreditStatusText(GetCreditStatus());
-}
+CString CAECreditOrderItem::GetCreditStatusText() const { return credit_texts::CreditStatusText(GetCreditStatus()); }
 
 bool CAECreditOrderItem::IsPendingCredit() const {
   switch (m_nOrderStatus) {

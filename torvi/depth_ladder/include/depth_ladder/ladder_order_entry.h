@@ -53,8 +53,7 @@ class LadderOrderEntry {
   // false when nothing was sent.
   bool SendLimitOrderAt(const LadderOrderContext& context, int side, int qty, double price);
   // Build, confirm and send; false when nothing was sent.
-  bool CallSendOrder(const LadderOrderContext& context, double price, int side, int base, int qty, int toler,
-                     bool fak);
+  bool CallSendOrder(const LadderOrderContext& context, double price, int side, int base, int qty, int toler, bool fak);
   bool CallTriggerOrder(const LadderOrderContext& context, double price, int side, int type, int base, int qty,
                         int toler, bool fak);
   // The three market buttons; Close All reads the position from the position edit's text
@@ -67,11 +66,10 @@ class LadderOrderEntry {
   // The records; false when the order is refused.
   bool PrepareOrderRequestField(const LadderOrderContext& context, tagCLIENT_ORDER_REQUESTCREATE& record, int side,
                                 int qty, double price) const;
-  bool PrepareLimitOrderRequestField(const LadderOrderContext& context, tagCLIENT_ORDER_REQUESTCREATE& record,
-                                     int side, int qty, double price, int base, int toler, bool fak) const;
+  bool PrepareLimitOrderRequestField(const LadderOrderContext& context, tagCLIENT_ORDER_REQUESTCREATE& record, int side,
+                                     int qty, double price, int base, int toler, bool fak) const;
   bool PrepareTriggerOrderRequestField(const LadderOrderContext& context, tagTRIGGER_ORDER_REQUESTCREATE& record,
-                                       int side, int type, int qty, double price, int base, int toler,
-                                       bool fak) const;
+                                       int side, int type, int qty, double price, int base, int toler, bool fak) const;
   // The base price moved by `toler` rows, up for a buy; unmoved when off the column.
   double MovePriceByRows(double price, int side, int base, int toler) const;
   // The exchange's trade date for a validity of 1 to 3 and a symbol with details, else empty.
@@ -83,8 +81,7 @@ class LadderOrderEntry {
   void SendOrder(const tagCLIENT_ORDER_REQUESTCREATE& record);
   void SendTriggerOrder(const tagTRIGGER_ORDER_REQUESTCREATE& record);
   static void client_order_requestcreate_RSP(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out);
-  static void trigger_order_requestcreate_RSP(const boost::shared_ptr<CAPITrait>& handle,
-                                              boost::function<void()>* out);
+  static void trigger_order_requestcreate_RSP(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* out);
 
  private:
   double BasePrice(double price, int base) const;

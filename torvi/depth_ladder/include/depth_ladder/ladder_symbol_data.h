@@ -35,7 +35,9 @@ struct PriceRowItem {
   PriceRowItem() = default;
   PriceRowItem(int marker_bits, double row_price) : markers(marker_bits), price(row_price) {}
   PriceRowItem(const PriceRowItem& other)
-      : markers(other.markers.load()), ask_qty(other.ask_qty.load()), bid_qty(other.bid_qty.load()),
+      : markers(other.markers.load()),
+        ask_qty(other.ask_qty.load()),
+        bid_qty(other.bid_qty.load()),
         price(other.price.load()) {}
 
   std::atomic<int> markers{0};

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "mfc/controls.h"
 #include "mfc/c_string.h"
+#include "mfc/controls.h"
 #include "ui/panes/rc_pane_dialog.h"
 
 class CPriceDepthCmdHander;

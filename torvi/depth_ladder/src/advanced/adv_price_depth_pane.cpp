@@ -35,8 +35,8 @@
 #include "torviapi/price_cache_depth.h"
 #include "torviapi/price_cache_info.h"
 #include "ui/grid/grid_column_manager_profile.h"
-#include "ui/grid/grid_torvi_list.h"
 #include "ui/grid/grid_column_trait_text.h"
+#include "ui/grid/grid_torvi_list.h"
 #include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/list_popup.h"
@@ -462,7 +462,8 @@ void CAdvPriceDepthDockPane::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
   LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(pNMHDR)->item;
   if ((item.mask & LVIF_TEXT) == 0 || item.pszText == nullptr || item.cchTextMax <= 0) return;
-  const CString text = m_bHKF ? PriceDepthText(item.iItem, item.iSubItem) : LongPriceDepthText(item.iItem, item.iSubItem);
+  const CString text =
+      m_bHKF ? PriceDepthText(item.iItem, item.iSubItem) : LongPriceDepthText(item.iItem, item.iSubItem);
   const int length = std::min(text.GetLength(), std::min(item.cchTextMax - 1, 255));
   std::memcpy(item.pszText, text.GetString(), static_cast<size_t>(length) * sizeof(WCHAR));
   item.pszText[length] = 0;
@@ -629,7 +630,8 @@ void CAdvPriceDepthDockPane::TrackMenu(CPoint screen_point) {
   CMenu adv_charts;
   adv_charts.CreatePopupMenu();
   for (UINT id : kAdvChartItems) adv_charts.AppendMenu(MF_STRING, id, chart_text(id));
-  menu.AppendMenu(MF_POPUP | (symbol ? MF_ENABLED : MF_GRAYED), reinterpret_cast<UINT_PTR>(charts.Detach()), text(8081));
+  menu.AppendMenu(MF_POPUP | (symbol ? MF_ENABLED : MF_GRAYED), reinterpret_cast<UINT_PTR>(charts.Detach()),
+                  text(8081));
   menu.AppendMenu(MF_POPUP | (symbol ? MF_ENABLED : MF_GRAYED), reinterpret_cast<UINT_PTR>(adv_charts.Detach()),
                   text(kSecondChartMenuText));
   menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_TOPALIGN, screen_point.x, screen_point.y, this);

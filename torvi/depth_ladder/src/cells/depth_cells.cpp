@@ -114,7 +114,8 @@ void CPriceChangeTextGrid::Draw(CDC* dc) {
   LOGFONTW current{};
   CFont* font = dc->GetCurrentFont();
   if (font != nullptr && font->GetLogFont(&current) != 0) {
-    current.lfHeight = current.lfHeight < 0 ? current.lfHeight + kSmallerFontUnits : current.lfHeight - kSmallerFontUnits;
+    current.lfHeight =
+        current.lfHeight < 0 ? current.lfHeight + kSmallerFontUnits : current.lfHeight - kSmallerFontUnits;
     small_font.CreateFontIndirect(&current);
   }
 

@@ -119,9 +119,10 @@ BOOL CDepthOrderDockPane::PreTranslateMessage(MSG* pMsg) {
 
 void CDepthOrderDockPane::LoadOrderQtySettingFromServer() {
   // The reply of a symbol that is no longer loaded is dropped: its presets are not this one's.
-  order_panes::RequestStoredSettings(this, kDepthOrderForm, m_strSymbol, [this, symbol = m_strSymbol](const CString& text) {
-    if (symbol == m_strSymbol) ProcessLoadOrderQtySettingFromServer(text);
-  });
+  order_panes::RequestStoredSettings(this, kDepthOrderForm, m_strSymbol,
+                                     [this, symbol = m_strSymbol](const CString& text) {
+                                       if (symbol == m_strSymbol) ProcessLoadOrderQtySettingFromServer(text);
+                                     });
   ResetOrderQty();
 }
 

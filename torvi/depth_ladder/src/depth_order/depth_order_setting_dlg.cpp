@@ -72,8 +72,8 @@ BOOL CDepthOrderSettingDlg::OnInitDialog() {
   SetDlgItemText(IDCANCEL, LoadLadderString(kCancelText));
   {
     CClientDC dc(this);
-    m_fontTitle.CreateFont(-MulDiv(kDepthTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE,
-                           FALSE, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    m_fontTitle.CreateFont(-MulDiv(kDepthTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                           0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, u"Arial");
   }
   if (CWnd* title = GetDlgItem(kSettingTitle)) title->SetFont(&m_fontTitle);

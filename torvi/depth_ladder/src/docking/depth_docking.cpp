@@ -37,8 +37,8 @@ C5LPriceDepthPanePopupFrameWnd::C5LPriceDepthPanePopupFrameWnd() = default;
 
 C5LPriceDepthPanePopupFrameWnd::~C5LPriceDepthPanePopupFrameWnd() = default;
 
-BOOL C5LPriceDepthPanePopupFrameWnd::Create(LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                                            CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL C5LPriceDepthPanePopupFrameWnd::Create(LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                                            CCreateContext* pContext) {
   return CPaneFrameWnd::CreateEx(0, lpszWindowName, dwStyle | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, rect,
                                  pParentWnd, pContext);
 }

@@ -89,7 +89,9 @@ void CPriceDepthCmdHander::RequestQuote() {
   depth_ladder::SendQuoteRequest(this, win32::WideToMultiByte(symbol.GetString(), CP_ACP), quantity);
 }
 
-CString CPriceDepthCmdHander::GetClientCode() const { return m_pPane != nullptr ? m_pPane->GetClientCode() : CString(); }
+CString CPriceDepthCmdHander::GetClientCode() const {
+  return m_pPane != nullptr ? m_pPane->GetClientCode() : CString();
+}
 
 unsigned CPriceDepthCmdHander::GetQty() { return m_pPane != nullptr ? m_pPane->GetQty() : 0; }
 

@@ -34,8 +34,8 @@
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/price_cache_depth.h"
 #include "ui/grid/grid_column_manager_profile.h"
-#include "ui/grid/traits/grid_column_trait_multi_button.h"
 #include "ui/grid/grid_column_trait_text.h"
+#include "ui/grid/traits/grid_column_trait_multi_button.h"
 #include "win32/code_page.h"
 #include "win32/input.h"
 #include "win32/listview.h"
@@ -60,11 +60,14 @@ struct ColumnSetup {
 };
 
 const ColumnSetup kColumns[CPriceDepthRightPartFormView::kColumnCount] = {
-    {u"", LVCFMT_LEFT, 0},          {u"          ", LVCFMT_LEFT, 43}, {u"Symbol", LVCFMT_LEFT, 75},
-    {u"SymbolName", LVCFMT_LEFT, 75}, {u"BID5", LVCFMT_RIGHT, 68},    {u"BID4", LVCFMT_RIGHT, 68},
-    {u"BID3", LVCFMT_RIGHT, 68},    {u"BID2", LVCFMT_RIGHT, 68},      {u"BID1", LVCFMT_RIGHT, 68},
-    {u"", LVCFMT_RIGHT, 20},        {u"ASK1", LVCFMT_RIGHT, 68},      {u"ASK2", LVCFMT_RIGHT, 68},
-    {u"ASK3", LVCFMT_RIGHT, 68},    {u"ASK4", LVCFMT_RIGHT, 68},      {u"ASK5", LVCFMT_RIGHT, 68},
+    {u"", LVCFMT_LEFT, 0},        {u"          ", LVCFMT_LEFT, 43},
+    {u"Symbol", LVCFMT_LEFT, 75}, {u"SymbolName", LVCFMT_LEFT, 75},
+    {u"BID5", LVCFMT_RIGHT, 68},  {u"BID4", LVCFMT_RIGHT, 68},
+    {u"BID3", LVCFMT_RIGHT, 68},  {u"BID2", LVCFMT_RIGHT, 68},
+    {u"BID1", LVCFMT_RIGHT, 68},  {u"", LVCFMT_RIGHT, 20},
+    {u"ASK1", LVCFMT_RIGHT, 68},  {u"ASK2", LVCFMT_RIGHT, 68},
+    {u"ASK3", LVCFMT_RIGHT, 68},  {u"ASK4", LVCFMT_RIGHT, 68},
+    {u"ASK5", LVCFMT_RIGHT, 68},
 };
 
 // The chart commands and the period each asks for.
@@ -418,9 +421,8 @@ void CPriceDepthRightPartFormView::PollDepth() {
     boost::shared_ptr<tagSYMBOL_PRICEDEPTH_RSP> record;
     CSymbolPriceDepth::GetInstance()->GetPriceDepthPtr(code, record);
     if (!record) continue;
-    const long long stamp =
-        std::strtoll(std::string(record->TimeStamp, strnlen(record->TimeStamp, sizeof(record->TimeStamp))).c_str(),
-                     nullptr, 10);
+    const long long stamp = std::strtoll(
+        std::string(record->TimeStamp, strnlen(record->TimeStamp, sizeof(record->TimeStamp))).c_str(), nullptr, 10);
     // The stamp is taken once the model holds the record: a pass that finds the stamp
     // taken (another thread's, or the list's own) knows the record is shown, not on its way.
     std::lock_guard<std::mutex> hold(m_StampLock);
@@ -562,8 +564,8 @@ void CPriceDepthRightPartFormView::OnInsertSymbol() {
     CSymbolDetailDataBase::GetInstance()->SearchSymbolNameEx(symbol);
     if (!symbol.IsEmpty()) {
       CCommData::GetInstance()->GetSymbolDetailFinal(
-          this, Narrow(symbol), boost::bind(&CPriceDepthRightPartFormView::OnSymbolDetail, this, boost::placeholders::_1),
-          true);
+          this, Narrow(symbol),
+          boost::bind(&CPriceDepthRightPartFormView::OnSymbolDetail, this, boost::placeholders::_1), true);
     }
   }
   SetFocus();

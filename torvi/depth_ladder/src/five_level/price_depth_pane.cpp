@@ -244,8 +244,9 @@ BOOL CPriceDepthPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) 
 }
 
 int CPriceDepthPane::GetListRowCount() {
-  return m_pListView != nullptr && m_pListView->GetList().GetSafeHwnd() != nullptr ? m_pListView->GetList().GetItemCount()
-                                                                                    : 0;
+  return m_pListView != nullptr && m_pListView->GetList().GetSafeHwnd() != nullptr
+             ? m_pListView->GetList().GetItemCount()
+             : 0;
 }
 
 CString CPriceDepthPane::GetListCellText(int row, int column) {

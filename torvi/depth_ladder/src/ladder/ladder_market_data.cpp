@@ -98,8 +98,7 @@ void LadderMarketData::OnPriceInfoUpdate(const boost::shared_ptr<CPriceInfo>& in
   MoveMarker(kMarkerPrevClose, prev_close_, marked_prev_close_);
 }
 
-void LadderMarketData::MoveMarker(PriceMarkerType type, const std::atomic<double>& value,
-                                  std::atomic<double>& marked) {
+void LadderMarketData::MoveMarker(PriceMarkerType type, const std::atomic<double>& value, std::atomic<double>& marked) {
   const double current = value.load();
   if (current == 0.0 || current == marked.load()) return;
   if (column_.SetPriceMarkerType(type, current, marked.load())) marked.store(current);
@@ -173,8 +172,8 @@ bool LadderMarketData::UpdatePriceItemMap(int row, int bid_qty, int ask_qty) {
 void LadderMarketData::UpdatePriceItemMapByLPD(double bid_price, double ask_price, int bid_qty, int ask_qty,
                                                std::vector<int>* placed) {
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
-  for (const auto& [row, bid, ask] : {std::tuple{column_.FindRow(bid_price), bid_qty, 0},
-                                      std::tuple{column_.FindRow(ask_price), 0, ask_qty}}) {
+  for (const auto& [row, bid, ask] :
+       {std::tuple{column_.FindRow(bid_price), bid_qty, 0}, std::tuple{column_.FindRow(ask_price), 0, ask_qty}}) {
     if (row < 0 || !UpdatePriceItemMap(row, bid, ask)) continue;
     data->depth_rows.push(row);
     if (placed != nullptr) placed->push_back(row);
@@ -270,8 +269,8 @@ void LadderMarketData::Clear() {
     std::lock_guard<std::mutex> hold(depth_lock_);
     depth_.reset();
   }
-  for (std::atomic<double>* value : {&high_, &low_, &open_, &prev_close_, &marked_high_, &marked_low_,
-                                     &marked_open_, &marked_prev_close_}) {
+  for (std::atomic<double>* value :
+       {&high_, &low_, &open_, &prev_close_, &marked_high_, &marked_low_, &marked_open_, &marked_prev_close_}) {
     value->store(0.0);
   }
   dirty_.store(false);

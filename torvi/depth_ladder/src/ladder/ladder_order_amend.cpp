@@ -58,8 +58,9 @@ using OrdersByKey = std::map<std::pair<std::string, std::string>, COrderItem>;
 template <class Handle, class Field>
 bool SendCancel(const boost::shared_ptr<Handle>& request, Field& field, const std::string& order_no,
                 const std::string& account, const std::string& exchange, const std::string& user, void* visitor) {
-  if (!CopyAmendField(field.AccountID, account, "account") || !CopyAmendField(field.OrderNo, order_no, "order number") ||
-      !CopyAmendField(field.RequestBy, user, "user ID") || !CopyAmendField(field.Exchange, exchange, "exchange")) {
+  if (!CopyAmendField(field.AccountID, account, "account") ||
+      !CopyAmendField(field.OrderNo, order_no, "order number") || !CopyAmendField(field.RequestBy, user, "user ID") ||
+      !CopyAmendField(field.Exchange, exchange, "exchange")) {
     return false;
   }
   field.From = 1;
@@ -75,7 +76,13 @@ bool LadderOrderAmend::IgnoreOrder(const COrderItem& item) {
   const COrderItem::Record& record = item.GetRecord();
   if (record.OthersOrder == 1) return true;
   switch (record.Status) {
-    case 2: case 3: case 5: case 6: case 7: case 8: case 15:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 15:
       return true;
     default:
       return false;
@@ -184,8 +191,8 @@ int LadderOrderAmend::CancelOrderBy(double price, const std::u16string& price_te
     if (remaining <= 0) break;
     const COrderItem& item = it->second;
     const COrderItem::Record& record = item.GetRecord();
-    const bool done = record.LeavesQty > remaining ? AmendOrder(item, kAmendQty, record.Qty - remaining, 0)
-                                                   : CancelOrder(item);
+    const bool done =
+        record.LeavesQty > remaining ? AmendOrder(item, kAmendQty, record.Qty - remaining, 0) : CancelOrder(item);
     if (done) ++sent;
     remaining -= record.LeavesQty;
   }
@@ -195,8 +202,8 @@ int LadderOrderAmend::CancelOrderBy(double price, const std::u16string& price_te
 int LadderOrderAmend::TogglePlacedOrder(double old_price, const std::u16string& old_text, double new_price,
                                         const std::u16string& new_text, int side, bool ask) {
   if (side != kBuy && side != kSell) return 0;
-  const std::u16string text = u"Toggle " + SideWord(side) + u" order from price = " + old_text + u" to price = " +
-                              new_text + u" ?   ";
+  const std::u16string text =
+      u"Toggle " + SideWord(side) + u" order from price = " + old_text + u" to price = " + new_text + u" ?   ";
   if (!Confirmed(ask, kToggleTitle, text)) return 0;
   const OrdersByKey orders = CollectAt(*column_.Data(), old_price, side);
   int sent = 0;

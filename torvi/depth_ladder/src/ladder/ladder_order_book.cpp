@@ -21,7 +21,13 @@ namespace {
 // Final and parked states never count.
 bool IsCountedStatus(int status) {
   switch (status) {
-    case 8: case 5: case 6: case 7: case 15: case 3: case 2:
+    case 8:
+    case 5:
+    case 6:
+    case 7:
+    case 15:
+    case 3:
+    case 2:
       return false;
     default:
       return true;
@@ -69,8 +75,8 @@ void LadderOrderBook::RequestUnFilledOrderList(void* visitor) {
   const std::string& account = CCommData::GetInstance()->GetCurAccountID();
   std::strncpy(record.AccountID, account.c_str(), sizeof(record.AccountID) - 1);
   request->m_pVistor = visitor;
-  request->m_fnCallback = boost::bind(&LadderOrderBook::API_client_orders_listunfill_RSP, this,
-                                      boost::placeholders::_1, boost::placeholders::_2, column_.Data(), GetSymbol());
+  request->m_fnCallback = boost::bind(&LadderOrderBook::API_client_orders_listunfill_RSP, this, boost::placeholders::_1,
+                                      boost::placeholders::_2, column_.Data(), GetSymbol());
   request->Request();
 }
 

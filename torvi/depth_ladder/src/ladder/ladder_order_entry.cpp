@@ -49,8 +49,8 @@ template <class Record>
 bool FillCommon(const LadderOrderContext& context, Record& record, int side, int qty, int ov) {
   CCommData* data = CCommData::GetInstance();
   const std::string& account = data->GetCurAccountID();
-  const std::string user(data->GetUserLogin().AccountID, strnlen(data->GetUserLogin().AccountID,
-                                                                 sizeof(data->GetUserLogin().AccountID)));
+  const std::string user(data->GetUserLogin().AccountID,
+                         strnlen(data->GetUserLogin().AccountID, sizeof(data->GetUserLogin().AccountID)));
   if (!CopyField(record.AccountID, account, "account") || !CopyField(record.Symbol, context.symbol, "symbol") ||
       !CopyField(record.RequestBy, user, "user ID")) {
     return false;
@@ -96,7 +96,8 @@ std::string LadderOrderEntry::GetOrderRequestExpiryDate(const std::string& symbo
   const auto details = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str());
   if (!details) return std::string();
   std::string date;
-  CCommData::GetInstance()->GetTradeDate(std::string(details->Exchange, strnlen(details->Exchange, sizeof(details->Exchange))), date);
+  CCommData::GetInstance()->GetTradeDate(
+      std::string(details->Exchange, strnlen(details->Exchange, sizeof(details->Exchange))), date);
   return date;
 }
 
@@ -140,8 +141,7 @@ bool LadderOrderEntry::PrepareLimitOrderRequestField(const LadderOrderContext& c
 
 bool LadderOrderEntry::PrepareTriggerOrderRequestField(const LadderOrderContext& context,
                                                        tagTRIGGER_ORDER_REQUESTCREATE& record, int side, int type,
-                                                       int qty, double price, int base, int toler,
-                                                       bool fak) const {
+                                                       int qty, double price, int base, int toler, bool fak) const {
   record = tagTRIGGER_ORDER_REQUESTCREATE();
   const int ov = fak && context.hkf ? 1 : 3;
   if (!CheckContext(context) || !FillCommon(context, record, side, qty, ov)) return false;
@@ -176,8 +176,8 @@ bool LadderOrderEntry::CallSendOrder(const LadderOrderContext& context, double p
   return true;
 }
 
-bool LadderOrderEntry::CallTriggerOrder(const LadderOrderContext& context, double price, int side, int type,
-                                        int base, int qty, int toler, bool fak) {
+bool LadderOrderEntry::CallTriggerOrder(const LadderOrderContext& context, double price, int side, int type, int base,
+                                        int qty, int toler, bool fak) {
   tagTRIGGER_ORDER_REQUESTCREATE record;
   if (!PrepareTriggerOrderRequestField(context, record, side, type, qty, price, base, toler, fak)) return false;
   if (context.confirm != 0 && !(confirm_trigger_order && confirm_trigger_order(&record))) return false;

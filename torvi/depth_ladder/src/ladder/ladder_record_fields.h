@@ -15,8 +15,7 @@ namespace depth_ladder {
 template <size_t N>
 bool CopyRecordField(char (&field)[N], const std::string& text, const char* name, const char* refused) {
   if (text.size() >= N) {
-    LOG(WARNING) << refused << ": its " << name << " has " << text.size() << " characters, the field holds "
-                 << (N - 1);
+    LOG(WARNING) << refused << ": its " << name << " has " << text.size() << " characters, the field holds " << (N - 1);
     return false;
   }
   std::memcpy(field, text.c_str(), text.size() + 1);

@@ -53,9 +53,9 @@ std::string PriceField(double value) {
 
 LadderSettings ParseLadderSettingsText(const std::string& text) {
   LadderSettings settings;
-  int* const ints[] = {&settings.QtyButton1,      &settings.QtyButton2,          &settings.QtyButton3,
-                       &settings.QtyButton4,      &settings.StopLimitToler,      &settings.StopLimitTriggerPrice,
-                       &settings.MarketBuyToler,  &settings.MarketSellToler,     &settings.MarketCloseAllToler};
+  int* const ints[] = {&settings.QtyButton1,     &settings.QtyButton2,      &settings.QtyButton3,
+                       &settings.QtyButton4,     &settings.StopLimitToler,  &settings.StopLimitTriggerPrice,
+                       &settings.MarketBuyToler, &settings.MarketSellToler, &settings.MarketCloseAllToler};
   const int lows[] = {-99, -99, -99, -99, -500, 0, -500, -500, -500};
   const int highs[] = {99, 99, 99, 99, 500, 3, 500, 500, 500};
   double* const doubles[] = {&settings.BullBearStopGain, &settings.BullBearStopLoss, &settings.BullBearLossGain};
@@ -78,8 +78,8 @@ LadderSettings ParseLadderSettingsText(const std::string& text) {
 
 std::string LadderSettingsText(const LadderSettings& s) {
   std::string text;
-  for (int value : {s.QtyButton1, s.QtyButton2, s.QtyButton3, s.QtyButton4, s.StopLimitToler,
-                    s.StopLimitTriggerPrice, s.MarketBuyToler, s.MarketSellToler, s.MarketCloseAllToler}) {
+  for (int value : {s.QtyButton1, s.QtyButton2, s.QtyButton3, s.QtyButton4, s.StopLimitToler, s.StopLimitTriggerPrice,
+                    s.MarketBuyToler, s.MarketSellToler, s.MarketCloseAllToler}) {
     text += std::to_string(value) + ",";
   }
   text += PriceField(s.BullBearStopGain) + "," + PriceField(s.BullBearStopLoss) + "," + PriceField(s.BullBearLossGain);

@@ -249,7 +249,8 @@ LRESULT CLadderOrderDockPane::OnPositionChanged(WPARAM, LPARAM) {
 void CLadderOrderDockPane::SetPositionText(const std::string& symbol) {
   CString text = LoadLadderString(kPositionLabel);
   if (!symbol.empty()) {
-    text += CString(FormatIntegerToString(depth_ladder::PositionModel().GetPositionValue(symbol.c_str()), true).c_str());
+    text +=
+        CString(FormatIntegerToString(depth_ladder::PositionModel().GetPositionValue(symbol.c_str()), true).c_str());
   }
   if (GetSafeHwnd() != nullptr) SetDlgItemText(kPositionEdit, text);
 }
@@ -337,7 +338,8 @@ BOOL CLadderOrderDockPane::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && m_ComboSymbol.GetSafeHwnd() != nullptr) {
     // The typing happens in the box's own edit, a child of the box.
     const HWND focus = ::GetFocus();
-    if (focus != nullptr && (focus == m_ComboSymbol.GetSafeHwnd() || ::GetParent(focus) == m_ComboSymbol.GetSafeHwnd())) {
+    if (focus != nullptr &&
+        (focus == m_ComboSymbol.GetSafeHwnd() || ::GetParent(focus) == m_ComboSymbol.GetSafeHwnd())) {
       CString text;
       m_ComboSymbol.GetWindowText(text);
       text.Trim();
@@ -363,28 +365,69 @@ BOOL CLadderOrderDockPane::PreTranslateMessage(MSG* pMsg) {
 bool CLadderOrderDockPane::HandleCtrlKey(WPARAM key) {
   const LadderSettings settings = GetSettings();
   switch (key) {
-    case '1': case VK_NUMPAD1: SetQty(settings.QtyButton1); return true;
-    case '2': case VK_NUMPAD2: SetQty(settings.QtyButton2); return true;
-    case '3': case VK_NUMPAD3: SetQty(settings.QtyButton3); return true;
-    case '4': case VK_NUMPAD4: SetQty(settings.QtyButton4); return true;
-    case 'A': OnBnClickedButtonCancelBid(); return true;
-    case 'C': OnBnClickedButtonCenter(); return true;
-    case 'D': OnBnClickedButtonCancelAsk(); return true;
-    case 'E': OnClickedMarketSell(); return true;
-    case 'Q': OnClickedMarketBuy(); return true;
-    case 'S': OnBnClickedButtonCancelAll(); return true;
-    case 'W': OnClickedMarketCloseAll(); return true;
-    case VK_OEM_3: case VK_NUMPAD0: case VK_F15: OnBnClickedButtonClearQty(); return true;
-    default: return false;
+    case '1':
+    case VK_NUMPAD1:
+      SetQty(settings.QtyButton1);
+      return true;
+    case '2':
+    case VK_NUMPAD2:
+      SetQty(settings.QtyButton2);
+      return true;
+    case '3':
+    case VK_NUMPAD3:
+      SetQty(settings.QtyButton3);
+      return true;
+    case '4':
+    case VK_NUMPAD4:
+      SetQty(settings.QtyButton4);
+      return true;
+    case 'A':
+      OnBnClickedButtonCancelBid();
+      return true;
+    case 'C':
+      OnBnClickedButtonCenter();
+      return true;
+    case 'D':
+      OnBnClickedButtonCancelAsk();
+      return true;
+    case 'E':
+      OnClickedMarketSell();
+      return true;
+    case 'Q':
+      OnClickedMarketBuy();
+      return true;
+    case 'S':
+      OnBnClickedButtonCancelAll();
+      return true;
+    case 'W':
+      OnClickedMarketCloseAll();
+      return true;
+    case VK_OEM_3:
+    case VK_NUMPAD0:
+    case VK_F15:
+      OnBnClickedButtonClearQty();
+      return true;
+    default:
+      return false;
   }
 }
 
 bool CLadderOrderDockPane::HandleShiftKey(WPARAM key) {
   switch (key) {
-    case '1': case VK_NUMPAD1: SetBullBearOrder(); return true;
-    case '2': case VK_NUMPAD2: SetConfirm(); return true;
-    case '3': case VK_NUMPAD3: OnClickCheckFreeze(); return true;
-    default: return false;
+    case '1':
+    case VK_NUMPAD1:
+      SetBullBearOrder();
+      return true;
+    case '2':
+    case VK_NUMPAD2:
+      SetConfirm();
+      return true;
+    case '3':
+    case VK_NUMPAD3:
+      OnClickCheckFreeze();
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -618,9 +661,10 @@ constexpr int kLadderForm = 2;
 // The doubles compare as the dialog shows them, on their own decimal count (0 is no text).
 bool CLadderOrderDockPane::SettingsChanged(const LadderSettings& before, const LadderSettings& after) {
   const auto ints = [](const LadderSettings& s) {
-    return std::vector<int>{s.QtyButton1,     s.QtyButton2,      s.QtyButton3,          s.QtyButton4,
-                            s.StopLimitToler, s.StopLimitTriggerPrice, s.MarketBuyToler, s.MarketSellToler,
-                            s.MarketCloseAllToler, s.FreezeLimit, s.BindAdvOrder,     s.BindAdvKChart};
+    return std::vector<int>{s.QtyButton1,     s.QtyButton2,      s.QtyButton3,
+                            s.QtyButton4,     s.StopLimitToler,  s.StopLimitTriggerPrice,
+                            s.MarketBuyToler, s.MarketSellToler, s.MarketCloseAllToler,
+                            s.FreezeLimit,    s.BindAdvOrder,    s.BindAdvKChart};
   };
   if (ints(before) != ints(after)) return true;
   const auto text = [](double value) { return FormatPriceText(value, DecimalCount(value), false, false); };

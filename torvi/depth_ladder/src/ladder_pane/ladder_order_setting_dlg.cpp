@@ -43,10 +43,25 @@ constexpr SpinRange kSpinRanges[] = {
 };
 
 // The labels, the title and the buttons show the texts of their own control numbers.
-constexpr UINT kTextIDs[] = {kTitle,          kQty1Label,      kQty2Label,      kQty3Label,      kQty4Label,
-                             kStopLimitTolerLabel, kTriggerPriceLabel, kMarketBuyLabel, kMarketSellLabel,
-                             kCloseAllLabel,  kFreezeLabel,    kStopGainLabel,  kStopLossLabel,  kLossGainLabel,
-                             kBindOrderLabel, kBindKChartLabel, kHotKey,         kUpdate,         kCancel};
+constexpr UINT kTextIDs[] = {kTitle,
+                             kQty1Label,
+                             kQty2Label,
+                             kQty3Label,
+                             kQty4Label,
+                             kStopLimitTolerLabel,
+                             kTriggerPriceLabel,
+                             kMarketBuyLabel,
+                             kMarketSellLabel,
+                             kCloseAllLabel,
+                             kFreezeLabel,
+                             kStopGainLabel,
+                             kStopLossLabel,
+                             kLossGainLabel,
+                             kBindOrderLabel,
+                             kBindKChartLabel,
+                             kHotKey,
+                             kUpdate,
+                             kCancel};
 
 }  // namespace
 
@@ -135,7 +150,8 @@ BOOL CLadderOrderSettingDlg::OnInitDialog() {
     m_comboTriggerPrice.AddString(LoadLadderString(kTriggerPriceText0 + static_cast<UINT>(index)));
   }
   // A stored index outside the list selects nothing rather than another base.
-  m_comboTriggerPrice.SetCurSel(m_Settings.StopLimitTriggerPrice >= 0 && m_Settings.StopLimitTriggerPrice < kTriggerPriceChoices
+  m_comboTriggerPrice.SetCurSel(m_Settings.StopLimitTriggerPrice >= 0 &&
+                                        m_Settings.StopLimitTriggerPrice < kTriggerPriceChoices
                                     ? m_Settings.StopLimitTriggerPrice
                                     : -1);
   UpdateData(FALSE);

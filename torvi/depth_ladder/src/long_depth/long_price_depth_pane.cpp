@@ -68,8 +68,8 @@ constexpr depth_ladder::ChartCommand kChartCommands[] = {
 const struct {
   const char16_t* heading;
   int width;
-} kLongColumns[] = {{u"", 0},      {u">50", 48}, {u"6-50", 48}, {u"1-5", 48}, {u"BQty", 48}, {u"Bid", 70},
-                {u"Ask", 70}, {u"AQty", 48}, {u"1-5", 48},  {u"6-50", 48}, {u">50", 48}};
+} kLongColumns[] = {{u"", 0},     {u">50", 48},  {u"6-50", 48}, {u"1-5", 48},  {u"BQty", 48}, {u"Bid", 70},
+                    {u"Ask", 70}, {u"AQty", 48}, {u"1-5", 48},  {u"6-50", 48}, {u">50", 48}};
 
 CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
 
@@ -234,7 +234,8 @@ void CLongPriceDepthPane::SetupGrid() {
     } else {
       trait = CGridColumnTraitText::CreateInstance();
     }
-    grid.InsertColumnTrait(column, kLongColumns[column].heading, LVCFMT_RIGHT, kLongColumns[column].width, column, trait);
+    grid.InsertColumnTrait(column, kLongColumns[column].heading, LVCFMT_RIGHT, kLongColumns[column].width, column,
+                           trait);
   }
   auto* profiles = new CGridColumnManagerProfile(CString(u"list\\LongPriceDepthList"));
   profiles->AddColumnProfile(u"Default");
@@ -518,7 +519,8 @@ void CLongPriceDepthPane::OnNMRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
     if (command.message == 3256) charts.AppendMenu(MF_STRING, command.id, text(command.text));
     if (command.message == 3258) adv_charts.AppendMenu(MF_STRING, command.id, text(command.text));
   }
-  menu.AppendMenu(MF_POPUP | (symbol ? MF_ENABLED : MF_GRAYED), reinterpret_cast<UINT_PTR>(charts.Detach()), text(8081));
+  menu.AppendMenu(MF_POPUP | (symbol ? MF_ENABLED : MF_GRAYED), reinterpret_cast<UINT_PTR>(charts.Detach()),
+                  text(8081));
   menu.AppendMenu(MF_POPUP | (symbol ? MF_ENABLED : MF_GRAYED), reinterpret_cast<UINT_PTR>(adv_charts.Detach()),
                   text(8105));
   CPoint point = activate->ptAction;

@@ -10,8 +10,7 @@ void CSymbolListMode::Request() {
   auto request = CAPI_exchange_symbols_longpricedepth_list::CreateInstance();
   request->SetExchange("HKF");
   request->m_pVistor = this;
-  request->m_fnCallback =
-      boost::bind(&CSymbolListMode::OnRsp, this, boost::placeholders::_1, boost::placeholders::_2);
+  request->m_fnCallback = boost::bind(&CSymbolListMode::OnRsp, this, boost::placeholders::_1, boost::placeholders::_2);
   request->Request();
 }
 

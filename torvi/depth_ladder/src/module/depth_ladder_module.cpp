@@ -7,8 +7,8 @@
 #include "depth_ladder/long_price_depth_pane.h"
 #include "depth_ladder/price_depth_pane.h"
 #include "mfc/resource_handle.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "mfc/win_app.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "win32/module.h"
 
 namespace {
@@ -38,7 +38,8 @@ const ResourceChainMembership g_membership;
 class AdvPriceDepthOpening {
  public:
   AdvPriceDepthOpening() {
-    SetAdvPriceDepthOpener([](LPCWSTR symbol) { DepthLadderModule::CreateAdvPriceDepth(CString(symbol != nullptr ? symbol : u"")); });
+    SetAdvPriceDepthOpener(
+        [](LPCWSTR symbol) { DepthLadderModule::CreateAdvPriceDepth(CString(symbol != nullptr ? symbol : u"")); });
   }
   ~AdvPriceDepthOpening() { SetAdvPriceDepthOpener(nullptr); }
 };

@@ -221,8 +221,8 @@ void CPriceInfo::FormatAll() {
   double change = last_ - prev_close_;
   if (!IsDecimalDenominator(ticks_per_point_)) {
     try {
-      const boost::rational<int> points =
-          PriceToRational(last_, ticks_per_point_, decimals_) - PriceToRational(prev_close_, ticks_per_point_, decimals_);
+      const boost::rational<int> points = PriceToRational(last_, ticks_per_point_, decimals_) -
+                                          PriceToRational(prev_close_, ticks_per_point_, decimals_);
       change = DecimalToTickPrice(boost::rational_cast<double>(points), ticks_per_point_, decimals_);
     } catch (const std::exception&) {
       return;

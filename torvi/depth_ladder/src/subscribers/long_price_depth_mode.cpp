@@ -56,9 +56,9 @@ bool CLongPriceDepthMode::OnSymbolDetail(void* details) {
   std::lock_guard<std::mutex> hold(lock_);
   // Details of a symbol no longer held register nothing, and one registration is enough.
   if (symbol != symbol_ || registered_call_ != DepthCall::kNone) return true;
-  const PushCallback push = boost::bind(&CLongPriceDepthMode::OnLongPriceDepthPush, this, boost::placeholders::_1,
-                                        record->DecInPremium, record->TicksPerPoint, record->TickSize,
-                                        boost::placeholders::_2);
+  const PushCallback push =
+      boost::bind(&CLongPriceDepthMode::OnLongPriceDepthPush, this, boost::placeholders::_1, record->DecInPremium,
+                  record->TicksPerPoint, record->TickSize, boost::placeholders::_2);
   if (CCommData::GetInstance()->GetPriceDepthType() == 1 && nhk) {
     IBroadcastManage2::Manager()->RegSymbolLongPriceDepthV2(key, this, push);
     registered_call_ = DepthCall::kLongPriceDepthV2;

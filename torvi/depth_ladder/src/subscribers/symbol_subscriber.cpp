@@ -76,8 +76,8 @@ void CSymbolSubscriber::RegSymbol(const SymbolValues& values) {
   const RegSymbolInfoWarp key(values.symbol, true);
   DepthCall call = DepthCall::kPriceDepth;
   if (std::strcmp(key.exchange(), "NHK") == 0) {
-    call = CCommData::GetInstance()->GetPriceDepthType() == 1 ? DepthCall::kLongPriceDepthV2
-                                                               : DepthCall::kLongPriceDepth;
+    call =
+        CCommData::GetInstance()->GetPriceDepthType() == 1 ? DepthCall::kLongPriceDepthV2 : DepthCall::kLongPriceDepth;
   }
   const PushCallback nothing(&DoNothing);
   switch (call) {

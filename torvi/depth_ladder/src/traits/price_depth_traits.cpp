@@ -44,8 +44,7 @@ bool CGridColumnTraitPriceSubMenu<Base>::OnClickEditStart(CGridListCtrlEx&, int,
 }
 
 template <class Base>
-bool CGridColumnTraitPriceSubMenu<Base>::DrawOpenCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                      LRESULT* pResult) {
+bool CGridColumnTraitPriceSubMenu<Base>::DrawOpenCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   const int row = static_cast<int>(pLVCD->nmcd.dwItemSpec);
   if (m_nCurPopupRow < 0 || row != m_nCurPopupRow) return false;
   if (IsSubItemStage(pLVCD, CDDS_PREPAINT)) {
@@ -67,8 +66,7 @@ bool CGridColumnTraitPriceSubMenu<Base>::DrawOpenCell(CGridListCtrlEx& owner, NM
 }
 
 template <class Base>
-void CGridColumnTraitPriceSubMenu<Base>::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                      LRESULT* pResult) {
+void CGridColumnTraitPriceSubMenu<Base>::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (DrawOpenCell(owner, pLVCD, pResult)) return;
   Base::OnCustomDraw(owner, pLVCD, pResult);
 }
@@ -113,7 +111,8 @@ CWnd* CGridColumnTraitPriceSubMenu<Base>::OnEditBegin(CGridListCtrlEx& owner, in
   CRect window;
   m_pPopup->GetWindowRect(&window);
   if (m_nSide == 1) {
-    m_pPopup->SetWindowPos(nullptr, cell.right, cell.top - kAskListAbove, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pPopup->SetWindowPos(nullptr, cell.right, cell.top - kAskListAbove, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (m_nSide == 0) {
     m_pPopup->SetWindowPos(nullptr, cell.left - window.Width(), cell.bottom + kBidListBelow - window.Height(), 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -99,9 +99,8 @@ class CPreviewMarginMode {
   struct Life;
 
  private:
-  void OnForexRatePush(const boost::shared_ptr<BasePushRespond>& push, CString account,
-                       MarketMarginAccountType market, Orders rows, size_t expected,
-                       boost::shared_ptr<FxRates> rates, Closure* closure);
+  void OnForexRatePush(const boost::shared_ptr<BasePushRespond>& push, CString account, MarketMarginAccountType market,
+                       Orders rows, size_t expected, boost::shared_ptr<FxRates> rates, Closure* closure);
   void ReqPreviewPortFolio(boost::shared_ptr<FxRates> rates, MarketMarginAccountType market, const Orders& rows,
                            const CString& account);
   void SendPositionQueryValue(const boost::shared_ptr<PositionQuery>& query, int type);

@@ -67,7 +67,7 @@ void CPreviewMarginControl::CheckSymbol(MarketMarginAccountType type, int row, S
 }
 
 bool CPreviewMarginControl::IsSymbolOfMarket(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record,
-                                              MarketMarginAccountType type) {
+                                             MarketMarginAccountType type) {
   const int kind = CCommData::judgeFutureOrOption(record.StatusFlag);
   const std::string exchange = Field(record.Exchange);
   if (kind == 1) {
@@ -99,7 +99,9 @@ void CPreviewMarginControl::SetMarginResultFunc(MarginResultFunc func) {
   m_pModel->SetPreviewPortFolioResultFunc(boost::bind(&CPreviewMarginControl::OnPreviewResult, this, _1, _2, _3, _4));
 }
 
-void CPreviewMarginControl::SetLastPriceFunc(LastPriceFunc func) { m_pModel->SetSymbolLastPriceResultFunc(std::move(func)); }
+void CPreviewMarginControl::SetLastPriceFunc(LastPriceFunc func) {
+  m_pModel->SetSymbolLastPriceResultFunc(std::move(func));
+}
 
 void CPreviewMarginControl::OnPreviewResult(CString account, MarketMarginAccountType type, CString margin,
                                             CString options) {
@@ -161,8 +163,8 @@ void CPreviewMarginControl::InsertSelectedPositions() {
   m_pPane->InsertPreivewMargins(orders);
 }
 
-void CPreviewMarginControl::MakePreviewOrders(const std::vector<boost::shared_ptr<const CPositionQueryValue>>& positions,
-                                              Orders& orders) {
+void CPreviewMarginControl::MakePreviewOrders(
+    const std::vector<boost::shared_ptr<const CPositionQueryValue>>& positions, Orders& orders) {
   for (const auto& position : positions) {
     if (!position) continue;
     auto order = boost::make_shared<CPreviewMarginOrder>();
@@ -182,7 +184,8 @@ void CPreviewMarginControl::GetVistors(std::vector<void*>& visitors) {
 }
 
 void CPreviewMarginControl::OnCustomerSettingChange() {
-  if (m_pPositionView != nullptr && m_pPositionView->GetSafeHwnd() != nullptr) m_pPositionView->OnCustomerSettingChange();
+  if (m_pPositionView != nullptr && m_pPositionView->GetSafeHwnd() != nullptr)
+    m_pPositionView->OnCustomerSettingChange();
 }
 
 void CPreviewMarginControl::SetLang(int) {

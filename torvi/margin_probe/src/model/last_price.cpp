@@ -36,7 +36,8 @@ void CPreviewMarginMode::SendSymbolQueryPrice(const Order& row) {
   handle->m_pVistor = this;
   const boost::shared_ptr<Life> life = m_pLife;
   handle->m_fnCallback = [this, life, row](const Handle& answered, Closure* closure) {
-    const auto* reply = answered ? dynamic_cast<const tagCLIENT_SYMBOL_QUERYPRICE_RSP*>(answered->m_pAPIStruct) : nullptr;
+    const auto* reply =
+        answered ? dynamic_cast<const tagCLIENT_SYMBOL_QUERYPRICE_RSP*>(answered->m_pAPIStruct) : nullptr;
     if (reply == nullptr || reply->LastPrice == DBL_MAX || closure == nullptr) return;
     const CString answered_symbol(static_cast<LPWSTR>(
         CA2W(std::string(reply->Symbol, strnlen(reply->Symbol, sizeof(reply->Symbol))).c_str(), CP_ACP)));

@@ -50,7 +50,8 @@ void CPreviewMarginMode::SendPositionQueryValue(const boost::shared_ptr<Position
   handle->m_pVistor = this;
   handle->m_fnCallback = [query](const Handle& answered, Closure*) {
     // An error answer, or none, brings nothing; the other types' answers still come.
-    const auto* reply = answered ? dynamic_cast<const client_position_queryvalue_rsp*>(answered->m_pAPIStruct) : nullptr;
+    const auto* reply =
+        answered ? dynamic_cast<const client_position_queryvalue_rsp*>(answered->m_pAPIStruct) : nullptr;
     if (reply == nullptr) return;
     {
       std::lock_guard<std::mutex> hold(query->lock);
@@ -75,8 +76,8 @@ void CPreviewMarginMode::ReqPositionSymbolDetails(const boost::shared_ptr<Positi
                           }});
     }
   }
-  CSymbolDetailCountdown::Start(query->owner, look_ups, [query] { DeliverPositions(query); }, nullptr,
-                                kSymbolDetailDeadline);
+  CSymbolDetailCountdown::Start(
+      query->owner, look_ups, [query] { DeliverPositions(query); }, nullptr, kSymbolDetailDeadline);
 }
 
 void CPreviewMarginMode::DeliverPositions(const boost::shared_ptr<PositionQuery>& query) {

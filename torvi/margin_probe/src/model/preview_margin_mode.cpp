@@ -34,11 +34,15 @@ constexpr const char* kRateCurrencies[] = {"CNY", "USD"};
 const char* CurrencyOfMarginType(int type) {
   switch (type) {
     case 0:
-    case 1: return "HKD";
-    case 2: return "USD";
+    case 1:
+      return "HKD";
+    case 2:
+      return "USD";
     case 3:
-    case 4: return "CNY";
-    default: return "";
+    case 4:
+      return "CNY";
+    default:
+      return "";
   }
 }
 
@@ -46,11 +50,11 @@ CString AmountText(double amount) { return CString(FormatDoubleString(amount, 2,
 
 using Result = boost::shared_ptr<CPreviewMarginMode::PreviewPortFolioResult>;
 
-void OnPreviewPortFolioReply(const boost::shared_ptr<CAPITrait>& handle, CString account, Result result,
-                             boost::function<void(CString, korvane_common::MarketMarginAccountType, CString, CString,
-                                                  boost::function<void()>*)>
-                                 deliver,
-                             boost::function<void()>* closure) {
+void OnPreviewPortFolioReply(
+    const boost::shared_ptr<CAPITrait>& handle, CString account, Result result,
+    boost::function<void(CString, korvane_common::MarketMarginAccountType, CString, CString, boost::function<void()>*)>
+        deliver,
+    boost::function<void()>* closure) {
   if (!handle) return;
   if (handle->m_pRspError != nullptr) {
     // The preview ends here: its result texts are emptied, and the main frame shows the error.
@@ -144,7 +148,8 @@ void CPreviewMarginMode::OnForexRatePush(const boost::shared_ptr<BasePushRespond
                                          boost::shared_ptr<FxRates> rates, Closure* closure) {
   const auto* record = dynamic_cast<const tagFOREX_RATE_PUSH_RSP*>(push.get());
   if (record == nullptr || rates->size() >= expected) return;
-  const std::string currency(record->BroadcastSymbol, strnlen(record->BroadcastSymbol, sizeof(record->BroadcastSymbol)));
+  const std::string currency(record->BroadcastSymbol,
+                             strnlen(record->BroadcastSymbol, sizeof(record->BroadcastSymbol)));
   bool found = false;
   for (auto& [code, rate] : *rates) {
     if (code == currency) {
@@ -201,17 +206,16 @@ void CPreviewMarginMode::ReqPreviewPortFolio(boost::shared_ptr<FxRates> rates, M
     }
     const boost::shared_ptr<Life> life = m_pLife;
     handle->m_pVistor = this;
-    handle->m_fnCallback =
-        boost::bind(&OnPreviewPortFolioReply, _1, account, result,
-                    boost::function<void(CString, MarketMarginAccountType, CString, CString, Closure*)>(
-                        [this, life](CString id, MarketMarginAccountType shown, CString margin, CString options,
-                                     Closure* out) {
-                          if (out == nullptr) return;
-                          *out = [this, life, id, shown, margin, options] {
-                            if (life->alive) DeliverPreview(id, shown, margin, options, nullptr);
-                          };
-                        }),
-                    _2);
+    handle->m_fnCallback = boost::bind(
+        &OnPreviewPortFolioReply, _1, account, result,
+        boost::function<void(CString, MarketMarginAccountType, CString, CString, Closure*)>(
+            [this, life](CString id, MarketMarginAccountType shown, CString margin, CString options, Closure* out) {
+              if (out == nullptr) return;
+              *out = [this, life, id, shown, margin, options] {
+                if (life->alive) DeliverPreview(id, shown, margin, options, nullptr);
+              };
+            }),
+        _2);
     handles.push_back(handle);
     result->pending.push_back(type);
   }

@@ -30,11 +30,16 @@ constexpr TorviStringTableEntry kStrings[] = {
 constexpr TorviDialogControl kPaneControls[] = {
     {TDK_RADIOBUTTON, kFuturesRadio, u"HKF FUTURES", 3, 3, 59, 10},
     {TDK_RADIOBUTTON, kStockOptionsRadio, u"HKF STK OPTIONS", 64, 3, 75, 10},
-    {.kind = TDK_RADIOBUTTON, .id = kGlobalFuturesRadio, .text = u"GLOBAL FUTURES", .x = 140, .y = 3, .cx = 73,
-     .cy = 10, .removeStyle = WS_VISIBLE},
+    {.kind = TDK_RADIOBUTTON,
+     .id = kGlobalFuturesRadio,
+     .text = u"GLOBAL FUTURES",
+     .x = 140,
+     .y = 3,
+     .cx = 73,
+     .cy = 10,
+     .removeStyle = WS_VISIBLE},
     {TDK_PUSHBUTTON, kMarketButton, u"Market", 220, 0, 50, 14},
-    {TDK_CONTROL, kOrderGrid, nullptr, 0, 15, 415, 68, kOwnerDataReport | WS_BORDER | WS_TABSTOP, 0,
-     u"SysListView32"},
+    {TDK_CONTROL, kOrderGrid, nullptr, 0, 15, 415, 68, kOwnerDataReport | WS_BORDER | WS_TABSTOP, 0, u"SysListView32"},
     {.kind = TDK_GROUPBOX, .id = kLeftPanel, .x = 0, .y = 80, .cx = 164, .cy = 100, .removeStyle = WS_VISIBLE},
     {.kind = TDK_GROUPBOX, .id = kRightPanel, .x = 167, .y = 80, .cx = 245, .cy = 100, .removeStyle = WS_VISIBLE},
     {TDK_LTEXT, kTotalLabel, u"TOTAL:", 5, 90, 28, 8},
@@ -60,11 +65,21 @@ constexpr TorviDialogControl kPositionControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kPreviewMarginTemplate, .style = WS_CHILD | WS_SYSMENU | DS_SETFONT, .cx = 416, .cy = 187,
-     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kPaneControls)},
+    {.id = kPreviewMarginTemplate,
+     .style = WS_CHILD | WS_SYSMENU | DS_SETFONT,
+     .cx = 416,
+     .cy = 187,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kPaneControls)},
     {.id = kPositionViewTemplate,
-     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | kSetFontFixedSys, .cx = 317, .cy = 183,
-     .caption = u"Dialog", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kPositionControls)},
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | kSetFontFixedSys,
+     .cx = 317,
+     .cy = 183,
+     .caption = u"Dialog",
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kPositionControls)},
 };
 
 }  // namespace

@@ -75,8 +75,8 @@ CPreviewMarginPane::CPreviewMarginPane()
       m_pBalanceGrid(std::make_unique<CAccountBalanceGrid>()),
       m_AccountEdit(1),
       m_pControl(std::make_unique<CPreviewMarginControl>()),
-      m_pBalanceMode(boost::make_shared<CMultiCurrencyAccountBalanceMode>(CSingleCurrencyAccountBalanceMode::Query,
-                                                                           false)),
+      m_pBalanceMode(
+          boost::make_shared<CMultiCurrencyAccountBalanceMode>(CSingleCurrencyAccountBalanceMode::Query, false)),
       m_nMarginAccountType(-1),
       m_bInitialized(0),
       m_LaidOut{},

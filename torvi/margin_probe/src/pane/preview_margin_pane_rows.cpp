@@ -43,8 +43,8 @@ enum Column {
 // The side buttons' column, in pixels: a BUY and a SELL half.
 constexpr int kBidAskWidth = 103;
 
-constexpr const char16_t* kHeadings[kColumnCount - 1] = {u"   ", u"   ", u"SEQ", u"SYMBOL", u"PRICE", u"QTY",
-                                                         u"AO", u"FIFO", u"VALIDITY", u"EXPIRY", u"BID/ASK"};
+constexpr const char16_t* kHeadings[kColumnCount - 1] = {u"   ", u"   ",  u"SEQ",      u"SYMBOL", u"PRICE",  u"QTY",
+                                                         u"AO",  u"FIFO", u"VALIDITY", u"EXPIRY", u"BID/ASK"};
 
 }  // namespace
 
@@ -144,14 +144,29 @@ CString CPreviewMarginPane::GetCellText(int row, int column) const {
     case kSeqColumn:
       if (row + 1 < static_cast<int>(m_Orders.size())) text.Format(u"%d.", row + 1);
       break;
-    case kSymbolColumn: text = order->GetSymbol(); break;
-    case kPriceColumn: text = order->GetPriceText(); break;
-    case kQtyColumn: text = order->GetQtyText(); break;
-    case kAOColumn: text = order->GetAOText(); break;
-    case kFIFOColumn: text = order->GetFIFOText(); break;
-    case kValidityColumn: text = order->GetValidityText(); break;
-    case kExpiryColumn: text = order->GetExpiryText(); break;
-    default: break;
+    case kSymbolColumn:
+      text = order->GetSymbol();
+      break;
+    case kPriceColumn:
+      text = order->GetPriceText();
+      break;
+    case kQtyColumn:
+      text = order->GetQtyText();
+      break;
+    case kAOColumn:
+      text = order->GetAOText();
+      break;
+    case kFIFOColumn:
+      text = order->GetFIFOText();
+      break;
+    case kValidityColumn:
+      text = order->GetValidityText();
+      break;
+    case kExpiryColumn:
+      text = order->GetExpiryText();
+      break;
+    default:
+      break;
   }
   return text;
 }
@@ -255,10 +270,10 @@ void CPreviewMarginPane::ChangePreviewMarginListSymbolEdit(int row, const CStrin
   order->SetValidSymbol(false);
   order->SetDecInPremium(0);
   FitColumns();
-  m_pControl->CheckSymbol(static_cast<korvane_common::MarketMarginAccountType>(m_nMarginAccountType), row,
-                          boost::bind(&CPreviewMarginPane::SetSymbolInfo, this, boost::placeholders::_1,
-                                      boost::placeholders::_2, boost::placeholders::_3, boost::placeholders::_4,
-                                      boost::placeholders::_5));
+  m_pControl->CheckSymbol(
+      static_cast<korvane_common::MarketMarginAccountType>(m_nMarginAccountType), row,
+      boost::bind(&CPreviewMarginPane::SetSymbolInfo, this, boost::placeholders::_1, boost::placeholders::_2,
+                  boost::placeholders::_3, boost::placeholders::_4, boost::placeholders::_5));
   m_pOrderGrid->Invalidate();
 }
 

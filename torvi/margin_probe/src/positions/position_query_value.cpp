@@ -44,8 +44,8 @@ void CPositionQueryValue::SetValue(const Item& item) {
   if (!stamp.empty() && std::atoll(stamp.c_str()) != 0) {
     stamp.resize(14, '0');
     const auto field = [&stamp](size_t at, size_t length) { return std::atoi(stamp.substr(at, length).c_str()); };
-    laid_out.Format(u"%04d-%02d-%02d %02d:%02d:%02d", field(0, 4), field(4, 2), field(6, 2), field(8, 2),
-                    field(10, 2), field(12, 2));
+    laid_out.Format(u"%04d-%02d-%02d %02d:%02d:%02d", field(0, 4), field(4, 2), field(6, 2), field(8, 2), field(10, 2),
+                    field(12, 2));
   }
   m_OpenDate.ParseDateTime(laid_out.GetString(), VAR_DATEVALUEONLY, LANG_USER_DEFAULT);
 }

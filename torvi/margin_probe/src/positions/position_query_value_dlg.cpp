@@ -21,19 +21,27 @@ namespace {
 
 enum PositionColumn { kSymbol = 1, kType, kOpenDate, kOpenTime, kBuySell, kOpenPrice, kQty, kPositionColumnCount };
 
-constexpr const char16_t* kPositionHeadings[] = {u"Symbol", u"Type", u"Open Date", u"Open Time",
-                                         u"Buy/Sell", u"Open Price", u"Qty"};
+constexpr const char16_t* kPositionHeadings[] = {u"Symbol",   u"Type",       u"Open Date", u"Open Time",
+                                                 u"Buy/Sell", u"Open Price", u"Qty"};
 
 CString CellText(const CPositionQueryValue& row, int column) {
   switch (column) {
-    case kSymbol: return row.GetSymbol();
-    case kType: return row.GetTypeText();
-    case kOpenDate: return row.GetOpenDateText();
-    case kOpenTime: return row.GetOpenTimeText();
-    case kBuySell: return row.GetBuySellText();
-    case kOpenPrice: return row.GetOpenPriceText();
-    case kQty: return row.GetQtyText();
-    default: return CString();
+    case kSymbol:
+      return row.GetSymbol();
+    case kType:
+      return row.GetTypeText();
+    case kOpenDate:
+      return row.GetOpenDateText();
+    case kOpenTime:
+      return row.GetOpenTimeText();
+    case kBuySell:
+      return row.GetBuySellText();
+    case kOpenPrice:
+      return row.GetOpenPriceText();
+    case kQty:
+      return row.GetQtyText();
+    default:
+      return CString();
   }
 }
 

@@ -13,9 +13,9 @@
 #include "master_order_query/master_order_query_pane.h"
 #include "module/master_order_query_module.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/context/symbol_detail.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/replies/order_list_replies.h"
-#include "torviapi/context/symbol_detail.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
@@ -78,17 +78,23 @@ void CSuperCmdHander::SetViews(CTriggerView* trigger, CUnFilledView* unfilled, C
 
 CSuperCmdHander::OrderList& CSuperCmdHander::ListOf(ListKind kind) {
   switch (kind) {
-    case kTriggerList: return m_spTriggerOrders;
-    case kUnFilledList: return m_spUnFilledOrders;
-    default: return m_spFilledOrders;
+    case kTriggerList:
+      return m_spTriggerOrders;
+    case kUnFilledList:
+      return m_spUnFilledOrders;
+    default:
+      return m_spFilledOrders;
   }
 }
 
 CSuperCmdHander::OrderMode* CSuperCmdHander::ModeOf(ListKind kind) const {
   switch (kind) {
-    case kTriggerList: return m_pTriggerMode.get();
-    case kUnFilledList: return m_pUnFilledMode.get();
-    default: return m_pFilledMode.get();
+    case kTriggerList:
+      return m_pTriggerMode.get();
+    case kUnFilledList:
+      return m_pUnFilledMode.get();
+    default:
+      return m_pFilledMode.get();
   }
 }
 
@@ -176,19 +182,19 @@ void CSuperCmdHander::Send(ListKind kind, const SuperOrdersList& record, std::ui
 }
 
 void CSuperCmdHander::API_super_trigger_orders_list_RSP(const Handle& handle, Closure* closure, std::uint64_t cycle,
-                                                       int page) {
+                                                        int page) {
   if (!reply_helpers::IsHandle<CAPI_super_trigger_orders_list_field>(handle)) return;
   HandlePage(kTriggerList, handle, closure, cycle, page);
 }
 
 void CSuperCmdHander::API_super_orders_listunfill_RSP(const Handle& handle, Closure* closure, std::uint64_t cycle,
-                                                     int page) {
+                                                      int page) {
   if (!reply_helpers::IsHandle<CAPI_super_orders_listunfill_field>(handle)) return;
   HandlePage(kUnFilledList, handle, closure, cycle, page);
 }
 
 void CSuperCmdHander::API_super_orders_listfill_RSP(const Handle& handle, Closure* closure, std::uint64_t cycle,
-                                                   int page) {
+                                                    int page) {
   if (!reply_helpers::IsHandle<CAPI_super_orders_listfill_field>(handle)) return;
   HandlePage(kFilledList, handle, closure, cycle, page);
 }
@@ -223,9 +229,15 @@ void CSuperCmdHander::HandlePage(ListKind kind, const Handle& handle, Closure* c
   auto carried = reply_helpers::Carry(std::move(records));
   *closure = [this, kind, carried, cycle] {
     switch (kind) {
-      case kTriggerList: AddTriggerOrders(carried.Release(), cycle); break;
-      case kUnFilledList: AddUnFilledOrders(carried.Release(), cycle); break;
-      default: AddFilledOrders(carried.Release(), cycle); break;
+      case kTriggerList:
+        AddTriggerOrders(carried.Release(), cycle);
+        break;
+      case kUnFilledList:
+        AddUnFilledOrders(carried.Release(), cycle);
+        break;
+      default:
+        AddFilledOrders(carried.Release(), cycle);
+        break;
     }
   };
 }

@@ -48,7 +48,12 @@ constexpr TorviDialogControl kPaneControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = 11701, .style = WS_CHILD, .cx = 456, .cy = 218, .fontName = u"Arial", .pointSize = 8,
+    {.id = 11701,
+     .style = WS_CHILD,
+     .cx = 456,
+     .cy = 218,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kPaneControls)},
 };
 

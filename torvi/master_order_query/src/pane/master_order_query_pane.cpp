@@ -122,9 +122,9 @@ LRESULT CMasterOrderQueryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   m_pUnFilledView = dynamic_cast<CUnFilledView*>(splitter.GetPane(1, 0));
   m_pFilledView = dynamic_cast<CFilledView*>(splitter.GetPane(2, 0));
   m_pCmdHander->SetViews(m_pTriggerView, m_pUnFilledView, m_pFilledView);
-  for (CMasterOrderListView* view : {static_cast<CMasterOrderListView*>(m_pTriggerView),
-                                     static_cast<CMasterOrderListView*>(m_pUnFilledView),
-                                     static_cast<CMasterOrderListView*>(m_pFilledView)}) {
+  for (CMasterOrderListView* view :
+       {static_cast<CMasterOrderListView*>(m_pTriggerView), static_cast<CMasterOrderListView*>(m_pUnFilledView),
+        static_cast<CMasterOrderListView*>(m_pFilledView)}) {
     if (view == nullptr) continue;
     view->SetCmdHander(m_pCmdHander.get());
     view->SendMessage(WM_INITIALUPDATE, 0, 0);
@@ -163,9 +163,9 @@ void CMasterOrderQueryPane::FillCombo(CComboBox& combo, const CString& items, in
 
 void CMasterOrderQueryPane::SetLang(int language) {
   CRCPaneDialog::SetLang(language);
-  for (CMasterOrderListView* view : {static_cast<CMasterOrderListView*>(m_pFilledView),
-                                     static_cast<CMasterOrderListView*>(m_pUnFilledView),
-                                     static_cast<CMasterOrderListView*>(m_pTriggerView)}) {
+  for (CMasterOrderListView* view :
+       {static_cast<CMasterOrderListView*>(m_pFilledView), static_cast<CMasterOrderListView*>(m_pUnFilledView),
+        static_cast<CMasterOrderListView*>(m_pTriggerView)}) {
     if (view != nullptr && ::IsWindow(view->GetSafeHwnd())) view->SendMessage(WM_PANE_SETLANG, language, 0);
   }
   FillCombo(m_cbOthers, master_order_query::LoadText(kOthersCombo), 0);
@@ -182,17 +182,17 @@ void CMasterOrderQueryPane::SetLang(int language) {
 }
 
 void CMasterOrderQueryPane::SetFont(int size) {
-  for (CMasterOrderListView* view : {static_cast<CMasterOrderListView*>(m_pFilledView),
-                                     static_cast<CMasterOrderListView*>(m_pUnFilledView),
-                                     static_cast<CMasterOrderListView*>(m_pTriggerView)}) {
+  for (CMasterOrderListView* view :
+       {static_cast<CMasterOrderListView*>(m_pFilledView), static_cast<CMasterOrderListView*>(m_pUnFilledView),
+        static_cast<CMasterOrderListView*>(m_pTriggerView)}) {
     if (view != nullptr && ::IsWindow(view->GetSafeHwnd())) view->SendMessage(WM_PANE_SETFONT, size, 0);
   }
 }
 
 void CMasterOrderQueryPane::OnCustomerSettingChange() {
-  for (CMasterOrderListView* view : {static_cast<CMasterOrderListView*>(m_pFilledView),
-                                     static_cast<CMasterOrderListView*>(m_pUnFilledView),
-                                     static_cast<CMasterOrderListView*>(m_pTriggerView)}) {
+  for (CMasterOrderListView* view :
+       {static_cast<CMasterOrderListView*>(m_pFilledView), static_cast<CMasterOrderListView*>(m_pUnFilledView),
+        static_cast<CMasterOrderListView*>(m_pTriggerView)}) {
     if (view != nullptr && ::IsWindow(view->GetGrid().GetSafeHwnd())) view->OnCustomerSettingChange();
   }
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -80,7 +80,8 @@ CSuperCmdHander::OrderMode* CMasterOrderListView::AttachMode() {
 }
 
 void CMasterOrderListView::InstallCellText(CSuperCmdHander::OrderMode* mode) {
-  if (mode != nullptr) mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });
+  if (mode != nullptr)
+    mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });
 }
 
 CMasterOrderListView::OrderRow CMasterOrderListView::GetRowItem(int row) const {

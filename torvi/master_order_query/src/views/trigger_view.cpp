@@ -13,7 +13,6 @@ using master_order_query::Slot;
 
 IMPLEMENT_DYNCREATE(CTriggerView, CMasterOrderListView)
 
-
 CTriggerView::CTriggerView() : CMasterOrderListView(CSuperCmdHander::kTriggerList, kGridId, kGridId, 0) {}
 
 int CTriggerView::GetStatusState(int row, int, double& value, void* view) {
@@ -36,19 +35,29 @@ void CTriggerView::InitListColumns() {
   for (const CString& heading : SplitHeadings(headings)) {
     if (heading.IsEmpty()) break;
     const int column = ++m_nColumns;
-    const int format = column == 1 ? LVCFMT_CENTER : (column == 8 || column == 10 || column == 11) ? LVCFMT_RIGHT
-                                                                                                  : LVCFMT_LEFT;
+    const int format = column == 1                                     ? LVCFMT_CENTER
+                       : (column == 8 || column == 10 || column == 11) ? LVCFMT_RIGHT
+                                                                       : LVCFMT_LEFT;
     CGridColumnTrait* trait = nullptr;
     switch (column) {
-      case 1: trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor); break;
-      case 2: trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusState, &IsOthersOrder, 0); break;
-      case 3: trait = new CGridColumnTraitAccountID; break;
+      case 1:
+        trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor);
+        break;
+      case 2:
+        trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusState, &IsOthersOrder, 0);
+        break;
+      case 3:
+        trait = new CGridColumnTraitAccountID;
+        break;
       case 6:
         trait = CGridColumnTraitColorBSText::CreateInstance(
             [this](int row, int cell, double& value) { return GetBuySellValue(row, cell, value); });
         break;
-      case 7: trait = CGridColumnTraitColorCPText::CreateInstance(this, &GetCallPutValue); break;
-      default: break;
+      case 7:
+        trait = CGridColumnTraitColorCPText::CreateInstance(this, &GetCallPutValue);
+        break;
+      default:
+        break;
     }
     if (trait != nullptr) {
       m_Grid.InsertColumnTrait(column, heading, format, 100, column - 1, trait, nullptr, nullptr);
@@ -71,24 +80,43 @@ CString CTriggerView::GetCellText(OrderRow item, int column) const {
   if (!item || column < 0 || column > m_nColumns) return CString();
   CConfigData* config = CConfigData::GetInstance();
   switch (column) {
-    case 1: return Slot(*item, 0);
-    case 2: return Slot(*item, 1);
-    case 3: return Slot(*item, 29);
-    case 4: return Slot(*item, 30);
-    case 5: return Slot(*item, 2);
-    case 6: return master_order_query::BuySellText(*item);
-    case 7: return Slot(*item, 6);
-    case 8: return Slot(*item, 7);
-    case 9: return Slot(*item, 34);
-    case 10: return Slot(*item, 8);
-    case 11: return Slot(*item, 9);
-    case 12: return Slot(*item, 36);
-    case 13: return Slot(*item, 24);
-    case 14: return master_order_query::WideField(item->GetRecord().RequestBy);
-    case 15: return config->GetTimeStr(item->GetInputDateTimeValue());
-    case 16: return config->GetDateStr(item->GetInputDateTimeValue());
-    case 17: return Slot(*item, 17);
-    case 18: return master_order_query::FromText(*item);
-    default: return CString();
+    case 1:
+      return Slot(*item, 0);
+    case 2:
+      return Slot(*item, 1);
+    case 3:
+      return Slot(*item, 29);
+    case 4:
+      return Slot(*item, 30);
+    case 5:
+      return Slot(*item, 2);
+    case 6:
+      return master_order_query::BuySellText(*item);
+    case 7:
+      return Slot(*item, 6);
+    case 8:
+      return Slot(*item, 7);
+    case 9:
+      return Slot(*item, 34);
+    case 10:
+      return Slot(*item, 8);
+    case 11:
+      return Slot(*item, 9);
+    case 12:
+      return Slot(*item, 36);
+    case 13:
+      return Slot(*item, 24);
+    case 14:
+      return master_order_query::WideField(item->GetRecord().RequestBy);
+    case 15:
+      return config->GetTimeStr(item->GetInputDateTimeValue());
+    case 16:
+      return config->GetDateStr(item->GetInputDateTimeValue());
+    case 17:
+      return Slot(*item, 17);
+    case 18:
+      return master_order_query::FromText(*item);
+    default:
+      return CString();
   }
 }

@@ -36,11 +36,10 @@ struct ColumnDef {
   bool type_filter;
 };
 constexpr ColumnDef kColumns[kLastColumn] = {
-    {LVCFMT_CENTER, false}, {LVCFMT_CENTER, true}, {LVCFMT_LEFT, false},  {LVCFMT_LEFT, false},
-    {LVCFMT_LEFT, true},    {LVCFMT_LEFT, true},   {LVCFMT_LEFT, true},   {LVCFMT_LEFT, true},
-    {LVCFMT_LEFT, false},   {LVCFMT_RIGHT, false}, {LVCFMT_RIGHT, false}, {LVCFMT_RIGHT, false},
-    {LVCFMT_RIGHT, false},  {LVCFMT_LEFT, true},   {LVCFMT_LEFT, true},   {LVCFMT_LEFT, false},
-    {LVCFMT_LEFT, false},   {LVCFMT_LEFT, true},   {LVCFMT_LEFT, true},   {LVCFMT_LEFT, false},
+    {LVCFMT_CENTER, false}, {LVCFMT_CENTER, true}, {LVCFMT_LEFT, false},  {LVCFMT_LEFT, false}, {LVCFMT_LEFT, true},
+    {LVCFMT_LEFT, true},    {LVCFMT_LEFT, true},   {LVCFMT_LEFT, true},   {LVCFMT_LEFT, false}, {LVCFMT_RIGHT, false},
+    {LVCFMT_RIGHT, false},  {LVCFMT_RIGHT, false}, {LVCFMT_RIGHT, false}, {LVCFMT_LEFT, true},  {LVCFMT_LEFT, true},
+    {LVCFMT_LEFT, false},   {LVCFMT_LEFT, false},  {LVCFMT_LEFT, true},   {LVCFMT_LEFT, true},  {LVCFMT_LEFT, false},
     {LVCFMT_LEFT, false},
 };
 
@@ -86,8 +85,7 @@ int CUnFilledView::GetPriceQtyValue(int row, int, double&, void* view) {
   return master_order_query::SideOf(record) == 1 ? 0 : 1;
 }
 
-void CUnFilledView::GetPriceDetail(void* view, const int& row, int& decimals, int& ticks_per_point,
-                                   double& tick_size) {
+void CUnFilledView::GetPriceDetail(void* view, const int& row, int& decimals, int& ticks_per_point, double& tick_size) {
   const OrderRow item = ViewOf(view)->GetRowItem(row);
   if (!item) {
     decimals = 2;
@@ -112,32 +110,46 @@ void CUnFilledView::InitListColumns() {
     using DateTimeCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
     for (int column = 1; column <= kLastColumn; ++column) {
       const ColumnDef& def = kColumns[column - 1];
-      CString heading = column == kFromColumn       ? CString(u"From")
-                        : column == kLastColumn      ? CString(u"BrokerID")
+      CString heading = column == kFromColumn                         ? CString(u"From")
+                        : column == kLastColumn                       ? CString(u"BrokerID")
                         : column - 1 < static_cast<int>(parts.size()) ? parts[static_cast<size_t>(column - 1)]
                                                                       : CString();
       CGridColumnTrait* trait = nullptr;
       CGridHeaderCtrlTrait* header = def.type_filter ? CGridHeaderCtrlTraitTypeFilter::CreateInstance() : nullptr;
       switch (column) {
-        case 1: trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor); break;
-        case 2: trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusState, &IsOthersOrder, 0); break;
-        case 3: trait = new CGridColumnTraitAccountID; break;
+        case 1:
+          trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor);
+          break;
+        case 2:
+          trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusState, &IsOthersOrder, 0);
+          break;
+        case 3:
+          trait = new CGridColumnTraitAccountID;
+          break;
         case 8:
           trait = CGridColumnTraitColorBSText::CreateInstance(
               [this](int row, int cell, double& value) { return GetBuySellValue(row, cell, value); });
           break;
-        case 9: trait = CGridColumnTraitColorCPText::CreateInstance(this, &GetCallPutValue); break;
-        case 11:
-          trait = CGridColumnTraitPriceCell::CreateInstance(this, &GetPriceQtyValue, &GetPriceDetail, &IsOthersOrder, 0, 0);
+        case 9:
+          trait = CGridColumnTraitColorCPText::CreateInstance(this, &GetCallPutValue);
           break;
-        case 12: trait = CGridColumnTraitQtyCell::CreateInstance(this, &GetPriceQtyValue, &IsOthersOrder, 0, 0); break;
-        case 16: break;
+        case 11:
+          trait =
+              CGridColumnTraitPriceCell::CreateInstance(this, &GetPriceQtyValue, &GetPriceDetail, &IsOthersOrder, 0, 0);
+          break;
+        case 12:
+          trait = CGridColumnTraitQtyCell::CreateInstance(this, &GetPriceQtyValue, &IsOthersOrder, 0, 0);
+          break;
+        case 16:
+          break;
         case 17:
           trait = new CGridColumnTraitText;
           header = CGridHeaderCtrlTraitDateFilter::CreateInstance(
               new DateTimeCreator([](boost::shared_ptr<COrderItem> item) { return item->GetOrderDateValue(); }));
           break;
-        default: trait = new CGridColumnTraitText; break;
+        default:
+          trait = new CGridColumnTraitText;
+          break;
       }
       if (column == 16) {
         m_Grid.InsertColumn(column, heading, def.format, 100, column - 1);
@@ -156,27 +168,48 @@ void CUnFilledView::InitListColumns() {
 CString CUnFilledView::GetCellText(OrderRow item, int column) const {
   if (!item) return CString();
   switch (column) {
-    case 2: return Slot(*item, 1);
-    case 3: return Slot(*item, 29);
-    case 4: return Slot(*item, 30);
-    case 5: return Slot(*item, 2);
-    case 6: return Slot(*item, 3);
-    case 7: return Slot(*item, 4);
-    case 8: return master_order_query::BuySellText(*item);
-    case 9: return Slot(*item, 6);
-    case 10: return Slot(*item, 7);
-    case 11: return Slot(*item, 8);
-    case 12: return Slot(*item, 12);
-    case 13: return Slot(*item, 11);
-    case 14: return Slot(*item, 13);
-    case 15: return Slot(*item, 24);
-    case 16: return Slot(*item, 31);
-    case 17: return CConfigData::GetInstance()->GetDateStr(item->GetOrderDateValue());
-    case 18: return Slot(*item, 25);
-    case 19: return Slot(*item, 17);
-    case 20: return master_order_query::FromText(*item);
-    case 21: return Slot(*item, 36);
-    default: return Slot(*item, 0);
+    case 2:
+      return Slot(*item, 1);
+    case 3:
+      return Slot(*item, 29);
+    case 4:
+      return Slot(*item, 30);
+    case 5:
+      return Slot(*item, 2);
+    case 6:
+      return Slot(*item, 3);
+    case 7:
+      return Slot(*item, 4);
+    case 8:
+      return master_order_query::BuySellText(*item);
+    case 9:
+      return Slot(*item, 6);
+    case 10:
+      return Slot(*item, 7);
+    case 11:
+      return Slot(*item, 8);
+    case 12:
+      return Slot(*item, 12);
+    case 13:
+      return Slot(*item, 11);
+    case 14:
+      return Slot(*item, 13);
+    case 15:
+      return Slot(*item, 24);
+    case 16:
+      return Slot(*item, 31);
+    case 17:
+      return CConfigData::GetInstance()->GetDateStr(item->GetOrderDateValue());
+    case 18:
+      return Slot(*item, 25);
+    case 19:
+      return Slot(*item, 17);
+    case 20:
+      return master_order_query::FromText(*item);
+    case 21:
+      return Slot(*item, 36);
+    default:
+      return Slot(*item, 0);
   }
 }
 
@@ -217,8 +250,7 @@ CString CUnFilledView::BuildCsvText() {
 
 bool CUnFilledView::WriteCsv(const CString& path) {
   const CString text = BuildCsvText();
-  const std::string bytes =
-      win32::WideToMultiByte(std::u16string_view(text.GetString(), text.GetLength()), CP_ACP);
+  const std::string bytes = win32::WideToMultiByte(std::u16string_view(text.GetString(), text.GetLength()), CP_ACP);
   return WriteExportFile(this, path, bytes);
 }
 

@@ -170,9 +170,9 @@ class COrderQueryDocument : public CDocument {
   int IsAddNewItem(const OrderRow& item, int kind) const;
   // Sorts the maps' orders into the four lists; an order number is listed at most once in
   // a list, the today map's item first.
-  void ClassOrder(int by_me, int by_other_ae, int by_my_clients, int hk_futures, int stock_options,
-                  int global_futures, OrderVector* filled, OrderVector* working, OrderVector* trigger,
-                  OrderVector* market_maker, int by_other_clients);
+  void ClassOrder(int by_me, int by_other_ae, int by_my_clients, int hk_futures, int stock_options, int global_futures,
+                  OrderVector* filled, OrderVector* working, OrderVector* trigger, OrderVector* market_maker,
+                  int by_other_clients);
   // UI thread: the rebuild on the API thread with these boxes.
   void ClassOrderUseTask(int by_me, int by_other_ae, int by_my_clients, int hk_futures, int stock_options,
                          int global_futures, int by_other_clients);

@@ -55,7 +55,8 @@ bool CClientAutoReverseListItem::FromTexts(const CString& account, const CString
                                            int bid_spread, int ask_spread, int enable,
                                            CClientAutoReverseListItem* setting) {
   CClientAutoReverseListItem made;
-  if (!StoreWholeText(made.AccountID, account) || !StoreWholeText(made.Symbol, symbol) || !StoreWholeText(made.Exchange, exchange)) {
+  if (!StoreWholeText(made.AccountID, account) || !StoreWholeText(made.Symbol, symbol) ||
+      !StoreWholeText(made.Exchange, exchange)) {
     return false;
   }
   made.BidSpread = bid_spread;
@@ -121,7 +122,8 @@ void CClientAutoReverseMode::ReqClientAutoReverseUpdate(const CClientAutoReverse
   } else if (setting.Symbol[0] != '\0') {
     const std::string symbol(setting.Symbol, strnlen(setting.Symbol, sizeof(setting.Symbol)));
     if (const auto detail = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str())) {
-      order_query::StoreText(record.Exchange, std::string(detail->Exchange, strnlen(detail->Exchange, sizeof(detail->Exchange))));
+      order_query::StoreText(record.Exchange,
+                             std::string(detail->Exchange, strnlen(detail->Exchange, sizeof(detail->Exchange))));
     }
   }
   record.Exchange[sizeof(record.Exchange) - 1] = '\0';

@@ -28,7 +28,6 @@
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-
 namespace {
 
 enum Column { kEnableColumn = 1, kAccountColumn, kSymbolColumn, kBidColumn, kAskColumn, kColumnCount };
@@ -127,11 +126,16 @@ void CClientAutoReversePane::LoadHeadings() { order_query::ApplyHeadings(m_wndLi
 CString CClientAutoReversePane::GetItemText(Row row, int column) const {
   if (!row) return CString();
   switch (column) {
-    case kAccountColumn: return row->GetAccountIDText();
-    case kSymbolColumn: return row->GetSymbolText();
-    case kBidColumn: return row->GetBidSpreadText();
-    case kAskColumn: return row->GetAskSpreadText();
-    default: return CString();
+    case kAccountColumn:
+      return row->GetAccountIDText();
+    case kSymbolColumn:
+      return row->GetSymbolText();
+    case kBidColumn:
+      return row->GetBidSpreadText();
+    case kAskColumn:
+      return row->GetAskSpreadText();
+    default:
+      return CString();
   }
 }
 

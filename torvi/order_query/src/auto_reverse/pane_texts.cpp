@@ -11,7 +11,8 @@ void LoadChildTexts(CWnd& parent) {
     WCHAR name[64] = {};
     GetClassNameW(child->GetSafeHwnd(), name, 64);
     const CString kind(name);
-    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 && kind.CompareNoCase(u"BUTTON") != 0) {
+    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 &&
+        kind.CompareNoCase(u"BUTTON") != 0) {
       continue;
     }
     WCHAR text[CResMgr::kResStringBufferChars] = {};
@@ -37,6 +38,5 @@ void ApplyHeadingText(CGridListCtrlEx& list, const CString& text, int column_cou
     if (position < 0) break;
   }
 }
-
 
 }  // namespace order_query

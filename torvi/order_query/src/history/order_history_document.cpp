@@ -80,7 +80,7 @@ CView* COrderHistoryDocument::GetView(CRuntimeClass* view_class) {
 }
 
 void COrderHistoryDocument::API_client_order_listhistory_RSP(const boost::shared_ptr<CAPITrait>& handle,
-                                                              boost::function<void()>* closure) {
+                                                             boost::function<void()>* closure) {
   if (!order_query::IsHandle<CAPI_client_order_listhistory_field>(handle)) return;
   order_query::ThrowIfError(handle);
   const auto* reply = order_query::ReplyOf<tagCLIENT_ORDER_LISTHISTORY_RSP>(handle);

@@ -41,9 +41,10 @@ CString Grouped(int value) { return CString(COrderItem::FormatNumber(value, 0, t
 // `extra_decimals` beyond the symbol's: an average of fills at several prices needs more
 // places than any one price, as the day's order rows show it.
 CString Price(double value, const COrderHistoryItem& item, bool show_zero, int extra_decimals = 0) {
-  return CString(CConfigData::GetInstance()
-                     ->DoubleToFraction(value, item.GetTicksPerPoint(), item.GetDecInPremium() + extra_decimals, show_zero)
-                     .c_str());
+  return CString(
+      CConfigData::GetInstance()
+          ->DoubleToFraction(value, item.GetTicksPerPoint(), item.GetDecInPremium() + extra_decimals, show_zero)
+          .c_str());
 }
 
 }  // namespace
@@ -92,22 +93,37 @@ CString COrderHistoryItem::GetColumnText(int column) const {
   using order_query::WideOf;
   CCommData* data = CCommData::GetInstance();
   switch (column) {
-    case 1: return WideOf(m_Record.OrderNo);
-    case 2: return StatusText();
-    case 3: return WideOf(m_Record.AccountID);
-    case 4: return WideOf(m_Record.AccountName);
-    case 5: return WideOf(m_Record.Symbol);
-    case 6: return data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(m_Record.Side));
-    case 7: return Price(m_Record.Price, *this, false);
-    case 8: return Number(m_Record.Qty);
-    case 9: return FillPriceText();
-    case 10: return FilledQtyText();
-    case 11: return data->GetOVTypeString(static_cast<korvane_common::OVType>(m_Record.OV), 0);
-    case 12: return WideOf(m_Record.HandlingAE);
+    case 1:
+      return WideOf(m_Record.OrderNo);
+    case 2:
+      return StatusText();
+    case 3:
+      return WideOf(m_Record.AccountID);
+    case 4:
+      return WideOf(m_Record.AccountName);
+    case 5:
+      return WideOf(m_Record.Symbol);
+    case 6:
+      return data->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(m_Record.Side));
+    case 7:
+      return Price(m_Record.Price, *this, false);
+    case 8:
+      return Number(m_Record.Qty);
+    case 9:
+      return FillPriceText();
+    case 10:
+      return FilledQtyText();
+    case 11:
+      return data->GetOVTypeString(static_cast<korvane_common::OVType>(m_Record.OV), 0);
+    case 12:
+      return WideOf(m_Record.HandlingAE);
     case 13:
-      return m_dtInput.GetStatus() == COleDateTime::valid ? CConfigData::GetInstance()->GetDateTimeStr(m_dtInput) : CString();
+      return m_dtInput.GetStatus() == COleDateTime::valid ? CConfigData::GetInstance()->GetDateTimeStr(m_dtInput)
+                                                          : CString();
     case 14:
-      return m_dtOrder.GetStatus() == COleDateTime::valid ? CConfigData::GetInstance()->GetDateStr(m_dtOrder) : CString();
-    default: return CString();
+      return m_dtOrder.GetStatus() == COleDateTime::valid ? CConfigData::GetInstance()->GetDateStr(m_dtOrder)
+                                                          : CString();
+    default:
+      return CString();
   }
 }

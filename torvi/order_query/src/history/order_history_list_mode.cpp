@@ -8,9 +8,7 @@ COrderHisotryListMode::COrderHisotryListMode()
 
 COrderHisotryListMode::~COrderHisotryListMode() = default;
 
-CString COrderHisotryListMode::GetItemText(Row row, int nCol) {
-  return row ? row->GetColumnText(nCol) : CString();
-}
+CString COrderHisotryListMode::GetItemText(Row row, int nCol) { return row ? row->GetColumnText(nCol) : CString(); }
 
 CMMStatsListMode::CMMStatsListMode()
     : CSynGridMode<std::vector<boost::shared_ptr<CMMStatsItem>>>(new CGridTaskSynProcessStrategy) {}
@@ -29,9 +27,13 @@ CString CMMStatsListMode::DurationText(int total_seconds) { return FormatDuratio
 CString CMMStatsListMode::GetItemText(Row row, int nCol) {
   if (!row) return CString();
   switch (nCol) {
-    case 1: return order_query::WideOf(row->AccountID);
-    case 2: return order_query::WideOf(row->Symbol);
-    case 3: return DurationText(row->TotalSecond);
-    default: return CString();
+    case 1:
+      return order_query::WideOf(row->AccountID);
+    case 2:
+      return order_query::WideOf(row->Symbol);
+    case 3:
+      return DurationText(row->TotalSecond);
+    default:
+      return CString();
   }
 }

@@ -8,11 +8,11 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
-#include "module/order_query_module.h"
 #include "mfc/data_exchange.h"
 #include "mfc/exception.h"
 #include "mfc/menu.h"
 #include "mfc/string_conversion.h"
+#include "module/order_query_module.h"
 #include "order_query/order_history_document.h"
 #include "order_query_text.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
@@ -49,10 +49,10 @@ struct ColumnSetup {
 };
 
 constexpr ColumnSetup kColumns[] = {
-    {u"Order No.", LVCFMT_LEFT, 65},   {u"Status", LVCFMT_CENTER, 115},     {u"Account ID", LVCFMT_LEFT, 110},
-    {u"Account Name", LVCFMT_LEFT, 112}, {u"Symbol", LVCFMT_LEFT, 90},      {u"Buy/Sell", LVCFMT_LEFT, 79},
-    {u"Price", LVCFMT_RIGHT, 60},      {u"Qty", LVCFMT_RIGHT, 60},          {u"F.Price", LVCFMT_RIGHT, 60},
-    {u"F.Qty", LVCFMT_RIGHT, 62},      {u"Validity", LVCFMT_LEFT, 52},      {u"HandlingAE", LVCFMT_LEFT, 110},
+    {u"Order No.", LVCFMT_LEFT, 65},       {u"Status", LVCFMT_CENTER, 115},  {u"Account ID", LVCFMT_LEFT, 110},
+    {u"Account Name", LVCFMT_LEFT, 112},   {u"Symbol", LVCFMT_LEFT, 90},     {u"Buy/Sell", LVCFMT_LEFT, 79},
+    {u"Price", LVCFMT_RIGHT, 60},          {u"Qty", LVCFMT_RIGHT, 60},       {u"F.Price", LVCFMT_RIGHT, 60},
+    {u"F.Qty", LVCFMT_RIGHT, 62},          {u"Validity", LVCFMT_LEFT, 52},   {u"HandlingAE", LVCFMT_LEFT, 110},
     {u"Input Date Time", LVCFMT_LEFT, 91}, {u"Order Date", LVCFMT_LEFT, 96},
 };
 static_assert(std::size(kColumns) == COrderHistoryItem::kLastColumn);
@@ -120,7 +120,8 @@ void COrderHistoryView::OnInitialUpdate() {
     CRect place;
     button->GetWindowRect(&place);
     ScreenToClient(&place);
-    button->SetWindowPos(nullptr, place.left - kButtonShift, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    button->SetWindowPos(nullptr, place.left - kButtonShift, place.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
@@ -139,20 +140,24 @@ void COrderHistoryView::InitListCtrl() {
     CGridHeaderCtrlTrait* header = nullptr;
     CGridSorter* sorter = nullptr;
     switch (column) {
-      case 1: break;
+      case 1:
+        break;
       case 2:
         trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusCellValue, &NoOthersOrder, 0);
         header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
         break;
       case 6:
-        trait = CGridColumnTraitColorBSText::CreateInstance(boost::bind(&COrderHistoryView::GetBuySellColorValue, this, _1, _2, _3));
+        trait = CGridColumnTraitColorBSText::CreateInstance(
+            boost::bind(&COrderHistoryView::GetBuySellColorValue, this, _1, _2, _3));
         header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
         break;
-      case 7: case 9:
+      case 7:
+      case 9:
         trait = CGridColumnTraitNormalPriceCell::CreateInstance();
         sorter = CGridSorterPrice::CreateInstance();
         break;
-      case 8: case 10:
+      case 8:
+      case 10:
         sorter = CGridSorterQty::CreateInstance();
         break;
       case 13:
@@ -284,7 +289,8 @@ LRESULT COrderHistoryView::OnRepaint(WPARAM, LPARAM) {
 // Cells ----------------------------------------------------------------------------------
 
 boost::shared_ptr<COrderHistoryItem> COrderHistoryView::ItemAt(int row) const {
-  if (!m_spItems || row < 0 || row >= const_cast<COrderHisotryListMode&>(m_Mode).GetItemCount() || row >= static_cast<int>(m_spItems->size())) {
+  if (!m_spItems || row < 0 || row >= const_cast<COrderHisotryListMode&>(m_Mode).GetItemCount() ||
+      row >= static_cast<int>(m_spItems->size())) {
     return boost::shared_ptr<COrderHistoryItem>();
   }
   return (*m_spItems)[static_cast<std::size_t>(row)];

@@ -151,7 +151,8 @@ void COrderQueryFilledView::OnOrderDetails() {
 }
 
 void COrderQueryFilledView::OnSplitOrder() {
-  if (m_pCurrentOrder) CChildOrderModule::GetInstance()->SplitOrder(order_query::WideOf(m_pCurrentOrder->GetRecord().OrderNo));
+  if (m_pCurrentOrder)
+    CChildOrderModule::GetInstance()->SplitOrder(order_query::WideOf(m_pCurrentOrder->GetRecord().OrderNo));
 }
 
 LRESULT COrderQueryFilledView::OnCellListChoice(WPARAM choice, LPARAM where) {
@@ -161,10 +162,17 @@ LRESULT COrderQueryFilledView::OnCellListChoice(WPARAM choice, LPARAM where) {
   // pop-up closed without a choice) sends nothing.
   int ack_status = 0;
   switch (static_cast<int>(choice)) {
-    case 0: ack_status = m_pCurrentOrder->GetRecord().AckStatus == 2 ? 1 : 2; break;
-    case 1: ack_status = 3; break;
-    case 2: ack_status = 1; break;
-    default: return 0;
+    case 0:
+      ack_status = m_pCurrentOrder->GetRecord().AckStatus == 2 ? 1 : 2;
+      break;
+    case 1:
+      ack_status = 3;
+      break;
+    case 2:
+      ack_status = 1;
+      break;
+    default:
+      return 0;
   }
   SendAck(m_pCurrentOrder, ack_status);
   return 0;

@@ -2,11 +2,11 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "torviapi/packed_fields.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
 #include "shared_controls/order_cell_messages.h"
+#include "torviapi/packed_fields.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 
 namespace {
@@ -142,15 +142,24 @@ CString COrderQueryFilledView::GetRowText(const OrderRow& item, int column) cons
   CCommData* data = CCommData::GetInstance();
   const COrderItem::Record& record = item->GetRecord();
   switch (column) {
-    case kStatusColumn: return item->GetStatusText();
-    case kSideColumn: return data->GetBuyOrSellStr(SideOf(*item));
-    case 9: return data->GetBuyStr(SideOf(*item));
-    case 10: return data->GetSellStr(SideOf(*item));
-    case 25: return item->GetOrderTimeText();
-    case 26: return item->GetOrderDateText();
-    case 29: return data->GetFromStr(static_cast<korvane_common::InputChannelType>(record.From));
-    case kAckColumn: return data->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(record.AckStatus));
-    default: return item->GetColumnTexts()[static_cast<std::size_t>(kTextSlot[column])];
+    case kStatusColumn:
+      return item->GetStatusText();
+    case kSideColumn:
+      return data->GetBuyOrSellStr(SideOf(*item));
+    case 9:
+      return data->GetBuyStr(SideOf(*item));
+    case 10:
+      return data->GetSellStr(SideOf(*item));
+    case 25:
+      return item->GetOrderTimeText();
+    case 26:
+      return item->GetOrderDateText();
+    case 29:
+      return data->GetFromStr(static_cast<korvane_common::InputChannelType>(record.From));
+    case kAckColumn:
+      return data->GetAckStatusStr(static_cast<korvane_common::AckStatusType>(record.AckStatus));
+    default:
+      return item->GetColumnTexts()[static_cast<std::size_t>(kTextSlot[column])];
   }
 }
 

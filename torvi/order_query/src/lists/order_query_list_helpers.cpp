@@ -10,14 +10,20 @@ namespace {
 
 bool MarkCovers(MenuMark mark, int x, int y) {
   switch (mark) {
-    case MenuMark::kCross: return (x == y || x == 12 - y) && x >= 3 && x <= 9;
-    case MenuMark::kBar: return y >= 5 && y <= 7 && x >= 3 && x <= 9;
+    case MenuMark::kCross:
+      return (x == y || x == 12 - y) && x >= 3 && x <= 9;
+    case MenuMark::kBar:
+      return y >= 5 && y <= 7 && x >= 3 && x <= 9;
     case MenuMark::kArrow:
       return (y == 6 && x >= 3 && x <= 9) || (x >= 6 && x <= 9 && (y - 6 == 9 - x || 6 - y == 9 - x));
-    case MenuMark::kPause: return (x == 4 || x == 5 || x == 7 || x == 8) && y >= 3 && y <= 9;
-    case MenuMark::kTick: return (x >= 3 && x <= 5 && y == x + 3) || (x >= 5 && x <= 9 && y == 13 - x);
-    case MenuMark::kDots: return y == 6 && (x == 3 || x == 6 || x == 9);
-    case MenuMark::kFork: return (x == 4 && y >= 3 && y <= 9) || ((y == 6 || y == 3) && x >= 4 && x <= 9);
+    case MenuMark::kPause:
+      return (x == 4 || x == 5 || x == 7 || x == 8) && y >= 3 && y <= 9;
+    case MenuMark::kTick:
+      return (x >= 3 && x <= 5 && y == x + 3) || (x >= 5 && x <= 9 && y == 13 - x);
+    case MenuMark::kDots:
+      return y == 6 && (x == 3 || x == 6 || x == 9);
+    case MenuMark::kFork:
+      return (x == 4 && y >= 3 && y <= 9) || ((y == 6 || y == 3) && x >= 4 && x <= 9);
   }
   return false;
 }
@@ -76,7 +82,8 @@ void DrawActionMenuPictures(std::array<CBitmap, 5>& pictures) {
                    {0xE09020, MenuMark::kPause},
                    {0x30A050, MenuMark::kArrow},
                    {0x5060A0, MenuMark::kDots}};
-  for (std::size_t i = 0; i < pictures.size(); ++i) DrawMenuPicture(pictures[i], kPictures[i].colour, kPictures[i].mark);
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    DrawMenuPicture(pictures[i], kPictures[i].colour, kPictures[i].mark);
 }
 
 CString HeadingToken(const CString& text, int index) {

@@ -51,7 +51,8 @@ bool CancelGreyed(int status) { return StatusIn(status, {0, 5, 6, 7, 8, 14, 15})
 void COrderQueryMMOrderView::MakeMenuPictures() { order_query::DrawActionMenuPictures(m_MenuPictures); }
 
 bool COrderQueryMMOrderView::Confirm(UINT title, UINT text) {
-  return TrvMessageBox(this, LoadMarketMakerText(title), LoadMarketMakerText(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
+  return TrvMessageBox(this, LoadMarketMakerText(title), LoadMarketMakerText(text), nullptr, CSize(0, 0),
+                       kTrvMessageBoxConfirm, 1) == 1;
 }
 
 // Clicks ---------------------------------------------------------------------------------------
@@ -73,8 +74,8 @@ void COrderQueryMMOrderView::OnDblClickList(NMHDR* header, LRESULT* result) {
 }
 
 LRESULT COrderQueryMMOrderView::OnSetCurrentOrder(WPARAM row, LPARAM) {
-  m_strCurrentOrderNo = win32::WideToMultiByte(m_Grid.GetItemText(static_cast<int>(row), kOrderNoColumn).GetString(),
-                                               CP_ACP);
+  m_strCurrentOrderNo =
+      win32::WideToMultiByte(m_Grid.GetItemText(static_cast<int>(row), kOrderNoColumn).GetString(), CP_ACP);
   return 0;
 }
 
@@ -111,15 +112,26 @@ void COrderQueryMMOrderView::OnRClickList(NMHDR* header, LRESULT* result) {
 
 void COrderQueryMMOrderView::OnMenuCommand(UINT command) {
   switch (command) {
-    case kAmendCommand: AmendSelected(); break;
-    case kCancelCommand: CancelOrders(true); break;
-    case kInactiveCommand: ChangeStatusOfSelected(false); break;
-    case kReleaseCommand: ChangeStatusOfSelected(true); break;
-    case kDetailsCommand: OpenOrderDetails(); break;
+    case kAmendCommand:
+      AmendSelected();
+      break;
+    case kCancelCommand:
+      CancelOrders(true);
+      break;
+    case kInactiveCommand:
+      ChangeStatusOfSelected(false);
+      break;
+    case kReleaseCommand:
+      ChangeStatusOfSelected(true);
+      break;
+    case kDetailsCommand:
+      OpenOrderDetails();
+      break;
     case kAbortAmendCommand:
       if (m_pCurrentOrder) GetOrderOperator()->AbortAmendOrder(m_pCurrentOrder->Clone());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -204,8 +216,8 @@ LRESULT COrderQueryMMOrderView::OnCellListChoice(WPARAM choice, LPARAM where) {
   if (static_cast<short>(HIWORD(where)) == kStatusColumn && !order_query::IsOthersOrder(*order)) {
     const int status = order->GetRecord().Status;
     if (choice == 1) {
-      if (TrvMessageBox(this, LoadMarketMakerText(kPopupCancelTitle), LoadMarketMakerText(kPopupCancelQuestion), nullptr, CSize(255, 101),
-                        kTrvMessageBoxConfirm, 1) == 1) {
+      if (TrvMessageBox(this, LoadMarketMakerText(kPopupCancelTitle), LoadMarketMakerText(kPopupCancelQuestion),
+                        nullptr, CSize(255, 101), kTrvMessageBoxConfirm, 1) == 1) {
         order->SetPendingAction(1);
         GetOrderOperator()->CancelOrder(order);
       }

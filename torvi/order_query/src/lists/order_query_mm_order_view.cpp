@@ -13,7 +13,8 @@ namespace {
 constexpr UINT kMarketMakerHeadingsText = 7089;
 // Column n's text is the row's text number kMarketMakerTextSlot[n]; -1: made by GetRowText itself.
 constexpr int kMarketMakerTextSlot[] = {-1, 0, -1, 29, 30, 2, 41, 42, 43, 44, -1, 24, -1, -1, 17};
-static_assert(sizeof(kMarketMakerTextSlot) / sizeof(kMarketMakerTextSlot[0]) == COrderQueryMMOrderView::kLastTextColumn + 1);
+static_assert(sizeof(kMarketMakerTextSlot) / sizeof(kMarketMakerTextSlot[0]) ==
+              COrderQueryMMOrderView::kLastTextColumn + 1);
 
 using order_query::HeadingToken;
 
@@ -34,8 +35,7 @@ constexpr OrderColumn kMarketMakerColumns[] = {
     {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kInputTime},
     {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kInputDate},
 };
-constexpr int kMarketMakerTableColumns =
-    static_cast<int>(sizeof(kMarketMakerColumns) / sizeof(kMarketMakerColumns[0]));
+constexpr int kMarketMakerTableColumns = static_cast<int>(sizeof(kMarketMakerColumns) / sizeof(kMarketMakerColumns[0]));
 constexpr OrderColumn kMarketMakerPlainColumn = {nullptr, LVCFMT_LEFT};
 
 }  // namespace
@@ -121,11 +121,16 @@ void COrderQueryMMOrderView::SetColumnHeadings() {
 CString COrderQueryMMOrderView::GetRowText(const OrderRow& item, int column) const {
   if (!item || column < 1 || column > kLastTextColumn) return CString();
   switch (column) {
-    case kStatusColumn: return item->GetStatusText();
-    case 10: return order_query::WideOf(item->GetRecord().RequestBy);
-    case 12: return item->GetInputTimeText();
-    case 13: return item->GetInputDateText();
-    default: return item->GetColumnTexts()[static_cast<std::size_t>(kMarketMakerTextSlot[column])];
+    case kStatusColumn:
+      return item->GetStatusText();
+    case 10:
+      return order_query::WideOf(item->GetRecord().RequestBy);
+    case 12:
+      return item->GetInputTimeText();
+    case 13:
+      return item->GetInputDateText();
+    default:
+      return item->GetColumnTexts()[static_cast<std::size_t>(kMarketMakerTextSlot[column])];
   }
 }
 

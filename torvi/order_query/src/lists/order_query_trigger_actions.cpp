@@ -50,7 +50,8 @@ bool Cancellable(const COrderItem& item) {
 void COrderQueryTriggerView::MakeMenuPictures() { order_query::DrawActionMenuPictures(m_MenuPictures); }
 
 bool COrderQueryTriggerView::Confirm(UINT title, UINT text) {
-  return TrvMessageBox(this, LoadTriggerText(title), LoadTriggerText(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
+  return TrvMessageBox(this, LoadTriggerText(title), LoadTriggerText(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm,
+                       1) == 1;
 }
 
 // Clicks ---------------------------------------------------------------------------------------
@@ -94,15 +95,26 @@ void COrderQueryTriggerView::OnRClickList(NMHDR* header, LRESULT* result) {
 
 void COrderQueryTriggerView::OnMenuCommand(UINT command) {
   switch (command) {
-    case kAmendCommand: AmendSelected(); break;
-    case kCancelCommand: CancelOrders(true); break;
-    case kInactiveCommand: InactivateOrRelease(false); break;
-    case kReleaseCommand: InactivateOrRelease(true); break;
-    case kDetailsCommand: ShowDetails(-1); break;
+    case kAmendCommand:
+      AmendSelected();
+      break;
+    case kCancelCommand:
+      CancelOrders(true);
+      break;
+    case kInactiveCommand:
+      InactivateOrRelease(false);
+      break;
+    case kReleaseCommand:
+      InactivateOrRelease(true);
+      break;
+    case kDetailsCommand:
+      ShowDetails(-1);
+      break;
     case kAbortAmendCommand:
       if (m_pMenuRow) GetOrderOperator()->AbortAmendOrder(m_pMenuRow->Clone());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -127,7 +139,8 @@ void COrderQueryTriggerView::InactivateOrRelease(bool release) {
     AfxMessageBox(LoadTriggerText(kTriggerSelectOrderForStatus), MB_OK);
     return;
   }
-  if (!Confirm(release ? kTriggerReleaseTitle : kTriggerInactiveTitle, release ? kTriggerReleaseQuestion : kTriggerInactiveQuestion)) {
+  if (!Confirm(release ? kTriggerReleaseTitle : kTriggerInactiveTitle,
+               release ? kTriggerReleaseQuestion : kTriggerInactiveQuestion)) {
     SetFocus();
     return;
   }

@@ -118,16 +118,26 @@ CString COrderQueryTriggerView::GetRowText(const OrderRow& item, int column) con
   CCommData* data = CCommData::GetInstance();
   const COrderItem::Record& record = item->GetRecord();
   switch (column) {
-    case kStatusColumn: return item->GetStatusText();
-    case 6: return data->GetBuyOrSellStr(SideOf(*item));
-    case 7: return data->GetBuyStr(SideOf(*item));
-    case 8: return data->GetSellStr(SideOf(*item));
-    case 14: return order_query::WideOf(record.SalesRep);
-    case 15: return order_query::WideOf(record.RequestBy);
-    case 17: return item->GetInputTimeText();
-    case 18: return item->GetInputDateText();
-    case 20: return data->GetFromStr(static_cast<korvane_common::InputChannelType>(record.From));
-    default: return item->GetColumnTexts()[static_cast<std::size_t>(kTextSlot[column])];
+    case kStatusColumn:
+      return item->GetStatusText();
+    case 6:
+      return data->GetBuyOrSellStr(SideOf(*item));
+    case 7:
+      return data->GetBuyStr(SideOf(*item));
+    case 8:
+      return data->GetSellStr(SideOf(*item));
+    case 14:
+      return order_query::WideOf(record.SalesRep);
+    case 15:
+      return order_query::WideOf(record.RequestBy);
+    case 17:
+      return item->GetInputTimeText();
+    case 18:
+      return item->GetInputDateText();
+    case 20:
+      return data->GetFromStr(static_cast<korvane_common::InputChannelType>(record.From));
+    default:
+      return item->GetColumnTexts()[static_cast<std::size_t>(kTextSlot[column])];
   }
 }
 

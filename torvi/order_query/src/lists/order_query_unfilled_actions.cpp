@@ -68,7 +68,9 @@ std::string UserID() {
   return std::string(logon.AccountID, strnlen(logon.AccountID, sizeof(logon.AccountID)));
 }
 
-bool ReleasesBySymbol(const COrderItem& item) { return !order_query::IsOthersOrder(item) && item.GetRecord().Status == 3; }
+bool ReleasesBySymbol(const COrderItem& item) {
+  return !order_query::IsOthersOrder(item) && item.GetRecord().Status == 3;
+}
 bool InactivatesBySymbol(const COrderItem& item) {
   return !order_query::IsOthersOrder(item) && StatusIn(item.GetRecord().Status, {1, 4});
 }
@@ -87,19 +89,29 @@ constexpr MenuPicture kMenuPictures[] = {
 // Which picture each command shows; -1 none.
 int PictureOf(UINT command) {
   switch (command) {
-    case COrderQueryUnFilledView::kCancelCommand: return 0;
-    case COrderQueryUnFilledView::kAmendCommand: return 1;
-    case COrderQueryUnFilledView::kReleaseCommand: return 2;
-    case COrderQueryUnFilledView::kInactiveCommand: return 3;
-    case COrderQueryUnFilledView::kAckCommand: return 4;
-    case COrderQueryUnFilledView::kDetailsCommand: return 5;
+    case COrderQueryUnFilledView::kCancelCommand:
+      return 0;
+    case COrderQueryUnFilledView::kAmendCommand:
+      return 1;
+    case COrderQueryUnFilledView::kReleaseCommand:
+      return 2;
+    case COrderQueryUnFilledView::kInactiveCommand:
+      return 3;
+    case COrderQueryUnFilledView::kAckCommand:
+      return 4;
+    case COrderQueryUnFilledView::kDetailsCommand:
+      return 5;
     case COrderQueryUnFilledView::kCancelSymbolSideCommand:
-    case COrderQueryUnFilledView::kCancelSymbolCommand: return 6;
+    case COrderQueryUnFilledView::kCancelSymbolCommand:
+      return 6;
     case COrderQueryUnFilledView::kReleaseSymbolSideCommand:
-    case COrderQueryUnFilledView::kReleaseSymbolCommand: return 7;
+    case COrderQueryUnFilledView::kReleaseSymbolCommand:
+      return 7;
     case COrderQueryUnFilledView::kInactiveSymbolSideCommand:
-    case COrderQueryUnFilledView::kInactiveSymbolCommand: return 8;
-    default: return -1;
+    case COrderQueryUnFilledView::kInactiveSymbolCommand:
+      return 8;
+    default:
+      return -1;
   }
 }
 
@@ -210,20 +222,47 @@ void COrderQueryUnFilledView::OnRClickList(NMHDR* header, LRESULT* result) {
 
 void COrderQueryUnFilledView::OnMenuCommand(UINT command) {
   switch (command) {
-    case kCancelCommand: CancelOrders(true); break;
-    case kAmendCommand: AmendOrders(true); break;
-    case kReleaseCommand: ReleaseOrders(true); break;
-    case kInactiveCommand: InactiveOrders(true); break;
-    case kAckCommand: AckOrders(true); break;
-    case kDetailsCommand: ShowOrderDetail(-1); break;
-    case kCancelSymbolSideCommand: CancelSymbolOrders(true); break;
-    case kCancelSymbolCommand: CancelSymbolOrders(false); break;
-    case kReleaseSymbolSideCommand: ReleaseSymbolOrders(true); break;
-    case kReleaseSymbolCommand: ReleaseSymbolOrders(false); break;
-    case kInactiveSymbolSideCommand: InactiveSymbolOrders(true); break;
-    case kInactiveSymbolCommand: InactiveSymbolOrders(false); break;
-    case kAbortAmendCommand: AbortAmendment(); break;
-    default: break;
+    case kCancelCommand:
+      CancelOrders(true);
+      break;
+    case kAmendCommand:
+      AmendOrders(true);
+      break;
+    case kReleaseCommand:
+      ReleaseOrders(true);
+      break;
+    case kInactiveCommand:
+      InactiveOrders(true);
+      break;
+    case kAckCommand:
+      AckOrders(true);
+      break;
+    case kDetailsCommand:
+      ShowOrderDetail(-1);
+      break;
+    case kCancelSymbolSideCommand:
+      CancelSymbolOrders(true);
+      break;
+    case kCancelSymbolCommand:
+      CancelSymbolOrders(false);
+      break;
+    case kReleaseSymbolSideCommand:
+      ReleaseSymbolOrders(true);
+      break;
+    case kReleaseSymbolCommand:
+      ReleaseSymbolOrders(false);
+      break;
+    case kInactiveSymbolSideCommand:
+      InactiveSymbolOrders(true);
+      break;
+    case kInactiveSymbolCommand:
+      InactiveSymbolOrders(false);
+      break;
+    case kAbortAmendCommand:
+      AbortAmendment();
+      break;
+    default:
+      break;
   }
 }
 
@@ -495,8 +534,9 @@ LRESULT COrderQueryUnFilledView::OnCellAmend(WPARAM text, LPARAM where) {
     request.ToQty = _wtoi(picked.GetString()) + (filled > 0 ? filled : 0);
     request.Status = 1;
     confirm.m_strQty.Format(u"%d", request.ToQty);
-    confirm.m_strPrice =
-        record.OrdType == 1 ? CString(u"AO") : CString(COrderItem::FormatNumber(record.Price, decimals, true, true).c_str());
+    confirm.m_strPrice = record.OrdType == 1
+                             ? CString(u"AO")
+                             : CString(COrderItem::FormatNumber(record.Price, decimals, true, true).c_str());
   }
   confirm.SetData(&request);
   if (config->IsCheckConfirm() || confirm.DoModal() == IDOK) GetOrderOperator()->AmendOrder(order, request);

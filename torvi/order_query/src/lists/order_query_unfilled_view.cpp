@@ -17,7 +17,7 @@ constexpr UINT kUnfilledHeadingsText = 7056;
 constexpr int kUnfilledHiddenColumns[] = {9, 10, 17, 23, 25};
 // Column n's text is the row's text number kUnfilledTextSlot[n]; -1: made by GetItemText itself.
 constexpr int kUnfilledTextSlot[] = {0,  0,  -1, 29, 30, 2,  3,  4,  -1, -1, -1, 6,  7,  8, 12,
-                             11, 13, 26, 31, 24, 25, -1, 17, -1, 33, -1, 18, 39, 40};
+                                     11, 13, 26, 31, 24, 25, -1, 17, -1, 33, -1, 18, 39, 40};
 static_assert(sizeof(kUnfilledTextSlot) / sizeof(kUnfilledTextSlot[0]) == COrderQueryUnFilledView::kLastColumn + 1);
 // Columns 1 to 28: the alignments, the cells, filters and sorters; string 7056 heads them.
 constexpr OrderColumn kUnfilledColumns[] = {
@@ -140,7 +140,8 @@ void COrderQueryUnFilledView::InitColumns() {
 void COrderQueryUnFilledView::SetColumnHeadings() {
   const CString headings = order_query::LoadOrderQueryString(kUnfilledHeadingsText);
   if (headings.IsEmpty() || m_Grid.GetColumnCount() <= kLastColumn) return;
-  for (int column = kOrderNoColumn; column <= kLastColumn; ++column) m_Grid.SetColumnHeading(column, Heading(headings, column));
+  for (int column = kOrderNoColumn; column <= kLastColumn; ++column)
+    m_Grid.SetColumnHeading(column, Heading(headings, column));
 }
 
 void COrderQueryUnFilledView::SetShowHideCheck(int show_entry, int check) {
@@ -153,13 +154,27 @@ void COrderQueryUnFilledView::GetItemText(OrderRow item, int column, CString& te
   if (!item || column < 0 || column > kLastColumn || column == 25) return;
   CCommData* data = CCommData::GetInstance();
   switch (column) {
-    case kStatusColumn: text = item->GetStatusText(); return;
-    case kSideColumn: text = data->GetBuyOrSellStr(order_cells::SideOf(*item)); return;
-    case 9: text = data->GetBuyStr(order_cells::SideOf(*item)); return;
-    case 10: text = data->GetSellStr(order_cells::SideOf(*item)); return;
-    case 21: text = item->GetOrderDateText(); return;
-    case 23: text = data->GetFromStr(static_cast<korvane_common::InputChannelType>(item->GetRecord().From)); return;
-    default: text = item->GetColumnTexts()[static_cast<std::size_t>(kUnfilledTextSlot[column])]; return;
+    case kStatusColumn:
+      text = item->GetStatusText();
+      return;
+    case kSideColumn:
+      text = data->GetBuyOrSellStr(order_cells::SideOf(*item));
+      return;
+    case 9:
+      text = data->GetBuyStr(order_cells::SideOf(*item));
+      return;
+    case 10:
+      text = data->GetSellStr(order_cells::SideOf(*item));
+      return;
+    case 21:
+      text = item->GetOrderDateText();
+      return;
+    case 23:
+      text = data->GetFromStr(static_cast<korvane_common::InputChannelType>(item->GetRecord().From));
+      return;
+    default:
+      text = item->GetColumnTexts()[static_cast<std::size_t>(kUnfilledTextSlot[column])];
+      return;
   }
 }
 

@@ -30,7 +30,7 @@ using Item = boost::shared_ptr<CMMStatsHistoryItem>;
 enum Column { kAccountColumn = 1, kOrderDateColumn, kSessionColumn, kSymbolColumn, kTotalSecondColumn, kColumnCount };
 
 constexpr const char16_t* kHeadings[kColumnCount - 1] = {u"Account ID", u"Order Date", u"Session", u"Symbol",
-                                                          u"Total Second"};
+                                                         u"Total Second"};
 constexpr UINT kTooLongText = 7131;
 
 CGridHeaderCtrlTrait* HeaderOf(int column) {

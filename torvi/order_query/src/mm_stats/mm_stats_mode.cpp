@@ -10,9 +10,9 @@
 #include "order_query_text.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
-#include "torviapi/error_rsp.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
+#include "torviapi/error_rsp.h"
 #include "torviapi/format_date_time_by_type.h"
 #include "torviapi/replies/market_making_replies.h"
 #include "torviapi/trade_push_records.h"
@@ -47,12 +47,18 @@ std::string CalendarDate(const COleDateTime& date) {
 
 CString CMMStatsHistoryItem::GetColumnText(int column) const {
   switch (column) {
-    case 1: return HistoryText(AccountID);
-    case 2: return HistoryText(OrderDate);
-    case 3: return HistoryText(Session);
-    case 4: return HistoryText(Symbol);
-    case 5: return FormatDurationText(TotalSecond);
-    default: return CString();
+    case 1:
+      return HistoryText(AccountID);
+    case 2:
+      return HistoryText(OrderDate);
+    case 3:
+      return HistoryText(Session);
+    case 4:
+      return HistoryText(Symbol);
+    case 5:
+      return FormatDurationText(TotalSecond);
+    default:
+      return CString();
   }
 }
 
@@ -81,7 +87,8 @@ void CMMStatsMode::OnReady() {
 }
 
 void CMMStatsMode::RegisterStatisticsPushes(const Pairs& pairs) {
-  IBroadcastManage* broadcasts = ContextAPIDelegate::s_ptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
+  IBroadcastManage* broadcasts =
+      ContextAPIDelegate::s_ptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
   if (broadcasts == nullptr) return;
   for (const auto& [account, symbol] : pairs) {
     broadcasts->RegMarketMakingStatisticsPush(account, symbol, this,

@@ -17,8 +17,7 @@ BEGIN_MESSAGE_MAP(CMMStatsTabDockPane, CMDITabDockPane)
 END_MESSAGE_MAP()
 
 CMMStatsTabDockPane::CMMStatsTabDockPane()
-    : m_pListPane(std::make_unique<CMMStatsPane>()),
-      m_pHistoryPane(std::make_unique<CMMStatsHistoryPane>()) {}
+    : m_pListPane(std::make_unique<CMMStatsPane>()), m_pHistoryPane(std::make_unique<CMMStatsHistoryPane>()) {}
 
 CMMStatsTabDockPane::~CMMStatsTabDockPane() = default;
 

@@ -18,17 +18,16 @@
 
 namespace {
 
-constexpr UINT kButtonIds[] = {COrderQueryView::kCancelButton,     COrderQueryView::kAmendButton,
-                               COrderQueryView::kReleaseButton,    COrderQueryView::kInactiveButton,
-                               COrderQueryView::kAckButton,        COrderQueryView::kDeleteAllButton,
-                               COrderQueryView::kReleaseAllButton, COrderQueryView::kInactiveAllButton,
-                               COrderQueryView::kModeButton};
+constexpr UINT kButtonIds[] = {
+    COrderQueryView::kCancelButton,     COrderQueryView::kAmendButton,       COrderQueryView::kReleaseButton,
+    COrderQueryView::kInactiveButton,   COrderQueryView::kAckButton,         COrderQueryView::kDeleteAllButton,
+    COrderQueryView::kReleaseAllButton, COrderQueryView::kInactiveAllButton, COrderQueryView::kModeButton};
 constexpr UINT kOwnerBoxes[] = {COrderQueryView::kByMeCheck, COrderQueryView::kByOtherAECheck,
                                 COrderQueryView::kByMyClientsCheck, COrderQueryView::kByOtherClientsCheck};
 // From the first separator on, the controls that follow the owner boxes.
-constexpr UINT kMarketRow[] = {COrderQueryView::kFirstSeparator,   COrderQueryView::kFuturesCheck,
+constexpr UINT kMarketRow[] = {COrderQueryView::kFirstSeparator,    COrderQueryView::kFuturesCheck,
                                COrderQueryView::kStockOptionsCheck, COrderQueryView::kGlobalFuturesCheck,
-                               COrderQueryView::kSecondSeparator,  COrderQueryView::kShowCheck,
+                               COrderQueryView::kSecondSeparator,   COrderQueryView::kShowCheck,
                                COrderQueryView::kHiddenCheck};
 
 // The splitter's rows.
@@ -199,8 +198,12 @@ void COrderQueryView::EnableFilterBoxes(int by_me, int by_other_ae, int by_my_cl
   const struct {
     UINT id;
     int enable;
-  } boxes[] = {{kByMeCheck, by_me},         {kByOtherAECheck, by_other_ae},     {kByMyClientsCheck, by_my_clients},
-               {kFuturesCheck, hk_futures}, {kStockOptionsCheck, stock_options}, {kGlobalFuturesCheck, global_futures},
+  } boxes[] = {{kByMeCheck, by_me},
+               {kByOtherAECheck, by_other_ae},
+               {kByMyClientsCheck, by_my_clients},
+               {kFuturesCheck, hk_futures},
+               {kStockOptionsCheck, stock_options},
+               {kGlobalFuturesCheck, global_futures},
                {kByOtherClientsCheck, by_other_clients}};
   for (const auto& box : boxes) {
     if (CWnd* control = GetDlgItem(box.id)) control->EnableWindow(box.enable != 0);

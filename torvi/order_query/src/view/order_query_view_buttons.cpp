@@ -85,7 +85,8 @@ LRESULT COrderQueryView::OnSelectionNotice(WPARAM list, LPARAM detail) {
   int inactive = 0;
   int release = 0;
   int ack = 0;
-  if (list == kWorkingList && working != nullptr) working->GetSelectedOrderActions(cancel, amend, inactive, release, ack);
+  if (list == kWorkingList && working != nullptr)
+    working->GetSelectedOrderActions(cancel, amend, inactive, release, ack);
   if (list == kFilledList && filled != nullptr) ack = filled->HasAckableSelection() ? 1 : 0;
   if (list == kTriggerList && trigger != nullptr) {
     cancel = trigger->CanCancel() ? 1 : 0;
@@ -156,7 +157,8 @@ void COrderQueryView::OnBtnInactive() {
 void COrderQueryView::OnBtnAck() {
   if (COrderQueryUnFilledView* working = ActiveWorkingList()) {
     working->AckOrders(false);
-  } else if (COrderQueryFilledView* filled = m_nActiveList == static_cast<int>(kFilledList) ? GetFilledView() : nullptr) {
+  } else if (COrderQueryFilledView* filled =
+                 m_nActiveList == static_cast<int>(kFilledList) ? GetFilledView() : nullptr) {
     filled->AckOrders();
     CConfigData::GetInstance()->SetAckCurSelOrder(1);
   }
@@ -170,8 +172,8 @@ void COrderQueryView::OnBtnDeleteAll() {
   const std::vector<OrderRow> market_makers = RowsOf(document->GetMMOrderGridMode());
   if (working.empty() && triggers.empty() && market_makers.empty()) return;
   if (TrvMessageBox(this, order_query::LoadOrderQueryString(kAllOrdersTitle),
-                    order_query::LoadOrderQueryString(kCancelAllQuestion), nullptr, CSize(0, 0),
-                    kTrvMessageBoxConfirm, 1) != 1) {
+                    order_query::LoadOrderQueryString(kCancelAllQuestion), nullptr, CSize(0, 0), kTrvMessageBoxConfirm,
+                    1) != 1) {
     return;
   }
   COrderOperator* operation = GetOrderOperator();
@@ -199,8 +201,8 @@ void COrderQueryView::ChangeAllStatuses(UINT question, int to_status) {
   const std::vector<OrderRow> working = RowsOf(document->GetUnFilledGridMode());
   const std::vector<OrderRow> market_makers = RowsOf(document->GetMMOrderGridMode());
   if (working.empty() && market_makers.empty()) return;
-  if (TrvMessageBox(this, order_query::LoadOrderQueryString(kAllOrdersTitle), order_query::LoadOrderQueryString(question),
-                    nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) != 1) {
+  if (TrvMessageBox(this, order_query::LoadOrderQueryString(kAllOrdersTitle),
+                    order_query::LoadOrderQueryString(question), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) != 1) {
     return;
   }
   const bool release = to_status == 1;

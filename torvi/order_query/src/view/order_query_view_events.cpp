@@ -41,10 +41,17 @@ CEventInformationDlg* COrderQueryView::EventPopup(EventKind kind) {
   CEventInformationDlg* popup = CreateEventInformationDlg(this);
   if (popup == nullptr) return nullptr;
   switch (kind) {
-    case kOrderPopup: popup->IsTrigger(false); break;
-    case kTriggerPopup: popup->IsTrigger(true); break;
-    case kMarketMakerPopup: popup->IsMarketMaker(true); break;
-    default: break;
+    case kOrderPopup:
+      popup->IsTrigger(false);
+      break;
+    case kTriggerPopup:
+      popup->IsTrigger(true);
+      break;
+    case kMarketMakerPopup:
+      popup->IsMarketMaker(true);
+      break;
+    default:
+      break;
   }
   popup->SetLang(CConfigData::GetInstance()->GetLangue());
   m_Popups[kind] = popup;
@@ -90,10 +97,17 @@ void COrderQueryView::DropQueuedEvents() {
   MSG message;
   while (::PeekMessageW(&message, m_hWnd, kFilledEvent, kMarketMakerEvent, PM_REMOVE)) {
     switch (message.message) {
-      case kFilledEvent: delete reinterpret_cast<FilledInfo*>(message.lParam); break;
-      case kTriggerEvent: delete reinterpret_cast<TriggerInfo*>(message.lParam); break;
-      case kMarketMakerEvent: delete reinterpret_cast<MarketMakerInfo*>(message.lParam); break;
-      default: break;
+      case kFilledEvent:
+        delete reinterpret_cast<FilledInfo*>(message.lParam);
+        break;
+      case kTriggerEvent:
+        delete reinterpret_cast<TriggerInfo*>(message.lParam);
+        break;
+      case kMarketMakerEvent:
+        delete reinterpret_cast<MarketMakerInfo*>(message.lParam);
+        break;
+      default:
+        break;
     }
   }
 }

@@ -42,8 +42,8 @@ const bool g_registered = [] {
   return true;
 }();
 
-constexpr UINT kKindTexts[] = {kNormalOrderText, kUpTriggerText,  kDownTriggerText, kOcoText,
-                               kStopLimitText,   kEnhancedStopText, kTimeToSendText, kBullBearText,
+constexpr UINT kKindTexts[] = {kNormalOrderText, kUpTriggerText,    kDownTriggerText, kOcoText,
+                               kStopLimitText,   kEnhancedStopText, kTimeToSendText,  kBullBearText,
                                kPingPongText,    kMarketMakingText, kPingPong2Text};
 
 constexpr LPCWSTR kZoomProfilePath = u"Workspace\\AdvOrderDlg\\";
@@ -82,7 +82,6 @@ BEGIN_MESSAGE_MAP(CADVOrderDlg, CRCPaneDialog)
   ON_MESSAGE(kWmEnhancedStopPrice, &CADVOrderDlg::OnEnhancedStopPrice)
   ON_MESSAGE(kWmPanelSymbol, &CADVOrderDlg::OnPanelSymbol)
 END_MESSAGE_MAP()
-
 
 int CADVOrderDlg::ValidityCode(int validity) {
   switch (validity) {
@@ -202,9 +201,7 @@ void CADVOrderDlg::InitOrderPane() {
   if (!m_strSymbol.IsEmpty()) {
     CCommData::GetInstance()->GetSymbolDetailFinal(
         this, Narrow(m_strSymbol),
-        [this](void* record) {
-          return OnSymbolDetail(static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(record));
-        },
+        [this](void* record) { return OnSymbolDetail(static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(record)); },
         true);
   }
 
@@ -258,8 +255,7 @@ void CADVOrderDlg::OnDestroy() {
       panel->GetPanelWindow()->DestroyWindow();
     }
   }
-  if (m_pCoverCallPanel && m_pCoverCallPanel->GetPanelWindow() &&
-      m_pCoverCallPanel->GetPanelWindow()->GetSafeHwnd()) {
+  if (m_pCoverCallPanel && m_pCoverCallPanel->GetPanelWindow() && m_pCoverCallPanel->GetPanelWindow()->GetSafeHwnd()) {
     m_pCoverCallPanel->GetPanelWindow()->DestroyWindow();
   }
   CRCPaneDialog::OnDestroy();
@@ -612,8 +608,7 @@ void CADVOrderDlg::ShowCoverCallPanel(bool show) {
   if (show) {
     if (!m_pCoverCallPanel) {
       std::unique_ptr<IConditionPanel> panel(adv_order_panels::MakePanel(adv_order_panels::kCoverCallPanel));
-      if (!panel ||
-          !panel->CreatePanel(adv_order_panels::PanelTemplate(adv_order_panels::kCoverCallPanel), this) ||
+      if (!panel || !panel->CreatePanel(adv_order_panels::PanelTemplate(adv_order_panels::kCoverCallPanel), this) ||
           panel->GetPanelWindow() == nullptr) {
         return;
       }
@@ -690,9 +685,7 @@ void CADVOrderDlg::OnSymbolButton() {
   OnSymbolChanged();
 }
 
-CString CADVOrderDlg::ButtonImageFolder() const {
-  return config_store::InstallationFolder() + u"CommonRes\\";
-}
+CString CADVOrderDlg::ButtonImageFolder() const { return config_store::InstallationFolder() + u"CommonRes\\"; }
 
 // Host calls ---------------------------------------------------------------------------------
 

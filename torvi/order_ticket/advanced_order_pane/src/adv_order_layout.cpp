@@ -29,7 +29,7 @@ constexpr int kZoomedWidth = 396;
 constexpr int kZoomedHeight = 305;
 
 // The controls below the band, which move when the pane grows.
-constexpr UINT kLowerControls[] = {kConfirmLabel, kConfirmYes, kConfirmNo, kInactiveCheck, kTPlusOneCheck,
+constexpr UINT kLowerControls[] = {kConfirmLabel, kConfirmYes,  kConfirmNo,  kInactiveCheck, kTPlusOneCheck,
                                    kConfirmCheck, kResetButton, kSellButton, kBuyButton};
 
 bool CompanyTypeThree() { return static_cast<int>(AfxGetCompanyType()) == 3; }

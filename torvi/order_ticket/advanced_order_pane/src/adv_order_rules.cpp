@@ -111,8 +111,8 @@ void CADVOrderDlg::ApplySymbolText() {
   OnSymbolDetail(record.get());
   if (m_strSymbol == m_strLastSymbol) return;
   m_strLastSymbol = m_strSymbol;
-  if (m_bKeepKind && m_pKindListDetail && SymbolCache::IsStockOption(record->StatusFlag) ==
-                                               SymbolCache::IsStockOption(m_pKindListDetail->StatusFlag) &&
+  if (m_bKeepKind && m_pKindListDetail &&
+      SymbolCache::IsStockOption(record->StatusFlag) == SymbolCache::IsStockOption(m_pKindListDetail->StatusFlag) &&
       std::string(record->Exchange) == std::string(m_pKindListDetail->Exchange)) {
     for (auto& panel : m_Panels) {
       if (panel && panel->GetPanelWindow()) panel->GetPanelWindow()->Invalidate();

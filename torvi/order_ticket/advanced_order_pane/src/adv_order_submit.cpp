@@ -82,8 +82,7 @@ void CADVOrderDlg::SubmitOrder(bool buy) {
     }
     UpdateData(TRUE);
     int quantity = m_nQty;
-    const bool quantity_ok =
-        quantity > 0 && CCommData::GetInstance()->CheckSymbolQty(m_strSymbol, &quantity) != 0;
+    const bool quantity_ok = quantity > 0 && CCommData::GetInstance()->CheckSymbolQty(m_strSymbol, &quantity) != 0;
     m_nQty = quantity;
     if (!quantity_ok) {
       UpdateData(FALSE);
@@ -100,25 +99,20 @@ void CADVOrderDlg::SubmitOrder(bool buy) {
     if (!m_PriceEdit.IsPriceValid()) return;
     if (m_Panels[5] && m_nCurrentKind == 5) UpdateEnhancedStopPrice(buy ? 1 : 2);
 
-    m_pOrderMode->SetOrderBuilder([this](tagCLIENT_ORDER_REQUESTCREATE& record, BYTE flag) {
-      FillOrderRequest(record, flag);
-    });
-    m_pOrderMode->SetOcoBuilder([this](tagTRIGGER_ORDER_REQUESTCREATE& record, BYTE flag) {
-      FillOcoRequest(record, flag);
-    });
-    m_pOrderMode->SetConditionBuilder([this](tagTRIGGER_ORDER_REQUESTCREATE& record, BYTE flag) {
-      FillTriggerRequest(record, flag);
-    });
-    m_pOrderMode->SetPingPongBuilder([this](tagTRIGGER_ORDER_REQUESTCREATE& record, BYTE flag) {
-      FillPingPongRequest(record, flag);
-    });
+    m_pOrderMode->SetOrderBuilder(
+        [this](tagCLIENT_ORDER_REQUESTCREATE& record, BYTE flag) { FillOrderRequest(record, flag); });
+    m_pOrderMode->SetOcoBuilder(
+        [this](tagTRIGGER_ORDER_REQUESTCREATE& record, BYTE flag) { FillOcoRequest(record, flag); });
+    m_pOrderMode->SetConditionBuilder(
+        [this](tagTRIGGER_ORDER_REQUESTCREATE& record, BYTE flag) { FillTriggerRequest(record, flag); });
+    m_pOrderMode->SetPingPongBuilder(
+        [this](tagTRIGGER_ORDER_REQUESTCREATE& record, BYTE flag) { FillPingPongRequest(record, flag); });
     m_pOrderMode->SetMarketMakerBuilder(
         [this](tagMARKET_MAKING_REQUESTCREATE_FIELD& record, BYTE flag, CAdvanceOrderMode::SourceNames& sources) {
           FillMarketMakingRequest(record, flag, sources);
         });
-    m_pOrderMode->SetPingPong2Builder([this](tagTRIGGER_ORDER_REQUESTCREATE& record, BYTE flag) {
-      FillPingPong2Request(record, flag);
-    });
+    m_pOrderMode->SetPingPong2Builder(
+        [this](tagTRIGGER_ORDER_REQUESTCREATE& record, BYTE flag) { FillPingPong2Request(record, flag); });
     m_pOrderMode->SetConfirm(m_bConfirm ? 1 : 0);
     CWnd* button = GetDlgItem(buy ? kBuyButton : kSellButton);
     m_pOrderMode->SetOwner(button != nullptr ? button->GetParent() : this);

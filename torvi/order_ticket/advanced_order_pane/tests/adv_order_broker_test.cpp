@@ -10,16 +10,16 @@
 #include "adv_order_pane_ids.h"
 #include "advanced_order_pane/adv_order_dlg.h"
 #include "common_api/comm_data.h"
-#include "config_store/config_data.h"
 #include "common_api/server_connect_status.h"
+#include "config_store/config_data.h"
 #include "kit_testing/ui_test_host.h"
 #include "module/order_ticket_ids.h"
 #include "module/order_ticket_module.h"
+#include "order_ticket/grid_with_hdr_list.h"
 #include "order_ticket/msg_bok.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket_test_support.h"
 #include "pane_test_support.h"
-#include "order_ticket/grid_with_hdr_list.h"
 #include "panels/panel_ids.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/pump_for_testing.h"
@@ -277,9 +277,9 @@ TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
   win32::PumpUntilIdleForTesting();
   ASSERT_TRUE(WaitForSent(1, "MARKET_MAKING_REQUESTCREATE"));
   const std::string sent = LastSent("MARKET_MAKING_REQUESTCREATE");
-  for (const char* part : {"StrategyID=\"3\"", "Symbol_1=\"HSIF4\"", "Symbol_1_Src=\"11\"", "Symbol_2=\"HHIF4\"",
-                           "Symbol_2_Src=\"12\"", "BidQty=\"2\"", "AskQty=\"3\"", "BidSpread=\"1\"",
-                           "AutoSettle=\"0\""}) {
+  for (const char* part :
+       {"StrategyID=\"3\"", "Symbol_1=\"HSIF4\"", "Symbol_1_Src=\"11\"", "Symbol_2=\"HHIF4\"", "Symbol_2_Src=\"12\"",
+        "BidQty=\"2\"", "AskQty=\"3\"", "BidSpread=\"1\"", "AutoSettle=\"0\""}) {
     EXPECT_NE(std::string::npos, sent.find(part)) << part << " in " << sent;
   }
   EXPECT_EQ(0, ApiErrors());

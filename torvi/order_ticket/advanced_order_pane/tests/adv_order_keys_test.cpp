@@ -140,8 +140,8 @@ TEST_F(KeysTest, LettersTypedIntoTheSymbolStayThereWhateverTheHotKeys) {
   struct Case {
     const char16_t* buy;
     const char16_t* sell;
-  } const cases[] = {{u"", u""}, {u"37,0", u"39,0"}, {u"37,8", u"39,8"}, {u"116,0", u"117,2"},
-                      {u"70,0", u"83,0"}, {u"72,1", u"52,0"}};
+  } const cases[] = {{u"", u""},           {u"37,0", u"39,0"}, {u"37,8", u"39,8"},
+                     {u"116,0", u"117,2"}, {u"70,0", u"83,0"}, {u"72,1", u"52,0"}};
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "hot keys case " << index++);

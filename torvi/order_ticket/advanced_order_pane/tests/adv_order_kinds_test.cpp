@@ -24,9 +24,7 @@ class KindTest : public PaneTest {
     SetProducts(0, 0, 0, 0);
     PaneTest::TearDown();
   }
-  void Apply(const CString& symbol) {
-    Type(kSymbolEdit, symbol);
-  }
+  void Apply(const CString& symbol) { Type(kSymbolEdit, symbol); }
 };
 
 TEST_F(KindTest, TheFullListOffersTheExtraKindsInTurn) {
@@ -143,8 +141,9 @@ TEST_F(KindTest, TheTriggerKindsLockTheirRulesAndLiftThemWhenLeft) {
   PanelCalls().clear();
   SelectKind(2);
   EXPECT_EQ(initial + 60, PaneHeight()) << "the same panel, turned round";
-  EXPECT_EQ((std::vector<std::string>{"SetTriggerKind 2", "SetUpTrigger 0", "SetPriceProperty 0 1 1", "SetSymbol HSIF4"}),
-            CallsOf(1));
+  EXPECT_EQ(
+      (std::vector<std::string>{"SetTriggerKind 2", "SetUpTrigger 0", "SetPriceProperty 0 1 1", "SetSymbol HSIF4"}),
+      CallsOf(1));
   SelectKind(0);
   EXPECT_EQ(initial, PaneHeight());
   EXPECT_TRUE(Visible(kAOCheck)) << "HSIF4 allows AO again at TODAY";

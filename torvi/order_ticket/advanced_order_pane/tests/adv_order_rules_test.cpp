@@ -102,8 +102,8 @@ TEST_F(RulesTest, AOIsOfferedForAnHkfFutureAtTodayOnTheNormalKindOnly) {
     bool offered;
   };
   ASSERT_TRUE(MakePane());
-  for (const Case& c : {Case{u"HSIF4", true}, Case{u"HHIF4", false}, Case{u"NQH4", false},
-                        Case{u"TCH300C4", false}, Case{u"NK225H4", false}}) {
+  for (const Case& c : {Case{u"HSIF4", true}, Case{u"HHIF4", false}, Case{u"NQH4", false}, Case{u"TCH300C4", false},
+                        Case{u"NK225H4", false}}) {
     Type(kSymbolEdit, c.symbol);
     EXPECT_EQ(c.offered, Visible(kAOCheck)) << CStringA(c.symbol).GetString();
   }

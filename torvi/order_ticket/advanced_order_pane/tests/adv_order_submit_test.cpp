@@ -73,9 +73,8 @@ TEST_F(SubmitTest, ATimeToSendOrderWarnsOnceAndGoesOnlyWhenConfirmed) {
   SelectKind(6);
   {
     order_ticket_test::ModalScript script;
-    script.End(IDCANCEL, [](HWND box) {
-      EXPECT_NE(std::u16string::npos, order_ticket_test::StaticTexts(box).find(u"WARNING"));
-    });
+    script.End(IDCANCEL,
+               [](HWND box) { EXPECT_NE(std::u16string::npos, order_ticket_test::StaticTexts(box).find(u"WARNING")); });
     Click(kBuyButton);
   }
   EXPECT_TRUE(pane_->sent.empty());

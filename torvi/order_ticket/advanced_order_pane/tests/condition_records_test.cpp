@@ -58,10 +58,7 @@ TEST_F(ConditionRecordTest, EachKindsPanelFillsItsTriggerRecord) {
          EXPECT_EQ(1, r.TrailingStop);
          EXPECT_EQ(2, r.TriggerStepValue);
        }},
-      {6, 1, nullptr,
-       [](const auto& r) {
-         EXPECT_EQ(14u, std::strlen(r.TriggerTime)) << r.TriggerTime;
-       }},
+      {6, 1, nullptr, [](const auto& r) { EXPECT_EQ(14u, std::strlen(r.TriggerTime)) << r.TriggerTime; }},
       {7, 14,
        [](ConditionRecordTest& t) {
          t.TypeInPanel(7, kBullBearGainEdit, u"25100");

@@ -121,9 +121,7 @@ class MarketMakerPanelTest : public order_ticket_test::SignedOnTest {
       list.SetItemText(row, 3, source);
     }
   }
-  LRESULT ClickLegButton(int row) {
-    return panel_->SendMessage(kWmMmLegButton, kMmLegList, MAKELPARAM(row, 1));
-  }
+  LRESULT ClickLegButton(int row) { return panel_->SendMessage(kWmMmLegButton, kMmLegList, MAKELPARAM(row, 1)); }
   // Two strategies and two feeds, as the server gives them.
   void GiveLists() {
     panel_->ApplyFeeds({{1, 11, "HKF"}, {2, 12, "NHK"}});
@@ -173,9 +171,9 @@ TEST_F(MarketMakerPanelTest, APreviewAsksForTheStrategysLegsAndShowsTheFairBidAn
                       reinterpret_cast<LPARAM>(panel_->GetDlgItem(kMmPreview)->GetSafeHwnd()));
   ASSERT_TRUE(WaitForSent(1, "MARKET_MAKING_PREVIEW_FAIR_BIDASK") && Settled());
   const std::string sent = LastSent("MARKET_MAKING_PREVIEW_FAIR_BIDASK");
-  for (const char* part : {"AccountID=\"A1\"", "Symbol=\"HSIF4\"", "StrategyID=\"3\"", "Symbol_1=\"HSIF4\"",
-                           "Symbol_1_Src=\"11\"", "Symbol_2=\"HHIF4\"", "Symbol_2_Src=\"12\"", "BidSpread=\"2\"",
-                           "Threshold=\"1\""}) {
+  for (const char* part :
+       {"AccountID=\"A1\"", "Symbol=\"HSIF4\"", "StrategyID=\"3\"", "Symbol_1=\"HSIF4\"", "Symbol_1_Src=\"11\"",
+        "Symbol_2=\"HHIF4\"", "Symbol_2_Src=\"12\"", "BidSpread=\"2\"", "Threshold=\"1\""}) {
     EXPECT_NE(std::string::npos, sent.find(part)) << part << " in " << sent;
   }
   ASSERT_TRUE(testsupport::PumpUntil([&] { return panel_->GetAskPrice() != 0; }));

@@ -75,12 +75,37 @@ TEST(MarketMakerSettingTest, AManualOrderWritesItsTenFieldsExactly) {
 TEST(MarketMakerSettingTest, AFullSetUpComesBackAsItWasWritten) {
   const mm::Setup setup = FullSetup();
   const std::vector<mm::Field> fields = mm::Read(mm::Write(setup));
-  const std::vector<std::string> keys = {
-      "ClientSymbol", "ClientSymbolExchange", "DecInPremium", "TicksPerPoint", "TickSize", "StrategyID", "BidPrice",
-      "BidQty", "AskPrice", "AskQty", "Symbol", "SymbolSource", "Adjustment", "BidSpread", "AskSpread", "BidSpread_1",
-      "AskSpread_1", "MinFairBid", "MaxFairAsk", "Threshold", "Threshold_1", "AutoSettle", "SettleSymbol",
-      "SettleSymbolSource", "SettleSpread", "SettleSymbol_1", "SettleSymbol_1_Source", "SettleSpread_1",
-      "SettleBoundSpread", "ExeQty2Cancel", "AutoRegen"};
+  const std::vector<std::string> keys = {"ClientSymbol",
+                                         "ClientSymbolExchange",
+                                         "DecInPremium",
+                                         "TicksPerPoint",
+                                         "TickSize",
+                                         "StrategyID",
+                                         "BidPrice",
+                                         "BidQty",
+                                         "AskPrice",
+                                         "AskQty",
+                                         "Symbol",
+                                         "SymbolSource",
+                                         "Adjustment",
+                                         "BidSpread",
+                                         "AskSpread",
+                                         "BidSpread_1",
+                                         "AskSpread_1",
+                                         "MinFairBid",
+                                         "MaxFairAsk",
+                                         "Threshold",
+                                         "Threshold_1",
+                                         "AutoSettle",
+                                         "SettleSymbol",
+                                         "SettleSymbolSource",
+                                         "SettleSpread",
+                                         "SettleSymbol_1",
+                                         "SettleSymbol_1_Source",
+                                         "SettleSpread_1",
+                                         "SettleBoundSpread",
+                                         "ExeQty2Cancel",
+                                         "AutoRegen"};
   std::vector<std::string> read;
   for (const mm::Field& field : fields) read.push_back(field.first);
   EXPECT_EQ(keys, read);
@@ -124,10 +149,18 @@ TEST(MarketMakerSettingTest, NumbersAreReadFromTheirLeadingDigits) {
     const char* text;
     int integer;
     double number;
-  } cases[] = {{"12abc", 12, 12},       {"-3.75", -3, -3.75},   {"+4", 4, 4},   {"", 0, 0},
-               {"x1", 0, 0},            {"1e5", 1, 1},          {"inf", 0, 0},  {"0x10", 0, 0},
-               {"99999999999", INT_MAX, 99999999999.0}, {"-99999999999", INT_MIN, -99999999999.0},
-               {".5", 0, 0.5},          {"7.", 7, 7}};
+  } cases[] = {{"12abc", 12, 12},
+               {"-3.75", -3, -3.75},
+               {"+4", 4, 4},
+               {"", 0, 0},
+               {"x1", 0, 0},
+               {"1e5", 1, 1},
+               {"inf", 0, 0},
+               {"0x10", 0, 0},
+               {"99999999999", INT_MAX, 99999999999.0},
+               {"-99999999999", INT_MIN, -99999999999.0},
+               {".5", 0, 0.5},
+               {"7.", 7, 7}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.integer, mm::ReadInt(c.text)) << c.text;
     EXPECT_DOUBLE_EQ(c.number, mm::ReadDouble(c.text)) << c.text;
@@ -143,9 +176,9 @@ TEST(MarketMakerSettingTest, AFilesPriceGridCountsOnlyForASymbolWithoutDetailsAn
     bool known;
     mm::PriceGrid expected;
   } cases[] = {
-      {{9, 7, 0.3}, true, {2, 100, 0.05}},   // the symbol's own grid wins
-      {{3, 10, 0.5}, false, {3, 10, 0.5}},   // a sound file grid is taken
-      {{-4, 0, 0}, false, {0, 1, 1}},        // decimals 0, one tick per point, one unit
+      {{9, 7, 0.3}, true, {2, 100, 0.05}},  // the symbol's own grid wins
+      {{3, 10, 0.5}, false, {3, 10, 0.5}},  // a sound file grid is taken
+      {{-4, 0, 0}, false, {0, 1, 1}},       // decimals 0, one tick per point, one unit
       {{99, -5, -1}, false, {15, 1, 1e-15}},
   };
   for (const auto& c : cases) {

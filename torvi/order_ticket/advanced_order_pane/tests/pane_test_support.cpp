@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 
 #include "adv_order_pane_ids.h"
 #include "common_api/comm_data.h"
@@ -221,8 +221,10 @@ void PaneTest::SetUp() {
   std::filesystem::create_directories(ButtonImageFolderForTesting());
   const COLORREF buy[4] = {RGB(0, 150, 60), RGB(0, 180, 80), RGB(0, 110, 40), RGB(150, 150, 150)};
   const COLORREF sell[4] = {RGB(200, 30, 30), RGB(230, 60, 60), RGB(150, 20, 20), RGB(150, 150, 150)};
-  ASSERT_TRUE(order_ticket_test::WriteFramesPng(ButtonImageFolderForTesting() + "advorder_asks.png", 600, 40, false, buy));
-  ASSERT_TRUE(order_ticket_test::WriteFramesPng(ButtonImageFolderForTesting() + "Advorder_bids.png", 600, 40, false, sell));
+  ASSERT_TRUE(
+      order_ticket_test::WriteFramesPng(ButtonImageFolderForTesting() + "advorder_asks.png", 600, 40, false, buy));
+  ASSERT_TRUE(
+      order_ticket_test::WriteFramesPng(ButtonImageFolderForTesting() + "Advorder_bids.png", 600, 40, false, sell));
   ASSERT_TRUE(host_.CreateHost(CSize(700, 760)));
 }
 

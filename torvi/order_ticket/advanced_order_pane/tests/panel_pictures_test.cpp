@@ -65,11 +65,10 @@ TEST_F(PanelPictureTest, EachPanelInThePaneInEnglishAndSimplifiedChinese) {
   CConfigData::GetInstance()->SetLangue(order_ticket_test::kEnglish);
 }
 
-
 TEST_F(PanelPictureTest, TheMarketMakerPanelWithAStrategyInEnglishAndSimplifiedChinese) {
   CCommData::GetInstance()->SetMMOrderType(1);
-  for (const auto& [number, suffix] : {std::pair{order_ticket_test::kEnglish, "en"},
-                                       std::pair{order_ticket_test::kSimplifiedChinese, "zh_CN"}}) {
+  for (const auto& [number, suffix] :
+       {std::pair{order_ticket_test::kEnglish, "en"}, std::pair{order_ticket_test::kSimplifiedChinese, "zh_CN"}}) {
     order_ticket_test::UiLanguage scope(number);
     CConfigData::GetInstance()->SetLangue(number);
     MakeTicket(9);

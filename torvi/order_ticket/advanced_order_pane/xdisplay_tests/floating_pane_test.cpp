@@ -136,8 +136,7 @@ TEST_F(FloatingPaneTest, TheFirstShowingHoldsTheFieldsPainted) {
     })) << "the pane's face between its fields";
 
     if (HasFailure()) {
-      screen_.Capture(0, 0, screen_.width(), screen_.height())
-          .SavePng(testing::TempDir() + "floating_pane_failed.png");
+      screen_.Capture(0, 0, screen_.width(), screen_.height()).SavePng(testing::TempDir() + "floating_pane_failed.png");
     }
     pane_->DestroyWindow();
     pane_ = nullptr;

@@ -172,8 +172,7 @@ class CAdvOrderObj {
   // advanced pane.
   int OpenAdvOrderPane(const CString& account, const CString& symbol, double price);
   // The newest advanced pane as a stop-limit order at `stop_price` for `quantity`.
-  int OpenAdvOrderPane(const CString& account, const CString& symbol, double price, double stop_price,
-                       int quantity);
+  int OpenAdvOrderPane(const CString& account, const CString& symbol, double price, double stop_price, int quantity);
   // The newest advanced pane bound to `key`, else a new one that is given the key.
   int OpenAdvOrderPaneBound(const CString& account, const CString& symbol, double price, const std::string& key);
   // Market-making entry in the newest listed pane, else in a new advanced pane.
@@ -214,8 +213,8 @@ class CAdvOrderObj {
   // of DBL_MAX shows "The price is error!"; a symbol, account or exchange too long for its
   // field, or a price text too long for its field, sends nothing. An option symbol's
   // confirmation shows its option value; an uncached symbol waits for its details.
-  void EnterOrder(const CString& account, const CString& symbol, int t_plus_1, double price, unsigned quantity,
-                  int buy, int confirm, int decimals, const CString& multiplier);
+  void EnterOrder(const CString& account, const CString& symbol, int t_plus_1, double price, unsigned quantity, int buy,
+                  int confirm, int decimals, const CString& multiplier);
   // The order that closes a position: SettlePosition 1, the caller's exchange.
   void ClosePosition(const CString& account, const CString& symbol, const CString& exchange, double price,
                      unsigned quantity, int buy, int t_plus_1, int confirm);

@@ -51,8 +51,7 @@ class CClosePositionConfirm : public CDialog {
   // for its request field sends nothing: the margin row stays empty.
   void RequireMargin();
   // API thread.
-  void Req_client_order_previewcreate_RSP(const boost::shared_ptr<CAPITrait>& handle,
-                                          boost::function<void()>* closure);
+  void Req_client_order_previewcreate_RSP(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void SetMargin(double margin);
   void SafeQuitOK(int ok);
   void SetLang(int language);

@@ -21,10 +21,10 @@ class CCreditChckDlg : public CDialog {
  public:
   // `reasons` the failed checks' text (lines ended by "\r\n"); `max_cover_qty` the largest
   // cover quantity, 0 when the check offers none; `decimals` those of the price row.
-  CCreditChckDlg(CWnd* parent, CString reasons, tagCLIENT_ORDER_REQUESTCREATE& order, int decimals,
-                 int max_cover_qty, CString currency);
-  CCreditChckDlg(CWnd* parent, CString reasons, tagTRIGGER_ORDER_REQUESTCREATE& order, int decimals,
-                 int max_cover_qty, CString currency);
+  CCreditChckDlg(CWnd* parent, CString reasons, tagCLIENT_ORDER_REQUESTCREATE& order, int decimals, int max_cover_qty,
+                 CString currency);
+  CCreditChckDlg(CWnd* parent, CString reasons, tagTRIGGER_ORDER_REQUESTCREATE& order, int decimals, int max_cover_qty,
+                 CString currency);
   ~CCreditChckDlg() override;
 
   // The cover quantity as typed, as a number (0 when empty); not checked against the limit.

@@ -25,8 +25,8 @@
 #include "mfc/afxwin.h"
 #include "mfc/common_controls.h"
 #include "mfc/gdi_objects.h"
-#include "oxedit/ox_numeric_edit.h"
 #include "order_ticket/txt_bitmap_bt.h"
+#include "oxedit/ox_numeric_edit.h"
 #include "shared_controls/search_account_edit.h"
 #include "ui/panes/rc_pane_dialog.h"
 

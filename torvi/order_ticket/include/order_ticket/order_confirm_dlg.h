@@ -34,8 +34,8 @@ class COrderConfirmDlg : public CDialog {
   // margin is asked for and no position handed back.
   COrderConfirmDlg(CAdvOrderObj* owner, tagCLIENT_ORDER_REQUESTCREATE* order, int x, int y, int decimals,
                    CString option_value);
-  COrderConfirmDlg(CAdvOrderObj* owner, tagTRIGGER_ORDER_REQUESTCREATE* order, int x, int y, int decimals,
-                   int wide, CString option_value);
+  COrderConfirmDlg(CAdvOrderObj* owner, tagTRIGGER_ORDER_REQUESTCREATE* order, int x, int y, int decimals, int wide,
+                   CString option_value);
   COrderConfirmDlg(CAdvOrderObj* owner, tagMARKET_MAKING_REQUESTCREATE_FIELD* order, int x, int y,
                    const SourceNames& source_names, int decimals, int wide, CString option_value);
   ~COrderConfirmDlg() override;

@@ -61,8 +61,8 @@ class COrderOperator {
   // Reply handlers (API thread), bound by the operations above.
   void AmendOrderRsp(const Handle& handle, Item item, boost::shared_ptr<ClientOrderRequestAmendField> kept,
                      UiClosure* closure);
-  void AmendTriggerOrderRsp(const Handle& handle, Item item,
-                            boost::shared_ptr<tagTRIGGER_ORDER_REQUESTAMEND> kept, UiClosure* closure);
+  void AmendTriggerOrderRsp(const Handle& handle, Item item, boost::shared_ptr<tagTRIGGER_ORDER_REQUESTAMEND> kept,
+                            UiClosure* closure);
   void AmendMarketMakerOrderRsp(const Handle& handle, Item item,
                                 boost::shared_ptr<tagMARKET_MAKING_REQUESTAMEND_FIELD> kept, UiClosure* closure);
   void AbortAmendOrderRsp(const Handle& handle, Item item, UiClosure* closure);
@@ -74,8 +74,7 @@ class COrderOperator {
   // of the error.
   using ErrorCopy = boost::shared_ptr<const error_rsp>;
   void AmendOrderErro(Item item, const ErrorCopy& error, boost::shared_ptr<ClientOrderRequestAmendField> kept);
-  void AmendTriggerOrderErro(Item item, const ErrorCopy& error,
-                             boost::shared_ptr<tagTRIGGER_ORDER_REQUESTAMEND> kept);
+  void AmendTriggerOrderErro(Item item, const ErrorCopy& error, boost::shared_ptr<tagTRIGGER_ORDER_REQUESTAMEND> kept);
 
  private:
   void SendClientAmendment(const Item& item, const boost::shared_ptr<ClientOrderRequestAmendField>& kept);

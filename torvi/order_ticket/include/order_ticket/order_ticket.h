@@ -70,20 +70,18 @@ class IOrderTicket {
   int CreateAdvOrderDlg(int id, bool floating, korvane_common::FuturesOptionsType kind);
   int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol);
   int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int quantity);
-  int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int unused,
-                        double second_price, int quantity);
-  int CreateAdvOrderDlg_Binding(LPCWSTR account, LPCWSTR symbol, double price,
-                                std::string bind_key);
+  int CreateAdvOrderDlg(LPCWSTR account, LPCWSTR symbol, double price, int unused, double second_price, int quantity);
+  int CreateAdvOrderDlg_Binding(LPCWSTR account, LPCWSTR symbol, double price, std::string bind_key);
   int CreateAdvOrderDlg_ForMM(LPCWSTR account, LPCWSTR symbol, double bid, double ask);
   int CreateMarketMakerOrderDlg(int id, bool floating);
   int CreateQuickOrderDialog();
   CDockablePane* CreateNewAdvOrderDlg();
   CDockablePane* CreateLateTradeDlg();
   void IniAdvDlgList();
-  void EnterOrder(LPCWSTR account, LPCWSTR symbol, int t_plus_1, double price,
-                  unsigned quantity, int buy, int confirm, int decimals, CString multiplier);
-  void ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange,
-                     double price, unsigned quantity, int buy, int t_plus_1, int confirm);
+  void EnterOrder(LPCWSTR account, LPCWSTR symbol, int t_plus_1, double price, unsigned quantity, int buy, int confirm,
+                  int decimals, CString multiplier);
+  void ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange, double price, unsigned quantity, int buy,
+                     int t_plus_1, int confirm);
   void QuickOrder(LPCWSTR account, LPCWSTR symbol, unsigned quantity);
 
   // The order sender's pane list and its last pane (in MDI mode the frame's last advanced

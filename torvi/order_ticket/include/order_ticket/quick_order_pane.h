@@ -25,9 +25,9 @@
 #include "mfc/afxwin.h"
 #include "mfc/common_controls.h"
 #include "mfc/gdi_objects.h"
-#include "oxedit/ox_numeric_edit.h"
 #include "order_ticket/order_pane_roles.h"
 #include "order_ticket/png_button.h"
+#include "oxedit/ox_numeric_edit.h"
 #include "ui/panes/rc_pane_dialog.h"
 #include "ui/widgets/global_futures_price_edit.h"
 

@@ -46,8 +46,8 @@ constexpr int kErrorNoMarginChange = 86;
 constexpr double kNoChange = 1e-5;
 constexpr int kLabelPadding = 12;
 
-constexpr LPCWSTR kDefaultLabels[kRows] = {u"Account ID", u"Symbol", u"Price", u"B/S",
-                                           u"Qty",        u"CCY",    u"Margin Requirement", u"Date Time"};
+constexpr LPCWSTR kDefaultLabels[kRows] = {u"Account ID",         u"Symbol",   u"Price", u"B/S", u"Qty", u"CCY",
+                                           u"Margin Requirement", u"Date Time"};
 
 std::vector<CString> Tokens(const CString& text) {
   std::vector<CString> tokens;
@@ -109,8 +109,8 @@ BOOL CAmendConfirm::OnInitDialog() {
   SetRedraw(FALSE);
   {
     CClientDC dc(this);
-    m_fontTitle.CreateFont(-MulDiv(kTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
-                           0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    m_fontTitle.CreateFont(-MulDiv(kTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, 0,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, u"Arial");
   }
   if (CWnd* title = GetDlgItem(kAmendConfirmTitle)) title->SetFont(&m_fontTitle);
@@ -133,7 +133,7 @@ BOOL CAmendConfirm::OnInitDialog() {
                                CGridColumnTraitText::CreateInstance());
   m_listCtrl.InsertColumnTrait(kValueColumn, u"", LVCFMT_LEFT, 100, kValueColumn,
                                CGridColumnTraitText::CreateInstance());
-  const CString* values[kRows] = {&m_strAccount, &m_strSymbol, &m_strPrice,  &m_strSide,
+  const CString* values[kRows] = {&m_strAccount, &m_strSymbol,   &m_strPrice,  &m_strSide,
                                   &m_strQty,     &m_strCurrency, &m_strMargin, &m_strDateTime};
   for (int row = 0; row < kRows; ++row) {
     m_listCtrl.InsertItem(row, u"");
@@ -230,9 +230,8 @@ void CAmendConfirm::Req_client_order_previewamend_RSP(const boost::shared_ptr<CA
 }
 
 void CAmendConfirm::SetMargin(double margin) {
-  const CString text = std::fabs(margin) <= kNoChange
-                           ? order_ticket::LoadOrderTicketString(kNoMarginChangeText)
-                           : CString(FormatPriceText(margin, m_nDecimals, true, true));
+  const CString text = std::fabs(margin) <= kNoChange ? order_ticket::LoadOrderTicketString(kNoMarginChangeText)
+                                                      : CString(FormatPriceText(margin, m_nDecimals, true, true));
   m_listCtrl.SetItemText(kMarginRow, kValueColumn, text.GetString());
 }
 

@@ -104,7 +104,7 @@ inline constexpr UINT kSideBuyText = 2336;
 inline constexpr UINT kSideSellText = 2337;
 inline constexpr UINT kAmendConfirmLabelsText = 2338;
 inline constexpr UINT kPhoneInPinTitleText = 2507;
-inline constexpr UINT kPhoneInPinAccountText = 2508;   // one %s: the account
+inline constexpr UINT kPhoneInPinAccountText = 2508;  // one %s: the account
 inline constexpr UINT kPinCheckFailedText = 2510;
 inline constexpr UINT kSelectClientText = 3250;
 inline constexpr UINT kNoMarginChangeText = 3255;
@@ -112,9 +112,9 @@ inline constexpr UINT kNoNegativePriceText = 3325;
 inline constexpr UINT kSelClientHeadingsText = 2073;
 
 // Messages.
-inline constexpr UINT kWmSafeQuit = 0x0400 + 0x12A;       // 1322: wParam non-zero for IDOK
-inline constexpr UINT kWmPriceSelect = 0x0400 + 0x1F48;   // 9032: select the price's last digits
-inline constexpr UINT kWmLegSymbolPick = 6895;            // a legs list's symbol cell was double-clicked
+inline constexpr UINT kWmSafeQuit = 0x0400 + 0x12A;      // 1322: wParam non-zero for IDOK
+inline constexpr UINT kWmPriceSelect = 0x0400 + 0x1F48;  // 9032: select the price's last digits
+inline constexpr UINT kWmLegSymbolPick = 6895;           // a legs list's symbol cell was double-clicked
 
 }  // namespace amendment_ids
 

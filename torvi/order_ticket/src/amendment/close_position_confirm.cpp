@@ -131,8 +131,8 @@ BOOL CClosePositionConfirm::OnInitDialog() {
   m_brushDark.CreateSolidBrush(blue ? RGB(156, 183, 254) : RGB(255, 166, 166));
   {
     CClientDC dc(this);
-    m_fontTitle.CreateFont(-MulDiv(kClosingTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
-                           0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    m_fontTitle.CreateFont(-MulDiv(kClosingTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE,
+                           FALSE, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, u"Arial");
   }
   if (CWnd* title = GetDlgItem(kCloseTitle)) title->SetFont(&m_fontTitle);
@@ -177,7 +177,8 @@ void CClosePositionConfirm::LayoutListWidth() {
   const CRect cancel = ChildRect(this, kCloseCancel);
   MoveChild(this, kCloseCancel, cancel.left + width - symbol.Width(), cancel.top);
   // Each edit with its spin as wide as the values, the spin overlapping the edit by a pixel.
-  for (const auto& [edit, spin] : {std::pair{kClosePriceEdit, kClosePriceSpin}, std::pair{kCloseQtyEdit, kCloseQtySpin}}) {
+  for (const auto& [edit, spin] :
+       {std::pair{kClosePriceEdit, kClosePriceSpin}, std::pair{kCloseQtyEdit, kCloseQtySpin}}) {
     const CRect edit_rect = ChildRect(this, edit);
     const CRect spin_rect = ChildRect(this, spin);
     const int edit_width = width - spin_rect.Width() + 1;
@@ -208,7 +209,8 @@ void CClosePositionConfirm::RequireMargin() {
                                 order_ticket::FieldText(CCommData::GetInstance()->m_UserLogin.AccountID));
   order_ticket::CopyNarrowField(request.Comment, "torvi");
   request.From = 1;
-  request.ClientInfo = static_cast<int>(CCommData::GetInstance()->GetClientInfoType(symbol.GetString(), account.GetString()));
+  request.ClientInfo =
+      static_cast<int>(CCommData::GetInstance()->GetClientInfoType(symbol.GetString(), account.GetString()));
   request.OI = 2;
   request.OV = 3;
   const CString today = TodayText();

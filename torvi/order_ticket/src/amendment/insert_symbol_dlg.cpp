@@ -13,9 +13,9 @@
 #include "order_ticket/picker_exports.h"
 #include "ui/widgets/title_caption.h"
 #include "win32/controls.h"
+#include "win32/cursor.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
-#include "win32/cursor.h"
 #include "win32/image_loader.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
@@ -53,9 +53,9 @@ BOOL CInsertSymbolDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SendDlgItemMessage(kInsertSymbolEdit, EM_LIMITTEXT, kSymbolLimit, 0);
   if (auto* icon = static_cast<CStatic*>(GetDlgItem(kInsertSymbolIcon))) {
-    const auto picture = static_cast<HICON>(::LoadImageW(order_ticket::ModuleHandle(),
-                                                         MAKEINTRESOURCEW(kInsertSymbolIconImage), IMAGE_ICON,
-                                                         kIconSize, kIconSize, LR_DEFAULTCOLOR));
+    const auto picture =
+        static_cast<HICON>(::LoadImageW(order_ticket::ModuleHandle(), MAKEINTRESOURCEW(kInsertSymbolIconImage),
+                                        IMAGE_ICON, kIconSize, kIconSize, LR_DEFAULTCOLOR));
     if (picture != nullptr) icon->SetIcon(picture);
   }
   m_fontTitle.CreatePointFont(kTitleTenthPoints, u"Arial");

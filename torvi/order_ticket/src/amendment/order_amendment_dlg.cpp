@@ -26,8 +26,8 @@
 #include "win32/gdi.h"
 #include "win32/input.h"
 #include "win32/message_box.h"
-#include "win32/tchar.h"
 #include "win32/message_queue.h"
+#include "win32/tchar.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
 
@@ -49,14 +49,12 @@ constexpr COLORREF kSellLight = RGB(254, 243, 248);
 constexpr COLORREF kSellDark = RGB(255, 213, 213);
 
 constexpr UINT kLightStatics[] = {kAmendQtyLabel, kAmendOrderNoLabel, kAmendOrderNo, kAmendPriceLabel, kAmendMaxQty};
-constexpr UINT kDarkStatics[] = {kAmendAccountLabel, kAmendSideLabel,  kAmendCurrencyLabel, kAmendSymbolLabel,
-                                 kAmendCurrency,     kAmendAccount,    kAmendSymbol,        kAmendSide};
+constexpr UINT kDarkStatics[] = {kAmendAccountLabel, kAmendSideLabel, kAmendCurrencyLabel, kAmendSymbolLabel,
+                                 kAmendCurrency,     kAmendAccount,   kAmendSymbol,        kAmendSide};
 
 bool IsMinusKey(WPARAM key) { return key == VK_OEM_MINUS || key == VK_SUBTRACT; }
 
-CString PriceText(double price, int decimals) {
-  return CString(FormatPriceText(price, decimals, false, false));
-}
+CString PriceText(double price, int decimals) { return CString(FormatPriceText(price, decimals, false, false)); }
 
 }  // namespace
 
@@ -167,8 +165,8 @@ BOOL COrderAmendmentDlg::OnInitDialog() {
   UpdateData(FALSE);
   {
     CClientDC dc(this);
-    m_fontTitle.CreateFont(-MulDiv(kTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
-                           0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    m_fontTitle.CreateFont(-MulDiv(kTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, 0,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, u"Arial");
   }
   if (CWnd* title = GetDlgItem(kAmendTitle)) title->SetFont(&m_fontTitle);

@@ -208,8 +208,7 @@ void CPhoneInPinDlg::OnPhoneInPinVerifyRsp(const boost::shared_ptr<CAPITrait>& h
   *closure = [this, passed] { OnPinResult(passed); };
 }
 
-void CPhoneInPinDlg::OnUserPinVerifyRsp(const boost::shared_ptr<CAPITrait>& handle,
-                                        boost::function<void()>* closure) {
+void CPhoneInPinDlg::OnUserPinVerifyRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
   auto* request = dynamic_cast<CAPI_UserPinVerifyField*>(handle.get());
   if (request == nullptr) return;
   std::fill(std::begin(request->GetData().Pin), std::end(request->GetData().Pin), '\0');

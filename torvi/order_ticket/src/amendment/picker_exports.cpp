@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "module/order_ticket_module.h"
 #include "mfc/geometry.h"
+#include "module/order_ticket_module.h"
 #include "order_ticket/insert_symbol_dlg.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/phone_in_pin_dlg.h"

@@ -31,8 +31,7 @@ constexpr int kColumnWidth = 100;
 constexpr int kCellTextLimit = 255;
 constexpr double kCellMargin = 1.2;
 constexpr int kListTenthPoints = 85;
-constexpr const char16_t* kDefaultHeadings[kColumns] = {u"Account ID", u"English Name", u"Chinese Name",
-                                                         u"Short Key"};
+constexpr const char16_t* kDefaultHeadings[kColumns] = {u"Account ID", u"English Name", u"Chinese Name", u"Short Key"};
 
 // The headings from the language text "a|b|c|d"; a missing one keeps its English default.
 std::vector<CString> Headings() {
@@ -88,8 +87,8 @@ CString CSelClient::CellText(int row, int column) {
     case 2: {
       const std::size_t size = std::size(account.AccountChineseName);
       const auto* end = std::find(account.AccountChineseName, account.AccountChineseName + size, u'\0');
-      text = CString(std::u16string_view(account.AccountChineseName,
-                                         static_cast<std::size_t>(end - account.AccountChineseName)));
+      text = CString(
+          std::u16string_view(account.AccountChineseName, static_cast<std::size_t>(end - account.AccountChineseName)));
       break;
     }
     case 3:

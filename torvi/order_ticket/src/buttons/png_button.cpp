@@ -93,8 +93,7 @@ void CPngButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   }
   const int source_x = m_bVertical ? 0 : frame * m_nFrameWidth;
   const int source_y = m_bVertical ? frame * m_nFrameHeight : 0;
-  m_pGraphics->DrawImage(m_pImage.get(), 0, 0, source_x, source_y, m_nFrameWidth, m_nFrameHeight,
-                         Gdiplus::UnitPixel);
+  m_pGraphics->DrawImage(m_pImage.get(), 0, 0, source_x, source_y, m_nFrameWidth, m_nFrameHeight, Gdiplus::UnitPixel);
   m_pGraphics = nullptr;
   DrawText(*dc, CRect(lpDrawItemStruct->rcItem), state);
 }
@@ -122,8 +121,8 @@ void CPngButton::DrawText(CDC& dc, const CRect& item, UINT state) {
   const int mode = dc.SetBkMode(TRANSPARENT);
   const COLORREF color = dc.SetTextColor(m_crText);
   if (state & ODS_DISABLED) {
-    ::DrawState(dc.GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(text.GetString()), 0, at.x, at.y,
-                size.cx, size.cy, DST_PREFIXTEXT | DSS_DISABLED);
+    ::DrawState(dc.GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(text.GetString()), 0, at.x, at.y, size.cx,
+                size.cy, DST_PREFIXTEXT | DSS_DISABLED);
   } else {
     CRect placed(at, size);
     dc.DrawText(text, &placed, DT_CENTER | DT_SINGLELINE);

@@ -25,9 +25,9 @@
 #include "win32/input.h"
 #include "win32/listview.h"
 #include "win32/message_queue.h"
+#include "win32/tchar.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
-#include "win32/tchar.h"
 
 using namespace order_ticket_ids;
 using order_ticket::LoadLanguageString;
@@ -219,8 +219,8 @@ CString CCreditChckDlg::GetItemValue(int row) {
       case 1:
         return WideFieldText(order.Symbol);
       case 2:
-        return CString(FormatPriceText(WStringToDoubleNoCommas(Wide(WideFieldText(order.Price))), m_nDecimals,
-                                       false, false));
+        return CString(
+            FormatPriceText(WStringToDoubleNoCommas(Wide(WideFieldText(order.Price))), m_nDecimals, false, false));
       case 3:
         return CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(order.BuySell));
       case 4:

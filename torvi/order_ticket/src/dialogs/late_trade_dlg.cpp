@@ -186,8 +186,8 @@ void CLateTradeDlg::MakeFonts() {
                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, u"Calibri");
   m_LabelFont.CreatePointFont(85, u"Arial", &dc);
   if (CWnd* name = GetDlgItem(kNameLabel)) name->SetFont(&m_NameFont);
-  for (UINT id : {kClientLabel, kSymbolButton, kPriceLabel, kQtyLabel, kFifoCheck, kOpenCheck, kTPlusOneCheck,
-                  kChannelLabel}) {
+  for (UINT id :
+       {kClientLabel, kSymbolButton, kPriceLabel, kQtyLabel, kFifoCheck, kOpenCheck, kTPlusOneCheck, kChannelLabel}) {
     if (CWnd* item = GetDlgItem(id)) item->SetFont(&m_LabelFont);
   }
 }

@@ -278,7 +278,8 @@ void COrderConfirmDlg::FillRows() {
 
 // A client order good till its date shows that date under the validity's row.
 void COrderConfirmDlg::LabelGoodTillDate() {
-  if (!m_bMarketMaker && !m_bTrigger && m_Order.OV == kGoodTillDateValidity && m_listCtrl.GetItemCount() > kValidityRow) {
+  if (!m_bMarketMaker && !m_bTrigger && m_Order.OV == kGoodTillDateValidity &&
+      m_listCtrl.GetItemCount() > kValidityRow) {
     m_listCtrl.SetItemText(kValidityRow, 1, u"Expiry Date");
   }
 }
@@ -451,45 +452,84 @@ CString COrderConfirmDlg::MarketMakerRowValue(int row) {
   };
   const bool settles = order.AutoSettle != 0;
   switch (row) {
-    case 0: return WideFieldText(order.AccountID);
-    case 1: return WideFieldText(order.Symbol);
-    case 2: return CString(FormatPriceText(PriceOf(order.BidPrice), m_nDecimals, false, false));
-    case 3: return Integer(order.BidQty);
-    case 4: return CString(FormatPriceText(PriceOf(order.AskPrice), m_nDecimals, false, false));
-    case 5: return Integer(order.AskQty);
-    case 6: return GetCurrencyText(order.Symbol, language);
-    case 7: return CCommData::GetInstance()->GetOVTypeString(static_cast<korvane_common::OVType>(order.OV), language);
-    case 8: return YesNo(order.OI == 1, language);
-    case 9: return YesNo(order.Status == 3, language);
-    case 10: return YesNo(order.T_Plus_1 != 0, language);
-    case 11: return NowText();
-    case 12: return Integer(order.StrategyID);
-    case 13: return WideFieldText(order.Symbol_1);
-    case 14: return source(order.Symbol_1_Src);
-    case 15: return WideFieldText(order.Symbol_2);
-    case 16: return source(order.Symbol_2_Src);
-    case 17: return WideFieldText(order.Symbol_3);
-    case 18: return source(order.Symbol_3_Src);
-    case 19: return CString(FormatPriceText(order.Adjustment, 15, true, true));
-    case 20: return Integer(order.BidSpread);
-    case 21: return Integer(order.AskSpread);
-    case 22: return Integer(order.BidSpread_1);
-    case 23: return Integer(order.AskSpread_1);
-    case 24: return p(PriceOf(order.MinFairBid));
-    case 25: return p(PriceOf(order.MaxFairAsk));
-    case 26: return CString(FormatPriceText(order.Threshold, 6, true, true));
-    case 27: return CString(FormatPriceText(order.Threshold_1, 6, true, true));
-    case 28: return Integer(order.AutoSettle);
-    case 29: return WideFieldText(order.Settle_Symbol);
-    case 30: return settles ? SettleSourceName(order.Settle_Symbol_Src) : CString();
-    case 31: return settles ? Integer(order.SettleSpread) : CString();
-    case 32: return WideFieldText(order.Settle_Symbol_1);
-    case 33: return settles ? SettleSourceName(order.Settle_Symbol_1_Src) : CString();
-    case 34: return settles ? Integer(order.SettleSpread_1) : CString();
-    case 35: return settles ? Integer(order.SettleBoundSpread) : CString();
-    case 36: return Integer(order.ExeQty2Cancel);
-    case 37: return Integer(order.AutoRegen);
-    default: return CString();
+    case 0:
+      return WideFieldText(order.AccountID);
+    case 1:
+      return WideFieldText(order.Symbol);
+    case 2:
+      return CString(FormatPriceText(PriceOf(order.BidPrice), m_nDecimals, false, false));
+    case 3:
+      return Integer(order.BidQty);
+    case 4:
+      return CString(FormatPriceText(PriceOf(order.AskPrice), m_nDecimals, false, false));
+    case 5:
+      return Integer(order.AskQty);
+    case 6:
+      return GetCurrencyText(order.Symbol, language);
+    case 7:
+      return CCommData::GetInstance()->GetOVTypeString(static_cast<korvane_common::OVType>(order.OV), language);
+    case 8:
+      return YesNo(order.OI == 1, language);
+    case 9:
+      return YesNo(order.Status == 3, language);
+    case 10:
+      return YesNo(order.T_Plus_1 != 0, language);
+    case 11:
+      return NowText();
+    case 12:
+      return Integer(order.StrategyID);
+    case 13:
+      return WideFieldText(order.Symbol_1);
+    case 14:
+      return source(order.Symbol_1_Src);
+    case 15:
+      return WideFieldText(order.Symbol_2);
+    case 16:
+      return source(order.Symbol_2_Src);
+    case 17:
+      return WideFieldText(order.Symbol_3);
+    case 18:
+      return source(order.Symbol_3_Src);
+    case 19:
+      return CString(FormatPriceText(order.Adjustment, 15, true, true));
+    case 20:
+      return Integer(order.BidSpread);
+    case 21:
+      return Integer(order.AskSpread);
+    case 22:
+      return Integer(order.BidSpread_1);
+    case 23:
+      return Integer(order.AskSpread_1);
+    case 24:
+      return p(PriceOf(order.MinFairBid));
+    case 25:
+      return p(PriceOf(order.MaxFairAsk));
+    case 26:
+      return CString(FormatPriceText(order.Threshold, 6, true, true));
+    case 27:
+      return CString(FormatPriceText(order.Threshold_1, 6, true, true));
+    case 28:
+      return Integer(order.AutoSettle);
+    case 29:
+      return WideFieldText(order.Settle_Symbol);
+    case 30:
+      return settles ? SettleSourceName(order.Settle_Symbol_Src) : CString();
+    case 31:
+      return settles ? Integer(order.SettleSpread) : CString();
+    case 32:
+      return WideFieldText(order.Settle_Symbol_1);
+    case 33:
+      return settles ? SettleSourceName(order.Settle_Symbol_1_Src) : CString();
+    case 34:
+      return settles ? Integer(order.SettleSpread_1) : CString();
+    case 35:
+      return settles ? Integer(order.SettleBoundSpread) : CString();
+    case 36:
+      return Integer(order.ExeQty2Cancel);
+    case 37:
+      return Integer(order.AutoRegen);
+    default:
+      return CString();
   }
 }
 
@@ -498,9 +538,9 @@ LRESULT COrderConfirmDlg::OnMarginPreview(WPARAM wParam, LPARAM) {
   if (!result || m_bMarketMaker) return 0;
   m_listCtrl.SetItemText(kMarginRow, 2, FormatPriceText(result->margin, m_nDecimals, true, true).c_str());
   if (m_bStockOption) {
-    m_listCtrl.SetItemText(kMarginRow + 1 + (m_bTrigger ? 1 : 0), 2,
-                           FormatPriceText(WStringToDoubleNoCommas(Wide(m_strOptionValue)), m_nDecimals, true, true)
-                               .c_str());
+    m_listCtrl.SetItemText(
+        kMarginRow + 1 + (m_bTrigger ? 1 : 0), 2,
+        FormatPriceText(WStringToDoubleNoCommas(Wide(m_strOptionValue)), m_nDecimals, true, true).c_str());
   }
   return 0;
 }

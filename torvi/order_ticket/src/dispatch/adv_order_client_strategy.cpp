@@ -110,7 +110,8 @@ void CAdvOrderClientStrategy::StepQty(int direction) {
 }
 
 void CAdvOrderClientStrategy::EnableArrowButtons(BOOL price, BOOL enable) {
-  for (UINT id : price ? std::array<UINT, 2>{kPriceUpArrow, kPriceDownArrow} : std::array<UINT, 2>{kQtyUpArrow, kQtyDownArrow}) {
+  for (UINT id :
+       price ? std::array<UINT, 2>{kPriceUpArrow, kPriceDownArrow} : std::array<UINT, 2>{kQtyUpArrow, kQtyDownArrow}) {
     CPngButton& arrow = GetArrowButton(id);
     if (arrow.GetSafeHwnd() != nullptr) arrow.EnableWindow(enable);
   }

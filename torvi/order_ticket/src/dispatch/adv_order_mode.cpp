@@ -65,6 +65,8 @@ double CAdvanceOrderMode::GetOptionValue(double price, int quantity) {
   return m_Sender.ComputeOptionValue(price, quantity);
 }
 
-int CAdvanceOrderMode::RemoveOrderPane(CWnd* pane) { return m_Sender.RemovePane(DYNAMIC_DOWNCAST(CDockablePane, pane)); }
+int CAdvanceOrderMode::RemoveOrderPane(CWnd* pane) {
+  return m_Sender.RemovePane(DYNAMIC_DOWNCAST(CDockablePane, pane));
+}
 
 void CAdvanceOrderMode::RequestContractSize(const CString& symbol) { m_Sender.RequestContractSize(symbol); }

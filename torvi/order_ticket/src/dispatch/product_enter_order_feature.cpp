@@ -94,7 +94,9 @@ boost::shared_ptr<ProductEnterOrderFeature> ProductFeatureAdvanceFactory::DoMake
   }
 }
 
-template boost::shared_ptr<ProductEnterOrderFeature> ProductFeatureAdvanceFactory::DoMakeAdvanceOrderDialogRuntimeClass<1>();
-template boost::shared_ptr<ProductEnterOrderFeature> ProductFeatureAdvanceFactory::DoMakeAdvanceOrderDialogRuntimeClass<2>();
-template boost::shared_ptr<ProductEnterOrderFeature> ProductFeatureAdvanceFactory::DoMakeAdvanceOrderDialogRuntimeClass<3>();
-
+template boost::shared_ptr<ProductEnterOrderFeature>
+ProductFeatureAdvanceFactory::DoMakeAdvanceOrderDialogRuntimeClass<1>();
+template boost::shared_ptr<ProductEnterOrderFeature>
+ProductFeatureAdvanceFactory::DoMakeAdvanceOrderDialogRuntimeClass<2>();
+template boost::shared_ptr<ProductEnterOrderFeature>
+ProductFeatureAdvanceFactory::DoMakeAdvanceOrderDialogRuntimeClass<3>();

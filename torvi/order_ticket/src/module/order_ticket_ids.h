@@ -74,13 +74,13 @@ inline constexpr UINT kPriceErrorText = 3246;
 inline constexpr UINT kRestrictionText = 3324;
 
 // Texts of the language libraries.
-inline constexpr UINT kErrorBoxTitleText = 2346;          // one %d: the error number
+inline constexpr UINT kErrorBoxTitleText = 2346;  // one %d: the error number
 // The bodies of the errors the terminal gives a request that no answer reaches.
 inline constexpr UINT kNotSentText = 2392;
 inline constexpr UINT kConnectionLostText = 2393;
 inline constexpr UINT kCoverQtyWarningTitleText = 3252;
 inline constexpr UINT kMarginRestrictionText = 3253;
-inline constexpr UINT kCoverQtyLabelText = 3265;          // one %d: the largest cover quantity
+inline constexpr UINT kCoverQtyLabelText = 3265;  // one %d: the largest cover quantity
 inline constexpr UINT kCoverQtyWarningText = 3267;
 inline constexpr UINT kMarginBoxTitleText = 3268;
 inline constexpr UINT kMarginBoxShortfallText = 3269;

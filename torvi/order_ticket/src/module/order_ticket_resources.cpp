@@ -19,10 +19,10 @@ namespace {
 using namespace order_ticket_ids;
 
 constexpr TorviStringTableEntry kStrings[] = {
-#include "module/order_ticket_texts.inc"
 #include "adv_order_pane_texts.inc"
-#include "panels/panel_texts.inc"
 #include "amendment/amendment_texts.inc"
+#include "module/order_ticket_texts.inc"
+#include "panels/panel_texts.inc"
 #include "quick/quick_texts.inc"
 };
 
@@ -78,37 +78,93 @@ constexpr TorviDialogControl kCustomCusMsgBoxControls[] = {
 };
 
 #include "adv_order_pane_controls.inc"
-#include "panels/panel_controls.inc"
 #include "amendment/amendment_controls.inc"
 #include "dialogs/late_trade_controls.inc"
+#include "panels/panel_controls.inc"
 #include "quick/quick_controls.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kCustomMsgBoxDialog, .style = kBoxStyle, .cx = 201, .cy = 98, .fontName = u"Arial", .pointSize = 8,
+    {.id = kCustomMsgBoxDialog,
+     .style = kBoxStyle,
+     .cx = 201,
+     .cy = 98,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCustomMsgBoxControls)},
-    {.id = kOrderConfirmDialog, .style = kBoxStyle, .cx = 214, .cy = 198, .fontName = u"Arial", .pointSize = 8,
+    {.id = kOrderConfirmDialog,
+     .style = kBoxStyle,
+     .cx = 214,
+     .cy = 198,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kOrderConfirmControls)},
-    {.id = kCreditCheckDialog, .style = kBoxStyle, .cx = 230, .cy = 282, .fontName = u"Arial", .pointSize = 8,
+    {.id = kCreditCheckDialog,
+     .style = kBoxStyle,
+     .cx = 230,
+     .cy = 282,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCreditCheckControls)},
-    {.id = kMsgBokDialog, .style = kBoxStyle, .cx = 176, .cy = 81, .fontName = u"Arial", .pointSize = 8,
+    {.id = kMsgBokDialog,
+     .style = kBoxStyle,
+     .cx = 176,
+     .cy = 81,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kMsgBokControls)},
-    {.id = kCustomCusMsgBoxDialog, .style = kBoxStyle, .cx = 195, .cy = 96, .fontName = u"Arial", .pointSize = 8,
+    {.id = kCustomCusMsgBoxDialog,
+     .style = kBoxStyle,
+     .cx = 195,
+     .cy = 96,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kCustomCusMsgBoxControls)},
-    {.id = kLateConfirmDialog, .style = kBoxStyle, .cx = 214, .cy = 148, .fontName = u"Arial", .pointSize = 8,
+    {.id = kLateConfirmDialog,
+     .style = kBoxStyle,
+     .cx = 214,
+     .cy = 148,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kLateConfirmControls)},
-    {.id = late_trade_ids::kLateTradeDialog, .style = WS_CHILD | WS_CLIPSIBLINGS, .cx = 192, .cy = 220,
-     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kLateTradeControls)},
+    {.id = late_trade_ids::kLateTradeDialog,
+     .style = WS_CHILD | WS_CLIPSIBLINGS,
+     .cx = 192,
+     .cy = 220,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kLateTradeControls)},
 #include "adv_order_pane_dialogs.inc"
-#include "panels/panel_dialogs.inc"
 #include "amendment/amendment_dialogs.inc"
-    {.id = 2290, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .cx = 138, .cy = 56,
-     .caption = u"Set Toler", .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kOffsetDialogControls)},
-    {.id = 2295, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 125, .cy = 83, .fontName = u"Arial",
-     .pointSize = 8, TORVI_RESOURCE_ITEMS(kQuickOrderControls)},
-    {.id = 2008, .style = WS_CHILD | WS_CLIPSIBLINGS, .cx = 216, .cy = 128, .fontName = u"Arial", .pointSize = 8,
+#include "panels/panel_dialogs.inc"
+    {.id = 2290,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+     .cx = 138,
+     .cy = 56,
+     .caption = u"Set Toler",
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kOffsetDialogControls)},
+    {.id = 2295,
+     .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+     .cx = 125,
+     .cy = 83,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kQuickOrderControls)},
+    {.id = 2008,
+     .style = WS_CHILD | WS_CLIPSIBLINGS,
+     .cx = 216,
+     .cy = 128,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kQuickBuySellControls)},
-    {.id = 3168, .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .cx = 251, .cy = 95, .fontName = u"Arial",
-     .pointSize = 8, TORVI_RESOURCE_ITEMS(kGlobalQuickOrderControls)},
+    {.id = 3168,
+     .style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+     .cx = 251,
+     .cy = 95,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kGlobalQuickOrderControls)},
 };
 
 }  // namespace

@@ -28,8 +28,8 @@ using boost::placeholders::_1;
 using boost::placeholders::_2;
 using order_ticket::CopyNarrowField;
 using order_ticket::FieldText;
-using order_ticket::kWarned;
 using order_ticket::kCreditCheckWarning;
+using order_ticket::kWarned;
 using order_ticket::TakeAccountAndExchange;
 
 namespace {
@@ -180,7 +180,8 @@ void COrderOperator::CancelOrder(Item item) {
   }
 }
 
-void COrderOperator::SendClientAmendment(const Item& item, const boost::shared_ptr<ClientOrderRequestAmendField>& kept) {
+void COrderOperator::SendClientAmendment(const Item& item,
+                                         const boost::shared_ptr<ClientOrderRequestAmendField>& kept) {
   auto handle = CAPI_client_order_requestamendField::CreateInstance(*kept);
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(&COrderOperator::AmendOrderRsp, this, _1, item, kept, _2);
@@ -195,8 +196,8 @@ void COrderOperator::SendTriggerAmendment(const Item& item,
   handle->Request();
 }
 
-void COrderOperator::AmendOrderRsp(const Handle& handle, Item item, boost::shared_ptr<ClientOrderRequestAmendField> kept,
-                                   UiClosure* closure) {
+void COrderOperator::AmendOrderRsp(const Handle& handle, Item item,
+                                   boost::shared_ptr<ClientOrderRequestAmendField> kept, UiClosure* closure) {
   if (dynamic_cast<CAPI_client_order_requestamendField*>(handle.get()) == nullptr) return;
   if (const error_rsp* error = handle->m_pRspError) {
     if (error->ErrNo == kCreditCheckWarning) {

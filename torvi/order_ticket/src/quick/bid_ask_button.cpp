@@ -99,8 +99,7 @@ void CBidAskButton::FitToBackground() {
   if (m_bmpBackground.m_hObject == nullptr || GetSafeHwnd() == nullptr) return;
   BITMAP info{};
   m_bmpBackground.GetBitmap(&info);
-  SetWindowPos(nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+  SetWindowPos(nullptr, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
 }
 
 void CBidAskButton::SetLang() {

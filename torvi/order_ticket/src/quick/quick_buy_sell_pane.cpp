@@ -295,8 +295,7 @@ void CQuickBuySellPane::Send(bool buy) {
   if (!request.SetAccount(m_strClient) || !request.SetSymbol(m_strCode) ||
       !request.SetPrice(buy ? GetAskPrice() : GetBidPrice())) {
     TrvMessageBox(this, order_ticket::LoadOrderTicketString(kQuickOrderCaptionText),
-                  order_ticket::LoadOrderTicketString(kFieldTooLongText), nullptr, CSize(0, 0), kTrvMessageBoxOk,
-                  TRUE);
+                  order_ticket::LoadOrderTicketString(kFieldTooLongText), nullptr, CSize(0, 0), kTrvMessageBoxOk, TRUE);
     return;
   }
   request.SetBuySell(buy);

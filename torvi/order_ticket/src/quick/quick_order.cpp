@@ -178,8 +178,8 @@ void CQuickOrder::SelectSymbol(const CString& symbol) {
 
 void CQuickOrder::OnContextMenu(CWnd* pWnd, CPoint point) {
   // Right-button releases over the quantity and the last price are theirs.
-  if (pWnd != nullptr && (pWnd->GetDlgCtrlID() == static_cast<int>(kQtyCombo) ||
-                          pWnd->GetDlgCtrlID() == static_cast<int>(kLastEdit))) {
+  if (pWnd != nullptr &&
+      (pWnd->GetDlgCtrlID() == static_cast<int>(kQtyCombo) || pWnd->GetDlgCtrlID() == static_cast<int>(kLastEdit))) {
     return;
   }
   CMenu menu;
@@ -269,10 +269,10 @@ void CQuickOrder::OnTimer(UINT_PTR nIDEvent) {
 }
 
 void CQuickOrder::OnCustomerSettingChange() {
-  SetDlgItemText(kLastEdit, CString(CConfigData::GetInstance()
-                                        ->DoubleToFraction(m_dLastPrice, m_nTicksPerPoint, m_nDecimals, true)
-                                        .c_str())
-                                .GetString());
+  SetDlgItemText(
+      kLastEdit,
+      CString(CConfigData::GetInstance()->DoubleToFraction(m_dLastPrice, m_nTicksPerPoint, m_nDecimals, true).c_str())
+          .GetString());
   m_BidButton.Invalidate();
   m_AskButton.Invalidate();
 }

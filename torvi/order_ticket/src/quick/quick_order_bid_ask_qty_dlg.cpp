@@ -37,9 +37,7 @@ void CQuickOrderBidAskQtyDlg::SetPriceGrid(int ticks_per_point, double tick_size
   m_nDecimals = decimals < 0 ? 0 : (decimals > 15 ? 15 : decimals);
 }
 
-bool CQuickOrderBidAskQtyDlg::FractionDisplay() const {
-  return CConfigData::GetInstance()->GetPriceShowType() != 0;
-}
+bool CQuickOrderBidAskQtyDlg::FractionDisplay() const { return CConfigData::GetInstance()->GetPriceShowType() != 0; }
 
 void CQuickOrderBidAskQtyDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

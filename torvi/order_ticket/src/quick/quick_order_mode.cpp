@@ -115,8 +115,8 @@ void CQuickOrderMode::ResetSymbol() {
   m_strSymbol.clear();
 }
 
-void CQuickOrderMode::OnSymbolDetailsReply(const boost::shared_ptr<CAPITrait>& handle,
-                                           boost::function<void()>* closure, const std::string& symbol) {
+void CQuickOrderMode::OnSymbolDetailsReply(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure,
+                                           const std::string& symbol) {
   if (!handle || closure == nullptr) return;
   // The server's refusal (an unknown symbol) tells the pane as an empty answer does, while
   // the symbol is still the one asked for.
@@ -178,8 +178,8 @@ void CQuickOrderMode::OnPriceInfoPricePush(CQuickOrderMode* mode, const std::wea
   price->symbol = Field(record->BroadcastSymbol, sizeof(record->BroadcastSymbol));
   price->price = record->LastPrice;
   price->flags = record->AOFlags;
-  price->price_text =
-      CString(CConfigData::GetInstance()->DoubleToFraction(record->LastPrice, ticks_per_point, decimals, false).c_str());
+  price->price_text = CString(
+      CConfigData::GetInstance()->DoubleToFraction(record->LastPrice, ticks_per_point, decimals, false).c_str());
   *out = WhileAlive(alive, boost::bind(&CQuickOrderMode::UpdateLastPrice, mode, price));
 }
 
@@ -265,8 +265,9 @@ bool CQuickOrderMode::BuildQuickOrderRequest(bool buy, double price, int quantit
   order_ticket::CopyWideField(record.Comment, CString(u"torvi"));
   record.FIFO = 1;
   record.From = 1;
-  record.ClientInfo = CCommData::GetInstance()->GetClientInfoType(order_ticket::WideFieldText(record.Symbol).GetString(),
-                                                                   order_ticket::WideFieldText(record.AccountID).GetString());
+  record.ClientInfo =
+      CCommData::GetInstance()->GetClientInfoType(order_ticket::WideFieldText(record.Symbol).GetString(),
+                                                  order_ticket::WideFieldText(record.AccountID).GetString());
   record.OI = at_auction ? 1 : 2;
   record.OV = 3;
   const CTime today = CTime::GetCurrentTime();
@@ -315,8 +316,8 @@ std::u16string FormatLocaleNumber(const std::u16string& text, int digits) {
   if (digits < 0) return text;
   format.NumDigits = static_cast<UINT>(digits);
   std::u16string out(3 * text.size() + 99, u'\0');
-  const int written = GetNumberFormatW(LOCALE_USER_DEFAULT, 0, text.c_str(), &format, out.data(),
-                                       static_cast<int>(out.size()));
+  const int written =
+      GetNumberFormatW(LOCALE_USER_DEFAULT, 0, text.c_str(), &format, out.data(), static_cast<int>(out.size()));
   if (written <= 0) return text;
   out.resize(static_cast<std::size_t>(written - 1));
   return out;

@@ -18,9 +18,9 @@
 #include "mfc/dc.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
-#include "module/order_ticket_module.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
+#include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/picker_exports.h"
 #include "order_ticket/quick_order_mode.h"
@@ -109,8 +109,7 @@ void MakeArialFont(CFont& font, CDC& dc, int tenths_of_points, int weight) {
 
 }  // namespace
 
-CQuickOrderPane::CQuickOrderPane()
-    : m_pMode(std::make_unique<CQuickOrderMode>()), m_pAlive(std::make_shared<int>(0)) {
+CQuickOrderPane::CQuickOrderPane() : m_pMode(std::make_unique<CQuickOrderMode>()), m_pAlive(std::make_shared<int>(0)) {
   m_brushTop.CreateSolidBrush(kGqTopColour);
   m_brushBuy.CreateSolidBrush(kGqBuyColour);
   m_brushSell.CreateSolidBrush(kGqSellColour);
@@ -171,8 +170,7 @@ LRESULT CQuickOrderPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
   m_SymbolEdit.SetLimitText(kInsertSymbolChars - 1);
   m_bInitialised = true;
   ResetState();
-  m_pMode->SetSymbolDetailsCallback(
-      boost::bind(&CQuickOrderPane::UpdateSymbolDetails, this, boost::placeholders::_1));
+  m_pMode->SetSymbolDetailsCallback(boost::bind(&CQuickOrderPane::UpdateSymbolDetails, this, boost::placeholders::_1));
   m_pMode->SetBidAskCallback(boost::bind(&CQuickOrderPane::UpdateBidAsk, this, boost::placeholders::_1));
   m_pMode->SetSymbolInvalidCallback(boost::bind(&CQuickOrderPane::ClearSymbol, this));
   {
@@ -453,7 +451,8 @@ double CQuickOrderPane::PlusCurAskAndAskDelta(double price, double offset, int t
   const double offset_points = std::trunc(offset);
   long long price_ticks = 0;
   long long offset_ticks = 0;
-  if (!count((price - price_points) / unit, price_ticks) || !count(std::fabs(offset - offset_points) / unit, offset_ticks)) {
+  if (!count((price - price_points) / unit, price_ticks) ||
+      !count(std::fabs(offset - offset_points) / unit, offset_ticks)) {
     return 0;
   }
   if (price_ticks >= offset_ticks) return price + offset;
@@ -461,11 +460,13 @@ double CQuickOrderPane::PlusCurAskAndAskDelta(double price, double offset, int t
   if (ticks <= 0) return price + offset;
   const long long q = offset_ticks / ticks;
   const long long r = offset_ticks % ticks;
-  if (q == 0) return static_cast<double>(ticks - offset_ticks + price_ticks) * unit + (price_points - 1 + offset_points);
+  if (q == 0)
+    return static_cast<double>(ticks - offset_ticks + price_ticks) * unit + (price_points - 1 + offset_points);
   if (r <= price_ticks) {
     return static_cast<double>(price_ticks - r) * unit + (price_points + offset_points - static_cast<double>(q));
   }
-  return static_cast<double>(ticks - r + price_ticks) * unit + (price_points + offset_points - static_cast<double>(q) - 1);
+  return static_cast<double>(ticks - r + price_ticks) * unit +
+         (price_points + offset_points - static_cast<double>(q) - 1);
 }
 
 double CQuickOrderPane::ButtonPrice(double market, double offset) const {
@@ -491,16 +492,16 @@ CString CQuickOrderPane::CaptionOf(UINT text, double price) const {
 void CQuickOrderPane::UpdateAskBtnPrice() {
   if (m_BuyButton.GetSafeHwnd() == nullptr) return;
   m_BuyButton.SetWindowText(m_bAskAO.load() != 0 ? order_ticket::LoadOrderTicketString(kBuyText) +
-                                                        order_ticket::LoadOrderTicketString(kMarketText)
-                                                  : CaptionOf(kBuyText, AskButtonPrice()));
+                                                       order_ticket::LoadOrderTicketString(kMarketText)
+                                                 : CaptionOf(kBuyText, AskButtonPrice()));
   m_BuyButton.Invalidate();
 }
 
 void CQuickOrderPane::UpdateBidBtnPrice() {
   if (m_SellButton.GetSafeHwnd() == nullptr) return;
   m_SellButton.SetWindowText(m_bBidAO.load() != 0 ? order_ticket::LoadOrderTicketString(kSellText) +
-                                                         order_ticket::LoadOrderTicketString(kMarketText)
-                                                   : CaptionOf(kSellText, BidButtonPrice()));
+                                                        order_ticket::LoadOrderTicketString(kMarketText)
+                                                  : CaptionOf(kSellText, BidButtonPrice()));
   m_SellButton.Invalidate();
 }
 
@@ -540,8 +541,8 @@ void CQuickOrderPane::Order(bool buy) {
 
 void CQuickOrderPane::StepQty(int steps) {
   UpdateData(TRUE);
-  const long long next = static_cast<long long>(m_nQty) + static_cast<long long>(steps) *
-                                                              CConfigData::GetInstance()->GetQtySpread();
+  const long long next =
+      static_cast<long long>(m_nQty) + static_cast<long long>(steps) * CConfigData::GetInstance()->GetQtySpread();
   int quantity = static_cast<int>(std::max<long long>(1, std::min<long long>(next, INT_MAX)));
   CCommData::GetInstance()->CheckSymbolQty(m_strSymbol, &quantity);
   m_nQty = quantity;
@@ -718,9 +719,12 @@ void CQuickOrderPane::SetLang(int /*language*/) {
   if (m_strSymbol.IsEmpty()) {
     SetTitle(DefaultTitle());
   } else {
-    CCommData::GetInstance()->GetSymbolDetailFinal(this, Ansi(m_strSymbol), [this](void* item) {
-      return SetCurWinodwSymbolTitle(static_cast<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(item)) != 0;
-    }, true);
+    CCommData::GetInstance()->GetSymbolDetailFinal(
+        this, Ansi(m_strSymbol),
+        [this](void* item) {
+          return SetCurWinodwSymbolTitle(static_cast<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(item)) != 0;
+        },
+        true);
   }
   Invalidate();
 }

@@ -151,8 +151,9 @@ void CQuickOrderPane::Stop_PriceUpdate_Thread() {
 
 // The poller thread: the next step is queued a period on, then this one runs.
 void CQuickOrderPane::PollOnce() {
-  base::ThreadTaskRunnerHandle::Get()->PostDelayedTask(FROM_HERE, base::Bind(&CQuickOrderPane::PollOnce, base::Unretained(this)),
-                                            base::TimeDelta::FromMilliseconds(kPollerPeriodMs));
+  base::ThreadTaskRunnerHandle::Get()->PostDelayedTask(FROM_HERE,
+                                                       base::Bind(&CQuickOrderPane::PollOnce, base::Unretained(this)),
+                                                       base::TimeDelta::FromMilliseconds(kPollerPeriodMs));
   Update_ViewItem();
 }
 

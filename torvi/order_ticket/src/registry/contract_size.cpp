@@ -20,8 +20,8 @@ double CAdvOrderObj::ComputeOptionValue(double price, int quantity) const {
 
 void CAdvOrderObj::RequestContractSize(const CString& symbol) {
   m_dContractSize.store(0);
-  const std::string code =
-      win32::WideToMultiByte(std::u16string_view(symbol.GetString(), static_cast<std::size_t>(symbol.GetLength())), CP_ACP);
+  const std::string code = win32::WideToMultiByte(
+      std::u16string_view(symbol.GetString(), static_cast<std::size_t>(symbol.GetLength())), CP_ACP);
   // A code longer than the field is no symbol of the cache.
   if (code.empty() || code.size() >= sizeof(symbol_request_contract_size_field::Symbol)) return;
   CCommData* data = CCommData::GetInstance();

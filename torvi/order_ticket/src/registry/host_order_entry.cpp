@@ -44,16 +44,15 @@ bool Refuse(const char* entry, const char* what) {
   return false;
 }
 
-void ShowPriceError() {
-  AfxMessageBox(order_ticket::LoadOrderTicketString(order_ticket_ids::kPriceErrorText), MB_OK);
-}
+void ShowPriceError() { AfxMessageBox(order_ticket::LoadOrderTicketString(order_ticket_ids::kPriceErrorText), MB_OK); }
 
 // The fields both entries set, from the caller's values; false when one does not fit.
 bool BuildOrder(Order& order, const char* entry, const CString& account, const CString& symbol, double price,
                 unsigned quantity, int buy) {
   if (!order_ticket::PutWhole(order.AccountID, Ansi(account, CP_ACP))) return Refuse(entry, "the account");
   if (!order_ticket::PutWhole(order.Symbol, Ansi(symbol, CP_ACP))) return Refuse(entry, "the symbol");
-  if (!order_ticket::PutWhole(order.Price, win32::WideToMultiByte(FormatShortestPriceText(price).c_str(), CP_THREAD_ACP))) {
+  if (!order_ticket::PutWhole(order.Price,
+                              win32::WideToMultiByte(FormatShortestPriceText(price).c_str(), CP_THREAD_ACP))) {
     return Refuse(entry, "the price text");
   }
   order.BuySell = buy != 0 ? 1 : 2;
@@ -76,23 +75,25 @@ bool BuildOrder(Order& order, const char* entry, const CString& account, const C
 }
 
 void SetClientInfo(Order& order) {
-  order.ClientInfo = CCommData::GetInstance()->GetClientInfoType(order_ticket::WideFieldText(order.Symbol).GetString(),
-                                                                  order_ticket::WideFieldText(order.AccountID).GetString());
+  order.ClientInfo = CCommData::GetInstance()->GetClientInfoType(
+      order_ticket::WideFieldText(order.Symbol).GetString(), order_ticket::WideFieldText(order.AccountID).GetString());
 }
 
 // The option value the confirmation shows: multiplier, price and value each kept at
 // `decimals` places after adding half a unit of the last place.
 CString OptionValueText(const Order& order, int decimals, const CString& multiplier) {
   const double half = 5 * std::pow(10.0, -(decimals + 1));
-  const double size = TruncateToDecimals(
-      WStringToDoubleNoCommas(std::u16string(multiplier.GetString(), static_cast<std::size_t>(multiplier.GetLength()))) +
-          half,
-      decimals);
+  const double size =
+      TruncateToDecimals(WStringToDoubleNoCommas(
+                             std::u16string(multiplier.GetString(), static_cast<std::size_t>(multiplier.GetLength()))) +
+                             half,
+                         decimals);
   const CString price_text = order_ticket::WideFieldText(order.Price);
-  const double price = TruncateToDecimals(
-      WStringToDoubleNoCommas(std::u16string(price_text.GetString(), static_cast<std::size_t>(price_text.GetLength()))) +
-          half,
-      decimals);
+  const double price =
+      TruncateToDecimals(WStringToDoubleNoCommas(
+                             std::u16string(price_text.GetString(), static_cast<std::size_t>(price_text.GetLength()))) +
+                             half,
+                         decimals);
   const double value = TruncateToDecimals(size * price * order.Qty, decimals);
   const std::u16string text = FormatPriceText(value, decimals, true, true);
   return text.empty() ? CString(u"0") : CString(text.c_str());

@@ -129,7 +129,8 @@ void CAdvOrderObj::RebuildPaneList() {
 
 CDockablePane* CAdvOrderObj::MakeAdvOrderPane(int kind) {
   order_ticket::ScopedOrderTicketResources resources;
-  boost::shared_ptr<ProductEnterOrderFeature> feature = ProductFeatureAdvanceFactory::MakeAdvanceOrderDialogRuntimeClass();
+  boost::shared_ptr<ProductEnterOrderFeature> feature =
+      ProductFeatureAdvanceFactory::MakeAdvanceOrderDialogRuntimeClass();
   feature->Init(GetReflector(), kind);
   return DYNAMIC_DOWNCAST(CDockablePane, feature->MakeAdvOrderPane());
 }

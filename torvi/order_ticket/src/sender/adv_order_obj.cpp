@@ -66,9 +66,8 @@ void CAdvOrderObj::ForgetReflector(AdvanceOrderModule::IAdvanceOrderReflector* r
   // A call on this thread is the caller's own, further up its stack: waiting for it would
   // never end.
   const auto others_call_it = [&] {
-    return std::any_of(m_reflectorCalls.begin(), m_reflectorCalls.end(), [&](const auto& entry) {
-      return entry.second == reflector && entry.first != self;
-    });
+    return std::any_of(m_reflectorCalls.begin(), m_reflectorCalls.end(),
+                       [&](const auto& entry) { return entry.second == reflector && entry.first != self; });
   };
   if (!others_call_it()) return;
   if (std::function<void()> hook = m_unbindWaitHook) {

@@ -7,12 +7,12 @@
 #include "common_api/comm_data.h"
 #include "common_api/credit_reason_format.h"
 #include "config_store/res_mgr.h"
-#include "order_ticket/credit_chck_dlg.h"
-#include "order_ticket/custom_msg_box.h"
 #include "mfc/c_time.h"
 #include "module/order_ticket_ids.h"
 #include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_obj.h"
+#include "order_ticket/credit_chck_dlg.h"
+#include "order_ticket/custom_msg_box.h"
 #include "order_ticket/price_text.h"
 #include "sender/error_copy.h"
 #include "texts/text_fields.h"
@@ -22,8 +22,8 @@
 #include "ui/widgets/trv_message_box.h"
 #include "win32/dialog_message.h"
 
-using order_ticket::kCreditCheckWarning;
 using order_ticket::kCreditCheckRefusal;
+using order_ticket::kCreditCheckWarning;
 
 namespace {
 
@@ -48,8 +48,8 @@ void InformationBox(UINT title, const CString& body, CSize size) {
 }
 
 bool ConfirmBox(UINT title, const CString& body) {
-  return TrvMessageBox(nullptr, LoadOrderTicketString(title), body, nullptr, kBoxSize, kTrvMessageBoxConfirm,
-                       TRUE) == IDOK;
+  return TrvMessageBox(nullptr, LoadOrderTicketString(title), body, nullptr, kBoxSize, kTrvMessageBoxConfirm, TRUE) ==
+         IDOK;
 }
 
 UINT RestrictionTitle(const CString& field) {

@@ -70,7 +70,7 @@ void CopyOrderFields(tagCLIENT_ORDER_PREVIEWCREATE& preview, const Order& order)
   preview.T_Plus_1 = order.T_Plus_1;
   preview.CoverQty = order.CoverQty;
   preview.ClientInfo = CCommData::GetInstance()->GetClientInfoType(WideFieldText(order.Symbol).GetString(),
-                                                                    WideFieldText(order.AccountID).GetString());
+                                                                   WideFieldText(order.AccountID).GetString());
   CopyExpiryDate(preview, order);
 }
 

@@ -62,8 +62,9 @@ COrderMode::~COrderMode() { m_pAnswers->Drop(); }
 unsigned long COrderMode::Send(tagCLIENT_ORDER_REQUESTCREATE* record) {
   // The module's counter: an order of the sender in between takes the next number.
   const unsigned long reference = static_cast<unsigned long>(NextClientOrderReference());
-  record->ClientInfo = CCommData::GetInstance()->GetClientInfoType(
-      order_ticket::WideFieldText(record->Symbol).GetString(), order_ticket::WideFieldText(record->AccountID).GetString());
+  record->ClientInfo =
+      CCommData::GetInstance()->GetClientInfoType(order_ticket::WideFieldText(record->Symbol).GetString(),
+                                                  order_ticket::WideFieldText(record->AccountID).GetString());
   record->Reference = static_cast<int>(reference);
   // The handle holds its own copy of the record.
   auto handle = CAPI_client_order_requestcreate_field::CreateInstance(*record);

@@ -25,8 +25,8 @@
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-using order_ticket::kCreditCheckWarning;
 using order_ticket::kCreditCheckRefusal;
+using order_ticket::kCreditCheckWarning;
 
 namespace {
 
@@ -47,8 +47,8 @@ int CAdvOrderObj::SendOrder(tagCLIENT_ORDER_REQUESTCREATE* record, HWND window) 
   const long reference = NextClientOrderReference();
   auto handle = CAPI_client_order_requestcreate_field::CreateInstance(*record);
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CAdvOrderObj::OnSendOrderRsp, this, _1, window, reference,
-                                     static_cast<int>(record->CoverQty), _2);
+  handle->m_fnCallback =
+      boost::bind(&CAdvOrderObj::OnSendOrderRsp, this, _1, window, reference, static_cast<int>(record->CoverQty), _2);
   record->Reference = static_cast<int>(reference);
   WithReflector([record](AdvanceOrderModule::IAdvanceOrderReflector& reflector) { reflector.OnInsertOrder(record); });
   handle->Request();
@@ -84,7 +84,8 @@ int CAdvOrderObj::SendLateTrade(tagCLIENT_TRADE_REQUESTCREATE* record) {
   handle->m_fnCallback = boost::bind(&CAdvOrderObj::OnSendLateTradeRsp, this, _1, reference, _2);
   handle->Request();
   record->Reference = static_cast<int>(reference);
-  WithReflector([record](AdvanceOrderModule::IAdvanceOrderReflector& reflector) { reflector.OnInsertLateTrade(record); });
+  WithReflector(
+      [record](AdvanceOrderModule::IAdvanceOrderReflector& reflector) { reflector.OnInsertLateTrade(record); });
   return 1;
 }
 

@@ -7,7 +7,7 @@ namespace order_ticket {
 
 LPCWSTR TextInLanguage(const LanguageTexts& texts, int language) {
   return language >= 0 && language < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(language)]
-                                                                      : texts[0];
+                                                                    : texts[0];
 }
 
 CString CurrencyText(const CString& code, int language) {

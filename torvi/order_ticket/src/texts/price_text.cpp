@@ -95,4 +95,3 @@ double WStringToDoubleNoCommas(const std::u16string& text) {
 }
 
 double IntPow(double base, int exponent) { return exponent == 2 ? base * base : std::pow(base, exponent); }
-

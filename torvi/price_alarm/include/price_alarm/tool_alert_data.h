@@ -42,7 +42,9 @@ class CToolAlertData {
   int GetDecimals() const;
   // Every field but ID and Detail equal.
   bool IsIdentical(const CToolAlertData& other) const;
-  bool IsFinished() const { return Status >= korvane_common::AlertStatusDone && Status <= korvane_common::AlertStatusDeleted; }
+  bool IsFinished() const {
+    return Status >= korvane_common::AlertStatusDone && Status <= korvane_common::AlertStatusDeleted;
+  }
 
   int ID = 0;
   // The row number shown in the "No." column; copies of one alert are matched by it.

@@ -33,10 +33,20 @@ constexpr TorviDialogControl kPopupControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kPaneTemplate, .style = WS_CHILD | DS_SETFONT | DS_FIXEDSYS, .cx = 452, .cy = 232,
-     .fontName = u"MS Shell Dlg", .pointSize = 8, TORVI_RESOURCE_ITEMS(kPaneControls)},
-    {.id = kPopupTemplate, .style = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT, .cx = 142, .cy = 102,
-     .fontName = u"MS Shell Dlg", .pointSize = 8, TORVI_RESOURCE_ITEMS(kPopupControls)},
+    {.id = kPaneTemplate,
+     .style = WS_CHILD | DS_SETFONT | DS_FIXEDSYS,
+     .cx = 452,
+     .cy = 232,
+     .fontName = u"MS Shell Dlg",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kPaneControls)},
+    {.id = kPopupTemplate,
+     .style = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT,
+     .cx = 142,
+     .cy = 102,
+     .fontName = u"MS Shell Dlg",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kPopupControls)},
 };
 
 }  // namespace

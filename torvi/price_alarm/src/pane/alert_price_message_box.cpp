@@ -71,8 +71,8 @@ void CAlertPriceMessageBox::UpdateAlertText() {
   const CString line_end(u"  \r\n");
   const CString body = LoadAlarmString(25057) + m_strNumber + line_end + LoadAlarmString(25048) + m_strSymbol +
                        line_end + LoadAlarmString(25058) + m_strHigh + line_end + LoadAlarmString(25059) + m_strLow +
-                       line_end + m_strSide + CString(u":  ") + m_strAlertPrice + line_end +
-                       LoadAlarmString(25049) + m_strAlertPrice;
+                       line_end + m_strSide + CString(u":  ") + m_strAlertPrice + line_end + LoadAlarmString(25049) +
+                       m_strAlertPrice;
   if (m_Heading.GetSafeHwnd() != nullptr) {
     m_Heading.SetWindowText(LoadAlarmString(25050));
     m_Heading.Invalidate();

@@ -29,14 +29,11 @@ using namespace price_alarm_columns;
 
 namespace {
 
-
 CString PriceCell(double value, int decimals) {
   return CString(FormatPriceText(value, decimals, false, false).c_str());
 }
 
-CString SymbolCell(const std::string& symbol) {
-  return CString(win32::MultiByteToWide(symbol, CP_THREAD_ACP).c_str());
-}
+CString SymbolCell(const std::string& symbol) { return CString(win32::MultiByteToWide(symbol, CP_THREAD_ACP).c_str()); }
 
 // A server's update time to the second: its compact digit form ("20261220090601") as
 // "2026-12-20 09:06:01", a text already laid out as its first 19 characters.
@@ -179,8 +176,9 @@ void CPriceAlertDockPane::InitList(CGridTorviList& list, bool up) {
     const Setup& setup = (up ? kUp : kDown)[column];
     CGridColumnTrait* trait = nullptr;
     if (column == kButtonColumn) {
-      auto* button = new CPriceAlertGridColumnTraitAddDelButton(
-          this, up ? CPriceAlertGridColumnTraitAddDelButton::kUpList : CPriceAlertGridColumnTraitAddDelButton::kDownList);
+      auto* button =
+          new CPriceAlertGridColumnTraitAddDelButton(this, up ? CPriceAlertGridColumnTraitAddDelButton::kUpList
+                                                              : CPriceAlertGridColumnTraitAddDelButton::kDownList);
       if (up) {
         button->Init([this](int row) { ClickPriceAlertUpListAddButton(row); },
                      [this](int row) { ClickPriceAlertUpListDelButton(row); });
@@ -197,14 +195,16 @@ void CPriceAlertDockPane::InitList(CGridTorviList& list, bool up) {
       edit->SetLimitText(50);
       edit->SetStyle(edit->GetStyle() | ES_AUTOHSCROLL);
       if (column == kHighColumn) {
-        edit->SetEditHandleFunc([this](int row, const CString& text) { ChangePirceAlertListHightValueEdit(row, text); });
+        edit->SetEditHandleFunc(
+            [this](int row, const CString& text) { ChangePirceAlertListHightValueEdit(row, text); });
       } else {
         edit->SetEditHandleFunc([this](int row, const CString& text) { ChangePirceAlertListLowValueEdit(row, text); });
       }
       trait = edit;
     } else if (up && (column == kSideColumn || column == kActionColumn || column == kStatusColumn)) {
-      CPriceAlertCGridColumnTraitComboEx* combo =
-          column == kSideColumn ? m_pSideCombo : column == kActionColumn ? m_pActionCombo : m_pStatusCombo;
+      CPriceAlertCGridColumnTraitComboEx* combo = column == kSideColumn     ? m_pSideCombo
+                                                  : column == kActionColumn ? m_pActionCombo
+                                                                            : m_pStatusCombo;
       combo->SetStyle((combo->GetStyle() & ~CBS_DROPDOWN) | CBS_DROPDOWNLIST);
       if (column == kSideColumn) {
         combo->SetEditHandleFunc([this](int row, int index) { ChangePriceAlertListSideComboEx(row, index); });
@@ -226,7 +226,8 @@ void CPriceAlertDockPane::InitList(CGridTorviList& list, bool up) {
   list.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
   list.FitAllColumns(TRUE);
   list.SetColumnWidth(kButtonColumn, 25);
-  auto* profiles = new CGridColumnManagerProfile(up ? CString(u"list\\PriceAlertUpList") : CString(u"list\\PriceAlertDownList"));
+  auto* profiles =
+      new CGridColumnManagerProfile(up ? CString(u"list\\PriceAlertUpList") : CString(u"list\\PriceAlertDownList"));
   profiles->AddColumnProfile(u"Default");
   profiles->AddColumnProfile(u"Special");
   list.SetupColumnConfig(profiles);

@@ -53,8 +53,8 @@ void CPriceAlertDockPane::ChangePriceAlertListSymbolEdit(int row, const CString&
 void CPriceAlertDockPane::ShowPriceAlertUpListContextMenu() {
   CMenu menu;
   if (!menu.CreatePopupMenu()) return;
-  const UINT items[][2] = {{kStartCommand, 25024}, {kStopCommand, 25025}, {kStartAllCommand, 25026},
-                           {kStopAllCommand, 25027}};
+  const UINT items[][2] = {
+      {kStartCommand, 25024}, {kStopCommand, 25025}, {kStartAllCommand, 25026}, {kStopAllCommand, 25027}};
   for (const auto& item : items) menu.AppendMenu(MF_STRING, item[0], LoadAlarmString(item[1]));
   if (SelectedUpRow() < 0) {
     menu.EnableMenuItem(kStartCommand, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);

@@ -102,8 +102,7 @@ void CPriceAlertCGridColumnTraitEdit::OnEditEnd() {
 
 // --- CPriceAlertGridColumnTraitAddDelButton -----------------------------------------------
 
-CPriceAlertGridColumnTraitAddDelButton::CPriceAlertGridColumnTraitAddDelButton(CPriceAlertDockPane* pane,
-                                                                               ListKind kind)
+CPriceAlertGridColumnTraitAddDelButton::CPriceAlertGridColumnTraitAddDelButton(CPriceAlertDockPane* pane, ListKind kind)
     : m_pPane(pane), m_Kind(kind) {}
 
 int CPriceAlertGridColumnTraitAddDelButton::GetImageIndex(CGridListCtrlEx& /*owner*/, const int& nRow) {

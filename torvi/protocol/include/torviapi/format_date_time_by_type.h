@@ -18,20 +18,20 @@
 #include "win32/types.h"
 
 enum : unsigned {
-  kDateTimeFull = 0,             // yyyy-mm-dd hh:mm:ss
-  kDateTimeYearMonth = 1,        // yyyy-mm
-  kDateTimeDate = 2,             // yyyy-mm-dd
-  kDateTimeTime = 3,             // hh:mm:ss
-  kDateTimeDayMonthYear = 4,     // dd-mm-yyyy
-  kDateTimeMonthDayYear = 5,     // mm-dd-yyyy
-  kDateTimeTime12 = 6,           // AM hh:mm:ss
-  kDateTimeFullAlso = 7,         // as 0
-  kDateTimeFull12 = 8,           // yyyy-mm-dd AM hh:mm:ss
-  kDateTimeDayFirst = 9,         // dd-mm-yyyy hh:mm:ss
-  kDateTimeDayFirst12 = 10,      // dd-mm-yyyy AM hh:mm:ss
-  kDateTimeMonthFirst = 11,      // mm-dd-yyyy hh:mm:ss
-  kDateTimeMonthFirst12 = 12,    // mm-dd-yyyy AM hh:mm:ss
-  kDateTimeToMinute = 13,        // yyyy-mm-dd hh:mm
+  kDateTimeFull = 0,           // yyyy-mm-dd hh:mm:ss
+  kDateTimeYearMonth = 1,      // yyyy-mm
+  kDateTimeDate = 2,           // yyyy-mm-dd
+  kDateTimeTime = 3,           // hh:mm:ss
+  kDateTimeDayMonthYear = 4,   // dd-mm-yyyy
+  kDateTimeMonthDayYear = 5,   // mm-dd-yyyy
+  kDateTimeTime12 = 6,         // AM hh:mm:ss
+  kDateTimeFullAlso = 7,       // as 0
+  kDateTimeFull12 = 8,         // yyyy-mm-dd AM hh:mm:ss
+  kDateTimeDayFirst = 9,       // dd-mm-yyyy hh:mm:ss
+  kDateTimeDayFirst12 = 10,    // dd-mm-yyyy AM hh:mm:ss
+  kDateTimeMonthFirst = 11,    // mm-dd-yyyy hh:mm:ss
+  kDateTimeMonthFirst12 = 12,  // mm-dd-yyyy AM hh:mm:ss
+  kDateTimeToMinute = 13,      // yyyy-mm-dd hh:mm
 };
 
 namespace torviapi_date_time_detail {
@@ -59,7 +59,8 @@ inline DateTimeFields ReadFields(LPCWSTR text) {
   const int widths[] = {4, 2, 2, 2, 2, 2};
   for (int field = 0; field < 6; ++field) {
     int read = 0;
-    for (; read < widths[field] && IsDigit(*text); ++read, ++text) *targets[field] = *targets[field] * 10 + (*text - u'0');
+    for (; read < widths[field] && IsDigit(*text); ++read, ++text)
+      *targets[field] = *targets[field] * 10 + (*text - u'0');
     if (read < widths[field]) break;
   }
   return fields;

@@ -22,19 +22,87 @@ inline constexpr int kOrderStatusEntryNewOrderCreating = 25;
 inline constexpr int kOrderStatusEntryTriggerOrderCreating = 26;
 
 constexpr const TCHAR* OrderStatusNameTable[kOrderStatusLanguageCount][kOrderStatusNameCount] = {
-    {u"Processing", u"None", u"New", u"Held", u"Queue", u"Cancelled", u"Rejected", u"Filled",
-     u"Deleted", u"Inactive", u"Credit New", u"Credit Amend", u"Amending", u"Cancelling",
-     u"Pending", u"Pend Credit", u"Working", u"Pend Amend", u"Pend Cancel", u"Credit Staff",
-     u"Staff Inactive", u"Staff Active", u"", u"Open", u"Close", u"New_Order_Creating",
+    {u"Processing",
+     u"None",
+     u"New",
+     u"Held",
+     u"Queue",
+     u"Cancelled",
+     u"Rejected",
+     u"Filled",
+     u"Deleted",
+     u"Inactive",
+     u"Credit New",
+     u"Credit Amend",
+     u"Amending",
+     u"Cancelling",
+     u"Pending",
+     u"Pend Credit",
+     u"Working",
+     u"Pend Amend",
+     u"Pend Cancel",
+     u"Credit Staff",
+     u"Staff Inactive",
+     u"Staff Active",
+     u"",
+     u"Open",
+     u"Close",
+     u"New_Order_Creating",
      u"TriggerNew_Order_Creating"},
-    {u"處理中", u"無", u"新", u"暫緩送出", u"排隊", u"取消", u"拒絕", u"成交", u"刪除", u"無效",
-     u"批核中", u"批核中", u"修改中", u"取消中", u"等待中", u"等待批核", u"工作中", u"等待修改",
-     u"等待取消", u"信貸職員", u"無效職員", u"啟動職員", u"", u"開倉", u"平倉", u"正在創建新訂單",
+    {u"處理中",
+     u"無",
+     u"新",
+     u"暫緩送出",
+     u"排隊",
+     u"取消",
+     u"拒絕",
+     u"成交",
+     u"刪除",
+     u"無效",
+     u"批核中",
+     u"批核中",
+     u"修改中",
+     u"取消中",
+     u"等待中",
+     u"等待批核",
+     u"工作中",
+     u"等待修改",
+     u"等待取消",
+     u"信貸職員",
+     u"無效職員",
+     u"啟動職員",
+     u"",
+     u"開倉",
+     u"平倉",
+     u"正在創建新訂單",
      u"正在創建新觸發單"},
     // Entry 25 keeps two traditional characters at its end: the text the users know.
-    {u"处理中", u"无", u"新", u"暂缓送出", u"排队", u"取消", u"拒绝", u"成交", u"删除", u"无效",
-     u"批核中", u"批核中", u"修改中", u"取消中", u"等待中", u"等待批核", u"工作中", u"等待修改",
-     u"等待取消", u"信贷职员", u"无效职员", u"激活职员", u"", u"开仓", u"平仓", u"正在创建新訂單",
+    {u"处理中",
+     u"无",
+     u"新",
+     u"暂缓送出",
+     u"排队",
+     u"取消",
+     u"拒绝",
+     u"成交",
+     u"删除",
+     u"无效",
+     u"批核中",
+     u"批核中",
+     u"修改中",
+     u"取消中",
+     u"等待中",
+     u"等待批核",
+     u"工作中",
+     u"等待修改",
+     u"等待取消",
+     u"信贷职员",
+     u"无效职员",
+     u"激活职员",
+     u"",
+     u"开仓",
+     u"平仓",
+     u"正在创建新訂單",
      u"正在创建新触发单"},
 };
 
@@ -45,10 +113,9 @@ constexpr int OrderStatusEntry(int status_code) {
     int entry;
   };
   constexpr Code kCodes[] = {
-      {-1, 0}, {0, 1},   {1, 2},   {2, 3},   {3, 9},   {27, 9},  {4, 4},   {5, 5},
-      {6, 6},  {7, 8},   {8, 7},   {9, 10},  {10, 10}, {11, 11}, {12, 11}, {13, 11},
-      {14, 12}, {15, 13}, {20, 14}, {23, 15}, {24, 16}, {25, 17}, {26, 18}, {30, 19},
-      {31, 20}, {32, 21}, {36, 25}, {37, 26},
+      {-1, 0},  {0, 1},   {1, 2},   {2, 3},   {3, 9},   {27, 9},  {4, 4},   {5, 5},   {6, 6},   {7, 8},
+      {8, 7},   {9, 10},  {10, 10}, {11, 11}, {12, 11}, {13, 11}, {14, 12}, {15, 13}, {20, 14}, {23, 15},
+      {24, 16}, {25, 17}, {26, 18}, {30, 19}, {31, 20}, {32, 21}, {36, 25}, {37, 26},
   };
   for (const Code& known : kCodes) {
     if (known.code == status_code) return known.entry;
@@ -58,8 +125,7 @@ constexpr int OrderStatusEntry(int status_code) {
 
 // The entry of an open/close code: 1 open, 2 close; -1 for any other code.
 constexpr int OpenCloseEntry(int open_close) {
-  return open_close == 1 ? kOrderStatusEntryOpen
-                         : open_close == 2 ? kOrderStatusEntryClose : -1;
+  return open_close == 1 ? kOrderStatusEntryOpen : open_close == 2 ? kOrderStatusEntryClose : -1;
 }
 
 // The name of `entry` in `language`: an empty text for an entry of -1; a language outside

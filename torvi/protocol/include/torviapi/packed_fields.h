@@ -58,11 +58,9 @@ std::string TextOf(const char (&field)[N]) {
 // The wide text of a field of `size` bytes: up to its terminator, never beyond the field.
 inline std::u16string LoadPackedWideText(const void* field, std::size_t size) {
   std::u16string text(size / sizeof(char16_t), u'\0');
-  if (!text.empty())
-    std::memcpy(text.data(), field, text.size() * sizeof(char16_t));
+  if (!text.empty()) std::memcpy(text.data(), field, text.size() * sizeof(char16_t));
   const std::size_t end = text.find(u'\0');
-  if (end != std::u16string::npos)
-    text.resize(end);
+  if (end != std::u16string::npos) text.resize(end);
   return text;
 }
 

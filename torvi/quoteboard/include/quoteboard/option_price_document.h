@@ -28,9 +28,9 @@
 
 #include "common_api/market_class_cache.h"
 #include "mfc/c_string.h"
-#include "win32/treeview.h"
 #include "mfc/document.h"
 #include "quoteboard/option_price.h"
+#include "win32/treeview.h"
 
 class CSettingsStore;
 class IOptionChainFrame;

@@ -173,8 +173,8 @@ class OptionsPriceModel {
   RequestSender sender_;
 
   // Each callback under its own lock.
-  mutable std::recursive_mutex rows_built_lock_, rows_updated_lock_, underlying_lock_, contract_size_lock_,
-      wait_lock_, underlying_price_lock_, eas_lock_;
+  mutable std::recursive_mutex rows_built_lock_, rows_updated_lock_, underlying_lock_, contract_size_lock_, wait_lock_,
+      underlying_price_lock_, eas_lock_;
   RowsCallback on_rows_built_;
   RowsCallback on_rows_updated_;
   UnderlyingCallback on_underlying_updated_;

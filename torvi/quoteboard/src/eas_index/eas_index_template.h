@@ -18,9 +18,13 @@ inline constexpr TorviDialogControl kEasIndexControls[] = {
     {TDK_CONTROL, 6825, nullptr, 0, 0, 44, 31, WS_CHILD | WS_VISIBLE | kEasListStyle, 0, u"SysListView32"},
 };
 
-inline constexpr TorviDialogTemplate kEasIndexTemplate = {
-    .id = 6824, .style = 0x40000040, .cx = 48, .cy = 49, .fontName = u"Arial", .pointSize = 8,
-    TORVI_RESOURCE_ITEMS(kEasIndexControls)};
+inline constexpr TorviDialogTemplate kEasIndexTemplate = {.id = 6824,
+                                                          .style = 0x40000040,
+                                                          .cx = 48,
+                                                          .cy = 49,
+                                                          .fontName = u"Arial",
+                                                          .pointSize = 8,
+                                                          TORVI_RESOURCE_ITEMS(kEasIndexControls)};
 
 }  // namespace quoteboard_templates
 

@@ -31,7 +31,8 @@ CString CEASIndexItem::GetSymbolText() const {
 CString CEASIndexItem::GetEASText() const {
   if (rsp.AOFlags & kAtOpenFlag) return CString(u"AO");
   if (!(rsp.EAS > 0)) return CString();
-  return CString(FormatDoubleString(rsp.EAS, std::clamp(decimals, 0, CEASStatsMode::kMaxDecimals), false, false).c_str());
+  return CString(
+      FormatDoubleString(rsp.EAS, std::clamp(decimals, 0, CEASStatsMode::kMaxDecimals), false, false).c_str());
 }
 
 struct CEASStatsMode::ValueStore {
@@ -64,9 +65,9 @@ void CEASStatsMode::Subscribe(const std::map<std::string, int>& decimals) {
   for (const auto& [code, places] : decimals) m_mapDecimals[code] = std::clamp(places, 0, kMaxDecimals);
   IBroadcastManage* broadcasts = IBroadcastManage2::Manager();
   for (const auto& entry : decimals) {
-    broadcasts->RegSymbolPriceInfoEAS(RegSymbolInfoWarp(entry.first.c_str(), ""), this,
-                                      [this](const boost::shared_ptr<BasePushRespond>& push,
-                                             boost::function<void()>* out) { OnEASPush(push, out); });
+    broadcasts->RegSymbolPriceInfoEAS(
+        RegSymbolInfoWarp(entry.first.c_str(), ""), this,
+        [this](const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* out) { OnEASPush(push, out); });
   }
 }
 

@@ -10,6 +10,7 @@
 #include "common_api/broadcast_manage2.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "config_store/installation_folder.h"
 #include "layout/ui_module.h"
 #include "module/chart_caption.h"
 #include "module/quoteboard_module.h"
@@ -20,7 +21,6 @@
 #include "torviapi/df_push_records.h"
 #include "torviapi/reg_symbol_info_warp.h"
 #include "torviapi/trade_push_records.h"
-#include "config_store/installation_folder.h"
 #include "win32/code_page.h"
 #include "win32/file.h"
 #include "win32/input.h"
@@ -376,8 +376,7 @@ void CKChartView::ShowInfoDlg() {
   GetWindowRect(&view);
   CRect size;
   m_pInfoDlg->GetWindowRect(&size);
-  m_pInfoDlg->SetWindowPos(nullptr, view.left, view.top, size.Width(), size.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+  m_pInfoDlg->SetWindowPos(nullptr, view.left, view.top, size.Width(), size.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   m_pInfoDlg->ShowWindow(SW_SHOWNOACTIVATE);
 }
 

@@ -3,9 +3,9 @@
 #include "config_store/res_mgr.h"
 #include "mfc/resource_handle.h"
 #include "mfc/wnd.h"
-#include "win32/window.h"
 #include "win32/module.h"
 #include "win32/string_table.h"
+#include "win32/window.h"
 
 namespace quoteboard {
 
@@ -50,7 +50,8 @@ void ReloadControlTexts(CWnd& window, bool keepWhenMissing) {
     WCHAR className[32] = {};
     ::GetClassNameW(child->m_hWnd, className, 32);
     const CString kind(className);
-    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 && kind.CompareNoCase(u"BUTTON") != 0) {
+    if (kind.CompareNoCase(u"STATIC") != 0 && kind.CompareNoCase(u"DIALOG") != 0 &&
+        kind.CompareNoCase(u"BUTTON") != 0) {
       continue;
     }
     const CString text = LoadQuoteBoardString(static_cast<UINT>(child->GetDlgCtrlID()));

@@ -23,13 +23,13 @@ namespace {
 using namespace quoteboard_ids;
 
 constexpr TorviStringTableEntry kStrings[] = {
-#include "module/quoteboard_texts.inc"
-#include "quote_board_windows/quoteboard_windows_texts.inc"
-#include "name_dialogs/name_dialog_texts.inc"
-#include "time_and_sales/time_and_sales_texts.inc"
-#include "tick_chart_host/tick_chart_host_texts.inc"
-#include "kchart_host/kchart_host_texts.inc"
 #include "eas_index/eas_index_texts.inc"
+#include "kchart_host/kchart_host_texts.inc"
+#include "module/quoteboard_texts.inc"
+#include "name_dialogs/name_dialog_texts.inc"
+#include "quote_board_windows/quoteboard_windows_texts.inc"
+#include "tick_chart_host/tick_chart_host_texts.inc"
+#include "time_and_sales/time_and_sales_texts.inc"
 };
 
 constexpr TorviDialogControl kQuoteViewControls[] = {
@@ -51,7 +51,12 @@ constexpr TorviDialogControl kQuoteViewControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kQuoteViewTemplate, .style = WS_CHILD, .cx = 452, .cy = 19, .fontName = u"Arial", .pointSize = 8,
+    {.id = kQuoteViewTemplate,
+     .style = WS_CHILD,
+     .cx = 452,
+     .cy = 19,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kQuoteViewControls)},
     quoteboard_templates::kMarketListTemplate,
     quoteboard_templates::kMarketTreeTemplate,

@@ -25,13 +25,22 @@ inline constexpr TorviDialogControl kRenameGroupHeaderControls[] = {
     {TDK_DEFPUSHBUTTON, IDOK, u"OK", 43, 24, 50, 14, WS_TABSTOP},
 };
 
-inline constexpr TorviDialogTemplate kEditNameTemplate = {
-    .id = 6036, .style = WS_POPUP | WS_BORDER | WS_SYSMENU, .cx = 132, .cy = 56, .fontName = u"Arial",
-    .pointSize = 8, TORVI_RESOURCE_ITEMS(kEditNameControls)};
+inline constexpr TorviDialogTemplate kEditNameTemplate = {.id = 6036,
+                                                          .style = WS_POPUP | WS_BORDER | WS_SYSMENU,
+                                                          .cx = 132,
+                                                          .cy = 56,
+                                                          .fontName = u"Arial",
+                                                          .pointSize = 8,
+                                                          TORVI_RESOURCE_ITEMS(kEditNameControls)};
 
 inline constexpr TorviDialogTemplate kRenameGroupHeaderTemplate = {
-    .id = 6029, .style = WS_POPUP | WS_BORDER | WS_SYSMENU | DS_FIXEDSYS, .cx = 136, .cy = 42,
-    .fontName = u"MS Shell Dlg", .pointSize = 8, TORVI_RESOURCE_ITEMS(kRenameGroupHeaderControls)};
+    .id = 6029,
+    .style = WS_POPUP | WS_BORDER | WS_SYSMENU | DS_FIXEDSYS,
+    .cx = 136,
+    .cy = 42,
+    .fontName = u"MS Shell Dlg",
+    .pointSize = 8,
+    TORVI_RESOURCE_ITEMS(kRenameGroupHeaderControls)};
 
 }  // namespace quoteboard_templates
 

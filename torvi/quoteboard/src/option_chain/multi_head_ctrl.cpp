@@ -5,9 +5,9 @@
 
 #include "config_store/config_data.h"
 #include "grid/traits/trait_drawing.h"
-#include "module/quoteboard_module.h"
 #include "mfc/dc.h"
 #include "mfc/visual_manager.h"
+#include "module/quoteboard_module.h"
 #include "quoteboard/option_price.h"
 #include "quoteboard/option_price_document.h"
 #include "quoteboard/quote_cell_traits.h"
@@ -327,17 +327,26 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
       case 1:
         PlainStripCell(dc, rect, m_pDocument ? m_pDocument->GetPositionText(underlying->GetSymbol()) : CString());
         break;
-      case 2: PlainStripCell(dc, rect, HeadWide(underlying->GetOpenInterestText())); break;
-      case 7: PlainStripCell(dc, rect, HeadWide(underlying->GetVolumeText())); break;
-      case 8: PlainStripCell(dc, rect, HeadWide(underlying->GetLowText())); break;
-      case 9: PlainStripCell(dc, rect, HeadWide(underlying->GetHighText())); break;
+      case 2:
+        PlainStripCell(dc, rect, HeadWide(underlying->GetOpenInterestText()));
+        break;
+      case 7:
+        PlainStripCell(dc, rect, HeadWide(underlying->GetVolumeText()));
+        break;
+      case 8:
+        PlainStripCell(dc, rect, HeadWide(underlying->GetLowText()));
+        break;
+      case 9:
+        PlainStripCell(dc, rect, HeadWide(underlying->GetHighText()));
+        break;
       case 10:
         if (m_bStockMode && underlying->IsStock() && !underlying->GetLastText().empty()) {
           dc->FillSolidRect(rect, kStripGrey);
           const bool pressed = m_bIconPressed.load() && item == m_nHighlightedItem;
           const HICON icon = pressed ? m_hRefreshPressedIcon : m_hRefreshIcon;
           if (pressed) m_bIconPressed.store(false);
-          if (icon != nullptr) DrawIconEx(dc->GetSafeHdc(), rect.right - 19, rect.top + 3, icon, 16, 16, 0, nullptr, DI_NORMAL);
+          if (icon != nullptr)
+            DrawIconEx(dc->GetSafeHdc(), rect.right - 19, rect.top + 3, icon, 16, 16, 0, nullptr, DI_NORMAL);
         } else {
           PlainStripCell(dc, rect, HeadWide(underlying->GetPrevCloseText()));
         }
@@ -360,7 +369,8 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
           DWORD tick = 0;
           const int mark = underlying->GetLastUpdate(tick);
           if ((mark == 1 || mark == 2) && static_cast<DWORD>(GetTickCount() - tick) < quote_cells::kChangeHighlightMs) {
-            fill = mark == 1 ? CConfigData::GetInstance()->GetPriceUpColor() : CConfigData::GetInstance()->GetPriceDownColor();
+            fill = mark == 1 ? CConfigData::GetInstance()->GetPriceUpColor()
+                             : CConfigData::GetInstance()->GetPriceDownColor();
             dc->SetTextColor(RGB(255, 255, 255));
           } else if (mark != 0) {
             m_pUnderlying->ClearLastUpdate();
@@ -373,7 +383,9 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
         }
         break;
       }
-      case 12: PlainStripCell(dc, rect, HeadWide(underlying->GetBidQtyText())); break;
+      case 12:
+        PlainStripCell(dc, rect, HeadWide(underlying->GetBidQtyText()));
+        break;
       case 13:
       case 14: {
         const bool ask = item == 14;
@@ -386,7 +398,9 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
         inner.right -= 5;
         if (HeadPickListSetting()) {
           const bool pushed = item == m_nPushedItem;
-          dc->FillSolidRect(rect, pushed ? quote_cells::kPushedFill : ask ? quote_cells::kAskFill : quote_cells::kBidFill);
+          dc->FillSolidRect(rect, pushed ? quote_cells::kPushedFill
+                                  : ask  ? quote_cells::kAskFill
+                                         : quote_cells::kBidFill);
           dc->SetTextColor(pushed ? RGB(255, 255, 255) : RGB(0, 0, 0));
           dc->DrawText(text, inner, DT_RIGHT | kStripCellText);
           if (pushed) {
@@ -401,7 +415,9 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
         }
         break;
       }
-      case 15: PlainStripCell(dc, rect, HeadWide(underlying->GetAskQtyText())); break;
+      case 15:
+        PlainStripCell(dc, rect, HeadWide(underlying->GetAskQtyText()));
+        break;
       case kStripItems: {
         const std::string symbol = StripSymbol(underlying->GetSymbol());
         if (symbol.empty()) {
@@ -414,7 +430,9 @@ void CMultiHeadCtrl::DrawStripCell(CDC* dc, int item, CRect rect) {
         grid_traits::Draw3DFrame(*dc, rect, grid_traits::kFrameLight, grid_traits::kFrameDark);
         break;
       }
-      default: PlainStripCell(dc, rect, CString()); break;
+      default:
+        PlainStripCell(dc, rect, CString());
+        break;
     }
   }
   CPen divider;

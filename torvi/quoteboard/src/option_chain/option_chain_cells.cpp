@@ -19,21 +19,36 @@ CString CellWide(const std::string& text) { return CString(win32::MultiByteToWid
 // The text of a side's field by its place, counted from the strike outwards on the put side.
 std::string SideText(const OptionPrice& option, int distance, bool greeks) {
   switch (distance) {
-    case 1: return option.GetBidQtyText();
-    case 2: return greeks ? option.GetBidIvQuoteText() : option.GetBidText();
-    case 3: return greeks ? option.GetAskIvQuoteText() : option.GetAskText();
-    case 4: return option.GetAskQtyText();
-    case 5: return option.GetLastText();
-    case 6: return option.GetPrevCloseText();
-    case 7: return option.GetHighText();
-    case 8: return option.GetLowText();
-    case 9: return option.GetVolumeText();
-    case 10: return option.GetDeltaText();
-    case 11: return option.GetGammaText();
-    case 12: return option.GetThetaText();
-    case 13: return option.GetVegaText();
-    case 14: return option.GetOpenInterestText();
-    default: return std::string();
+    case 1:
+      return option.GetBidQtyText();
+    case 2:
+      return greeks ? option.GetBidIvQuoteText() : option.GetBidText();
+    case 3:
+      return greeks ? option.GetAskIvQuoteText() : option.GetAskText();
+    case 4:
+      return option.GetAskQtyText();
+    case 5:
+      return option.GetLastText();
+    case 6:
+      return option.GetPrevCloseText();
+    case 7:
+      return option.GetHighText();
+    case 8:
+      return option.GetLowText();
+    case 9:
+      return option.GetVolumeText();
+    case 10:
+      return option.GetDeltaText();
+    case 11:
+      return option.GetGammaText();
+    case 12:
+      return option.GetThetaText();
+    case 13:
+      return option.GetVegaText();
+    case 14:
+      return option.GetOpenInterestText();
+    default:
+      return std::string();
   }
 }
 

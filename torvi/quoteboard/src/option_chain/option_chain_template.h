@@ -10,13 +10,17 @@
 namespace quoteboard_templates {
 
 inline constexpr TorviDialogControl kOptionChainControls[] = {
-    {TDK_CONTROL, 6073, nullptr, 0, 0, 440, 66,
-     LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 0, u"SysListView32"},
+    {TDK_CONTROL, 6073, nullptr, 0, 0, 440, 66, LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+     0, u"SysListView32"},
 };
 
-inline constexpr TorviDialogTemplate kOptionChainTemplate = {
-    .id = 6026, .style = WS_CHILD, .cx = 440, .cy = 66, .fontName = u"Arial", .pointSize = 8,
-    TORVI_RESOURCE_ITEMS(kOptionChainControls)};
+inline constexpr TorviDialogTemplate kOptionChainTemplate = {.id = 6026,
+                                                             .style = WS_CHILD,
+                                                             .cx = 440,
+                                                             .cy = 66,
+                                                             .fontName = u"Arial",
+                                                             .pointSize = 8,
+                                                             TORVI_RESOURCE_ITEMS(kOptionChainControls)};
 
 }  // namespace quoteboard_templates
 

@@ -67,16 +67,26 @@ CGridColumnTraitText* ChainTraitFor(int column, IOptionPriceRows* rows) {
       trait->SetOptionListView(rows);
       return trait;
     }
-    case 12: return side(new CGridColumnTraitOpBCallCell, true);
-    case 13: return side(new CGridColumnTraitOpBCallCell, false);
-    case 14: return side(new CGridColumnTraitOpACallCell, false);
-    case 15: return side(new CGridColumnTraitOpACallCell, true);
-    case 16: return new CGridColumnTraitStrikeCell;
-    case 17: return side(new CGridColumnTraitOpBPutCell, true);
-    case 18: return side(new CGridColumnTraitOpBPutCell, false);
-    case 19: return side(new CGridColumnTraitOpAPutCell, false);
-    case 20: return side(new CGridColumnTraitOpAPutCell, true);
-    default: break;
+    case 12:
+      return side(new CGridColumnTraitOpBCallCell, true);
+    case 13:
+      return side(new CGridColumnTraitOpBCallCell, false);
+    case 14:
+      return side(new CGridColumnTraitOpACallCell, false);
+    case 15:
+      return side(new CGridColumnTraitOpACallCell, true);
+    case 16:
+      return new CGridColumnTraitStrikeCell;
+    case 17:
+      return side(new CGridColumnTraitOpBPutCell, true);
+    case 18:
+      return side(new CGridColumnTraitOpBPutCell, false);
+    case 19:
+      return side(new CGridColumnTraitOpAPutCell, false);
+    case 20:
+      return side(new CGridColumnTraitOpAPutCell, true);
+    default:
+      break;
   }
   return column < 16 ? static_cast<CGridColumnTraitText*>(new CGridColumnTraitOpStrikeLeftCell)
                      : new CGridColumnTraitOpStrikeRightCell;
@@ -359,7 +369,8 @@ void COptionListView::OnRightClick(NMHDR* pNMHDR, LRESULT* pResult) {
   m_nFocusColumn = m_List.GetFocusCell();
   if (click->iSubItem == option_chain::kStrikeColumn) return;
   const int tree = m_pTreeToggle != nullptr && m_pTreeToggle->IsTreeShown() ? 1 : 0;
-  ShowOptionpriceContextMenu(tree, this, click->iItem, click->iSubItem, m_List.GetItemCount(), 1, 1, m_bGreeks ? 1 : 0, 0);
+  ShowOptionpriceContextMenu(tree, this, click->iItem, click->iSubItem, m_List.GetItemCount(), 1, 1, m_bGreeks ? 1 : 0,
+                             0);
 }
 
 void COptionListView::OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -507,5 +518,6 @@ void COptionListView::ExportToFile() {
   if (dialog.DoModal() != IDOK) return;
   const CString text = BuildExportText();
   WriteExportFile(this, dialog.GetPathName(),
-                  win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), CP_ACP));
+                  win32::WideToMultiByte(
+                      std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), CP_ACP));
 }

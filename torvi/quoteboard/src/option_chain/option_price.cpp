@@ -1,8 +1,8 @@
 #include "quoteboard/option_price.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -48,7 +48,8 @@ std::string FormatPrice(double value, int decimals, bool show_zero) {
   // The text "%.*f" gives (exact, rounded to the places), written without the stream
   // machinery of printf: the poll formats every price of every series it updates.
   char text[512];
-  const std::to_chars_result written = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, places);
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, places);
   if (written.ec != std::errc()) return std::string();
   return std::string(text, written.ptr);
 }
@@ -65,8 +66,8 @@ bool DaysToExpiry(const std::string& expiry, long* days) {
   const __time64_t now = _time64(nullptr);
   struct tm local = {};
   if (_localtime64_s(&local, &now) != 0) return false;
-  const long today = CivilDays(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1),
-                                   static_cast<unsigned>(local.tm_mday));
+  const long today =
+      CivilDays(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
   *days = CivilDays(year, month, day) - today;
   return true;
 }
@@ -191,7 +192,9 @@ void OptionPrice::RebuildIvQuotes() {
 }
 
 // The detail is shared: it is never changed once made, so no reader can see it move.
-boost::shared_ptr<OptionPrice> OptionPrice::Clone() const { return boost::shared_ptr<OptionPrice>(new OptionPrice(*this)); }
+boost::shared_ptr<OptionPrice> OptionPrice::Clone() const {
+  return boost::shared_ptr<OptionPrice>(new OptionPrice(*this));
+}
 
 bool OptionPrice::IsActive() const { return detail_ && detail_->IsActive(); }
 bool OptionPrice::IsOptionCall() const { return detail_ && detail_->IsOptionCall(); }

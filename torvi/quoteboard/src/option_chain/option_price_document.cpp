@@ -432,8 +432,8 @@ void COptionPriceDocument::SetAccount(const std::string& account) {
   m_strAccount = account;
   if (!account.empty() && PositionSignals::Get() != nullptr) {
     const std::weak_ptr<int> alive = m_pAlive;
-    m_PositionConnection = PositionSignals::Get()->Connect(
-        account, [this, alive](const PositionSignals::SummarySet& positions) {
+    m_PositionConnection =
+        PositionSignals::Get()->Connect(account, [this, alive](const PositionSignals::SummarySet& positions) {
           if (!alive.expired()) OnPositions(positions);
         });
   }
@@ -466,9 +466,9 @@ void COptionPriceDocument::OpenOrder(const std::string& symbol, double price, in
   const CString code = DocWide(symbol);
   if (!m_strAccount.empty()) {
     IOptionPriceViewRole* view = PriceView();
-    master->EnterOrder(DocWide(m_strAccount).GetString(), code.GetString(), view != nullptr && view->IsTPlusOne() ? 1 : 0,
-                       price, view != nullptr ? view->GetQty() : 0u, side, view != nullptr && view->IsConfirmOn() ? 1 : 0,
-                       decimals, m_strContractSize);
+    master->EnterOrder(DocWide(m_strAccount).GetString(), code.GetString(),
+                       view != nullptr && view->IsTPlusOne() ? 1 : 0, price, view != nullptr ? view->GetQty() : 0u,
+                       side, view != nullptr && view->IsConfirmOn() ? 1 : 0, decimals, m_strContractSize);
   } else {
     master->CreateAdvOrderDlg(u"", code.GetString(), price, -1);
   }
@@ -488,8 +488,9 @@ void COptionPriceDocument::FillDates(const MarketClassCache::ClassItem* item, st
   CCommData* cache = CCommData::GetInstance();
   const std::string market = MarketClassCache::GetMarketFromClassItem(item);
   const std::string flags = DocFieldText(item->StatusFlag);
-  const CString allow = cache->GetClassAllowFlag(DocWide(market).GetString(), DocWide(DocFieldText(item->Class)).GetString(),
-                                                 MarketClassCache::JudgeAllowClassType(flags));
+  const CString allow =
+      cache->GetClassAllowFlag(DocWide(market).GetString(), DocWide(DocFieldText(item->Class)).GetString(),
+                               MarketClassCache::JudgeAllowClassType(flags));
   CSymbolDetailDataBase::GetInstance()->GetOptionsDate(market, DocFieldText(item->Class), flags, allow, *dates);
 }
 
@@ -525,8 +526,8 @@ CString COptionPriceDocument::FormatDateText(const std::string& date) {
 }
 
 std::string COptionPriceDocument::StripDashes(const CString& date) {
-  std::string text = win32::WideToMultiByte(std::u16string_view(date.GetString(), static_cast<std::size_t>(date.GetLength())),
-                                            CP_THREAD_ACP);
+  std::string text = win32::WideToMultiByte(
+      std::u16string_view(date.GetString(), static_cast<std::size_t>(date.GetLength())), CP_THREAD_ACP);
   text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
   return text;
 }
@@ -535,9 +536,15 @@ void COptionPriceDocument::UpdateTitle() {
   if (m_pClassItem == nullptr) return;
   CString name;
   switch (CConfigData::GetInstance()->GetLangue()) {
-    case 2: name = DocWideField(m_pClassItem->CDesc); break;
-    case 1: name = DocWideField(m_pClassItem->GBDesc); break;
-    default: name = DocWideField(m_pClassItem->EDesc); break;
+    case 2:
+      name = DocWideField(m_pClassItem->CDesc);
+      break;
+    case 1:
+      name = DocWideField(m_pClassItem->GBDesc);
+      break;
+    default:
+      name = DocWideField(m_pClassItem->EDesc);
+      break;
   }
   RemoveEvery(name, u"CALL");
   RemoveEvery(name, u"PUT");

@@ -24,9 +24,10 @@ BEGIN_MESSAGE_MAP(COptionPriceMainFrame, CQuoteTabsMainFrame)
 END_MESSAGE_MAP()
 
 COptionPriceMainFrame::COptionPriceMainFrame()
-    : CQuoteTabsMainFrame(kResourceId, {kTemplateId, RUNTIME_CLASS(COptionPriceDocument), RUNTIME_CLASS(COptionPriceMDI),
-                                        RUNTIME_CLASS(COptionPriceView), /*auto_colour=*/true,
-                                        /*document_menu=*/false}) {}
+    : CQuoteTabsMainFrame(kResourceId,
+                          {kTemplateId, RUNTIME_CLASS(COptionPriceDocument), RUNTIME_CLASS(COptionPriceMDI),
+                           RUNTIME_CLASS(COptionPriceView), /*auto_colour=*/true,
+                           /*document_menu=*/false}) {}
 
 COptionPriceMainFrame::~COptionPriceMainFrame() = default;
 
@@ -160,7 +161,8 @@ void COptionPriceMDI::OnClose() {
   m_bClosing = true;
   CWnd* client = GetParent();
   CWnd* main = client != nullptr ? client->GetParent() : nullptr;
-  if (main != nullptr && main->IsFrameWnd()) main->SendMessage(WM_OPTION_TAB_CLOSING, reinterpret_cast<WPARAM>(this), 0);
+  if (main != nullptr && main->IsFrameWnd())
+    main->SendMessage(WM_OPTION_TAB_CLOSING, reinterpret_cast<WPARAM>(this), 0);
   CMDIChildWndEx2::OnClose();
   CWnd* host = CCommData::GetInstance()->GetMainWnd();
   if (host != nullptr && host->GetSafeHwnd()) host->SendMessage(WM_OPTION_WINDOWS_CHANGED, kOpenWindowsChanged, 0);

@@ -5,9 +5,9 @@
 
 #include "config_store/config_data.h"
 #include "mfc/dc.h"
-#include "ui/grid/grid_column_trait.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/option_price.h"
+#include "ui/grid/grid_column_trait.h"
 #include "win32/code_page.h"
 #include "win32/header_control.h"
 #include "win32/listview.h"
@@ -44,22 +44,33 @@ std::vector<CString> HeadingParts(const CString& text) {
 // The sample text of a column from the underlying's record.
 CString UnderlyingSample(const UnderlyingOptionPrice& underlying, int column) {
   switch (column) {
-    case 2: return ListWide(underlying.GetOpenInterestText());
-    case 7: return ListWide(underlying.GetVolumeText());
-    case 8: return ListWide(underlying.GetLowText());
-    case 9: return ListWide(underlying.GetHighText());
-    case 10: return ListWide(underlying.GetPrevCloseText());
-    case 11: return underlying.GetLastTextWide();
-    case 12: return ListWide(underlying.GetBidQtyText());
-    case 13: return ListWide(underlying.GetBidText());
-    case 14: return ListWide(underlying.GetAskText());
-    case 15: return ListWide(underlying.GetAskQtyText());
+    case 2:
+      return ListWide(underlying.GetOpenInterestText());
+    case 7:
+      return ListWide(underlying.GetVolumeText());
+    case 8:
+      return ListWide(underlying.GetLowText());
+    case 9:
+      return ListWide(underlying.GetHighText());
+    case 10:
+      return ListWide(underlying.GetPrevCloseText());
+    case 11:
+      return underlying.GetLastTextWide();
+    case 12:
+      return ListWide(underlying.GetBidQtyText());
+    case 13:
+      return ListWide(underlying.GetBidText());
+    case 14:
+      return ListWide(underlying.GetAskText());
+    case 15:
+      return ListWide(underlying.GetAskQtyText());
     case 16: {
       const std::string& symbol = underlying.GetSymbol();
       const std::size_t slash = symbol.rfind('\\');
       return ListWide(slash == std::string::npos ? symbol : symbol.substr(slash + 1));
     }
-    default: return CString();
+    default:
+      return CString();
   }
 }
 
@@ -117,9 +128,11 @@ int COptionPriceList::GetAppliedWidth(int column) const {
 
 void COptionPriceList::ReloadHeadings() {
   m_Header.m_vecItemTexts.assign(1, CString());
-  for (int group = 0; group < 3; ++group) m_Header.SetGroupText(group, quoteboard::LoadQuoteBoardString(kListGroupTitles[group]));
+  for (int group = 0; group < 3; ++group)
+    m_Header.SetGroupText(group, quoteboard::LoadQuoteBoardString(kListGroupTitles[group]));
   const UINT headings = m_Header.GetGroupFlag() != 0 ? kListGreekHeadingsText : kListHeadingsText;
-  for (const CString& part : HeadingParts(quoteboard::LoadQuoteBoardString(headings))) m_Header.m_vecItemTexts.push_back(part);
+  for (const CString& part : HeadingParts(quoteboard::LoadQuoteBoardString(headings)))
+    m_Header.m_vecItemTexts.push_back(part);
 }
 
 void COptionPriceList::FitHeadingText(CDC& dc, int column, const CString& sample) {
@@ -150,7 +163,8 @@ void COptionPriceList::FitColumns(BOOL force) {
   {
     CClientDC dc(this);
     if (m_Header.m_pUnderlying) {
-      for (int column = 1; column <= kListSampledColumns; ++column) FitHeadingText(dc, column, UnderlyingSample(*m_Header.m_pUnderlying, column));
+      for (int column = 1; column <= kListSampledColumns; ++column)
+        FitHeadingText(dc, column, UnderlyingSample(*m_Header.m_pUnderlying, column));
     } else {
       ReloadHeadings();
       for (int column = 1; column <= kListSampledColumns; ++column) FitHeadingText(dc, column, CString());
@@ -169,7 +183,8 @@ void COptionPriceList::FitColumnWidths(BOOL force) {
   const int columns = std::min(GetColumnCount(), static_cast<int>(kMaxColumns));
   for (int column = 0; column < columns; ++column) {
     int widest = 0;
-    for (int row = top; row < end; ++row) widest = std::max<int>(widest, dc.GetTextExtent(GetItemText(row, column)).cx + 5);
+    for (int row = top; row < end; ++row)
+      widest = std::max<int>(widest, dc.GetTextExtent(GetItemText(row, column)).cx + 5);
     if (force) {
       SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
       m_nWidestText[column] = widest;
@@ -207,7 +222,8 @@ void COptionPriceList::WidenToGroupCaptions() {
       last_visible = column;
     }
     const int wanted = m_Header.GroupCaptionWidth(id);
-    if (last_visible >= 0 && width < wanted) SetColumnWidth(last_visible, GetColumnWidth(last_visible) + wanted - width);
+    if (last_visible >= 0 && width < wanted)
+      SetColumnWidth(last_visible, GetColumnWidth(last_visible) + wanted - width);
   }
 }
 

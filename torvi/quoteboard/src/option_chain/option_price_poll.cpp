@@ -55,16 +55,19 @@ void COptionPricePoll::Start() {
   if (m_hStopEvent == nullptr) m_hStopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   ResetEvent(m_hStopEvent);
   m_bRunning.store(true);
-  m_hThread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &COptionPricePoll::ThreadProc, this, 0, &m_nThreadId));
+  m_hThread =
+      reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &COptionPricePoll::ThreadProc, this, 0, &m_nThreadId));
 }
 
 void COptionPricePoll::Stop() {
   if (m_hThread == nullptr) return;
-  DCHECK_NE(GetCurrentThreadId(), static_cast<DWORD>(m_nThreadId)) << "a pass never stops its own poll: Stop waits for it";
+  DCHECK_NE(GetCurrentThreadId(), static_cast<DWORD>(m_nThreadId))
+      << "a pass never stops its own poll: Stop waits for it";
   m_bRunning.store(false);
   SetEvent(m_hStopEvent);
   // A message a pass sent before this wait began counts too.
-  while (MsgWaitForMultipleObjectsEx(1, &m_hThread, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0 + 1) {
+  while (MsgWaitForMultipleObjectsEx(1, &m_hThread, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE) ==
+         WAIT_OBJECT_0 + 1) {
     MSG message;
     ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
@@ -99,7 +102,8 @@ void COptionPricePoll::ResetPriceStamps() {
   m_Stats.Clear();
 }
 
-int COptionPricePoll::ReadSeries(const std::string& symbol, boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>* price,
+int COptionPricePoll::ReadSeries(const std::string& symbol,
+                                 boost::shared_ptr<const tagSYMBOL_PRICEINFO_PRICE_RSP>* price,
                                  boost::shared_ptr<const tagSYMBOL_PRICEINFO_BIDASK_RSP>* bidask) {
   int read = 0;
   boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP> last;

@@ -56,9 +56,13 @@ inline constexpr TorviDialogControl kOptionPriceViewControls[] = {
     {TDK_COMBOBOX, option_view_ids::kTypeList, nullptr, 604, 3, 50, 80, CBS_DROPDOWNLIST | WS_VSCROLL},
 };
 
-inline constexpr TorviDialogTemplate kOptionPriceViewTemplate = {
-    .id = 6070, .style = WS_CHILD, .cx = 660, .cy = 19, .fontName = u"Arial", .pointSize = 8,
-    TORVI_RESOURCE_ITEMS(kOptionPriceViewControls)};
+inline constexpr TorviDialogTemplate kOptionPriceViewTemplate = {.id = 6070,
+                                                                 .style = WS_CHILD,
+                                                                 .cx = 660,
+                                                                 .cy = 19,
+                                                                 .fontName = u"Arial",
+                                                                 .pointSize = 8,
+                                                                 TORVI_RESOURCE_ITEMS(kOptionPriceViewControls)};
 
 }  // namespace quoteboard_templates
 

@@ -41,7 +41,9 @@ std::string TreeFieldText(const char (&field)[N]) {
 }
 
 CString TreeMarketName(const MarketClassCache::MarketItem& item, int language) {
-  CString name = language == 1 ? TreeWideField(item.GBDesc) : language == 2 ? TreeWideField(item.CDesc) : TreeWideField(item.EDesc);
+  CString name = language == 1   ? TreeWideField(item.GBDesc)
+                 : language == 2 ? TreeWideField(item.CDesc)
+                                 : TreeWideField(item.EDesc);
   if (name.IsEmpty()) name = CString(win32::MultiByteToWide(TreeFieldText(item.Market), CP_ACP).c_str());
   return name;
 }
@@ -130,10 +132,10 @@ void COptionTreeView::InsertClass(HTREEITEM group, SymbolClass& symbol_class, in
   if (item == nullptr) return;
   CCommData* cache = CCommData::GetInstance();
   const std::string market = MarketClassCache::GetMarketFromClassItem(item);
-  const CString allow = cache->GetClassAllowFlag(
-      CString(win32::MultiByteToWide(market, CP_ACP).c_str()).GetString(),
-      CString(win32::MultiByteToWide(TreeFieldText(item->Class), CP_ACP).c_str()).GetString(),
-      MarketClassCache::JudgeAllowClassType(TreeFieldText(item->StatusFlag)));
+  const CString allow =
+      cache->GetClassAllowFlag(CString(win32::MultiByteToWide(market, CP_ACP).c_str()).GetString(),
+                               CString(win32::MultiByteToWide(TreeFieldText(item->Class), CP_ACP).c_str()).GetString(),
+                               MarketClassCache::JudgeAllowClassType(TreeFieldText(item->StatusFlag)));
   if (allow == u"000000000000") return;
   CTreeCtrl& tree = GetTreeCtrl();
   TVINSERTSTRUCTW insert{};
@@ -243,7 +245,8 @@ void COptionTreeView::SetLang(int language) {
          child = tree.GetNextSiblingItem(child)) {
       const DWORD_PTR data = tree.GetItemData(child);
       if (data != 0 && data != kDateItem) {
-        tree.SetItemText(child, model.GetClassTreeItemName(reinterpret_cast<const MarketClassCache::ClassItem*>(data), kind == 1));
+        tree.SetItemText(
+            child, model.GetClassTreeItemName(reinterpret_cast<const MarketClassCache::ClassItem*>(data), kind == 1));
       }
     }
   };

@@ -56,7 +56,8 @@ bool IsUsablePrice(double price) { return price != 0 && price != DBL_MAX; }
 // The callbacks are called through a copy taken under their lock, so that Close may clear
 // the member while a call runs.
 template <class Callback, class... Args>
-void CallUnderLock(std::recursive_mutex& lock, const Callback& member, const std::atomic<bool>& closing, Args&&... args) {
+void CallUnderLock(std::recursive_mutex& lock, const Callback& member, const std::atomic<bool>& closing,
+                   Args&&... args) {
   std::lock_guard<std::recursive_mutex> hold(lock);
   if (closing.load() || !member) return;
   const Callback call = member;
@@ -90,10 +91,10 @@ OptionsPriceModel::~OptionsPriceModel() {
 
 // Callbacks -----------------------------------------------------------------------------------
 
-#define OPTIONS_MODEL_SETTER(Name, Type, member, lock)          \
-  void OptionsPriceModel::Name(Type callback) {                 \
-    std::lock_guard<std::recursive_mutex> hold(lock);           \
-    member = std::move(callback);                               \
+#define OPTIONS_MODEL_SETTER(Name, Type, member, lock) \
+  void OptionsPriceModel::Name(Type callback) {        \
+    std::lock_guard<std::recursive_mutex> hold(lock);  \
+    member = std::move(callback);                      \
   }
 OPTIONS_MODEL_SETTER(SetOnRowsBuilt, RowsCallback, on_rows_built_, rows_built_lock_)
 OPTIONS_MODEL_SETTER(SetOnRowsUpdated, RowsCallback, on_rows_updated_, rows_updated_lock_)
@@ -135,7 +136,8 @@ void OptionsPriceModel::Load(const std::string& market, const std::string& symbo
   }
   LoadUnderlying(market, symbol_class, month, class_flags);
   const int category = ClassCategoryOf(class_flags);
-  if (market == "HKF" && (category == CLASS_CATEGORY_STOCK_OPTIONS_CALL || category == CLASS_CATEGORY_STOCK_OPTIONS_PUT)) {
+  if (market == "HKF" &&
+      (category == CLASS_CATEGORY_STOCK_OPTIONS_CALL || category == CLASS_CATEGORY_STOCK_OPTIONS_PUT)) {
     SendContractSize();
   }
   Series series;
@@ -190,8 +192,8 @@ void OptionsPriceModel::LoadUnderlying(const std::string& market, const std::str
     SubscribeUnderlying(PushKind::kPrice, RegSymbolInfoWarp(code.c_str(), market.c_str()), pushed);
   } else {
     code = symbol_class;
-    const auto* item = CCommData::GetInstance()->GetClassItem(market, symbol_class,
-                                                              static_cast<eClassCategoryType>(category));
+    const auto* item =
+        CCommData::GetInstance()->GetClassItem(market, symbol_class, static_cast<eClassCategoryType>(category));
     if (item == nullptr) {
       ReportUnderlying(pushed->Clone());
       return;
@@ -251,8 +253,8 @@ bool OptionsPriceModel::SubscribeUnderlying(PushKind kind, const RegSymbolInfoWa
   IBroadcastManage* broadcasts = OptionBroadcasts();
   if (broadcasts == nullptr || closing_.load()) return false;
   const boost::weak_ptr<OptionsPriceModel> weak = weak_self_;
-  const auto bound = [weak, pushed](void (OptionsPriceModel::*handler)(const Record&, const boost::shared_ptr<BasePushRespond>&,
-                                                                       Closure*)) -> PushCallback {
+  const auto bound = [weak, pushed](void (OptionsPriceModel::*handler)(
+                         const Record&, const boost::shared_ptr<BasePushRespond>&, Closure*)) -> PushCallback {
     return [weak, pushed, handler](const boost::shared_ptr<BasePushRespond>& push, Closure* closure) {
       if (const auto self = weak.lock()) (self.get()->*handler)(pushed, push, closure);
     };
@@ -271,9 +273,10 @@ bool OptionsPriceModel::SubscribeUnderlying(PushKind kind, const RegSymbolInfoWa
       broadcasts->RegSymbolPriceInfoEOSUnderlying(key, visitor_, bound(&OptionsPriceModel::OnEosUnderlyingPush));
       break;
     case PushKind::kEas:
-      broadcasts->RegSymbolPriceInfoEAS(key, visitor_, [weak](const boost::shared_ptr<BasePushRespond>& push, Closure* closure) {
-        if (const auto self = weak.lock()) self->OnEasPush(push, closure);
-      });
+      broadcasts->RegSymbolPriceInfoEAS(key, visitor_,
+                                        [weak](const boost::shared_ptr<BasePushRespond>& push, Closure* closure) {
+                                          if (const auto self = weak.lock()) self->OnEasPush(push, closure);
+                                        });
       break;
   }
   bool late = false;
@@ -285,11 +288,21 @@ bool OptionsPriceModel::SubscribeUnderlying(PushKind kind, const RegSymbolInfoWa
   if (!late) return true;
   // Close ran meanwhile and withdrew what it knew of: this one goes too.
   switch (kind) {
-    case PushKind::kPrice: broadcasts->UnRegSymbolPriceInfoPrice(key, visitor_); break;
-    case PushKind::kBidAsk: broadcasts->UnRegSymbolPriceInfoBidask(key, visitor_); break;
-    case PushKind::kUnderlying: broadcasts->UnRegSymbolPriceInfoUnderlying(key, visitor_); break;
-    case PushKind::kEosUnderlying: broadcasts->UnRegSymbolPriceInfoEOSUnderlying(key, visitor_); break;
-    case PushKind::kEas: broadcasts->UnRegSymbolPriceInfoEAS(key, visitor_); break;
+    case PushKind::kPrice:
+      broadcasts->UnRegSymbolPriceInfoPrice(key, visitor_);
+      break;
+    case PushKind::kBidAsk:
+      broadcasts->UnRegSymbolPriceInfoBidask(key, visitor_);
+      break;
+    case PushKind::kUnderlying:
+      broadcasts->UnRegSymbolPriceInfoUnderlying(key, visitor_);
+      break;
+    case PushKind::kEosUnderlying:
+      broadcasts->UnRegSymbolPriceInfoEOSUnderlying(key, visitor_);
+      break;
+    case PushKind::kEas:
+      broadcasts->UnRegSymbolPriceInfoEAS(key, visitor_);
+      break;
   }
   return false;
 }
@@ -793,16 +806,26 @@ void OptionsPriceModel::Close() {
   if (broadcasts == nullptr) return;
   // The underlying's kinds in the order they are withdrawn: its own push, the bid/ask, then
   // the equilibrium price.
-  for (const PushKind kind : {PushKind::kEosUnderlying, PushKind::kUnderlying, PushKind::kPrice, PushKind::kBidAsk,
-                              PushKind::kEas}) {
+  for (const PushKind kind :
+       {PushKind::kEosUnderlying, PushKind::kUnderlying, PushKind::kPrice, PushKind::kBidAsk, PushKind::kEas}) {
     for (const Registration& registration : underlying) {
       if (registration.kind != kind) continue;
       switch (kind) {
-        case PushKind::kEosUnderlying: broadcasts->UnRegSymbolPriceInfoEOSUnderlying(registration.key, visitor_); break;
-        case PushKind::kUnderlying: broadcasts->UnRegSymbolPriceInfoUnderlying(registration.key, visitor_); break;
-        case PushKind::kPrice: broadcasts->UnRegSymbolPriceInfoPrice(registration.key, visitor_); break;
-        case PushKind::kBidAsk: broadcasts->UnRegSymbolPriceInfoBidask(registration.key, visitor_); break;
-        case PushKind::kEas: broadcasts->UnRegSymbolPriceInfoEAS(registration.key, visitor_); break;
+        case PushKind::kEosUnderlying:
+          broadcasts->UnRegSymbolPriceInfoEOSUnderlying(registration.key, visitor_);
+          break;
+        case PushKind::kUnderlying:
+          broadcasts->UnRegSymbolPriceInfoUnderlying(registration.key, visitor_);
+          break;
+        case PushKind::kPrice:
+          broadcasts->UnRegSymbolPriceInfoPrice(registration.key, visitor_);
+          break;
+        case PushKind::kBidAsk:
+          broadcasts->UnRegSymbolPriceInfoBidask(registration.key, visitor_);
+          break;
+        case PushKind::kEas:
+          broadcasts->UnRegSymbolPriceInfoEAS(registration.key, visitor_);
+          break;
       }
     }
   }

@@ -15,11 +15,12 @@
 #include "quoteboard/edit_name_dlg.h"
 #include "quoteboard/quote_board_dock_pane.h"
 #include "quoteboard/quote_board_item.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "quoteboard/quote_board_view.h"
+#include "quoteboard/quote_cell_traits.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/rename_group_header_dlg.h"
 #include "quoteboard/tree_selection_link.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "torviapi/format_date_time_by_type.h"
 #include "ui/grid/grid_column_manager_profile.h"
 #include "ui/grid/grid_column_trait_text.h"
@@ -27,7 +28,6 @@
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
 #include "ui/panes/split_child_frame.h"
 #include "ui/widgets/list_popup.h"
-#include "quoteboard/quote_cell_traits.h"
 #include "win32/code_page.h"
 
 namespace {
@@ -226,7 +226,7 @@ void CMarketListPaneView::BuildColumns() {
   CBitmap remove_picture;
   MakeRemoveButtonBitmap(&remove_picture);
   buttons->AddButton(&remove_picture, boost::shared_ptr<CGridColumnButtonCommand>(
-                                                   new CQuoteBoardListCtrlRowCommand([this](int row) { RemoveRow(row); })));
+                                          new CQuoteBoardListCtrlRowCommand([this](int row) { RemoveRow(row); })));
   buttons->alwaysVisible = 1;
   m_Grid.InsertColumnTrait(kRemove, u"", LVCFMT_LEFT, kRemoveColumnWidth, kRemove, buttons);
   m_Grid.SetColumnWidth(kRemove, kRemoveColumnWidth);
@@ -297,18 +297,18 @@ void CMarketListPaneView::AddRow(const boost::shared_ptr<CQuoteBoardItem>& row) 
   const CString date = Wide(nhk ? data.contractTradeDate : data.expiryDate, CP_ACP);
   m_Grid.SetItemText(at, kMonth, FormatDateTimeByType(date.IsEmpty() ? nullptr : date.GetString(), 1));
   const bool option = data.futuresOptionsType == 2;
-  m_Grid.SetItemText(at, kStrike,
-                     option ? CString(Config()->DoubleToFraction(data.strikePrice, data.ticksPerPoint, data.decimals,
-                                                                 false).c_str())
-                            : CString(u"-"));
-  m_Grid.SetItemText(at, kCallPut,
-                     option ? CCommData::GetInstance()->GetCallOrPutStr(
-                                  static_cast<korvane_common::CallPutType>(data.callPut))
-                            : CString(u"-"));
+  m_Grid.SetItemText(
+      at, kStrike,
+      option ? CString(Config()->DoubleToFraction(data.strikePrice, data.ticksPerPoint, data.decimals, false).c_str())
+             : CString(u"-"));
+  m_Grid.SetItemText(
+      at, kCallPut,
+      option ? CCommData::GetInstance()->GetCallOrPutStr(static_cast<korvane_common::CallPutType>(data.callPut))
+             : CString(u"-"));
   // The closing price of the symbol's reference data, until the first price record.
-  m_Grid.SetItemText(at, kPreviousClose,
-                     CString(Config()->DoubleToFraction(data.previousClose, data.ticksPerPoint, data.decimals,
-                                                        false).c_str()));
+  m_Grid.SetItemText(
+      at, kPreviousClose,
+      CString(Config()->DoubleToFraction(data.previousClose, data.ticksPerPoint, data.decimals, false).c_str()));
   CPositionMode& positions = QuoteBoardPositionMode();
   positions.RegByAccID(SignedOnUser());
   const CString position = CCommData::GetInstance()->GetCurAccountID().empty()
@@ -495,7 +495,8 @@ void CMarketListPaneView::OnQuoteCommand(UINT id) {
     case 50000: {
       if (Master() == nullptr) return;
       if (has_row) {
-        Master()->CreateAdvOrderDlg(u"", symbol.GetString(), PriceOrZero(RowAt(selected)->GetPrice(CQuoteBoardItem::kLastMark)), -1);
+        Master()->CreateAdvOrderDlg(u"", symbol.GetString(),
+                                    PriceOrZero(RowAt(selected)->GetPrice(CQuoteBoardItem::kLastMark)), -1);
       } else {
         Master()->CreateAdvOrderDlg(-1, true);
       }

@@ -14,9 +14,13 @@ inline constexpr TorviDialogControl kMarketListControls[] = {
      u"SysListView32"},
 };
 
-inline constexpr TorviDialogTemplate kMarketListTemplate = {
-    .id = 6118, .style = WS_CHILD, .cx = 446, .cy = 70, .fontName = u"Arial", .pointSize = 8,
-    TORVI_RESOURCE_ITEMS(kMarketListControls)};
+inline constexpr TorviDialogTemplate kMarketListTemplate = {.id = 6118,
+                                                            .style = WS_CHILD,
+                                                            .cx = 446,
+                                                            .cy = 70,
+                                                            .fontName = u"Arial",
+                                                            .pointSize = 8,
+                                                            TORVI_RESOURCE_ITEMS(kMarketListControls)};
 
 }  // namespace quoteboard_templates
 

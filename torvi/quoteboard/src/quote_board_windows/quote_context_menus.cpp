@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "config_store/res_mgr.h"
-#include "module/quoteboard_module.h"
 #include "mfc/wnd.h"
+#include "module/quoteboard_module.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "win32/cursor.h"
 #include "win32/menu.h"
@@ -83,15 +83,22 @@ HMENU CreateMenuWithHead(int advanced_order, int tree_shown) {
 
 }  // namespace
 
-extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view, CWnd* owner, int row, int,
-                                                 int count, int advanced_order, int charts) {
+extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view, CWnd* owner, int row, int, int count,
+                                                 int advanced_order, int charts) {
   HMENU menu = CreateMenuWithHead(advanced_order, tree_shown);
   for (const MenuItem& item : {MenuItem{50003, 6816}, {50004, 6739}, {50005, 44796}, {50006, 44963}}) {
     Append(menu, item.id, item.text);
   }
   Separator(menu);
-  for (const MenuItem& item : {MenuItem{50024, 6733}, {50007, 6734}, {50008, 6818}, {50009, 6735}, {50010, 6736},
-                               {50011, 6737}, {50012, 6738}, {50013, 6769}, {50014, 6740}}) {
+  for (const MenuItem& item : {MenuItem{50024, 6733},
+                               {50007, 6734},
+                               {50008, 6818},
+                               {50009, 6735},
+                               {50010, 6736},
+                               {50011, 6737},
+                               {50012, 6738},
+                               {50013, 6769},
+                               {50014, 6740}}) {
     Append(menu, item.id, item.text);
   }
   if (charts) {

@@ -33,8 +33,9 @@ extern "C" IMaster* WINAPI GetMaster() { return g_master; }
 extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitQuoteBoardDocTemp() {
   if (g_quoteTemplate == nullptr) {
     quoteboard::ScopedQuoteBoardResources resources;
-    g_quoteTemplate = new QuoteBoardModule::CMultiDocTemplateEx(kQuoteTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
-                                              RUNTIME_CLASS(CQuoteBoardMDIFrame), RUNTIME_CLASS(CQuoteBoardView));
+    g_quoteTemplate =
+        new QuoteBoardModule::CMultiDocTemplateEx(kQuoteTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
+                                                  RUNTIME_CLASS(CQuoteBoardMDIFrame), RUNTIME_CLASS(CQuoteBoardView));
   }
   return g_quoteTemplate;
 }
@@ -53,7 +54,8 @@ extern "C" CView* WINAPI CreateView(CWnd* parent) {
 
 extern "C" void WINAPI CreateTickChart(LPCWSTR symbol) {
   CWnd* main = AfxGetMainWnd();
-  if (main && main->GetSafeHwnd()) main->SendMessage(QuoteBoardModule::WM_OPEN_TICK_CHART, reinterpret_cast<WPARAM>(symbol), 0);
+  if (main && main->GetSafeHwnd())
+    main->SendMessage(QuoteBoardModule::WM_OPEN_TICK_CHART, reinterpret_cast<WPARAM>(symbol), 0);
 }
 
 extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitTickViewDocTemp() {

@@ -62,8 +62,8 @@ void DrawPlainPriceCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, const CRe
 // top `rise` pixels above the cell's; `right_of_cell` puts its left edge on the cell's right
 // edge, otherwise its right edge on the cell's left edge.
 CListPopup* ShowPickList(std::unique_ptr<CListPopup>& pick_list, int* pushed, CGridListCtrlEx& owner, int nRow,
-                         int nCol, int price_type, COLORREF colour, int decimals, int ticks_per_point,
-                         double tick_size, const bool* swap, bool right_of_cell, int rise) {
+                         int nCol, int price_type, COLORREF colour, int decimals, int ticks_per_point, double tick_size,
+                         const bool* swap, bool right_of_cell, int rise) {
   if (pick_list == nullptr) {
     auto made = std::make_unique<CListPopup>();
     if (!made->Create(kPickListTemplate, nullptr)) return nullptr;
@@ -156,7 +156,8 @@ void CGridColumnTraitQuoteSideCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUS
       const int kind = m_Side == kAsk ? CQuoteBoardItem::kAskMark : CQuoteBoardItem::kBidMark;
       DWORD stamp = 0;
       const int mark = item->GetChangeMark(kind, stamp);
-      if (ChangeFill(mark, stamp, [item, kind] { item->SetChangeMark(kind, 0, 0); }, &fill)) {
+      if (ChangeFill(
+              mark, stamp, [item, kind] { item->SetChangeMark(kind, 0, 0); }, &fill)) {
         previous = dc.SetTextColor(grid_traits::kWhite);
       }
     }
@@ -207,7 +208,8 @@ void CGridColumnTraitLastCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDR
     COLORREF previous = CLR_INVALID;
     DWORD stamp = 0;
     const int mark = item->GetChangeMark(CQuoteBoardItem::kLastMark, stamp);
-    if (ChangeFill(mark, stamp, [item] { item->SetChangeMark(CQuoteBoardItem::kLastMark, 0, 0); }, &fill)) {
+    if (ChangeFill(
+            mark, stamp, [item] { item->SetChangeMark(CQuoteBoardItem::kLastMark, 0, 0); }, &fill)) {
       previous = dc.SetTextColor(grid_traits::kWhite);
     }
     dc.FillSolidRect(&rect, fill);
@@ -269,8 +271,7 @@ void CGridColumnTraitUpDown::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW
 
 // The option chain --------------------------------------------------------------------------
 
-void CGridColumnTraitOpStrikeLeftCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                    LRESULT* pResult) {
+void CGridColumnTraitOpStrikeLeftCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   CGridColumnTraitText::OnCustomDraw(owner, pLVCD, pResult);
   if (grid_traits::IsItemPrePaint(pLVCD)) {
     if ((pLVCD->nmcd.uItemState & kSelectedOrHot) != 0) {
@@ -363,8 +364,7 @@ CWnd* CGridColumnTraitOpSideCell::OnEditBegin(CGridListCtrlEx& owner, int nRow, 
                       ask ? kAskPickListRise : kOptionBidPickListRise);
 }
 
-void CGridColumnTraitOpLastSideCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                  LRESULT* pResult) {
+void CGridColumnTraitOpLastSideCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   const int nRow = grid_traits::RowOf(pLVCD);
   const bool pre = grid_traits::IsItemPrePaint(pLVCD);
   const bool post = grid_traits::IsItemPostPaint(pLVCD);
@@ -384,7 +384,9 @@ void CGridColumnTraitOpLastSideCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCU
     COLORREF fill = grid_traits::kWhite;
     DWORD stamp = 0;
     const int mark = side->GetLastUpdate(stamp);
-    if (ChangeFill(mark, stamp, [&side] { side->ClearLastUpdate(); }, &fill)) pLVCD->clrText = grid_traits::kWhite;
+    if (ChangeFill(
+            mark, stamp, [&side] { side->ClearLastUpdate(); }, &fill))
+      pLVCD->clrText = grid_traits::kWhite;
     pLVCD->clrTextBk = fill;
     *pResult |= CDRF_NOTIFYPOSTPAINT | CDRF_NEWFONT;
     return;
@@ -404,8 +406,7 @@ void CGridColumnTraitStrikeCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
     return;
   }
   if (grid_traits::IsItemPostPaint(pLVCD)) {
-    RaisedFrame(*grid_traits::DcOf(pLVCD),
-                grid_traits::CellRect(owner, grid_traits::RowOf(pLVCD), pLVCD->iSubItem));
+    RaisedFrame(*grid_traits::DcOf(pLVCD), grid_traits::CellRect(owner, grid_traits::RowOf(pLVCD), pLVCD->iSubItem));
     m_Selection.Restore(pLVCD);
   }
   CGridColumnTraitText::OnCustomDraw(owner, pLVCD, pResult);

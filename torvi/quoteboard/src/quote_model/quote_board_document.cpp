@@ -98,8 +98,7 @@ void CQuoteBoardDocument::LoadStatus() {
   }
 }
 
-int CQuoteBoardDocument::cbUpdatePropertyBySymbolDetail(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* detail,
-                                                        int group) {
+int CQuoteBoardDocument::cbUpdatePropertyBySymbolDetail(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* detail, int group) {
   if (CQuoteBoardView* view = GetQuoteBoardView()) view->OnSymbolDetail(detail, group);
   return 0;
 }

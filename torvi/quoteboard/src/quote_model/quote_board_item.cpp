@@ -140,9 +140,12 @@ void CQuoteBoardItem::SetChangeMark(int kind, int direction, DWORD stamp) {
 
 double CQuoteBoardItem::GetPrice(int kind) const {
   switch (kind) {
-    case kBidMark: return LoadShared(m_Data.bid);
-    case kAskMark: return LoadShared(m_Data.ask);
-    case kLastMark: return LoadShared(m_Data.last);
+    case kBidMark:
+      return LoadShared(m_Data.bid);
+    case kAskMark:
+      return LoadShared(m_Data.ask);
+    case kLastMark:
+      return LoadShared(m_Data.last);
   }
   return 0;
 }
@@ -172,9 +175,8 @@ void CQuoteBoardItem::MarkDirection(int kind, double stored, double incoming) {
 }
 
 CString CQuoteBoardItem::PriceText(double value, bool show_zero) const {
-  return CString(CConfigData::GetInstance()
-                     ->DoubleToFraction(value, m_Data.ticksPerPoint, m_Data.decimals, show_zero)
-                     .c_str());
+  return CString(
+      CConfigData::GetInstance()->DoubleToFraction(value, m_Data.ticksPerPoint, m_Data.decimals, show_zero).c_str());
 }
 
 void CQuoteBoardItem::UpdateBidAsk(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record) {
@@ -187,11 +189,11 @@ void CQuoteBoardItem::UpdateBidAsk(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record)
   MarkDirection(kBidMark, m_Data.bid, record.BidPremium);
   MarkDirection(kAskMark, m_Data.ask, record.AskPremium);
   NotifyCell(kBidQty, Quantity(record.BidDemand, false));
-  NotifyCell(kBid, record.BidDemand < 1 ? CString()
+  NotifyCell(kBid, record.BidDemand < 1     ? CString()
                    : (record.AOFlags & 0x2) ? CString(u"AO")
                                             : PriceText(record.BidPremium, true));
   NotifyCell(kAskQty, Quantity(record.AskDemand, false));
-  NotifyCell(kAsk, record.AskDemand < 1 ? CString()
+  NotifyCell(kAsk, record.AskDemand < 1     ? CString()
                    : (record.AOFlags & 0x4) ? CString(u"AO")
                                             : PriceText(record.AskPremium, true));
   StoreShared(m_Data.bid, record.BidPremium);

@@ -88,8 +88,8 @@ void CQuoteBoardModel::CallRowAdded(const Row& row) {
 }
 
 void CQuoteBoardModel::Subscribe(const Row& row, const RegSymbolInfoWarp& key) {
-  const auto callback = boost::bind(&CQuoteBoardModel::OnPricePush, this, row, boost::placeholders::_1,
-                                    boost::placeholders::_2);
+  const auto callback =
+      boost::bind(&CQuoteBoardModel::OnPricePush, this, row, boost::placeholders::_1, boost::placeholders::_2);
   IBroadcastManage* broadcasts = IBroadcastManage2::Manager();
   if (row->IsUnderlying()) {
     m_setUnderlyingKeys.insert(key);
@@ -142,9 +142,8 @@ CQuoteBoardModel::Row CQuoteBoardModel::BuildUnderlyingRow(const std::string& co
   CCommData* cache = CCommData::GetInstance();
   const SymbolCache::UnderlyingItem* underlying = cache->GetUnderLyingDetail(code);
   if (underlying == nullptr) return Row();
-  const std::string key_text =
-      class_item ? TextOf(class_item->Class, sizeof(class_item->Class))
-                 : TextOf(underlying->Underlying, sizeof(underlying->Underlying));
+  const std::string key_text = class_item ? TextOf(class_item->Class, sizeof(class_item->Class))
+                                          : TextOf(underlying->Underlying, sizeof(underlying->Underlying));
   std::string exchange = "HKF";
   if (class_item) {
     exchange = TextOf(underlying->Exchange, sizeof(underlying->Exchange));
@@ -243,8 +242,8 @@ void CQuoteBoardModel::AddRows(const std::vector<Row>& rows) {
 int CQuoteBoardModel::RemoveSymbol(const Row& row) {
   if (!row) return 0;
   CCSAutoLock hold(m_pLock);
-  const auto found = m_mapRows.find(row->GetModelKey().empty() ? std::string(row->GetData().symbol)
-                                                               : row->GetModelKey());
+  const auto found =
+      m_mapRows.find(row->GetModelKey().empty() ? std::string(row->GetData().symbol) : row->GetModelKey());
   if (found == m_mapRows.end()) return 0;
   const Row filed = found->second;
   Unsubscribe(filed);
@@ -322,8 +321,7 @@ void CQuoteBoardModel::OnPositionsUpdate(Positions& positions) {
   }
 }
 
-void CQuoteBoardModel::GetExchangeStatusHandler(const boost::shared_ptr<BasePushRespond>& push,
-                                                PushClosure* closure) {
+void CQuoteBoardModel::GetExchangeStatusHandler(const boost::shared_ptr<BasePushRespond>& push, PushClosure* closure) {
   if (closure == nullptr) return;
   *closure = boost::bind(&CQuoteBoardModel::OnExchangeStatus, this, push);
 }

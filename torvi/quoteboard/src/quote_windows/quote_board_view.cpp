@@ -7,10 +7,11 @@
 #include "common_api/position_mode.h"
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
+#include "config_store/support_feature_base.h"
 #include "module/frame_below_form.h"
-#include "module/quoteboard_module.h"
 #include "module/order_form_steps.h"
 #include "module/quoteboard_ids.h"
+#include "module/quoteboard_module.h"
 #include "order_ticket/price_text.h"
 #include "quoteboard/quote_board_document.h"
 #include "quoteboard/quote_board_frame.h"
@@ -22,7 +23,6 @@
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/error_rsp.h"
-#include "config_store/support_feature_base.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
 #include "win32/message_queue.h"
@@ -302,17 +302,18 @@ void CQuoteBoardView::SetAccount(const CString& account) {
     const auto* item = reinterpret_cast<CQuoteBoardItem*>(m_pGrid->GetItemData(row));
     if (item == nullptr) continue;
     positions.RegByAccID(SignedOnUser());
-    const CString text = m_strAccount.IsEmpty()
-                             ? CString(u"0")
-                             : CString(FormatIntegerToString(positions.GetPositionValue(item->GetData().symbol), true).c_str());
+    const CString text =
+        m_strAccount.IsEmpty()
+            ? CString(u"0")
+            : CString(FormatIntegerToString(positions.GetPositionValue(item->GetData().symbol), true).c_str());
     m_pGrid->SetItemText(row, quote_columns::kPosition, text);
   }
 }
 
 bool CQuoteBoardView::CheckSymbolLimit() {
   if (m_pGrid == nullptr || m_pGrid->GetItemCount() < kQuoteTabSymbolLimit) return true;
-  TrvMessageBox(this, u"QuoteBoard", u"Symbol add over limit. (20 per tab)", nullptr, CSize(0, 0),
-                kTrvMessageBoxOk, TRUE);
+  TrvMessageBox(this, u"QuoteBoard", u"Symbol add over limit. (20 per tab)", nullptr, CSize(0, 0), kTrvMessageBoxOk,
+                TRUE);
   return false;
 }
 
@@ -468,8 +469,7 @@ void CQuoteBoardView::LoadTabState(CSettingsStore& store) {
 }
 
 void CQuoteBoardView::RestoreTabState(const CString& account, const CString& list, bool is_list2,
-                                      const CString& group_infos, const CString& row_group_info, int qty,
-                                      int confirm) {
+                                      const CString& group_infos, const CString& row_group_info, int qty, int confirm) {
   m_AccountEdit.SetAccount(account, account);
   m_strAccount = account;
   m_nQty = qty;

@@ -10,8 +10,8 @@
 #include "common_api/i_master.h"
 #include "config_store/config_data.h"
 #include "layout/ui_module.h"
-#include "mfc/ole_date_time.h"
 #include "mfc/c_time.h"
+#include "mfc/ole_date_time.h"
 #include "module/chart_caption.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/quoteboard_exports.h"
@@ -127,11 +127,9 @@ void CTickView::SetSymbol(const char* block) {
   IBroadcastManage* broadcasts = IBroadcastManage2::Manager();
   if (!m_szSymbol.empty()) broadcasts->UnRegisterSymbolTicker(RegSymbolInfoWarp(m_szSymbol, true), this);
   m_szSymbol = symbol;
-  broadcasts->RegisterSymbolTicker(
-      RegSymbolInfoWarp(m_szSymbol, true), this,
-      [this](const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure) {
-        OnTickerPush(push, closure);
-      });
+  broadcasts->RegisterSymbolTicker(RegSymbolInfoWarp(m_szSymbol, true), this,
+                                   [this](const boost::shared_ptr<BasePushRespond>& push,
+                                          boost::function<void()>* closure) { OnTickerPush(push, closure); });
   LoadSymbolInfo();
 }
 

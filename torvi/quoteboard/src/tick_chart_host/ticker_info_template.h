@@ -10,14 +10,18 @@
 namespace quoteboard_templates {
 
 inline constexpr TorviDialogControl kTickerInfoControls[] = {
-    {TDK_RTEXT, 6000, u"PRICE ", 2, 1, 35, 12},  {TDK_LTEXT, 6004, nullptr, 38, 1, 50, 12},
-    {TDK_RTEXT, 6001, u"VOL ", 2, 14, 35, 12},   {TDK_LTEXT, 6006, nullptr, 38, 14, 50, 12},
-    {TDK_RTEXT, 6002, u"TIME ", 2, 27, 35, 12},  {TDK_LTEXT, 6007, nullptr, 38, 27, 50, 12},
+    {TDK_RTEXT, 6000, u"PRICE ", 2, 1, 35, 12}, {TDK_LTEXT, 6004, nullptr, 38, 1, 50, 12},
+    {TDK_RTEXT, 6001, u"VOL ", 2, 14, 35, 12},  {TDK_LTEXT, 6006, nullptr, 38, 14, 50, 12},
+    {TDK_RTEXT, 6002, u"TIME ", 2, 27, 35, 12}, {TDK_LTEXT, 6007, nullptr, 38, 27, 50, 12},
 };
 
-inline constexpr TorviDialogTemplate kTickerInfoTemplate = {
-    .id = 6114, .style = WS_POPUP, .cx = 90, .cy = 40, .fontName = u"Arial", .pointSize = 8,
-    TORVI_RESOURCE_ITEMS(kTickerInfoControls)};
+inline constexpr TorviDialogTemplate kTickerInfoTemplate = {.id = 6114,
+                                                            .style = WS_POPUP,
+                                                            .cx = 90,
+                                                            .cy = 40,
+                                                            .fontName = u"Arial",
+                                                            .pointSize = 8,
+                                                            TORVI_RESOURCE_ITEMS(kTickerInfoControls)};
 
 }  // namespace quoteboard_templates
 

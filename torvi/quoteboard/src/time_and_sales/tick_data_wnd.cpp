@@ -97,7 +97,8 @@ StampFields ReadStamp(const std::string& text) {
   std::size_t at = 0;
   for (int field = 0; field < 6; ++field) {
     int read = 0;
-    for (; read < widths[field] && at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++read, ++at) {
+    for (; read < widths[field] && at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+         ++read, ++at) {
       *targets[field] = *targets[field] * 10 + (text[at] - '0');
     }
     if (read < widths[field]) return fields;
@@ -114,7 +115,8 @@ bool ReadTimeOfDay(const std::string& text, int* hour, int* minute, int* second)
   for (int field = 0; field < 3; ++field) {
     const char tens = text[8 + 2 * field];
     const char ones = text[9 + 2 * field];
-    if (!std::isdigit(static_cast<unsigned char>(tens)) || !std::isdigit(static_cast<unsigned char>(ones))) return false;
+    if (!std::isdigit(static_cast<unsigned char>(tens)) || !std::isdigit(static_cast<unsigned char>(ones)))
+      return false;
     *targets[field] = (tens - '0') * 10 + (ones - '0');
   }
   return *hour < 24 && *minute < 60 && *second < 60;
@@ -122,8 +124,8 @@ bool ReadTimeOfDay(const std::string& text, int* hour, int* minute, int* second)
 
 COleDateTime StampTime(const StampFields& fields) {
   COleDateTime time;
-  if (!fields.complete || time.SetDateTime(fields.year, fields.month, fields.day, fields.hour, fields.minute,
-                                           fields.second) != 0) {
+  if (!fields.complete ||
+      time.SetDateTime(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second) != 0) {
     time.SetStatus(COleDateTime::invalid);
   }
   return time;
@@ -171,7 +173,8 @@ int CTickDataWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
       {u"Qty", LVCFMT_RIGHT, nullptr, nullptr},
       {u"Price", LVCFMT_RIGHT, CGridColumnTraitNormalPriceCell::CreateInstance(), nullptr},
       {u"Time", LVCFMT_LEFT, nullptr, nullptr},
-      {u"DealSource", LVCFMT_LEFT, CGridColumnTraitText::CreateInstance(), CGridHeaderCtrlTraitTypeFilter::CreateInstance()},
+      {u"DealSource", LVCFMT_LEFT, CGridColumnTraitText::CreateInstance(),
+       CGridHeaderCtrlTraitTypeFilter::CreateInstance()},
   };
   for (const auto& column : columns) {
     const int at = m_Grid.GetColumnCount();

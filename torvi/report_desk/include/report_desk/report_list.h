@@ -127,7 +127,6 @@ class CGridColumnTraitSchedule : public CGridColumnTraitCombo {
   CFont m_BoldFont;
 };
 
-
 class CGridColumnTraitReportRemove : public CGridColumnTraitText {
  public:
   static CGridColumnTraitReportRemove* CreateInstance() { return new CGridColumnTraitReportRemove; }

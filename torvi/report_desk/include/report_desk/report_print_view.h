@@ -36,7 +36,8 @@ class CReportPrintView : public CBaseFormView, public report_desk::PrintColumns 
   void SetFont(int size) override;
   using CBaseFormView::SetFont;
 
-  void OnReportOrdersListRsp(const boost::shared_ptr<CAPITrait>& handle, int reportID, boost::function<void()>* closure);
+  void OnReportOrdersListRsp(const boost::shared_ptr<CAPITrait>& handle, int reportID,
+                             boost::function<void()>* closure);
   void FillReportOrders(int reportID, const std::vector<report_desk::ReportPrintData>& prints);
   void OnReportPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure);
   void ApplyReportPush(const report_desk::ReportPrintData& print);

@@ -18,8 +18,8 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/report_records.h"
-#include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_column_manager_profile.h"
+#include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/traits/grid_column_trait_xp_font.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/trv_message_box.h"
@@ -49,9 +49,9 @@ struct ColumnSetup {
 };
 
 constexpr ColumnSetup kColumns[CAvailableReportsPane::kColumnCount - 1] = {
-    {u"     ", 0},          {u"REPORT ID", 20},    {u"REPORT FILE NAME", 20}, {u"PRINT ID", 20},
-    {u"CATEGORY", 20},      {u"NAME", 20},         {u"CREATED BY", 0},        {u"CREATED TIME", 0},
-    {u"CREATED DATE", 20},  {u"", 0},              {u"", 0},                  {u"", 0},
+    {u"     ", 0}, {u"REPORT ID", 20}, {u"REPORT FILE NAME", 20}, {u"PRINT ID", 20},     {u"CATEGORY", 20},
+    {u"NAME", 20}, {u"CREATED BY", 0}, {u"CREATED TIME", 0},      {u"CREATED DATE", 20}, {u"", 0},
+    {u"", 0},      {u"", 0},
 };
 
 CGridColumnTrait* TraitOf(int column) {
@@ -100,7 +100,9 @@ CAvailableReportsPane::~CAvailableReportsPane() {
   if (m_hAvaReportWnd != nullptr && m_hAvaReportWnd == GetSafeHwnd()) m_hAvaReportWnd = nullptr;
 }
 
-void CAvailableReportsPane::SetSenderForTesting(Sender sender) { report_desk::SetReportRequestSender(std::move(sender)); }
+void CAvailableReportsPane::SetSenderForTesting(Sender sender) {
+  report_desk::SetReportRequestSender(std::move(sender));
+}
 
 UINT CAvailableReportsPane::GetDlgTemplateID() const { return kAvailableReportsTemplate; }
 
@@ -375,8 +377,8 @@ void CAvailableReportsPane::OpenRow(int row) {
     SetNotDownloaded(row);
     return;
   }
-  const auto answer = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, u"Open", path.GetString(), nullptr, nullptr,
-                                                              SW_SHOWDEFAULT));
+  const auto answer =
+      reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, u"Open", path.GetString(), nullptr, nullptr, SW_SHOWDEFAULT));
   if (answer != SE_ERR_NOASSOC) return;
   // No program is associated with PDF files: the system asks the user for one.
   std::vector<WCHAR> full(static_cast<size_t>(path.GetLength()) + 261, 0);
@@ -418,7 +420,8 @@ void CAvailableReportsPane::DownloadPDF(int row) {
   std::snprintf(handle->GetData().ReportNo, sizeof(handle->GetData().ReportNo), "%s", static_cast<LPCSTR>(narrow));
   const int sequence = ++m_nDownloadSequence;
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CAvailableReportsPane::API_request_download_report_pdf_RSP, this, _1, sequence, _2);
+  handle->m_fnCallback =
+      boost::bind(&CAvailableReportsPane::API_request_download_report_pdf_RSP, this, _1, sequence, _2);
   m_PendingDownloads[sequence] = RowKey(row);
   m_wndList.SetItemData(row, kDownloading);
   m_wndList.SetItemText(row, kStateColumn, kDownloadingText);
@@ -430,7 +433,8 @@ void CAvailableReportsPane::API_request_download_report_pdf_RSP(const boost::sha
                                                                 int sequence, boost::function<void()>* closure) {
   if (!boost::dynamic_pointer_cast<CAPI_request_download_report_pdf>(handle)) return;
   if (handle->m_pRspError != nullptr) {
-    if (closure != nullptr) *closure = boost::bind(&CAvailableReportsPane::handle_download_report_pdf, this, sequence, 0);
+    if (closure != nullptr)
+      *closure = boost::bind(&CAvailableReportsPane::handle_download_report_pdf, this, sequence, 0);
     throw new CAPIException(handle->m_pRspError->ErrNo);
   }
   const auto* reply = dynamic_cast<const _download_report_pdf_rsp_t*>(handle->m_pAPIStruct);

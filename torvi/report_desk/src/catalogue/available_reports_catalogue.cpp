@@ -25,16 +25,19 @@ void CAvailableReportsPane::SerialData(BOOL load) {
   m_ReportPath.CheckReportFolder();
   std::vector<const AvailableReportData*> newest_first;
   newest_first.reserve(m_Records.size());
-  for (auto record = m_Records.rbegin(); record != m_Records.rend(); ++record) newest_first.push_back(record->second.get());
-  const bool written = report_desk::ReplaceCatalogueFile(CataloguePath(m_ReportPath.GetReportPath(), report_desk::kCatalogueFileName),
-                                                         report_desk::FormatCatalogue(newest_first));
+  for (auto record = m_Records.rbegin(); record != m_Records.rend(); ++record)
+    newest_first.push_back(record->second.get());
+  const bool written =
+      report_desk::ReplaceCatalogueFile(CataloguePath(m_ReportPath.GetReportPath(), report_desk::kCatalogueFileName),
+                                        report_desk::FormatCatalogue(newest_first));
   m_Records.clear();
   if (written) SerialDelOldData();
 }
 
 void CAvailableReportsPane::SerialLoadOldData() {
-  auto records = report_desk::ReadCatalogueFile(CataloguePath(m_ReportPath.GetReportPath(), report_desk::kOldCatalogueFileName),
-                                                report_desk::CatalogueLayout::kOld);
+  auto records =
+      report_desk::ReadCatalogueFile(CataloguePath(m_ReportPath.GetReportPath(), report_desk::kOldCatalogueFileName),
+                                     report_desk::CatalogueLayout::kOld);
   // After the rows already there; a key already listed is skipped whole.
   ListLoadedRecords(records, m_wndList.GetItemCount());
 }

@@ -44,9 +44,7 @@ CGeneralInfoDlg::~CGeneralInfoDlg() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
 }
 
-BOOL CGeneralInfoDlg::CreateIn(CWnd* parent) {
-  return report_desk::CreateChildDialog(*this, kTemplate, parent);
-}
+BOOL CGeneralInfoDlg::CreateIn(CWnd* parent) { return report_desk::CreateChildDialog(*this, kTemplate, parent); }
 
 CComboBox* CGeneralInfoDlg::Category() { return static_cast<CComboBox*>(GetDlgItem(kCategoryCombo)); }
 CEdit* CGeneralInfoDlg::NameEdit() { return static_cast<CEdit*>(GetDlgItem(kNameEdit)); }

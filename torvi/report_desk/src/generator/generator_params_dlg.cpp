@@ -11,16 +11,16 @@
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
-#include "module/report_desk_ids.h"
 #include "module/created_by.h"
 #include "module/narrow_field.h"
+#include "module/report_desk_ids.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "params/param_rows.h"
-#include "report_desk/report_schedule_dlg.h"
-#include "report_desk/report_schedule_pane.h"
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_generator_views.h"
+#include "report_desk/report_schedule_dlg.h"
+#include "report_desk/report_schedule_pane.h"
 #include "report_desk/report_tool_tip_dlg.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handle_record.h"
@@ -181,8 +181,7 @@ void CGeneratorParameretsDlg::OnGenerateRsp(const boost::shared_ptr<CAPITrait>& 
   *closure = [this, sequence, number, creator, state] { OnGenerateDone(sequence, number, creator, state); };
 }
 
-void CGeneratorParameretsDlg::OnGenerateDone(int sequence, const CString& reportNo, const CString& creator,
-                                             int state) {
+void CGeneratorParameretsDlg::OnGenerateDone(int sequence, const CString& reportNo, const CString& creator, int state) {
   const auto pending = m_Pending.find(sequence);
   const CString values = pending == m_Pending.end() ? CString() : pending->second;
   if (pending != m_Pending.end()) m_Pending.erase(pending);

@@ -7,17 +7,17 @@
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
-#include "module/report_desk_ids.h"
 #include "module/narrow_field.h"
+#include "module/report_desk_ids.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
 #include "report_desk/available_reports_pane.h"
 #include "report_desk/general_info_dlg.h"
 #include "report_desk/generator_params_dlg.h"
-#include "report_desk/report_schedule_dlg.h"
 #include "report_desk/report_generator_pane.h"
 #include "report_desk/report_generator_views.h"
 #include "report_desk/report_params.h"
+#include "report_desk/report_schedule_dlg.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/broadcast_manage.h"
@@ -107,7 +107,8 @@ void CReportGeneratorFormView::ShowReportControls(BOOL show) {
 void CReportGeneratorFormView::SelectReport(int reportID, const CString& name, const std::vector<int>& parameterIDs) {
   if (CWnd* generate = GetDlgItem(kGenerateButton)) generate->EnableWindow(TRUE);
   ShowPrintsOf(reportID, name, parameterIDs);
-  if (m_pInfoDlg && m_pInfoDlg->GetSafeHwnd() != nullptr) m_pInfoDlg->SetReportInfo(reportID, name, CategoryOf(reportID));
+  if (m_pInfoDlg && m_pInfoDlg->GetSafeHwnd() != nullptr)
+    m_pInfoDlg->SetReportInfo(reportID, name, CategoryOf(reportID));
 }
 
 void CReportGeneratorFormView::RenameReport(int reportID, const CString& name) {

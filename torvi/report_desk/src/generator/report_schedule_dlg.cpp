@@ -38,9 +38,7 @@ CReportScheduleDlg::~CReportScheduleDlg() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
 }
 
-BOOL CReportScheduleDlg::CreateIn(CWnd* parent) {
-  return report_desk::CreateChildDialog(*this, kTemplate, parent);
-}
+BOOL CReportScheduleDlg::CreateIn(CWnd* parent) { return report_desk::CreateChildDialog(*this, kTemplate, parent); }
 
 void CReportScheduleDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

@@ -1,7 +1,7 @@
 #include "report_desk/report_list.h"
 
-#include "grid/traits/trait_drawing.h"
 #include "config_store/config_data.h"
+#include "grid/traits/trait_drawing.h"
 #include "mfc/message_map.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "win32/listview.h"

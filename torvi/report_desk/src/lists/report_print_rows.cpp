@@ -255,7 +255,8 @@ void ReportPrintRows::Click(int row, int column, CReportToolTipDlg* tip, const s
   if (CAvailableReportsPane::m_hAvaReportWnd != nullptr) {
     CString wanted;
     wanted.Format(u"%s_%s", m_List.GetItemText(row, kStoredTimeColumn).GetString(), key.GetString());
-    ::SendMessageW(CAvailableReportsPane::m_hAvaReportWnd, WM_SEL_AVAILABLE_REPORT, reinterpret_cast<WPARAM>(&wanted), 0);
+    ::SendMessageW(CAvailableReportsPane::m_hAvaReportWnd, WM_SEL_AVAILABLE_REPORT, reinterpret_cast<WPARAM>(&wanted),
+                   0);
   }
 }
 

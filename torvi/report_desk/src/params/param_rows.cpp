@@ -67,8 +67,7 @@ ParamRows::ParamRows(DateStyle dates) : m_Dates(dates) {}
 
 ParamRows::~ParamRows() = default;
 
-void ParamRows::Create(CWnd* host, CFont* font, const std::vector<ReportParamData>& params,
-                       const ParamCodeMap& codes) {
+void ParamRows::Create(CWnd* host, CFont* font, const std::vector<ReportParamData>& params, const ParamCodeMap& codes) {
   for (const auto& entry : codes) m_Codes[entry.first] = entry.second;
   for (const ReportParamData& param : params) {
     auto row = std::make_unique<Row>();
@@ -234,12 +233,16 @@ void ParamScroll::Step(CWnd& wnd, UINT code, int track) {
       if (position < info.nMax - page) moved = -1, position += 1;
       break;
     case SB_PAGEUP:
-      if (position < info.nMin + 5) moved = position - info.nMin, position = info.nMin;
-      else moved = 5, position -= 5;
+      if (position < info.nMin + 5)
+        moved = position - info.nMin, position = info.nMin;
+      else
+        moved = 5, position -= 5;
       break;
     case SB_PAGEDOWN:
-      if (position > info.nMax - 5) moved = -(info.nMax - position), position = info.nMax;
-      else moved = -5, position += 5;
+      if (position > info.nMax - 5)
+        moved = -(info.nMax - position), position = info.nMax;
+      else
+        moved = -5, position += 5;
       break;
     // The steps to a place move the content from where it is, which is where the bar is
     // unless a step went past the bar's last page.

@@ -45,8 +45,8 @@ END_MESSAGE_MAP()
 CReportScheduleFormView::CReportScheduleFormView() : CFormView(kTemplate) {}
 
 CReportScheduleFormView::~CReportScheduleFormView() {
-  for (IScheduleDialog* dialog : {static_cast<IScheduleDialog*>(m_pParamDlg.get()),
-                                  static_cast<IScheduleDialog*>(m_pInfoDlg.get())}) {
+  for (IScheduleDialog* dialog :
+       {static_cast<IScheduleDialog*>(m_pParamDlg.get()), static_cast<IScheduleDialog*>(m_pInfoDlg.get())}) {
     if (dialog != nullptr && dialog->GetDialogWindow() != nullptr) dialog->GetDialogWindow()->DestroyWindow();
   }
 }
@@ -65,9 +65,7 @@ std::unique_ptr<IScheduleParamsDialog> CReportScheduleFormView::MakeParamsDialog
 }
 
 CWnd* CReportScheduleFormView::InfoWindow() const { return m_pInfoDlg ? m_pInfoDlg->GetDialogWindow() : nullptr; }
-CWnd* CReportScheduleFormView::ParamsWindow() const {
-  return m_pParamDlg ? m_pParamDlg->GetDialogWindow() : nullptr;
-}
+CWnd* CReportScheduleFormView::ParamsWindow() const { return m_pParamDlg ? m_pParamDlg->GetDialogWindow() : nullptr; }
 
 void CReportScheduleFormView::OnInitialUpdate() {
   CFormView::OnInitialUpdate();
@@ -80,7 +78,8 @@ void CReportScheduleFormView::OnInitialUpdate() {
   m_wndList.SetHeaderColors(RGB(95, 117, 122), RGB(255, 255, 255));
   m_wndList.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
   m_wndList.InsertHiddenLabelColumn();
-  m_wndList.InsertColumnTrait(kButtonColumn, u"     ", LVCFMT_LEFT, 120, 0, CGridColumnTraitTaskButton::CreateInstance());
+  m_wndList.InsertColumnTrait(kButtonColumn, u"     ", LVCFMT_LEFT, 120, 0,
+                              CGridColumnTraitTaskButton::CreateInstance());
   m_pReportNameTrait = CGridColumnTraitSchedule::CreateInstance();
   m_pReportNameTrait->SetStyle(m_pReportNameTrait->GetStyle() | CBS_DROPDOWNLIST);
   m_wndList.InsertColumnTrait(kReportNameColumn, u"REPORT NAME", LVCFMT_LEFT, 120, 1, m_pReportNameTrait);
@@ -97,8 +96,8 @@ void CReportScheduleFormView::OnInitialUpdate() {
   // The two dialogs come from their seams; each starts (and sends what it asks) as it is made.
   m_pInfoDlg = MakeInfoDialog();
   m_pParamDlg = MakeParamsDialog();
-  for (IScheduleDialog* dialog : {static_cast<IScheduleDialog*>(m_pInfoDlg.get()),
-                                  static_cast<IScheduleDialog*>(m_pParamDlg.get())}) {
+  for (IScheduleDialog* dialog :
+       {static_cast<IScheduleDialog*>(m_pInfoDlg.get()), static_cast<IScheduleDialog*>(m_pParamDlg.get())}) {
     if (dialog == nullptr) continue;
     dialog->SetCaptionFont(&m_ViewFont);
     if (dialog->CreateIn(this) && dialog->GetDialogWindow() != nullptr) dialog->GetDialogWindow()->ShowWindow(SW_SHOW);
@@ -151,7 +150,8 @@ void CReportScheduleFormView::API_report_list_RSP(const boost::shared_ptr<CAPITr
 }
 
 void CReportScheduleFormView::SetReportList(const std::vector<report_desk::ReportListData>& reports) {
-  for (const auto& report : reports) m_Catalogue[report.ReportID] = std::make_unique<report_desk::ReportListData>(report);
+  for (const auto& report : reports)
+    m_Catalogue[report.ReportID] = std::make_unique<report_desk::ReportListData>(report);
 }
 
 void CReportScheduleFormView::LoadTask(int taskID) {
@@ -177,10 +177,10 @@ void CReportScheduleFormView::API_generate_report_task_list_RSP(const boost::sha
   for (int i = 0; reply->Items != nullptr && i < reply->TotalItem; ++i) {
     const generate_report_task_item_t& item = reply->Items[i];
     // Of two entries of one report the first stays.
-    reports.emplace(item.ReportID, TaskListData{report_desk::NarrowField(item.ReportName),
-                                                report_desk::NarrowField(item.ReportClassName),
-                                                report_desk::NarrowField(item.CreatedBy),
-                                                report_desk::NarrowField(item.ParamValues)});
+    reports.emplace(
+        item.ReportID,
+        TaskListData{report_desk::NarrowField(item.ReportName), report_desk::NarrowField(item.ReportClassName),
+                     report_desk::NarrowField(item.CreatedBy), report_desk::NarrowField(item.ParamValues)});
   }
   *closure = [this, taskID, reports = std::move(reports)] { FillTaskReports(reports, taskID); };
 }

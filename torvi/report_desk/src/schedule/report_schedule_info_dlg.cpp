@@ -28,9 +28,7 @@ namespace {
 
 constexpr int kUnreadableTime = 14299;
 
-bool IsTimeOfDay(int taskDateTime) {
-  return taskDateTime >= 0 && taskDateTime / 100 <= 23 && taskDateTime % 100 <= 59;
-}
+bool IsTimeOfDay(int taskDateTime) { return taskDateTime >= 0 && taskDateTime / 100 <= 23 && taskDateTime % 100 <= 59; }
 
 }  // namespace
 
@@ -47,9 +45,7 @@ CReportScheduleInfoDlg::~CReportScheduleInfoDlg() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
 }
 
-BOOL CReportScheduleInfoDlg::CreateIn(CWnd* parent) {
-  return report_desk::CreateChildDialog(*this, kTemplate, parent);
-}
+BOOL CReportScheduleInfoDlg::CreateIn(CWnd* parent) { return report_desk::CreateChildDialog(*this, kTemplate, parent); }
 
 void CReportScheduleInfoDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -143,9 +139,8 @@ void CReportScheduleInfoDlg::OnBnClickedConfirm() {
   report_desk::SendReportRequest(handle);
 }
 
-void CReportScheduleInfoDlg::API_report_task_update_RSP(const boost::shared_ptr<CAPITrait>& handle,
-                                                        const CString& name, int taskDateTime,
-                                                        boost::function<void()>* closure) {
+void CReportScheduleInfoDlg::API_report_task_update_RSP(const boost::shared_ptr<CAPITrait>& handle, const CString& name,
+                                                        int taskDateTime, boost::function<void()>* closure) {
   if (handle->m_pRspError != nullptr) {
     if (closure != nullptr) *closure = [this] { OnTaskUpdated(-1, CString(), 0, 0); };
     throw new CAPIException(handle->m_pRspError->ErrNo);

@@ -70,7 +70,8 @@ void CReportSchedulePane::SetFont(int size) {
 }
 
 LRESULT CReportSchedulePane::OnTaskAdd(WPARAM wParam, LPARAM) {
-  if (m_pMediator && m_pMediator->GetTreeView() != nullptr) m_pMediator->GetTreeView()->RequestTask(static_cast<int>(wParam));
+  if (m_pMediator && m_pMediator->GetTreeView() != nullptr)
+    m_pMediator->GetTreeView()->RequestTask(static_cast<int>(wParam));
   return 0;
 }
 

@@ -80,7 +80,8 @@ void CReportScheduleTreeView::SetLang(int) {
 }
 
 void CReportScheduleTreeView::SendTaskList(
-    int taskID, void (CReportScheduleTreeView::*callback)(const boost::shared_ptr<CAPITrait>&, boost::function<void()>*)) {
+    int taskID,
+    void (CReportScheduleTreeView::*callback)(const boost::shared_ptr<CAPITrait>&, boost::function<void()>*)) {
   auto handle = CAPI_report_task_list_field::CreateInstance();
   handle->GetData().TaskID = taskID;
   handle->m_pVistor = this;

@@ -40,9 +40,7 @@ CScheduleParameretsDlg::~CScheduleParameretsDlg() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
 }
 
-BOOL CScheduleParameretsDlg::CreateIn(CWnd* parent) {
-  return report_desk::CreateChildDialog(*this, kTemplate, parent);
-}
+BOOL CScheduleParameretsDlg::CreateIn(CWnd* parent) { return report_desk::CreateChildDialog(*this, kTemplate, parent); }
 
 void CScheduleParameretsDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -71,7 +69,7 @@ BOOL CScheduleParameretsDlg::OnInitDialog() {
 }
 
 void CScheduleParameretsDlg::API_report_settings_list_RSP(const boost::shared_ptr<CAPITrait>& handle,
-                                                           boost::function<void()>* closure) {
+                                                          boost::function<void()>* closure) {
   std::vector<report_desk::ReportParamData> params;
   report_desk::ParamCodeMap codes;
   if (!report_desk::ReadSettingsReply(handle, params, codes) || closure == nullptr) return;
@@ -146,8 +144,8 @@ bool CScheduleParameretsDlg::InsertTaskReport() {
   return true;
 }
 
-void CScheduleParameretsDlg::API_generate_report_task_insert_RSP(const boost::shared_ptr<CAPITrait>& handle,
-                                                                  int taskID, boost::function<void()>* closure) {
+void CScheduleParameretsDlg::API_generate_report_task_insert_RSP(const boost::shared_ptr<CAPITrait>& handle, int taskID,
+                                                                 boost::function<void()>* closure) {
   if (handle->m_pRspError != nullptr) {
     if (closure != nullptr) *closure = [this, taskID] { OnTaskReportInserted(taskID); };
     throw new CAPIException(handle->m_pRspError->ErrNo);
@@ -176,14 +174,15 @@ void CScheduleParameretsDlg::OnBnClickedUpdateParams() {
   field.TotalItem = static_cast<int>(m_ParamIDs.size());
   field.Params = params.release();
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CScheduleParameretsDlg::API_generate_report_task_update_RSP, this, _1, values, _2);
+  handle->m_fnCallback =
+      boost::bind(&CScheduleParameretsDlg::API_generate_report_task_update_RSP, this, _1, values, _2);
   report_desk::SendReportRequest(handle);
   m_UpdateButton.EnableWindow(FALSE);
 }
 
 void CScheduleParameretsDlg::API_generate_report_task_update_RSP(const boost::shared_ptr<CAPITrait>& handle,
-                                                                  const CString& values,
-                                                                  boost::function<void()>* closure) {
+                                                                 const CString& values,
+                                                                 boost::function<void()>* closure) {
   if (handle->m_pRspError != nullptr) {
     if (closure != nullptr) *closure = [this, values] { OnTaskReportUpdated(-1, -1, values); };
     throw new CAPIException(handle->m_pRspError->ErrNo);
@@ -192,7 +191,8 @@ void CScheduleParameretsDlg::API_generate_report_task_update_RSP(const boost::sh
   const bool done = reply != nullptr && reply->Result == 1;
   const int taskID = done ? reply->TaskID : -1;
   const int reportID = done ? reply->ReportID : -1;
-  if (closure != nullptr) *closure = [this, taskID, reportID, values] { OnTaskReportUpdated(taskID, reportID, values); };
+  if (closure != nullptr)
+    *closure = [this, taskID, reportID, values] { OnTaskReportUpdated(taskID, reportID, values); };
 }
 
 void CScheduleParameretsDlg::OnTaskReportUpdated(int taskID, int reportID, const CString& values) {

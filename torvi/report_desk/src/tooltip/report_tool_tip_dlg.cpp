@@ -119,7 +119,8 @@ void CReportToolTipDlg::FitWidth() {
   if (GetSafeHwnd() != nullptr) {
     CRect window;
     GetWindowRect(&window);
-    SetWindowPos(nullptr, 0, 0, m_nWidestValue + kNameWidth, window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, 0, 0, m_nWidestValue + kNameWidth, window.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   m_nWidestValue = kMinValueWidth;
 }

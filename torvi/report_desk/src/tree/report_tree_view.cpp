@@ -102,7 +102,8 @@ void CReportTreeView::FillReports(const std::vector<report_desk::ReportListData>
     // A report whose class the server did not list has nowhere to go.
     if (parent == m_ClassItems.end()) continue;
     m_Reports.push_back(std::make_unique<report_desk::ReportListData>(report));
-    HTREEITEM item = tree.InsertItem(report.ReportName.GetString(), kReportImage, kReportImage, parent->second, TVI_LAST);
+    HTREEITEM item =
+        tree.InsertItem(report.ReportName.GetString(), kReportImage, kReportImage, parent->second, TVI_LAST);
     tree.SetItemData(item, reinterpret_cast<DWORD_PTR>(m_Reports.back().get()));
     m_ReportItems[report.ReportID] = item;
   }

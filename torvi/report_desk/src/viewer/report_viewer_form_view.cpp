@@ -107,8 +107,8 @@ CString CReportViewerFormView::CategoryOf(int reportID) {
 
 void CReportViewerFormView::OnArchive() {
   COleDateTime day;
-  const bool read = m_ArchiveDate.GetSafeHwnd() != nullptr && m_ArchiveDate.GetTime(day) &&
-                    day.GetStatus() == COleDateTime::valid;
+  const bool read =
+      m_ArchiveDate.GetSafeHwnd() != nullptr && m_ArchiveDate.GetTime(day) && day.GetStatus() == COleDateTime::valid;
   char text[24] = {};
   std::snprintf(text, sizeof(text), "%04d-%02d-%02d", read ? day.GetYear() : 0, read ? day.GetMonth() : 0,
                 read ? day.GetDay() : 0);

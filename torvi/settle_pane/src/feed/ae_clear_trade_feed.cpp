@@ -99,8 +99,9 @@ void CAEClearTradeFeed::DeliverAfterSymbolDetails(Rows rows) {
   look_ups.reserve(static_cast<std::size_t>(rows->CountRowsWithSymbol()));
   for (const auto& row : *rows) {
     if (row->m_strSymbol.IsEmpty()) continue;
-    look_ups.push_back({std::string(static_cast<LPSTR>(CW2A(row->m_strSymbol.GetString(), CP_THREAD_ACP))),
-                        [row](const CSymbolDetailCountdown::Detail& detail) { row->SetPriceText(detail.DecInPremium); }});
+    look_ups.push_back(
+        {std::string(static_cast<LPSTR>(CW2A(row->m_strSymbol.GetString(), CP_THREAD_ACP))),
+         [row](const CSymbolDetailCountdown::Detail& detail) { row->SetPriceText(detail.DecInPremium); }});
   }
   const Closure deliver = [this, rows] {
     if (m_UpdateHandler) m_UpdateHandler(rows);

@@ -24,13 +24,17 @@ constexpr TorviStringTableEntry kStrings[] = {
 
 constexpr TorviDialogControl kClearTradeControls[] = {
     {TDK_CONTROL, kClearTradeList, nullptr, 0, 0, 469, 166,
-     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | kAlignLeft | LVS_OWNERDATA, 0,
-     u"SysListView32"},
+     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | kAlignLeft | LVS_OWNERDATA, 0, u"SysListView32"},
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kClearTradeTemplate, .style = WS_CHILD | WS_SYSMENU | kSetFontFixedSys, .cx = 469, .cy = 166,
-     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kClearTradeControls)},
+    {.id = kClearTradeTemplate,
+     .style = WS_CHILD | WS_SYSMENU | kSetFontFixedSys,
+     .cx = 469,
+     .cy = 166,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kClearTradeControls)},
 };
 
 }  // namespace

@@ -220,27 +220,68 @@ void CAEClearTradePane::DoSetLang() {
 void CAEClearTradePane::GetValueText(Row row, int column, CString& text) {
   if (!row) return;
   switch (column) {
-    case kTradeNoColumn: text = row->m_strTradeNo; break;
-    case kTradeTypeColumn: text = row->m_strTradeType; break;
-    case kCompanyColumn: text = row->m_strCompany; break;
-    case kSymbolColumn: text = row->m_strSymbol; break;
-    case kDealQtyColumn: text = row->m_strDealQty; break;
-    case kBuySellColumn: text = row->m_strBuySell; break;
-    case kPriceColumn: text = row->m_strPrice; break;
-    case kClientInfoColumn: text = row->m_strClientInfo; break;
-    case kCustomerInfoColumn: text = row->m_strCustomerInfo; break;
-    case kOpenCloseColumn: text = row->m_strOpenClose; break;
-    case kCreatedTimeColumn: text = row->GetCreateTimeText(); break;
-    case kAsOfColumn: text = row->GetAsOfTimeText(); break;
-    case kModifiedColumn: text = row->GetModifiedTimeText(); break;
-    case kTraderColumn: text = row->m_strTrader; break;
-    case kExchangeOrderNoColumn: text = row->m_strExchangeOrderNo; break;
-    case kWhoseColumn: text = row->m_strWhose; break;
-    case kOrigTradeNoColumn: text = row->GetOrigTradeNo(); break;
-    case kOrigTradeTypeColumn: text = row->GetOrigTradeTypeText(); break;
-    case kDealNoColumn: text = row->m_strDealNo; break;
-    case kDealSrcColumn: text = row->m_strDealSrc; break;
-    default: break;
+    case kTradeNoColumn:
+      text = row->m_strTradeNo;
+      break;
+    case kTradeTypeColumn:
+      text = row->m_strTradeType;
+      break;
+    case kCompanyColumn:
+      text = row->m_strCompany;
+      break;
+    case kSymbolColumn:
+      text = row->m_strSymbol;
+      break;
+    case kDealQtyColumn:
+      text = row->m_strDealQty;
+      break;
+    case kBuySellColumn:
+      text = row->m_strBuySell;
+      break;
+    case kPriceColumn:
+      text = row->m_strPrice;
+      break;
+    case kClientInfoColumn:
+      text = row->m_strClientInfo;
+      break;
+    case kCustomerInfoColumn:
+      text = row->m_strCustomerInfo;
+      break;
+    case kOpenCloseColumn:
+      text = row->m_strOpenClose;
+      break;
+    case kCreatedTimeColumn:
+      text = row->GetCreateTimeText();
+      break;
+    case kAsOfColumn:
+      text = row->GetAsOfTimeText();
+      break;
+    case kModifiedColumn:
+      text = row->GetModifiedTimeText();
+      break;
+    case kTraderColumn:
+      text = row->m_strTrader;
+      break;
+    case kExchangeOrderNoColumn:
+      text = row->m_strExchangeOrderNo;
+      break;
+    case kWhoseColumn:
+      text = row->m_strWhose;
+      break;
+    case kOrigTradeNoColumn:
+      text = row->GetOrigTradeNo();
+      break;
+    case kOrigTradeTypeColumn:
+      text = row->GetOrigTradeTypeText();
+      break;
+    case kDealNoColumn:
+      text = row->m_strDealNo;
+      break;
+    case kDealSrcColumn:
+      text = row->m_strDealSrc;
+      break;
+    default:
+      break;
   }
 }
 

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr const char16_t* kTradeTypes[] = {
-    u"Standard", u"Transitory", u"Overtaking", u"Reversing",    u"Transfer",    u"Exercise",
-    u"Assign",   u"Closing",    u"Issue",      u"New_Contract", u"Delivery",    u"Dummy_Trade",
+    u"Standard", u"Transitory", u"Overtaking",  u"Reversing",    u"Transfer", u"Exercise",
+    u"Assign",   u"Closing",    u"Issue",       u"New_Contract", u"Delivery", u"Dummy_Trade",
     u"Alias",    u"Offsetting", u"Superseding", u"State_Change",
 };
 

@@ -10,8 +10,8 @@
 #include "mfc/c_string.h"
 #include "mfc/runtime_class.h"
 // The dialog's list of rows needs the complete row class.
-#include "ui/widgets/property_grid_property.h"
 #include "ui/widgets/property_grid_dialog.h"
+#include "ui/widgets/property_grid_property.h"
 
 class AmendEnhanceStopTriggerOrderDialog : public PropertyGridDialog {
   DECLARE_DYNAMIC(AmendEnhanceStopTriggerOrderDialog)

@@ -55,8 +55,7 @@ class AmendTriggerOrderDialogProxy {
   // The fields every trigger amendment carries: the order's account, trigger type,
   // exchange and number, the price text, the quantities and Action 7. False, the record as
   // it was, when the price text does not fit.
-  bool InitTriggerOrderRequestAmend(const boost::shared_ptr<COrderItem>& order, double price, int fromQty,
-                                    int toQty);
+  bool InitTriggerOrderRequestAmend(const boost::shared_ptr<COrderItem>& order, double price, int fromQty, int toQty);
 
   // "yyyyMMddHHmmss000".
   static std::string ConverOleDateTimeToTorviDateTime(const COleDateTime& time);

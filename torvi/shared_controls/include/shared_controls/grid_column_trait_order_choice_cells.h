@@ -29,15 +29,13 @@ class CTodayOrderListPopup;
 using OrderCellValueCallback = int (*)(int row, int column, double& value, void* owner);
 using OrderCellRowTestCallback = bool (*)(const int& row, void* owner);
 
-class CGridColumnTraitStatusCell
-    : public CGridColumnTraitStrategyRowColor<CGridColumnTrait3DCell> {
+class CGridColumnTraitStatusCell : public CGridColumnTraitStrategyRowColor<CGridColumnTrait3DCell> {
  public:
   class CGridColumnRowColorStrategyStatus : public CGridColumnRowColorStrategy {
    public:
     CGridColumnRowColorStrategyStatus(OrderCellValueCallback value, void* owner, int* currentRow)
         : m_Value(value), m_pOwner(owner), m_pCurrentRow(currentRow) {}
-    void ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text,
-                       COLORREF& back) override;
+    void ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text, COLORREF& back) override;
 
    private:
     OrderCellValueCallback m_Value;
@@ -45,8 +43,7 @@ class CGridColumnTraitStatusCell
     int* m_pCurrentRow;
   };
 
-  CGridColumnTraitStatusCell(void* owner, OrderCellValueCallback value,
-                             OrderCellRowTestCallback rowTest, int edit);
+  CGridColumnTraitStatusCell(void* owner, OrderCellValueCallback value, OrderCellRowTestCallback rowTest, int edit);
   ~CGridColumnTraitStatusCell() override;
 
   static CGridColumnTraitStatusCell* CreateInstance(void* owner, OrderCellValueCallback value,
@@ -74,8 +71,7 @@ class CGridColumnTraitAckCell : public CGridColumnTraitText {
   CGridColumnTraitAckCell(void* owner, OrderCellValueCallback value, int edit);
   ~CGridColumnTraitAckCell() override;
 
-  static CGridColumnTraitAckCell* CreateInstance(void* owner, OrderCellValueCallback value,
-                                                 int edit);
+  static CGridColumnTraitAckCell* CreateInstance(void* owner, OrderCellValueCallback value, int edit);
 
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
   bool OnClickEditStart(CGridListCtrlEx&, int, int, CPoint) override { return true; }
@@ -105,8 +101,7 @@ class CGridColumnTraitQAck : public CGridColumnTraitAckCell {
   CGridColumnTraitQAck(void* owner, OrderCellValueCallback value, int edit)
       : CGridColumnTraitAckCell(owner, value, edit) {}
 
-  static CGridColumnTraitQAck* CreateInstance(void* owner, OrderCellValueCallback value,
-                                              int edit);
+  static CGridColumnTraitQAck* CreateInstance(void* owner, OrderCellValueCallback value, int edit);
 
  protected:
   COLORREF FillOf(int state) const override;
@@ -117,8 +112,7 @@ class CGridColumnTraitQAck : public CGridColumnTraitAckCell {
 
 class CGridColumnTraitShowHideCell : public CGridColumnTraitText {
  public:
-  CGridColumnTraitShowHideCell(void* owner, OrderCellValueCallback value)
-      : m_Value(value), m_pOwner(owner) {}
+  CGridColumnTraitShowHideCell(void* owner, OrderCellValueCallback value) : m_Value(value), m_pOwner(owner) {}
 
   static CGridColumnTraitShowHideCell* CreateInstance(void* owner, OrderCellValueCallback value);
 
@@ -139,8 +133,7 @@ class CGridColumnTraitColorBackground : public CGridColumnTraitText {
   CGridColumnTraitColorBackground(void* owner, Callback value, COLORREF fill)
       : m_Value(value), m_pOwner(owner), m_Fill(fill) {}
 
-  static CGridColumnTraitColorBackground* CreateInstance(void* owner, Callback value,
-                                                         COLORREF fill);
+  static CGridColumnTraitColorBackground* CreateInstance(void* owner, Callback value, COLORREF fill);
 
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
   bool OnClickEditStart(CGridListCtrlEx&, int, int, CPoint) override { return true; }

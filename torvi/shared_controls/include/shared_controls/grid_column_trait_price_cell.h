@@ -24,16 +24,14 @@ class CGridColumnTraitPriceCell : public CGridColumnTraitNormalPriceCell {
  public:
   using SideCallback = int (*)(int row, int column, double& price, void* owner);
   using RowTestCallback = bool (*)(const int& row, void* owner);
-  using TickCallback = void (*)(void* owner, const int& row, int& decimals, int& ticksPerPoint,
-                                double& tickPrice);
+  using TickCallback = void (*)(void* owner, const int& row, int& decimals, int& ticksPerPoint, double& tickPrice);
 
-  CGridColumnTraitPriceCell(void* owner, SideCallback side, TickCallback tick,
-                            RowTestCallback rowTest, int edit, int columnFlag);
+  CGridColumnTraitPriceCell(void* owner, SideCallback side, TickCallback tick, RowTestCallback rowTest, int edit,
+                            int columnFlag);
   ~CGridColumnTraitPriceCell() override;
 
-  static CGridColumnTraitPriceCell* CreateInstance(void* owner, SideCallback side,
-                                                   TickCallback tick, RowTestCallback rowTest,
-                                                   int edit, int columnFlag);
+  static CGridColumnTraitPriceCell* CreateInstance(void* owner, SideCallback side, TickCallback tick,
+                                                   RowTestCallback rowTest, int edit, int columnFlag);
 
   bool OnClickEditStart(CGridListCtrlEx& owner, int nRow, int nCol, CPoint pt) override;
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;

@@ -44,12 +44,9 @@ class CGridColumnTraitSearchEditAccountId : public CGridColumnTraitEdit {
   using SetAccountIdFunc = boost::function<void(int, const CString&)>;
 
   CGridColumnTraitSearchEditAccountId(const CGridColumnTraitSearchEditAccountId&) = default;
-  CGridColumnTraitSearchEditAccountId& operator=(const CGridColumnTraitSearchEditAccountId&) =
-      default;
+  CGridColumnTraitSearchEditAccountId& operator=(const CGridColumnTraitSearchEditAccountId&) = default;
 
-  static CGridColumnTraitSearchEditAccountId* CreateInstance() {
-    return new CGridColumnTraitSearchEditAccountId;
-  }
+  static CGridColumnTraitSearchEditAccountId* CreateInstance() { return new CGridColumnTraitSearchEditAccountId; }
 
   void SetSetAccountIDFunc(SetAccountIdFunc func) { m_SetAccountId = func; }
 

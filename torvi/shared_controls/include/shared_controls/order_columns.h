@@ -24,14 +24,14 @@ enum class OrderCell : unsigned char {
   kStatus,         // the order's status, with its choice pop-up
   kFilledStatus,   // a fill's status
   kSymbol,
-  kSide,           // a text in the buy or the sell colour
-  kCallPut,        // a text in the call or the put colour
-  kNormalPrice,    // a price at the order's decimals
-  kPrice,          // the order's price, with its pick list
-  kQty,            // the order's quantity, with its pick list
+  kSide,         // a text in the buy or the sell colour
+  kCallPut,      // a text in the call or the put colour
+  kNormalPrice,  // a price at the order's decimals
+  kPrice,        // the order's price, with its pick list
+  kQty,          // the order's quantity, with its pick list
   kShowHide,
-  kAck,            // the acknowledgement, with its choice pop-up
-  kHiddenAck,      // the same, never shown and no pixel wide
+  kAck,        // the acknowledgement, with its choice pop-up
+  kHiddenAck,  // the same, never shown and no pixel wide
 };
 
 enum class OrderFilter : unsigned char {
@@ -42,8 +42,8 @@ enum class OrderFilter : unsigned char {
   kInputTime,      // the input moment, by time
   kOrderDate,
   kFillTime,
-  kStatusState,    // the statuses the rows show
-  kShowHide,       // the show and hidden switches (OrderCellSource::show_hide_switches)
+  kStatusState,  // the statuses the rows show
+  kShowHide,     // the show and hidden switches (OrderCellSource::show_hide_switches)
 };
 
 enum class OrderSort : unsigned char { kNone, kPrice, kQty, kDateTime, kFillDate };

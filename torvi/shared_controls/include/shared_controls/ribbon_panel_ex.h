@@ -28,10 +28,8 @@ class CMFCRibbonButtonNoIconTip : public CMFCRibbonButton {
                             BOOL bAlwaysShowDescription = FALSE)
       : CMFCRibbonButton(nID, lpszText, nSmallImageIndex, nLargeImageIndex, bAlwaysShowDescription) {}
   CMFCRibbonButtonNoIconTip(UINT nID, LPCWSTR lpszText, HICON hIcon, BOOL bAlwaysShowDescription = FALSE,
-                            HICON hIconSmall = nullptr, BOOL bAutoDestroyIcon = FALSE,
-                            BOOL bAlphaBlendIcon = FALSE)
-      : CMFCRibbonButton(nID, lpszText, hIcon, bAlwaysShowDescription, hIconSmall, bAutoDestroyIcon,
-                         bAlphaBlendIcon) {}
+                            HICON hIconSmall = nullptr, BOOL bAutoDestroyIcon = FALSE, BOOL bAlphaBlendIcon = FALSE)
+      : CMFCRibbonButton(nID, lpszText, hIcon, bAlwaysShowDescription, hIconSmall, bAutoDestroyIcon, bAlphaBlendIcon) {}
 
   BOOL IsDrawTooltipImage() const override { return FALSE; }
 };

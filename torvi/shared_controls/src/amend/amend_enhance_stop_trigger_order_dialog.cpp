@@ -10,7 +10,8 @@ IMPLEMENT_DYNAMIC(AmendEnhanceStopTriggerOrderDialog, CDialog)
 BEGIN_MESSAGE_MAP(AmendEnhanceStopTriggerOrderDialog, PropertyGridDialog)
   ON_EN_CHANGE(AmendEnhanceStopTriggerOrderDialog::kTolerancePriceEdit,
                &AmendEnhanceStopTriggerOrderDialog::OnToleranceChange)
-  ON_EN_CHANGE(AmendEnhanceStopTriggerOrderDialog::kToleranceEdit, &AmendEnhanceStopTriggerOrderDialog::OnToleranceChange)
+  ON_EN_CHANGE(AmendEnhanceStopTriggerOrderDialog::kToleranceEdit,
+               &AmendEnhanceStopTriggerOrderDialog::OnToleranceChange)
 END_MESSAGE_MAP()
 
 AmendEnhanceStopTriggerOrderDialog::AmendEnhanceStopTriggerOrderDialog(const CString& title, int decimals, BOOL buy,

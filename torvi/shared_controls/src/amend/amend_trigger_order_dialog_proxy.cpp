@@ -80,8 +80,7 @@ void AddIdentityRows(PropertyGridDialog& dialog, const COrderItem& order) {
 }
 
 CString SideText(const COrderItem& order) {
-  return CCommData::GetInstance()->GetBuyOrSellStr(
-      static_cast<korvane_common::BuySellType>(order.GetBuySellValue()));
+  return CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(order.GetBuySellValue()));
 }
 
 // The price text of `value` in a 21-byte field; false, logged, when it does not fit.
@@ -231,9 +230,9 @@ bool AmendTriggerOrderDialogProxy::RunTriggerFrame(const boost::shared_ptr<COrde
   return FillTriggerRequest(order, price, static_cast<int>(quantity), fill);
 }
 
-bool AmendTriggerOrderDialogProxy::FillTriggerRequest(
-    const boost::shared_ptr<COrderItem>& order, double price, int quantity,
-    const std::function<bool(tagTRIGGER_ORDER_REQUESTAMEND&)>& fill) {
+bool AmendTriggerOrderDialogProxy::FillTriggerRequest(const boost::shared_ptr<COrderItem>& order, double price,
+                                                      int quantity,
+                                                      const std::function<bool(tagTRIGGER_ORDER_REQUESTAMEND&)>& fill) {
   const tagTRIGGER_ORDER_REQUESTAMEND saved = *trigger_request_;
   if (!InitTriggerOrderRequestAmend(order, price, order->GetRecord().Qty, quantity) || !fill(*trigger_request_)) {
     *trigger_request_ = saved;
@@ -287,7 +286,9 @@ void AmendTriggerOrderDialogProxy::AmendStopLimitTriggerOrder(const boost::share
   double trigger = order->GetRecord().TriggerPrice;
   RunTriggerFrame(
       order, [&](PropertyGridDialog& dialog) { dialog.AddProperty(PriceRow(kStopLimitTriggerText, *order, &trigger)); },
-      [&](tagTRIGGER_ORDER_REQUESTAMEND& request) { return PriceField(request.TriggerPrice, trigger, "trigger price"); });
+      [&](tagTRIGGER_ORDER_REQUESTAMEND& request) {
+        return PriceField(request.TriggerPrice, trigger, "trigger price");
+      });
 }
 
 void AmendTriggerOrderDialogProxy::AmendUpDownTriggerOrder(const boost::shared_ptr<COrderItem>& order) {
@@ -295,7 +296,9 @@ void AmendTriggerOrderDialogProxy::AmendUpDownTriggerOrder(const boost::shared_p
   double trigger = order->GetRecord().TriggerPrice;
   RunTriggerFrame(
       order, [&](PropertyGridDialog& dialog) { dialog.AddProperty(PriceRow(kTriggerPriceText, *order, &trigger)); },
-      [&](tagTRIGGER_ORDER_REQUESTAMEND& request) { return PriceField(request.TriggerPrice, trigger, "trigger price"); });
+      [&](tagTRIGGER_ORDER_REQUESTAMEND& request) {
+        return PriceField(request.TriggerPrice, trigger, "trigger price");
+      });
 }
 
 void AmendTriggerOrderDialogProxy::AmendBullBearTriggerOrder(const boost::shared_ptr<COrderItem>& order) {
@@ -321,7 +324,8 @@ void AmendTriggerOrderDialogProxy::AmendPingPongTriggerOrder(const boost::shared
   if (!order) return;
   double toler_price = order->GetRecord().TriggerTolerPrice;
   RunTriggerFrame(
-      order, [&](PropertyGridDialog& dialog) { dialog.AddProperty(PriceRow(kPingPongPriceText, *order, &toler_price)); },
+      order,
+      [&](PropertyGridDialog& dialog) { dialog.AddProperty(PriceRow(kPingPongPriceText, *order, &toler_price)); },
       [&](tagTRIGGER_ORDER_REQUESTAMEND& request) {
         return PriceField(request.TriggerTolerPrice, toler_price, "tolerance price");
       });

@@ -48,5 +48,4 @@ void KeepColumnProfiles(CGridListCtrlEx& list, const CString& name) {
   list.SetupColumnConfig(profile);
 }
 
-
 }  // namespace approval_grid

@@ -26,8 +26,7 @@ BEGIN_MESSAGE_MAP(CComboBoxExt, CComboBox)
   ON_CONTROL_REFLECT_EX(CBN_EDITCHANGE, &CComboBoxExt::OnEditchange)
 END_MESSAGE_MAP()
 
-CComboBoxExt::CComboBoxExt()
-    : m_clrAlertBkg(GetSysColor(COLOR_WINDOW)), m_clrAlertText(GetSysColor(COLOR_WINDOWTEXT)) {
+CComboBoxExt::CComboBoxExt() : m_clrAlertBkg(GetSysColor(COLOR_WINDOW)), m_clrAlertText(GetSysColor(COLOR_WINDOWTEXT)) {
   m_brAlert.CreateSolidBrush(m_clrAlertBkg);
 }
 

@@ -18,9 +18,9 @@ CComboBoxExtList::~CComboBoxExtList() {
 
 void CComboBoxExtList::PreSubclassWindow() {
   CListBox::PreSubclassWindow();
-  m_hTooltip = ::CreateWindowExW(WS_EX_TOPMOST, u"tooltips_class32", nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                 nullptr, nullptr);
+  m_hTooltip =
+      ::CreateWindowExW(WS_EX_TOPMOST, u"tooltips_class32", nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
   if (m_hTooltip == nullptr) return;
   m_toolInfo.cbSize = sizeof(m_toolInfo);
   m_toolInfo.uFlags = TTF_TRACK | TTF_TRANSPARENT;
@@ -31,7 +31,8 @@ void CComboBoxExtList::PreSubclassWindow() {
 }
 
 void CComboBoxExtList::HideTip() {
-  if (m_hTooltip != nullptr) ::SendMessageW(m_hTooltip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&m_toolInfo));
+  if (m_hTooltip != nullptr)
+    ::SendMessageW(m_hTooltip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&m_toolInfo));
   m_bTipShown = 0;
 }
 

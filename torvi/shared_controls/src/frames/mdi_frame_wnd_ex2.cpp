@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "mfc/document.h"
-#include "win32/input.h"
-#include "win32/message_queue.h"
 #include "mfc/image_list.h"
 #include "mfc/message_map.h"
 #include "mfc/resources.h"
 #include "mfc/win_app.h"
+#include "win32/input.h"
+#include "win32/message_queue.h"
 
 IMPLEMENT_DYNAMIC(CMDIClientAreaWnd2, CMDIClientAreaWnd)
 IMPLEMENT_DYNCREATE(CMDIFrameWndEx2, CMDIFrameWndEx)
@@ -66,7 +66,8 @@ CMDIClientAreaWnd2::Images& CMDIClientAreaWnd2::ImagesOf(CMFCTabCtrl& tabs, bool
                                            m_lstTabbedGroups.Find(const_cast<CMFCTabCtrl*>(entry->tabs)) == nullptr;
                                   }),
                    m_images32.end());
-  auto found = std::find_if(m_images32.begin(), m_images32.end(), [&](const auto& entry) { return entry->tabs == &tabs; });
+  auto found =
+      std::find_if(m_images32.begin(), m_images32.end(), [&](const auto& entry) { return entry->tabs == &tabs; });
   if (found == m_images32.end()) {
     auto entry = std::make_unique<Images>();
     entry->tabs = &tabs;

@@ -11,7 +11,7 @@ constexpr int kInitialPaneSize = 100;
 IMPLEMENT_DYNCREATE(CEmbedFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CEmbedFrameWnd, CFrameWnd)
-ON_WM_SIZE()
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CEmbedFrameWnd::CEmbedFrameWnd() = default;

@@ -18,10 +18,10 @@ void ShowArrowCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW)); }
 IMPLEMENT_DYNAMIC(CSHBtnSplitter, CSplitterWnd)
 
 BEGIN_MESSAGE_MAP(CSHBtnSplitter, CSplitterWnd)
-ON_WM_LBUTTONDOWN()
-ON_WM_MOUSEMOVE()
-ON_WM_SETCURSOR()
-ON_WM_SIZE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_MOUSEMOVE()
+  ON_WM_SETCURSOR()
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CSHBtnSplitter::CSHBtnSplitter() = default;

@@ -36,7 +36,8 @@ CGridColumnTrait* MakeCell(OrderCell cell, const OrderCellSource& source) {
       return new CGridColumnTraitText;
     case OrderCell::kOrderNo:
     case OrderCell::kPinnedOrderNo: {
-      auto* order_no = CGridColumnTraitOrderNoCell::CreateInstance(source.list, source.order_no, source.order_no_colour);
+      auto* order_no =
+          CGridColumnTraitOrderNoCell::CreateInstance(source.list, source.order_no, source.order_no_colour);
       if (cell == OrderCell::kPinnedOrderNo) order_no->alwaysVisible = 1;
       return order_no;
     }
@@ -145,7 +146,7 @@ korvane_common::BuySellType SideOf(const COrderItem& item) {
 }  // namespace order_cells
 
 CGridHeaderCtrlTrait* COrderListView::InsertOrderColumn(int column, const CString& heading, const OrderColumn& spec,
-                                                       const OrderCellSource& source) {
+                                                        const OrderCellSource& source) {
   CGridHeaderCtrlTrait* filter = MakeFilter(spec.filter, m_Grid, column, source);
   const int width = spec.cell == OrderCell::kHiddenAck ? 0 : kColumnWidth;
   m_Grid.InsertColumnTrait(column, heading, spec.format, width, column - 1, MakeCell(spec.cell, source), filter,

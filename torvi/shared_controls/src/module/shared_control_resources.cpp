@@ -6,17 +6,16 @@
 #include "shared_controls/search_account_popup_list.h"
 #include "shared_controls/today_order_list_popup.h"
 #include "win32/listview.h"
-#include "win32/treeview.h"
 #include "win32/module.h"
 #include "win32/resource_table.h"
+#include "win32/treeview.h"
 #include "win32/window.h"
 
 namespace {
 
 constexpr TorviDialogControl kChoicePopupControls[] = {
     {TDK_CONTROL, IDC_TODAY_ORDER_LIST, nullptr, 0, 15, 53, 83,
-     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSCROLL, 0,
-     u"SysListView32"},
+     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSCROLL, 0, u"SysListView32"},
     {TDK_PUSHBUTTON, 1, u"▲", 0, 0, 53, 14, 0, 0, nullptr, WS_VISIBLE},
     {TDK_PUSHBUTTON, 2, u"▼", 0, 98, 53, 14, 0, 0, nullptr, WS_VISIBLE},
 };
@@ -52,16 +51,41 @@ constexpr TorviDialogControl kSymbolSelectorControls[] = {
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = 11008, .style = WS_POPUP | WS_SYSMENU, .cx = 207, .cy = 18, .fontName = u"Arial", .pointSize = 8,
+    {.id = 11008,
+     .style = WS_POPUP | WS_SYSMENU,
+     .cx = 207,
+     .cy = 18,
+     .fontName = u"Arial",
+     .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kSymbolBarControls)},
-    {.id = 11013, .style = WS_POPUP | WS_BORDER | WS_SYSMENU, .cx = 208, .cy = 182, .fontName = u"Arial",
-     .pointSize = 8, TORVI_RESOURCE_ITEMS(kSymbolSelectorControls)},
-    {.id = IDD_SEARCH_ACCOUNT_LIST, .style = WS_POPUP | WS_BORDER, .cx = 180, .cy = 122,
-     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAccountSearchControls)},
-    {.id = IDD_SEARCH_ACCOUNT_POPUP, .style = WS_CHILD, .cx = 180, .cy = 106,
-     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kAccountPopupControls)},
-    {.id = IDD_TODAY_ORDER_LIST_POPUP, .style = WS_POPUP | WS_BORDER, .cx = 54, .cy = 112,
-     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kChoicePopupControls)},
+    {.id = 11013,
+     .style = WS_POPUP | WS_BORDER | WS_SYSMENU,
+     .cx = 208,
+     .cy = 182,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kSymbolSelectorControls)},
+    {.id = IDD_SEARCH_ACCOUNT_LIST,
+     .style = WS_POPUP | WS_BORDER,
+     .cx = 180,
+     .cy = 122,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kAccountSearchControls)},
+    {.id = IDD_SEARCH_ACCOUNT_POPUP,
+     .style = WS_CHILD,
+     .cx = 180,
+     .cy = 106,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kAccountPopupControls)},
+    {.id = IDD_TODAY_ORDER_LIST_POPUP,
+     .style = WS_POPUP | WS_BORDER,
+     .cx = 54,
+     .cy = 112,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kChoicePopupControls)},
 };
 
 class ResourceChainMembership {

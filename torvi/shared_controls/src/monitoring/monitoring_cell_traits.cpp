@@ -34,8 +34,8 @@ COLORREF CodeColour(int code) {
 
 void CGridColumnTraitAccountID::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
-  grid_traits::DrawFilledCell(owner, pLVCD, m_font.Get(*grid_traits::DcOf(pLVCD)), kAccountGreen,
-                              grid_traits::kWhite, false, 2);
+  grid_traits::DrawFilledCell(owner, pLVCD, m_font.Get(*grid_traits::DcOf(pLVCD)), kAccountGreen, grid_traits::kWhite,
+                              false, 2);
   *pResult = CDRF_SKIPDEFAULT;
 }
 

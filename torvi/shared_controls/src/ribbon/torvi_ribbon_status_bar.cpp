@@ -1,14 +1,13 @@
 #include "shared_controls/torvi_ribbon_status_bar.h"
 
 #include "mfc/dc.h"
-#include "module/language_text.h"
-#include "win32/input.h"
-#include "win32/message_queue.h"
 #include "mfc/exception.h"
 #include "mfc/ribbon/ribbon_elements.h"
 #include "mfc/ribbon/ribbon_panel_menu.h"
 #include "mfc/visual_manager.h"
+#include "module/language_text.h"
 #include "win32/input.h"
+#include "win32/message_queue.h"
 
 IMPLEMENT_DYNCREATE(CMFCRibbonStatusBarCustomizeButton, CMFCRibbonButton)
 IMPLEMENT_DYNAMIC(CTorviMFCRibbonStatusBar, CMFCRibbonStatusBar)
@@ -45,8 +44,7 @@ void CMFCRibbonStatusBarCustomizeButton::OnDraw(CDC* pDC) {
   if (pDC == nullptr || m_pOriginal == nullptr || m_rect.IsRectEmpty()) return;
   CRect value = m_rect;
   value.right -= 2 * kMargin;
-  DrawRibbonText(pDC, ShownText(m_pOriginal->GetText()), value,
-                 DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  DrawRibbonText(pDC, ShownText(m_pOriginal->GetText()), value, DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 void CMFCRibbonStatusBarCustomizeButton::OnClick(CPoint) {

@@ -6,17 +6,17 @@
 #include "common_api/comm_data.h"
 #include "config_store/support_feature_base.h"
 #include "mfc/dc.h"
-#include "module/language_text.h"
-#include "win32/input.h"
-#include "win32/message_queue.h"
-#include "win32/owned_post.h"
 #include "mfc/docking/base_pane.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/mdi_ex.h"
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
 #include "mfc/view.h"
+#include "module/language_text.h"
 #include "ui/widgets/trv_message_box.h"
+#include "win32/input.h"
+#include "win32/message_queue.h"
+#include "win32/owned_post.h"
 
 IMPLEMENT_DYNAMIC(CTorviTabCtrl, CMFCTabCtrl)
 
@@ -73,7 +73,8 @@ int CTorviTabCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_pPhoneInButton->Create(LanguageText(kPhoneInText), kButton | WS_DISABLED, CRect(160, 0, 220, 40), this,
                              IDC_PHONE_IN_BUTTON);
   }
-  if (m_pClearButton) m_pClearButton->Create(LanguageText(kClearText), kButton, CRect(220, 0, 280, 40), this, IDC_CLEAR_BUTTON);
+  if (m_pClearButton)
+    m_pClearButton->Create(LanguageText(kClearText), kButton, CRect(220, 0, 280, 40), this, IDC_CLEAR_BUTTON);
   if (m_pAccountEdit) {
     if (!m_pAccountEdit->Create(kButton | ES_UPPERCASE, CRect(100, 0, 220, 40), this, IDC_ACCOUNT_EDIT)) return -1;
     m_pAccountEdit->SetFont(160, u"Calibri");
@@ -100,7 +101,8 @@ void CTorviTabCtrl::AdjustTabs() {
       m_rectCloseButton.DeflateRect(2, 2);
     }
   }
-  const bool complete = GetVisibleTabsNum() > 0 && m_nTabsHeight != 0 && !(m_bHideSingleTab && GetVisibleTabsNum() <= 1);
+  const bool complete =
+      GetVisibleTabsNum() > 0 && m_nTabsHeight != 0 && !(m_bHideSingleTab && GetVisibleTabsNum() <= 1);
   if (complete) AdjustControls();
   m_rectTabsArea = area;
 }
@@ -238,7 +240,8 @@ int CTorviTabCtrl::SetAccountName(const wchar_t*) {
 bool CTorviTabCtrl::SetAccountDetail(void* accountEntry) {
   if (accountEntry == nullptr) return true;
   const auto* entry = static_cast<const AccountCache::AccountRecord*>(accountEntry);
-  m_strAccountName = CString(CA2W(std::string(entry->AccountName, strnlen(entry->AccountName, sizeof(entry->AccountName))).c_str()));
+  m_strAccountName =
+      CString(CA2W(std::string(entry->AccountName, strnlen(entry->AccountName, sizeof(entry->AccountName))).c_str()));
   PostAccountText();
   return true;
 }
@@ -302,7 +305,8 @@ void CTorviTabCtrl::OnAccountListDropped() { BringActiveToTop(); }
 void CTorviTabCtrl::OnBnClickedAddButton() {
   m_bSkipRefocus = 1;
   if (GetTabsNum() >= kMaxTabs) {
-    TrvMessageBox(this, LanguageText(m_nMessageTextId), LanguageText(kTabLimitText), nullptr, CSize(0, 0), kBoxType, TRUE);
+    TrvMessageBox(this, LanguageText(m_nMessageTextId), LanguageText(kTabLimitText), nullptr, CSize(0, 0), kBoxType,
+                  TRUE);
     return;
   }
   CString empty;
@@ -354,7 +358,8 @@ void CTorviTabCtrl::OnEnAccountIdChangeEdit() {
   const CString name(kind);
   if (name.CompareNoCase(u"Button") == 0 || name.CompareNoCase(u"SysListView32") == 0) return;
   CWnd* permanent = CWnd::FromHandlePermanent(focus->m_hWnd);
-  if (permanent != nullptr && (permanent->IsKindOf(RUNTIME_CLASS(CPane)) || permanent->IsKindOf(RUNTIME_CLASS(CView)))) {
+  if (permanent != nullptr &&
+      (permanent->IsKindOf(RUNTIME_CLASS(CPane)) || permanent->IsKindOf(RUNTIME_CLASS(CView)))) {
     return;
   }
   if (name.CompareNoCase(u"Edit") == 0 && focus->GetDlgCtrlID() != IDC_ACCOUNT_EDIT) return;

@@ -3,10 +3,10 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/data_exchange.h"
-#include "win32/input.h"
-#include "win32/message_queue.h"
 #include "mfc/message_map.h"
 #include "win32/dialog_message.h"
+#include "win32/input.h"
+#include "win32/message_queue.h"
 #include "win32/window.h"
 
 BEGIN_MESSAGE_MAP(CSelSymbol, CDialog)
@@ -62,9 +62,11 @@ void CSelSymbol::OnNmDBlCLKTreeAdvordSelsymbSymbol(NMHDR* pNMHDR, LRESULT* pResu
   *pResult = 0;
   HTREEITEM item = reinterpret_cast<NMTREEVIEWW*>(pNMHDR)->itemNew.hItem;
   if (m_Tree.IsProductSelected(item)) {
-    m_strSymbol = static_cast<CSymbolLevle*>(reinterpret_cast<CTreeLevle*>(m_Tree.GetItemData(item)))->GetData()->Symbol;
+    m_strSymbol =
+        static_cast<CSymbolLevle*>(reinterpret_cast<CTreeLevle*>(m_Tree.GetItemData(item)))->GetData()->Symbol;
   } else if (m_Tree.IsUnderlyingSelected(item)) {
-    m_strSymbol = static_cast<CUnderlygingLevle*>(reinterpret_cast<CTreeLevle*>(m_Tree.GetItemData(item)))->GetData()->Symbol;
+    m_strSymbol =
+        static_cast<CUnderlygingLevle*>(reinterpret_cast<CTreeLevle*>(m_Tree.GetItemData(item)))->GetData()->Symbol;
   } else {
     return;
   }

@@ -7,16 +7,16 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/dc.h"
-#include "win32/input.h"
-#include "win32/message_queue.h"
 #include "mfc/message_map.h"
-#include "win32/dialog_message.h"
-#include "win32/message_box.h"
-#include "win32/window.h"
 #include "mfc/string_conversion.h"
 #include "mfc/win_app.h"
 #include "shared_controls/sel_symbol.h"
 #include "win32/cursor.h"
+#include "win32/dialog_message.h"
+#include "win32/input.h"
+#include "win32/message_box.h"
+#include "win32/message_queue.h"
+#include "win32/window.h"
 
 BEGIN_MESSAGE_MAP(CSybSelDlg, CDialog)
   ON_BN_CLICKED(IDC_CONFIRM, &CSybSelDlg::OnBnClickedBtnSymbolSelect)

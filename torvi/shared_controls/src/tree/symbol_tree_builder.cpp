@@ -266,8 +266,8 @@ void CSymbolTreeBuilder::LoadSymbols(HTREEITEM& item, ClassItem* record) {
   const std::string market = CCommData::GetMarketFromClassItem(record);
   const std::string symbolClass = TextOf(record->Class);
   const std::string flags = TextOf(record->StatusFlag);
-  const CString allow = cache->GetClassAllowFlag(
-      MarketClasslevelKey{market, symbolClass, CCommData::JudgeAllowClassType(flags)});
+  const CString allow =
+      cache->GetClassAllowFlag(MarketClasslevelKey{market, symbolClass, CCommData::JudgeAllowClassType(flags)});
   CSymbolDetailDataBase::SymbolNames names =
       CSymbolDetailDataBase::GetInstance()->GetSymbolNames(market, symbolClass, flags, allow);
   const bool hkf = market == kHkf;

@@ -48,8 +48,8 @@ void CSymbolTreeCtrl::InitDataByAccountDetail() {
   InitData();
   if (!m_bUpdateTree || ContextAPIDelegate::s_ptr == nullptr) return;
   if (IBroadcastManage* broadcasts = ContextAPIDelegate::s_ptr->GetBroadcastManageInstance()) {
-    broadcasts->RegNewSymbolsList(this, boost::bind(&CSymbolTreeCtrl::OnUpdateSymbolTree, this,
-                                                    boost::placeholders::_1, boost::placeholders::_2));
+    broadcasts->RegNewSymbolsList(this, boost::bind(&CSymbolTreeCtrl::OnUpdateSymbolTree, this, boost::placeholders::_1,
+                                                    boost::placeholders::_2));
   }
 }
 
@@ -70,12 +70,14 @@ bool CSymbolTreeCtrl::IsUnderlyingSelected(const HTREEITEM& item) {
   return DYNAMIC_DOWNCAST(CUnderlygingLevle, LevelOf(item)) != nullptr;
 }
 
-bool CSymbolTreeCtrl::IsClassSelected(HTREEITEM item) { return DYNAMIC_DOWNCAST(CClassLevle, LevelOf(item)) != nullptr; }
+bool CSymbolTreeCtrl::IsClassSelected(HTREEITEM item) {
+  return DYNAMIC_DOWNCAST(CClassLevle, LevelOf(item)) != nullptr;
+}
 
 bool CSymbolTreeCtrl::IsEndClassTypeLevel(const HTREEITEM& item) {
   auto* level = DYNAMIC_DOWNCAST(CClassTypeLevle, LevelOf(item));
-  return level != nullptr && (level->IsType(CSymbolTreeBuilder::kCategoryLevel) ||
-                              level->IsType(CSymbolTreeBuilder::kOptionSideLevel));
+  return level != nullptr &&
+         (level->IsType(CSymbolTreeBuilder::kCategoryLevel) || level->IsType(CSymbolTreeBuilder::kOptionSideLevel));
 }
 
 void CSymbolTreeCtrl::DeleteAllSubItems(HTREEITEM item) {
@@ -235,7 +237,8 @@ CString CSymbolTreeCtrl::GetExchange(HTREEITEM item) const {
   CString exchange = u"HKF";
   const std::string narrow = std::string(CW2A(code));
   if (auto record = CCommData::GetInstance()->GetSymboldetailDB(narrow.c_str())) {
-    exchange = CString(CA2W(std::string(record->Exchange, strnlen(record->Exchange, sizeof(record->Exchange))).c_str()));
+    exchange =
+        CString(CA2W(std::string(record->Exchange, strnlen(record->Exchange, sizeof(record->Exchange))).c_str()));
   }
   return exchange;
 }

@@ -74,8 +74,7 @@ class ILoginEvent {
   virtual void HandleResendSMS(const std::string& request) = 0;
   // Message 2028 with both texts is sent to the window; its handler's result is returned.
   virtual int NotifyLogonXmlStep(const std::string& answer, const std::string& session) = 0;
-  virtual void HandleForceChangePassword(const std::string& answer,
-                                         const std::string& new_password) = 0;
+  virtual void HandleForceChangePassword(const std::string& answer, const std::string& new_password) = 0;
   virtual void HandleAccountSelection(const std::string& answer, const std::string& account) = 0;
   // The server has accepted a new password for the signed-on user (the change-password
   // dialog): the logons that follow, those after a lost connection included, prove it

@@ -20,8 +20,8 @@
 #include "win32/code_page.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
-#include "win32/system_metrics.h"
 #include "win32/machine_identity.h"
+#include "win32/system_metrics.h"
 #include "win32/text_draw.h"
 
 namespace {
@@ -64,7 +64,9 @@ BEGIN_MESSAGE_MAP(CChangepsdDlg, MessageLoopDialog)
 END_MESSAGE_MAP()
 
 CChangepsdDlg::CChangepsdDlg(bool bForced, CWnd* pParent)
-    : MessageLoopDialog(kChangePasswordDialog, pParent), m_pParent(pParent), m_bForced(bForced),
+    : MessageLoopDialog(kChangePasswordDialog, pParent),
+      m_pParent(pParent),
+      m_bForced(bForced),
       m_pCrypt(std::make_unique<CCryptDecrypt>()) {}
 
 CChangepsdDlg::~CChangepsdDlg() {

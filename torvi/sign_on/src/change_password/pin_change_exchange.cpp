@@ -26,10 +26,14 @@ using boost::placeholders::_2;
 // The change's refusals by Result.
 UINT RefusalText(int result) {
   switch (result) {
-    case 7: return kOldPasswordErrorText;
-    case 8: return kChangeRefused8Text;
-    case 9: return kChangeRefused9Text;
-    default: return kChangeFailedText;
+    case 7:
+      return kOldPasswordErrorText;
+    case 8:
+      return kChangeRefused8Text;
+    case 9:
+      return kChangeRefused9Text;
+    default:
+      return kChangeFailedText;
   }
 }
 
@@ -59,7 +63,10 @@ std::string EncipheredPin(const std::string& key, const std::string& text) {
 
 PinChangeExchange::PinChangeExchange(HWND window, void* owner, const std::string& login_name,
                                      const std::string& old_password, const std::string& new_password)
-    : window_(window), owner_(owner), login_name_(login_name), old_password_(old_password),
+    : window_(window),
+      owner_(owner),
+      login_name_(login_name),
+      old_password_(old_password),
       new_password_(new_password) {}
 
 PinChangeExchange::~PinChangeExchange() { WipePasswords(); }

@@ -4,8 +4,8 @@
 
 #include "companions/companion_dialog.h"
 #include "companions/companion_ids.h"
-#include "mfc/list_ctrl.h"
 #include "mfc/dc.h"
+#include "mfc/list_ctrl.h"
 #include "mfc/message_map.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/login_event.h"

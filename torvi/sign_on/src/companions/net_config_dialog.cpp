@@ -23,15 +23,16 @@ namespace {
 
 using namespace sign_on_ids;
 
-constexpr int kEntryArea[] = {5048, 5049, 5050, 5051, 5052, 5053, 5054, 5055, 5056, 5057, 5058, 5059,
-                              5060, 5062, 5064, 5066, 5061, 5063};
+constexpr int kEntryArea[] = {5048, 5049, 5050, 5051, 5052, 5053, 5054, 5055, 5056,
+                              5057, 5058, 5059, 5060, 5062, 5064, 5066, 5061, 5063};
 constexpr int kProxyControls[] = {kNetProxyGroup, 5113, 5114, 5115, 5116, 5117, 5118, 5119, 5200, 5201, 5202, 5203};
 
 struct ProxyKind {
   int radio;
   const char16_t* type;
 };
-constexpr ProxyKind kProxyKinds[] = {{kNetHttpRadio, u"Http"}, {kNetSocks4Radio, u"Socks4"}, {kNetSocks5Radio, u"Socks5"}};
+constexpr ProxyKind kProxyKinds[] = {
+    {kNetHttpRadio, u"Http"}, {kNetSocks4Radio, u"Socks4"}, {kNetSocks5Radio, u"Socks5"}};
 
 // An entry's edit and its field in the record, with the field's width.
 struct TextField {
@@ -279,7 +280,8 @@ void CNetConfigClientDlg::OnBnClickedClearRegistry() {
     return;
   }
   ::RegCloseKey(key);
-  if (::RegDeleteTreeW(HKEY_CURRENT_USER, kRegistryKey) == ERROR_SUCCESS) Box(CString(), u"Clear registry successfully!");
+  if (::RegDeleteTreeW(HKEY_CURRENT_USER, kRegistryKey) == ERROR_SUCCESS)
+    Box(CString(), u"Clear registry successfully!");
 }
 
 void CNetConfigClientDlg::OnBnClickedClearSymbol() {

@@ -5,13 +5,13 @@
 #include "companions/companion_dialog.h"
 #include "companions/companion_ids.h"
 #include "mfc/controls.h"
-#include "mfc/message_map.h"
 #include "mfc/dc.h"
+#include "mfc/message_map.h"
+#include "module/field_copy.h"
+#include "module/secret_wipe.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/message_box.h"
-#include "module/field_copy.h"
-#include "module/secret_wipe.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "companions/companion_dialog.h"
 #include "companions/companion_ids.h"
-#include "mfc/message_map.h"
 #include "mfc/dc.h"
+#include "mfc/message_map.h"
+#include "module/secret_wipe.h"
+#include "sign_on/login_event.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/message_box.h"
-#include "module/secret_wipe.h"
-#include "sign_on/login_event.h"
 #include "win32/timer.h"
 
 namespace {

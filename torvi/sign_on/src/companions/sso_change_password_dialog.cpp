@@ -3,14 +3,13 @@
 #include "companions/companion_dialog.h"
 #include "companions/companion_ids.h"
 #include "mfc/dc.h"
-#include "mfc/dc.h"
-#include "win32/controls.h"
-#include "win32/dialog_message.h"
-#include "win32/message_box.h"
 #include "mfc/message_map.h"
 #include "module/secret_wipe.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/login_event.h"
+#include "win32/controls.h"
+#include "win32/dialog_message.h"
+#include "win32/message_box.h"
 
 namespace {
 

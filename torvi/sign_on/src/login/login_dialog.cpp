@@ -51,14 +51,15 @@ constexpr int kEmptyFieldBoxWidth = 204;
 constexpr int kEmptyFieldBoxHeight = 114;
 
 constexpr int kLanguageButtons[] = {kEnglishButton, kSimplifiedChineseButton, kTraditionalChineseButton};
-constexpr int kFieldControls[] = {kUserList,      kPasswordEdit,       kNetworkConfigLink, kRegisterButton,
+constexpr int kFieldControls[] = {kUserList,           kPasswordEdit,       kNetworkConfigLink, kRegisterButton,
                                   kRemoveRegisterLink, kSelectNetworkCheck, kSaveNetworkCheck};
-constexpr int kFieldLabels[] = {kLoginNameLabel, kPasswordLabel, kBrandLink,  kFuturesLabel,
+constexpr int kFieldLabels[] = {kLoginNameLabel, kPasswordLabel, kBrandLink,   kFuturesLabel,
                                 kPlatformLabel,  kEditionLabel,  kLoginButton, kExitButton};
 constexpr int kDisclaimerControls[] = {kDisclaimerEdit, kAcceptButton, kRejectButton};
 constexpr int kBrandLabels[] = {kBrandLink, kFuturesLabel, kPlatformLabel, kEditionLabel};
-constexpr int kTransparentLabels[] = {kLoginNameLabel, kPasswordLabel,      kFuturesLabel,    kEditionLabel, kVersionLabel,
-                                      kPlatformLabel,  kSelectNetworkCheck, kSaveNetworkCheck, kMakerLabel};
+constexpr int kTransparentLabels[] = {kLoginNameLabel,     kPasswordLabel,    kFuturesLabel,
+                                      kEditionLabel,       kVersionLabel,     kPlatformLabel,
+                                      kSelectNetworkCheck, kSaveNetworkCheck, kMakerLabel};
 
 ILoginEvent& Event() { return *ILoginEvent::m_pEvent; }
 
@@ -156,7 +157,9 @@ BOOL CLoginDlg::OnInitDialog() {
   InvalidateLabels();
   GetDlgItem(kBrandLink)->EnableWindow(TRUE);
   const int language = CConfigData::GetInstance()->GetLangue();
-  const int checked = language == 1 ? kTraditionalChineseButton : language == 2 ? kSimplifiedChineseButton : kEnglishButton;
+  const int checked = language == 1   ? kTraditionalChineseButton
+                      : language == 2 ? kSimplifiedChineseButton
+                                      : kEnglishButton;
   CheckRadioButton(kEnglishButton, kTraditionalChineseButton, checked);
   // A file read later (the server list, once LOG IN reads it) is told as it is set aside.
   const HWND window = m_hWnd;
@@ -398,8 +401,7 @@ void CLoginDlg::RemoveRegisteredUser(const CString& name) {
 bool CLoginDlg::CheckEmptyField(int nControl, UINT nMessage, bool bEmpty) {
   if (!bEmpty) return false;
   TrvMessageBox(this, LoadSignOnString(kEmptyFieldTitle), LoadSignOnString(nMessage), IDI_WARNING,
-                CSize(kEmptyFieldBoxWidth, kEmptyFieldBoxHeight),
-                kTrvMessageBoxOk, TRUE);
+                CSize(kEmptyFieldBoxWidth, kEmptyFieldBoxHeight), kTrvMessageBoxOk, TRUE);
   GotoDlgCtrl(GetDlgItem(nControl));
   return true;
 }

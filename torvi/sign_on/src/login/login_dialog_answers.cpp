@@ -228,17 +228,11 @@ void CLoginDlg::OnBnClickedRegister() {
   EnableWindow(FALSE);
 }
 
-void CLoginDlg::DeleteSmsDialog() {
-  m_pSMSDlg.reset();
-}
+void CLoginDlg::DeleteSmsDialog() { m_pSMSDlg.reset(); }
 
-void CLoginDlg::DeleteRegistrationDialog() {
-  m_pRegistrationDlg.reset();
-}
+void CLoginDlg::DeleteRegistrationDialog() { m_pRegistrationDlg.reset(); }
 
-void CLoginDlg::DeleteSsoPasswordDialog() {
-  m_pSSOChangePwdDlg.reset();
-}
+void CLoginDlg::DeleteSsoPasswordDialog() { m_pSSOChangePwdDlg.reset(); }
 
 void CLoginDlg::DeleteCompanions() {
   DeleteSmsDialog();

@@ -31,13 +31,12 @@ constexpr COLORREF kGrey = RGB(130, 130, 130);
 constexpr COLORREF kLightGrey = RGB(204, 204, 204);
 constexpr UINT kBrokerHomePage = 47004;
 
-constexpr int kSkinned[] = {kLoginNameLabel, kPasswordLabel,      kLoginButton,  kExitButton,         kRegisterButton,
-                            kRemoveRegisterLink, kAcceptButton, kRejectButton, kSelectNetworkCheck, kSaveNetworkCheck};
+constexpr int kSkinned[] = {kLoginNameLabel,     kPasswordLabel, kLoginButton,  kExitButton,         kRegisterButton,
+                            kRemoveRegisterLink, kAcceptButton,  kRejectButton, kSelectNetworkCheck, kSaveNetworkCheck};
 constexpr int kLinks[] = {kChangePasswordLink, kNetworkConfigLink, kRemoveRegisterLink};
 constexpr int kOpaqueStatics[] = {kUnusedNameCombo, kPasswordEdit, kDisclaimerEdit};
 
 }  // namespace
-
 
 int CLoginDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDialog::OnCreate(lpCreateStruct) == -1) return -1;
@@ -128,8 +127,8 @@ HBRUSH CLoginDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
         pDC->SetTextColor(RGB(255, 255, 255));
         return hollow;
       }
-      const bool inside_names = pWnd != nullptr && pWnd->GetParent() != nullptr &&
-                                pWnd->GetParent()->GetDlgCtrlID() == kUnusedNameCombo;
+      const bool inside_names =
+          pWnd != nullptr && pWnd->GetParent() != nullptr && pWnd->GetParent()->GetDlgCtrlID() == kUnusedNameCombo;
       for (int opaque : kOpaqueStatics) {
         if (id == opaque || inside_names) {
           pDC->SetBkMode(OPAQUE);

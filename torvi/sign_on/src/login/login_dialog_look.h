@@ -21,13 +21,15 @@ struct FontRow {
 };
 
 inline const FontRow kLoginFonts[] = {
-    {u"Arial", 85,
+    {u"Arial",
+     85,
      {sign_on_ids::kChangePasswordLink, sign_on_ids::kNetworkConfigLink, sign_on_ids::kRemoveRegisterLink}},
     {u"Arial", 90, {}},
-    {u"Arial", 90,
-     {sign_on_ids::kUserList, sign_on_ids::kPasswordEdit, sign_on_ids::kNetworkList,
-      sign_on_ids::kNetworkPlaceholder}},
-    {u"Arial", 90,
+    {u"Arial",
+     90,
+     {sign_on_ids::kUserList, sign_on_ids::kPasswordEdit, sign_on_ids::kNetworkList, sign_on_ids::kNetworkPlaceholder}},
+    {u"Arial",
+     90,
      {sign_on_ids::kEnglishButton, sign_on_ids::kLoginNameLabel, sign_on_ids::kPasswordLabel,
       sign_on_ids::kSaveUserCheck, sign_on_ids::kLoginButton, sign_on_ids::kExitButton, sign_on_ids::kRegisterButton,
       sign_on_ids::kAcceptButton, sign_on_ids::kRejectButton}},

@@ -76,10 +76,21 @@ constexpr TorviDialogControl kChangePasswordControls[] = {
 #include "companions/companion_templates.inc"
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kLoginDialog, .style = WS_POPUP | DS_CENTER, .cx = 265, .cy = 144, .caption = u"Login",
-     .fontName = u"Arial", .pointSize = 9, TORVI_RESOURCE_ITEMS(kLoginControls)},
-    {.id = kChangePasswordDialog, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
-     .cx = 200, .cy = 113, .caption = u"CHANGE PASSWORD", .fontName = u"Arial", .pointSize = 9,
+    {.id = kLoginDialog,
+     .style = WS_POPUP | DS_CENTER,
+     .cx = 265,
+     .cy = 144,
+     .caption = u"Login",
+     .fontName = u"Arial",
+     .pointSize = 9,
+     TORVI_RESOURCE_ITEMS(kLoginControls)},
+    {.id = kChangePasswordDialog,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
+     .cx = 200,
+     .cy = 113,
+     .caption = u"CHANGE PASSWORD",
+     .fontName = u"Arial",
+     .pointSize = 9,
      TORVI_RESOURCE_ITEMS(kChangePasswordControls)},
 #define SIGN_ON_COMPANION_DIALOGS
 #include "companions/companion_templates.inc"
@@ -112,5 +123,5 @@ constexpr TorviCustomResource kCustoms[] = {
 }  // namespace
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
-TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs),
-                            .customs = kCustoms, .customCount = std::size(kCustoms));
+TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs), .customs = kCustoms,
+                            .customCount = std::size(kCustoms));

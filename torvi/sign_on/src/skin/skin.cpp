@@ -12,12 +12,12 @@
 #include "win32/hook.h"
 #include "win32/input.h"
 #include "win32/message.h"
+#include "win32/message_queue.h"
+#include "win32/thread.h"
 #include "win32/window.h"
 #include "win32/window_class.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
-#include "win32/message_queue.h"
-#include "win32/thread.h"
 
 namespace sign_on {
 namespace {
@@ -301,7 +301,7 @@ int GetSkinKind(HWND window) {
         return ButtonKind(style);
       case Rule::kBordered:
         return (style & WS_BORDER) != 0 || (ex_style & (WS_EX_STATICEDGE | WS_EX_CLIENTEDGE)) != 0 ? kSkinBordered
-                                                                                                 : kSkinNone;
+                                                                                                   : kSkinNone;
       case Rule::kCombo:
         return (style & 0x3) == CBS_SIMPLE ? kSkinNone : kSkinCombo;
       case Rule::kFixed:

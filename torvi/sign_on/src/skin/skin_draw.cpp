@@ -6,19 +6,19 @@
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
+#include "win32/font.h"
 #include "win32/gdi.h"
+#include "win32/gdi_object.h"
 #include "win32/gdiplus.h"
 #include "win32/message.h"
+#include "win32/message_queue.h"
 #include "win32/pen.h"
+#include "win32/rect.h"
 #include "win32/system_metrics.h"
 #include "win32/text_draw.h"
 #include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
-#include "win32/message_queue.h"
-#include "win32/gdi_object.h"
-#include "win32/rect.h"
-#include "win32/font.h"
 
 namespace sign_on {
 namespace {
@@ -124,8 +124,7 @@ void DrawPushButton(HWND window, unsigned state, const SkinPaintBuffer& buffer) 
   {
     Gdiplus::Graphics graphics(buffer.dc());
     if (Gdiplus::Bitmap* background = SignOnPicture(u"login.png")) {
-      graphics.DrawImage(background, 0, 0, offset.x, offset.y, buffer.width(), buffer.height(),
-                         Gdiplus::UnitPixel);
+      graphics.DrawImage(background, 0, 0, offset.x, offset.y, buffer.width(), buffer.height(), Gdiplus::UnitPixel);
     } else {
       FillIn(buffer.dc(), RECT{0, 0, buffer.width(), buffer.height()}, kPlainBackground);
     }

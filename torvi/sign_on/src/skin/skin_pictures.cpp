@@ -59,8 +59,8 @@ bool ReadWholeFile(const std::u16string& path, std::string* bytes) {
   if (read) {
     bytes->resize(static_cast<std::size_t>(size.QuadPart));
     DWORD got = 0;
-    read = bytes->empty() || (::ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &got, nullptr) &&
-                              got == bytes->size());
+    read = bytes->empty() ||
+           (::ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &got, nullptr) && got == bytes->size());
   }
   ::CloseHandle(file);
   return read;

@@ -33,8 +33,8 @@ class CMaster : public IMaster {
   int CreateAdvOrderDlg(int id, bool floating) override;
   int CreateAdvOrderDlg_ForMM(LPCWSTR account, LPCWSTR symbol, double bid, double ask) override;
   int CreateAdvOrderDlg_Binding(LPCWSTR account, LPCWSTR symbol, double price, std::string bind_key) override;
-  void EnterOrder(LPCWSTR account, LPCWSTR symbol, int t_plus_1, double price, unsigned quantity, int buy,
-                  int confirm, int decimals, CString multiplier) override;
+  void EnterOrder(LPCWSTR account, LPCWSTR symbol, int t_plus_1, double price, unsigned quantity, int buy, int confirm,
+                  int decimals, CString multiplier) override;
   // Opens nothing.
   void QuickOrder(LPCWSTR account, LPCWSTR symbol, int quantity) override;
   void ClosePosition(LPCWSTR account, LPCWSTR symbol, LPCWSTR exchange, double price, unsigned quantity, int buy,

@@ -94,11 +94,11 @@ struct TorviPaneClasses {
   PaneClassHooks available_reports;            // CAvailableReportsPane (cmd::kAvailableReports)
   PaneClassHooks report_viewer;                // CReportViewerPane (cmd::kReportViewer)
   // Stored panes only: the stored pane list brings them back by their run-time class.
-  PaneClassHooks title_master;                 // CTitleMaster (30143)
-  PaneClassHooks teams_hierarchy;              // CTeamsHierarchy
-  PaneClassHooks report_generator;             // CReportGeneratorPane
-  PaneClassHooks report_schedule;              // CReportSchedulePane
-  PaneClassHooks system_status;                // TorviSystemStatusPane (32927)
+  PaneClassHooks title_master;      // CTitleMaster (30143)
+  PaneClassHooks teams_hierarchy;   // CTeamsHierarchy
+  PaneClassHooks report_generator;  // CReportGeneratorPane
+  PaneClassHooks report_schedule;   // CReportSchedulePane
+  PaneClassHooks system_status;     // TorviSystemStatusPane (32927)
 };
 
 struct TorviModuleHooks {
@@ -216,8 +216,8 @@ struct TorviModuleHooks {
   // A pane of `pane_class` made by the frame's pane factory with the first free control ID
   // of `first_id` to `last_id`, the caption text `text_id` and the icon `icon`; null when
   // none was made. Empty: no pane is made.
-  std::function<CRCPaneDialog*(CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id,
-                               UINT text_id, UINT icon)>
+  std::function<CRCPaneDialog*(CMainFrame& frame, CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT text_id,
+                               UINT icon)>
       create_pane_by_class;
   // The row of a trigger order just created, handed to the open account document of
   // `account`, which copies it into its trigger order list; nothing when none is open. Empty:

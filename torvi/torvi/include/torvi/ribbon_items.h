@@ -52,8 +52,8 @@ class OpenedWindowMenuItemRibbonButton : public CMFCRibbonButton {
 
  public:
   OpenedWindowMenuItemRibbonButton() = default;
-  OpenedWindowMenuItemRibbonButton(UINT id, LPCWSTR text, HICON icon, BOOL always_show_description,
-                                   HICON small_icon, BOOL auto_destroy_icon, BOOL alpha_blend_icon);
+  OpenedWindowMenuItemRibbonButton(UINT id, LPCWSTR text, HICON icon, BOOL always_show_description, HICON small_icon,
+                                   BOOL auto_destroy_icon, BOOL alpha_blend_icon);
 
   int DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                      COLORREF clrText = static_cast<COLORREF>(-1)) override;

@@ -67,7 +67,9 @@ bool WriteFileBytes(const std::u16string& file_name, const std::string& bytes, s
   return false;
 }
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(std::u16string_view(text.GetString(), text.GetLength())); }
+std::string Utf8(const CString& text) {
+  return win32::Utf16ToUtf8(std::u16string_view(text.GetString(), text.GetLength()));
+}
 
 CString WithoutTrailingBackslashes(LPCWSTR path) {
   CString key(path);
@@ -152,7 +154,8 @@ bool EndLayoutFile(std::string* error) {
   LayoutOperation& operation = Operation();
   if (!operation.tree) return true;
   std::string reason;
-  const bool written = !operation.write_back || WriteFileBytes(operation.file_name, operation.tree->Serialize(), reason);
+  const bool written =
+      !operation.write_back || WriteFileBytes(operation.file_name, operation.tree->Serialize(), reason);
   if (!written) {
     LOG(ERROR) << "the layout file cannot be written: " << win32::Utf16ToUtf8(operation.file_name) << ": " << reason;
     if (error != nullptr) *error = reason;

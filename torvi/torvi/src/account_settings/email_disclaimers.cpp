@@ -41,8 +41,8 @@ BOOL CNoticeDisclaimerDialog::OnInitDialog() {
     WCHAR name[32] = {};
     ::GetClassNameW(child->GetSafeHwnd(), name, 32);
     const CString kind(name);
-    if (kind.CompareNoCase(u"STATIC") == 0 || kind.CompareNoCase(u"DIALOG") == 0 || kind.CompareNoCase(u"BUTTON") == 0 ||
-        kind.CompareNoCase(u"EDIT") == 0) {
+    if (kind.CompareNoCase(u"STATIC") == 0 || kind.CompareNoCase(u"DIALOG") == 0 ||
+        kind.CompareNoCase(u"BUTTON") == 0 || kind.CompareNoCase(u"EDIT") == 0) {
       child->SetWindowText(CLangTextReload::LoadText(static_cast<UINT>(child->GetDlgCtrlID())));
     }
   }

@@ -12,8 +12,8 @@
 #include "torvi/module_hooks.h"
 #include "torviapi/context_api_delegate.h"
 #include "win32/code_page.h"
-#include "win32/path_map.h"
 #include "win32/message_box.h"
+#include "win32/path_map.h"
 
 namespace torvi {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "../mainfrm_internal.h"
 #include "candle/kchart_panes.h"
 #include "mfc/docking/dockable_pane.h"
 #include "order_ticket/order_ticket_exports.h"
@@ -9,7 +10,6 @@
 #include "torvi/module_hooks.h"
 #include "torvi/pane_table.h"
 #include "torvi/torvi_messages.h"
-#include "../mainfrm_internal.h"
 
 namespace torvi {
 namespace {
@@ -62,7 +62,8 @@ PresetPlaces PresetPlacesFor(LayoutPreset preset, CSize screen, int ribbon_heigh
   }
   if (!mdi) return places;
   // The MDI client starts below the ribbon; the right-hand panes keep clear of its edge.
-  for (CRect* place : {&places.account, &places.market_price, &places.kchart, &places.price_depth, &places.option_price}) {
+  for (CRect* place :
+       {&places.account, &places.market_price, &places.kchart, &places.price_depth, &places.option_price}) {
     if (place->IsRectNull()) continue;
     place->top -= h;
     place->bottom -= h;
@@ -105,7 +106,8 @@ void ApplyLayoutPreset(CMainFrame& frame, LayoutPreset preset) {
   std::vector<PlacedKind> kinds;
   kinds.push_back({hooks.panes.market_price.runtime_class, places.market_price});
   if (!places.kchart.IsRectNull()) kinds.push_back({KChartM::GetKChartPane(), places.kchart});
-  if (!places.option_price.IsRectNull()) kinds.push_back({hooks.panes.options_price.runtime_class, places.option_price});
+  if (!places.option_price.IsRectNull())
+    kinds.push_back({hooks.panes.options_price.runtime_class, places.option_price});
   if (!places.price_depth.IsRectNull()) kinds.push_back({hooks.panes.price_depth.runtime_class, places.price_depth});
   CRuntimeClass* const advanced_order = GetAdvOrderPaneRT();
   for (CDockablePane* pane : panes) {

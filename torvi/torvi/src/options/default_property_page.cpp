@@ -111,8 +111,10 @@ BOOL CDefaultPropertyPage::OnInitDialog() {
   const struct {
     UINT id;
     int dy;
-  } moves[] = {{kListColumnLabel, kShiftPixels}, {kListColumnCombo, kShiftPixels},
-               {kFillInfoLabel, -kShiftPixels}, {kFillInfoCombo, -kShiftPixels}};
+  } moves[] = {{kListColumnLabel, kShiftPixels},
+               {kListColumnCombo, kShiftPixels},
+               {kFillInfoLabel, -kShiftPixels},
+               {kFillInfoCombo, -kShiftPixels}};
   for (const auto& move : moves) {
     CWnd* control = GetDlgItem(move.id);
     if (control == nullptr) continue;
@@ -180,8 +182,11 @@ void CDefaultPropertyPage::FillCombos(const int selections[5]) {
   const struct {
     CComboBox* combo;
     UINT first;
-  } combos[] = {{&m_cbTreeView, 44186}, {&m_cbAcknowledge, 44188}, {&m_cbListColumn, 44190},
-                {&m_cbOrderConfirm, 44190}, {&m_cbFillInfo, 44190}};
+  } combos[] = {{&m_cbTreeView, 44186},
+                {&m_cbAcknowledge, 44188},
+                {&m_cbListColumn, 44190},
+                {&m_cbOrderConfirm, 44190},
+                {&m_cbFillInfo, 44190}};
   for (int i = 0; i < 5; ++i) {
     CComboBox& combo = *combos[i].combo;
     if (combo.GetSafeHwnd() == nullptr) continue;
@@ -275,8 +280,8 @@ bool CDefaultPropertyPage::ApplyChanges() {
   UpdateData(TRUE);
   for (int i = 0; i < kQtyFields; ++i) m_nQty[i] = QtyValue(i);
   sDefauleValueInfo info;
-  WCHAR* quantities[] = {info.SetQtySpreadValue, info.SetMinimumValue, info.SetMaximumValue,
-                         info.SetMaximumValueHKF, info.SetMaximumValueNHK};
+  WCHAR* quantities[] = {info.SetQtySpreadValue, info.SetMinimumValue, info.SetMaximumValue, info.SetMaximumValueHKF,
+                         info.SetMaximumValueNHK};
   for (int i = 0; i < kQtyFields; ++i) {
     CString text;
     m_edQty[i].GetWindowText(text);

@@ -107,7 +107,8 @@ BOOL CDisplayPropertyPage::OnInitDialog() {
     CRect rect;
     control->GetWindowRect(&rect);
     ScreenToClient(&rect);
-    control->SetWindowPos(nullptr, rect.left, rect.top - kRaisePixels, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    control->SetWindowPos(nullptr, rect.left, rect.top - kRaisePixels, 0, 0,
+                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   RelabelControls();
   return TRUE;

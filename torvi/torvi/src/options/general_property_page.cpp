@@ -17,8 +17,8 @@
 #include "torvi/torvi_messages.h"
 #include "ui/panes/lang_text_reload.h"
 #include "ui/widgets/trv_message_box.h"
-#include "win32/file.h"
 #include "win32/dialog_message.h"
+#include "win32/file.h"
 #include "win32/message_queue.h"
 #include "win32/resource_table.h"
 #include "win32/sound.h"
@@ -77,9 +77,11 @@ const SoundRow kRows[Page::kSoundEventCount] = {
      &CConfigData::GetEnableAmendOrderSound, &CConfigData::SetEnableAmendOrderSound,
      &CConfigData::GetAmendOrderSoundPath, &CConfigData::SetCreditAmendSoundPath},
     {30595, 0, 30596, 30597, 30598, u"PriceAlert.wav", 0, 0, &CConfigData::GetEnableAlertPriceSound,
-     &CConfigData::SetEnableAlertPriceSound, &CConfigData::GetAlertPriceSoundPath, &CConfigData::SetAlertPriceSoundPath},
+     &CConfigData::SetEnableAlertPriceSound, &CConfigData::GetAlertPriceSoundPath,
+     &CConfigData::SetAlertPriceSoundPath},
     {30380, 0, 30384, 30277, 30385, nullptr, 0, 0, &CConfigData::GetEnableEventAlertSound,
-     &CConfigData::SetEnableEventAlertSound, &CConfigData::GetEventAlertSoundPath, &CConfigData::SetEventAlertSoundPath},
+     &CConfigData::SetEnableEventAlertSound, &CConfigData::GetEventAlertSoundPath,
+     &CConfigData::SetEventAlertSoundPath},
 };
 
 // The rows whose list offers "Default" and the other rows' files.
@@ -120,8 +122,8 @@ CGeneralPropertyPage::~CGeneralPropertyPage() = default;
 CString CGeneralPropertyPage::MediaFolder() { return CConfigData::GetInstance()->GetSoundDir(); }
 
 CString& CGeneralPropertyPage::PathOf(SoundEvent event) {
-  CString* const paths[kSoundEventCount] = {&m_strFilledSound, &m_strQueueSound,  &m_strCancelledSound,
-                                            &m_strCreditNewSound, &m_strRejectSound, &m_strAmendSound,
+  CString* const paths[kSoundEventCount] = {&m_strFilledSound,     &m_strQueueSound,     &m_strCancelledSound,
+                                            &m_strCreditNewSound,  &m_strRejectSound,    &m_strAmendSound,
                                             &m_strPriceAlertSound, &m_strEventAlertSound};
   return *paths[event];
 }
@@ -250,11 +252,13 @@ void CGeneralPropertyPage::OnTimer(UINT_PTR nIDEvent) {
     static constexpr const char* kTimeFormats[] = {"%H:%M:%S", "%I:%M:%S"};
     char text[32] = {};
     const int date = m_cbDateFormat.GetCurSel();
-    if (date >= 0 && date < static_cast<int>(std::size(kDateFormats))) std::strftime(text, sizeof(text), kDateFormats[date], &local);
+    if (date >= 0 && date < static_cast<int>(std::size(kDateFormats)))
+      std::strftime(text, sizeof(text), kDateFormats[date], &local);
     m_stDatePreview.SetWindowText(CString(text));
     text[0] = '\0';
     const int time = m_cbTimeFormat.GetCurSel();
-    if (time >= 0 && time < static_cast<int>(std::size(kTimeFormats))) std::strftime(text, sizeof(text), kTimeFormats[time], &local);
+    if (time >= 0 && time < static_cast<int>(std::size(kTimeFormats)))
+      std::strftime(text, sizeof(text), kTimeFormats[time], &local);
     m_stTimePreview.SetWindowText(CString(text));
   }
   CPropertyPage::OnTimer(nIDEvent);

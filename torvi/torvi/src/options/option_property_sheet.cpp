@@ -95,8 +95,7 @@ BOOL COptionPropertySheet::OnInitDialog() {
     m_btnDefault.GetWindowRect(&defaultRect);
     ScreenToClient(&defaultRect);
     m_btnApplyClose.Create(CLangTextReload::LoadText(kApplyCloseText),
-                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, defaultRect, this,
-                           kApplyCloseButton);
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, defaultRect, this, kApplyCloseButton);
     moveTo(m_btnApplyClose, defaultRect.left + 195, defaultRect.top);
   }
   m_fontSheetButtons.CreatePointFont(85, u"Arial");

@@ -106,8 +106,8 @@ bool UnpackProgram(const DownloadFiles& files, const std::u16string& folder, con
   for (int index = 0; index < count; ++index) {
     if (GetZipItem(archive, index, &entry) != ZR_OK) break;
     if ((entry.attr & FILE_ATTRIBUTE_DIRECTORY) != 0 || Slashed(Utf8(entry.name)) != Slashed(line.name)) continue;
-    unpacked = SetUnzipBaseDir(archive, folder.c_str()) == ZR_OK &&
-               UnzipItem(archive, index, relative.c_str()) == ZR_OK;
+    unpacked =
+        SetUnzipBaseDir(archive, folder.c_str()) == ZR_OK && UnzipItem(archive, index, relative.c_str()) == ZR_OK;
     break;
   }
   CloseZip(archive);
@@ -156,12 +156,11 @@ ClientDownloadStep DownloadNewClient(const std::u16string& program_folder, const
   }
   const UpgradeManifestFile* package_line = FindLine(manifest, Utf8(kClientPackageName), false);
   if (package_line == nullptr || !ReadUpgradeFile(files.package, &package) || !Matches(package, *package_line)) {
-    return Fail(ClientDownloadStep::kPackage, std::u16string(kClientPackageName) + u" differs from its manifest",
-                files, failure);
+    return Fail(ClientDownloadStep::kPackage, std::u16string(kClientPackageName) + u" differs from its manifest", files,
+                failure);
   }
   package.clear();
-  const UpgradeManifestFile* program_line =
-      FindLine(manifest, Utf8(ProgramFileName(ProgramFile::kNewClient)), true);
+  const UpgradeManifestFile* program_line = FindLine(manifest, Utf8(ProgramFileName(ProgramFile::kNewClient)), true);
   if (program_line == nullptr || !UnpackProgram(files, program_folder, *program_line)) {
     return Fail(ClientDownloadStep::kUnzip, u"Cannot unzip " + files.package, files, failure);
   }

@@ -23,8 +23,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include "base/lock.h"
-#include "torviapi/ctask.h"
 #include "torvi_core/torvi_process_thread.h"
+#include "torviapi/ctask.h"
 
 class ITaskManage {
  public:

@@ -51,17 +51,13 @@ class TorviProcessThread : public base::Thread {
   ~TorviProcessThread() override;
 
   // PostDelayedTask with a zero delay.
-  static bool PostTask(ID identifier,
-                       const tracked_objects::Location& location,
-                       const base::Callback<void()>& task);
+  static bool PostTask(ID identifier, const tracked_objects::Location& location, const base::Callback<void()>& task);
   // Hands `task` to the loop of the thread registered under `identifier`, to run after
   // `delay`. True when the loop took it; false when there is no such loop (then nothing
   // is posted and the caller's callback is untouched). An ID outside UI..REQUEST fails a
   // debug check and returns false.
-  static bool PostDelayedTask(ID identifier,
-                              const tracked_objects::Location& location,
-                              const base::Callback<void()>& task,
-                              base::TimeDelta delay);
+  static bool PostDelayedTask(ID identifier, const tracked_objects::Location& location,
+                              const base::Callback<void()>& task, base::TimeDelta delay);
 
   ID identifier() const { return identifier_; }
 

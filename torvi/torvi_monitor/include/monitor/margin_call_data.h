@@ -55,8 +55,8 @@ class AccountTypeClientMarginCall {
   static AccountType ClassifyAccount(const std::string& exchange, int marginType);
 
   // The type, the exchange's rates, and the handling AE, account ID and name of the item.
-  void Init(AccountType type, const FxRateList& rates, const std::string& handlingAE,
-            const std::string& accountID, const std::string& accountName);
+  void Init(AccountType type, const FxRateList& rates, const std::string& handlingAE, const std::string& accountID,
+            const std::string& accountName);
   // Zeroes the computed figures until the next Calculate.
   void AddItem(const boost::shared_ptr<ClientMarginCall>& item);
   void Calculate();

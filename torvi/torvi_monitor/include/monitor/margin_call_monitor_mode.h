@@ -64,8 +64,7 @@ class MarginCallMonitorMode {
   // `rates` by value: the subscription that holds it may go while the push is handled.
   void OnForexRatePush(boost::shared_ptr<RateCollection> rates, const boost::shared_ptr<BasePushRespond>& push,
                        Closure* out);
-  void OnQueryValue(int load, const Handle& handle, const std::string& exchange, const FxRateList& rates,
-                    Closure* out);
+  void OnQueryValue(int load, const Handle& handle, const std::string& exchange, const FxRateList& rates, Closure* out);
   void OnAddNewReply(const Handle& handle, Closure* out);
 
   // The exchange's rates of the newest complete list, or null.

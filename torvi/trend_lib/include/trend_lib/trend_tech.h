@@ -31,7 +31,7 @@ class CStockInfo;
 
 // The plug-in's description of one technique.
 struct TechUserInfo {
-  int m_nStructSize;         // sizeof(TechUserInfo), set by the library before it asks
+  int m_nStructSize;  // sizeof(TechUserInfo), set by the library before it asks
   char m_szName[64];
   char m_szShortName[16];
   int m_nLineCount;          // output lines, 1 to 5
@@ -55,14 +55,14 @@ struct TechUserCalc {
   double m_dValue3;
   double m_dValue4;
   double m_dValue5;
-  int m_nSignal;             // the intensity GetSignal gives, -15 to 15
+  int m_nSignal;  // the intensity GetSignal gives, -15 to 15
 };
 
 static_assert(sizeof(TechUserInfo) == 144 && offsetof(TechUserInfo, m_nLineCount) == 84 &&
               offsetof(TechUserInfo, m_aszLineName) == 88 && offsetof(TechUserInfo, m_nDeadIntensity) == 140);
-static_assert(sizeof(void*) != 8 || (sizeof(TechUserCalc) == 88 && offsetof(TechUserCalc, m_pKData) == 24 &&
-                                     offsetof(TechUserCalc, m_dValue1) == 40 &&
-                                     offsetof(TechUserCalc, m_nSignal) == 80));
+static_assert(sizeof(void*) != 8 ||
+              (sizeof(TechUserCalc) == 88 && offsetof(TechUserCalc, m_pKData) == 24 &&
+               offsetof(TechUserCalc, m_dValue1) == 40 && offsetof(TechUserCalc, m_nSignal) == 80));
 
 using PFN_GetTechUserCount = unsigned (*)();
 using PFN_GetTechUserInfo = int (*)(unsigned nTech, TechUserInfo* pInfo);

@@ -45,13 +45,12 @@ inline int LocalWeekday(std::int64_t time) {
 
 // The time of calendar fields in UTC+8 (month 0-11), carrying fields out of range over as
 // mktime does. False when the result is before 1970 or beyond the 32-bit range.
-inline bool MakeTime(std::int64_t year, int month0, int day, int hour, int minute, int second,
-                     LONG* out) {
+inline bool MakeTime(std::int64_t year, int month0, int day, int hour, int minute, int second, LONG* out) {
   year += FloorDiv(month0, 12);
   const int month = static_cast<int>(month0 - FloorDiv(month0, 12) * 12) + 1;
   const std::int64_t days = DaysFromCivil(year, month, 1) + day - 1;
-  const std::int64_t value = days * kSecondsPerDay + std::int64_t{hour} * 3600 +
-                             std::int64_t{minute} * 60 + second - kZoneOffset;
+  const std::int64_t value =
+      days * kSecondsPerDay + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second - kZoneOffset;
   if (value < 0 || value > std::numeric_limits<LONG>::max()) return false;
   *out = static_cast<LONG>(value);
   return true;

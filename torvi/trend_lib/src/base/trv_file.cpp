@@ -23,9 +23,8 @@ BOOL CTrvFile::Open(LPCWSTR path, UINT mode) {
   if ((mode & 3) == modeReadWrite) access = GENERIC_READ | GENERIC_WRITE;
   DWORD disposition = OPEN_EXISTING;
   if (mode & modeCreate) disposition = (mode & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
-  const HANDLE file =
-      CreateFileW(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                  disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return FALSE;
   m_hFile = file;
   m_bCloseOnDelete = TRUE;

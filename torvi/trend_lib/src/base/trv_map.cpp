@@ -140,9 +140,7 @@ BOOL CTrvMapStringToPtr::RemoveKey(LPCWSTR key) {
   return FALSE;
 }
 
-TRVPOSITION CTrvMapStringToPtr::GetStartPosition() const {
-  return m_nCount == 0 ? nullptr : kBeforeStart;
-}
+TRVPOSITION CTrvMapStringToPtr::GetStartPosition() const { return m_nCount == 0 ? nullptr : kBeforeStart; }
 
 void CTrvMapStringToPtr::GetNextAssoc(TRVPOSITION& position, CTrvString& key, void*& value) const {
   CAssoc* assoc = reinterpret_cast<CAssoc*>(position);

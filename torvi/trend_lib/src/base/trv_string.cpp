@@ -31,9 +31,7 @@ constinit EmptyRecord g_empty = {{-1, 0, 0}, 0};
 
 CTrvStringData* EmptyData() { return &g_empty.header; }
 
-WCHAR WidenChar(char ch) {
-  return static_cast<WCHAR>(static_cast<short>(static_cast<signed char>(ch)));
-}
+WCHAR WidenChar(char ch) { return static_cast<WCHAR>(static_cast<short>(static_cast<signed char>(ch))); }
 
 bool InSet(LPCWSTR set, WCHAR ch) {
   for (; *set != 0; ++set) {
@@ -48,9 +46,7 @@ constexpr UINT kGbkCodePage = 936;
 
 // --- storage --------------------------------------------------------------------------------
 
-CTrvStringData* CTrvString::GetData() const {
-  return reinterpret_cast<CTrvStringData*>(m_pchData) - 1;
-}
+CTrvStringData* CTrvString::GetData() const { return reinterpret_cast<CTrvStringData*>(m_pchData) - 1; }
 
 void CTrvString::Init() { m_pchData = EmptyData()->data(); }
 
@@ -59,8 +55,7 @@ void CTrvString::AllocBuffer(int length) {
     Init();
     return;
   }
-  void* memory = Object::operator new(sizeof(CTrvStringData) +
-                                      (static_cast<std::size_t>(length) + 1) * sizeof(WCHAR));
+  void* memory = Object::operator new(sizeof(CTrvStringData) + (static_cast<std::size_t>(length) + 1) * sizeof(WCHAR));
   auto* data = new (memory) CTrvStringData{1, length, length};
   data->data()[length] = 0;
   m_pchData = data->data();
@@ -84,9 +79,7 @@ void CTrvString::Release() {
   Init();
 }
 
-int CTrvString::SafeStrlen(LPCWSTR text) {
-  return text == nullptr ? 0 : static_cast<int>(wcslen(text));
-}
+int CTrvString::SafeStrlen(LPCWSTR text) { return text == nullptr ? 0 : static_cast<int>(wcslen(text)); }
 
 // The private copy is made before the shared buffer is let go, so that another holder
 // releasing it at the same moment cannot free it under the copy.
@@ -155,8 +148,7 @@ void CTrvString::ConcatCopy(int len1, LPCWSTR text1, int len2, LPCWSTR text2) {
 void CTrvString::ConcatInPlace(int length, LPCWSTR text) {
   if (length <= 0) return;
   CTrvStringData* data = GetData();
-  if (data->nRefs.load(std::memory_order_acquire) > 1 ||
-      data->nDataLength + length > data->nAllocLength) {
+  if (data->nRefs.load(std::memory_order_acquire) > 1 || data->nDataLength + length > data->nAllocLength) {
     // The old buffer may be the appended text itself: it is released only after the copy.
     const LPWSTR oldChars = m_pchData;
     ConcatCopy(data->nDataLength, oldChars, length, text);
@@ -253,8 +245,7 @@ CTrvString::~CTrvString() { Release(GetData()); }
 CTrvString& CTrvString::operator=(const CTrvString& src) {
   if (m_pchData == src.m_pchData) return *this;
   CTrvStringData* mine = GetData();
-  const bool lockedTarget =
-      mine != EmptyData() && mine->nRefs.load(std::memory_order_acquire) < 0;
+  const bool lockedTarget = mine != EmptyData() && mine->nRefs.load(std::memory_order_acquire) < 0;
   if (lockedTarget || src.GetData()->nRefs.load(std::memory_order_acquire) < 0) {
     AssignCopy(src.GetLength(), src.m_pchData);
   } else {
@@ -428,9 +419,7 @@ CTrvString CTrvString::Mid(int first, int count) const {
   return Extract(first, std::min(count, length - first));
 }
 
-CTrvString CTrvString::Left(int count) const {
-  return Extract(0, std::clamp(count, 0, GetLength()));
-}
+CTrvString CTrvString::Left(int count) const { return Extract(0, std::clamp(count, 0, GetLength())); }
 
 CTrvString CTrvString::Right(int count) const {
   const int length = GetLength();
@@ -486,8 +475,7 @@ int CTrvString::Replace(LPCWSTR oldText, LPCWSTR newText) {
   const int newLen = SafeStrlen(newText);
   const std::u16string_view from(oldText, oldLen);
   int count = 0;
-  for (std::size_t at = View().find(from); at != std::u16string_view::npos;
-       at = View().find(from, at + oldLen)) {
+  for (std::size_t at = View().find(from); at != std::u16string_view::npos; at = View().find(from, at + oldLen)) {
     ++count;
   }
   if (count == 0) return 0;
@@ -497,8 +485,7 @@ int CTrvString::Replace(LPCWSTR oldText, LPCWSTR newText) {
   std::u16string result;
   result.reserve(source.size() + count * (newLen - oldLen));
   std::size_t done = 0;
-  for (std::size_t at = source.find(from); at != std::u16string::npos;
-       at = source.find(from, done)) {
+  for (std::size_t at = source.find(from); at != std::u16string::npos; at = source.find(from, done)) {
     result.append(source, done, at - done).append(to);
     done = at + oldLen;
   }
@@ -551,8 +538,7 @@ int CTrvString::Delete(int index, int count) {
   if (count <= 0 || index >= length) return length;
   count = std::min(count, length - index);
   CopyBeforeWrite();
-  std::memmove(m_pchData + index, m_pchData + index + count,
-               (length - index - count + 1) * sizeof(WCHAR));
+  std::memmove(m_pchData + index, m_pchData + index + count, (length - index - count + 1) * sizeof(WCHAR));
   GetData()->nDataLength = length - count;
   return length;
 }
@@ -597,15 +583,13 @@ void CTrvString::TrimRight() {
 }
 
 void CTrvString::TrimRight(WCHAR target) {
-  const int start =
-      TrailingStart(m_pchData, GetLength(), [target](WCHAR c) { return c == target; });
+  const int start = TrailingStart(m_pchData, GetLength(), [target](WCHAR c) { return c == target; });
   if (start < GetLength()) Delete(start, GetLength() - start);
 }
 
 void CTrvString::TrimRight(LPCWSTR targets) {
   if (targets == nullptr || *targets == 0) return;
-  const int start =
-      TrailingStart(m_pchData, GetLength(), [targets](WCHAR c) { return InSet(targets, c); });
+  const int start = TrailingStart(m_pchData, GetLength(), [targets](WCHAR c) { return InSet(targets, c); });
   if (start < GetLength()) Delete(start, GetLength() - start);
 }
 

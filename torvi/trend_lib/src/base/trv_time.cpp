@@ -1,8 +1,8 @@
 #include "trend_lib/base/trv_time.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cstdarg>
-#include <locale.h>
 #include <string>
 
 #include "base/trv_calendar.h"
@@ -132,26 +132,25 @@ CTrvTime::CTrvTime(int year, int month, int day, int hour, int minute, int secon
     : m_time(trv::MakeTimeOrNow(year, month - 1, day, hour, minute, second)) {}
 
 CTrvTime::CTrvTime(WORD dosDate, WORD dosTime, int daylight)
-    : CTrvTime(1980 + (dosDate >> 9), (dosDate >> 5) & 0x0F, dosDate & 0x1F, dosTime >> 11,
-               (dosTime >> 5) & 0x3F, 2 * (dosTime & 0x1F), daylight) {}
+    : CTrvTime(1980 + (dosDate >> 9), (dosDate >> 5) & 0x0F, dosDate & 0x1F, dosTime >> 11, (dosTime >> 5) & 0x3F,
+               2 * (dosTime & 0x1F), daylight) {}
 
 CTrvTime::CTrvTime(const SYSTEMTIME& systemTime, int daylight) {
   if (systemTime.wYear < 1900) return;
-  *this = CTrvTime(systemTime.wYear, systemTime.wMonth, systemTime.wDay, systemTime.wHour,
-                   systemTime.wMinute, systemTime.wSecond, daylight);
+  *this = CTrvTime(systemTime.wYear, systemTime.wMonth, systemTime.wDay, systemTime.wHour, systemTime.wMinute,
+                   systemTime.wSecond, daylight);
 }
 
 CTrvTime::CTrvTime(const FILETIME& fileTime, int) {
-  const std::uint64_t ticks =
-      (std::uint64_t{fileTime.dwHighDateTime} << 32) | fileTime.dwLowDateTime;
+  const std::uint64_t ticks = (std::uint64_t{fileTime.dwHighDateTime} << 32) | fileTime.dwLowDateTime;
   if (ticks > 0x7FFFFFFFFFFFFFFFull) return;
   constexpr std::int64_t kTicksPerSecond = 10000000;
   constexpr std::int64_t kFileTimeTo1970 = 11644473600;
   const std::int64_t seconds = static_cast<std::int64_t>(ticks) / kTicksPerSecond - kFileTimeTo1970;
   std::tm local;
   trv::BreakDown(seconds + trv::kZoneOffset, &local);
-  m_time = trv::MakeTimeOrNow(local.tm_year + std::int64_t{1900}, local.tm_mon, local.tm_mday,
-                              local.tm_hour, local.tm_min, local.tm_sec);
+  m_time = trv::MakeTimeOrNow(local.tm_year + std::int64_t{1900}, local.tm_mon, local.tm_mday, local.tm_hour,
+                              local.tm_min, local.tm_sec);
 }
 
 CTrvTime CTrvTime::GetTickCount() { return trv::Now(); }
@@ -183,13 +182,27 @@ int LocalField(const CTrvTime& time, Pick pick) {
 
 }  // namespace
 
-int CTrvTime::GetYear() const { return LocalField(*this, [](const std::tm& f) { return f.tm_year + 1900; }); }
-int CTrvTime::GetMonth() const { return LocalField(*this, [](const std::tm& f) { return f.tm_mon + 1; }); }
-int CTrvTime::GetDay() const { return LocalField(*this, [](const std::tm& f) { return f.tm_mday; }); }
-int CTrvTime::GetHour() const { return LocalField(*this, [](const std::tm& f) { return f.tm_hour; }); }
-int CTrvTime::GetMinute() const { return LocalField(*this, [](const std::tm& f) { return f.tm_min; }); }
-int CTrvTime::GetSecond() const { return LocalField(*this, [](const std::tm& f) { return f.tm_sec; }); }
-int CTrvTime::GetDayOfWeek() const { return LocalField(*this, [](const std::tm& f) { return f.tm_wday + 1; }); }
+int CTrvTime::GetYear() const {
+  return LocalField(*this, [](const std::tm& f) { return f.tm_year + 1900; });
+}
+int CTrvTime::GetMonth() const {
+  return LocalField(*this, [](const std::tm& f) { return f.tm_mon + 1; });
+}
+int CTrvTime::GetDay() const {
+  return LocalField(*this, [](const std::tm& f) { return f.tm_mday; });
+}
+int CTrvTime::GetHour() const {
+  return LocalField(*this, [](const std::tm& f) { return f.tm_hour; });
+}
+int CTrvTime::GetMinute() const {
+  return LocalField(*this, [](const std::tm& f) { return f.tm_min; });
+}
+int CTrvTime::GetSecond() const {
+  return LocalField(*this, [](const std::tm& f) { return f.tm_sec; });
+}
+int CTrvTime::GetDayOfWeek() const {
+  return LocalField(*this, [](const std::tm& f) { return f.tm_wday + 1; });
+}
 
 BOOL CTrvTime::GetAsSystemTime(SYSTEMTIME& systemTime) const {
   std::tm fields;
@@ -227,8 +240,7 @@ DWORD CTrvTime::ToStockTimeDay() const {
   if (m_time == 0) return 0;
   std::tm fields;
   GetLocalTm(&fields);
-  return static_cast<DWORD>((fields.tm_year + 1900) * 10000 + (fields.tm_mon + 1) * 100 +
-                            fields.tm_mday);
+  return static_cast<DWORD>((fields.tm_year + 1900) * 10000 + (fields.tm_mon + 1) * 100 + fields.tm_mday);
 }
 
 DWORD CTrvTime::ToStockTimeMin() const {
@@ -237,9 +249,8 @@ DWORD CTrvTime::ToStockTimeMin() const {
   std::tm fields;
   GetLocalTm(&fields);
   const DWORD years = static_cast<DWORD>(fields.tm_year + 1900 - 1990);
-  return years * 100000000u + static_cast<DWORD>((fields.tm_mon + 1) * 1000000 +
-                                                 fields.tm_mday * 10000 + fields.tm_hour * 100 +
-                                                 fields.tm_min);
+  return years * 100000000u + static_cast<DWORD>((fields.tm_mon + 1) * 1000000 + fields.tm_mday * 10000 +
+                                                 fields.tm_hour * 100 + fields.tm_min);
 }
 
 DWORD CTrvTime::ToStockTime(BOOL isDay) const { return isDay ? ToStockTimeDay() : ToStockTimeMin(); }
@@ -307,8 +318,8 @@ DWORD CTrvTime::GetStockTimeNext(DWORD stockTime, int kType, DWORD) {
   if (kType == 8) return (time + 7 * trv::kSecondsPerDay).ToStockTimeDay();
   if (kType == 9) {
     time.GetLocalTm(&fields);
-    time = trv::MakeTimeOrNow(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
-                              fields.tm_hour, fields.tm_min, fields.tm_sec);
+    time = trv::MakeTimeOrNow(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min,
+                              fields.tm_sec);
   }
   return (time + DaysToNextTradingDay(time)).ToStockTimeDay();
 }

@@ -10,9 +10,8 @@ DWORD DateOf(const drdata_t& record) { return record.date; }
 bool Close(float a, float b) { return std::fabs(a - b) <= 1e-5; }
 
 bool Same(const drdata_t& a, const drdata_t& b) {
-  return std::memcmp(a.code, b.code, sizeof a.code) == 0 && a.date == b.date &&
-         Close(a.bonus, b.bonus) && Close(a.rights, b.rights) &&
-         Close(a.rights_price, b.rights_price) && Close(a.dividend, b.dividend) &&
+  return std::memcmp(a.code, b.code, sizeof a.code) == 0 && a.date == b.date && Close(a.bonus, b.bonus) &&
+         Close(a.rights, b.rights) && Close(a.rights_price, b.rights_price) && Close(a.dividend, b.dividend) &&
          a.reserved == b.reserved;
 }
 

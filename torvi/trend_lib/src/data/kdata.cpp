@@ -75,9 +75,7 @@ int CKData::InsertKDataSort(const kdata_t& bar) {
   return InsertSortedBy(bar, [](const kdata_t& k) { return k.date; });
 }
 
-BOOL CKData::IsDayOrMin(int kType) {
-  return kType == ktypeDay || kType == ktypeWeek || kType == ktypeMonth;
-}
+BOOL CKData::IsDayOrMin(int kType) { return kType == ktypeDay || kType == ktypeWeek || kType == ktypeMonth; }
 
 void CKData::AutoSetKType() {
   if (GetSize() < 4) return;
@@ -87,9 +85,8 @@ void CKData::AutoSetKType() {
   struct Rule {
     LONG below;
     int kType;
-  } constexpr kRules[] = {{600, ktypeMin5},     {1200, ktypeMin15},  {2400, ktypeMin30},
-                          {7200, ktypeMin60},   {172800, ktypeDay},  {864000, ktypeWeek},
-                          {4320000, ktypeMonth}};
+  } constexpr kRules[] = {{600, ktypeMin5},   {1200, ktypeMin15},  {2400, ktypeMin30},   {7200, ktypeMin60},
+                          {172800, ktypeDay}, {864000, ktypeWeek}, {4320000, ktypeMonth}};
   for (const Rule& rule : kRules) {
     if (spacing < rule.below) {
       m_nKType = rule.kType;
@@ -118,8 +115,7 @@ BOOL CKData::DateAt(int i, int& year, int& month, int& day, int& hour, int& minu
   CTrvTime time;
   std::tm fields;
   const bool decodes = (m_nKType >= ktypeMin5 && m_nKType <= ktypeMonth) &&
-                       BarTime(m_pData[i].date, IsDayOrMin(m_nKType), &time) &&
-                       time.GetLocalTm(&fields) != nullptr;
+                       BarTime(m_pData[i].date, IsDayOrMin(m_nKType), &time) && time.GetLocalTm(&fields) != nullptr;
   if (!decodes) {
     year = month = day = hour = minute = 0;
     return FALSE;
@@ -151,9 +147,7 @@ int CKData::CompareLatestDate(const CKData& other) const {
   return equal ? 0 : -1;
 }
 
-DWORD CKData::ToDayDate(DWORD date) const {
-  return IsMinuteType(m_nKType) ? date / 10000 + 19900000 : date;
-}
+DWORD CKData::ToDayDate(DWORD date) const { return IsMinuteType(m_nKType) ? date / 10000 + 19900000 : date; }
 
 int CKData::GetIndexByDate(DWORD date) const {
   if (GetSize() == 0) return -1;
@@ -179,8 +173,8 @@ float CKData::MaindataAt(int i) const {
   const kdata_t& bar = m_pData[i];
   if (m_nCurMaindataType == mdtypeOpen) return bar.open;
   if (m_nCurMaindataType == mdtypeAverage && bar.volume > kAbsent && bar.amount > kAbsent) {
-    return static_cast<float>(trv::ScaledAverage(double{bar.amount} / bar.volume, bar.open,
-                                                 bar.high, bar.low, bar.close));
+    return static_cast<float>(
+        trv::ScaledAverage(double{bar.amount} / bar.volume, bar.open, bar.high, bar.low, bar.close));
   }
   return bar.close;
 }
@@ -227,8 +221,7 @@ BOOL CKData::IsAdjacentDays(int index, int days) const {
   const bool isDay = IsDayOrMin(m_nKType);
   CTrvTime first;
   CTrvTime last;
-  if (!BarTime(m_pData[index - days].date, isDay, &first) ||
-      !BarTime(m_pData[index].date, isDay, &last)) {
+  if (!BarTime(m_pData[index - days].date, isDay, &first) || !BarTime(m_pData[index].date, isDay, &last)) {
     return FALSE;
   }
   LONG slack = 691200;
@@ -356,8 +349,8 @@ int CKData::GroupDays(const CKData& src, CKData& dst, int kType) {
       CTrvTime(t).GetLocalTm(&fields);
       month = fields.tm_year * 12 + fields.tm_mon;
     }
-    const bool member = open && (kType == ktypeWeek ? weekday >= firstWeekday && t - firstTime <= 518400
-                                                    : month == firstMonth);
+    const bool member =
+        open && (kType == ktypeWeek ? weekday >= firstWeekday && t - firstTime <= 518400 : month == firstMonth);
     if (member) {
       AddToGroup(group, src[i]);
       continue;

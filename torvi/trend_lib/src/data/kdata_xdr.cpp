@@ -13,8 +13,7 @@ float CKData::GetRatio(float lastClose, const drdata_t& dr) {
   if (dr.dividend > kAbsent) ratio = 1 - dr.dividend / lastClose;
   if (dr.bonus > kAbsent) ratio = static_cast<float>(ratio / (dr.bonus + 1.0));
   if (dr.rights > kAbsent) {
-    const float paid =
-        static_cast<float>((double{dr.rights_price} * dr.rights + lastClose) / (dr.rights + 1.0));
+    const float paid = static_cast<float>((double{dr.rights_price} * dr.rights + lastClose) / (dr.rights + 1.0));
     ratio = paid * ratio / lastClose;
   }
   return ratio;

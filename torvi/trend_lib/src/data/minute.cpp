@@ -55,8 +55,7 @@ void CMinute::RemoveDirty() {
   const LONG dayStart = LatestDayStart();
   for (int i = GetSize() - 1; i >= 0; --i) {
     const minute_t& r = m_pData[i];
-    if (!IsClean(r.time, r.price, r.volume) || r.time < dayStart ||
-        (i > 0 && r.time == m_pData[i - 1].time)) {
+    if (!IsClean(r.time, r.price, r.volume) || r.time < dayStart || (i > 0 && r.time == m_pData[i - 1].time)) {
       RemoveAt(i);
     }
   }

@@ -64,9 +64,7 @@ int CReport::InsertReportSort(const report_t& report) {
 }
 
 void CReport::Sort() {
-  SortBy([](const report_t& a, const report_t& b) {
-    return a.time != b.time ? a.time < b.time : a.volume < b.volume;
-  });
+  SortBy([](const report_t& a, const report_t& b) { return a.time != b.time ? a.time < b.time : a.volume < b.volume; });
 }
 
 void CReport::RemoveDirty() {
@@ -103,8 +101,7 @@ BOOL CReport::GetMMLDMinMaxInfo(double* min, double* max) const {
   return TRUE;
 }
 
-BOOL CReport::StatBuySellEx(float* sellPrices, float* sellVolumes, float* buyPrices,
-                            float* buyVolumes, int n) const {
+BOOL CReport::StatBuySellEx(float* sellPrices, float* sellVolumes, float* buyPrices, float* buyVolumes, int n) const {
   std::fill_n(sellPrices, n, 0.0f);
   std::fill_n(sellVolumes, n, 0.0f);
   std::fill_n(buyPrices, n, 0.0f);
@@ -115,12 +112,10 @@ BOOL CReport::StatBuySellEx(float* sellPrices, float* sellVolumes, float* buyPri
     const report_t& r = m_pData[i];
     for (int level = 4; level >= 0; --level) {
       if (r.sell_price[level] > kAbsent) {
-        asks.emplace_front(static_cast<DWORD>(r.sell_price[level] * 1000),
-                           static_cast<DWORD>(r.sell_volume[level]));
+        asks.emplace_front(static_cast<DWORD>(r.sell_price[level] * 1000), static_cast<DWORD>(r.sell_volume[level]));
       }
       if (r.buy_price[level] > kAbsent) {
-        bids.emplace_front(static_cast<DWORD>(r.buy_price[level] * 1000),
-                           static_cast<DWORD>(r.buy_volume[level]));
+        bids.emplace_front(static_cast<DWORD>(r.buy_price[level] * 1000), static_cast<DWORD>(r.buy_volume[level]));
       }
     }
     KeepRun(asks, [](DWORD price, DWORD previous) { return price > previous; });

@@ -141,8 +141,7 @@ int CStock::ExtractKData(int kType, BOOL force) {
       return derived.GetSize();
     }
   }
-  return kType == CKData::ktypeWeek ? CKData::DayToWeek(m_kdDay, derived)
-                                    : CKData::DayToMonth(m_kdDay, derived);
+  return kType == CKData::ktypeWeek ? CKData::DayToWeek(m_kdDay, derived) : CKData::DayToMonth(m_kdDay, derived);
 }
 
 int CStock::PrepareBaseInfo(BOOL reload) {
@@ -191,8 +190,8 @@ int CStock::StoreKData() { return m_pDatabase != nullptr ? m_pDatabase->StoreKDa
 void CStock::Clear() {
   m_stockinfo.Clear();
   FreeBaseText();
-  for (CKData* k : {&m_kdMonth, &m_kdWeek, &m_kdDay, &m_kdMin60, &m_kdMin30, &m_kdMin15, &m_kdMin10,
-                    &m_kdMin5, &m_kdMin3, &m_kdMin1}) {
+  for (CKData* k : {&m_kdMonth, &m_kdWeek, &m_kdDay, &m_kdMin60, &m_kdMin30, &m_kdMin15, &m_kdMin10, &m_kdMin5,
+                    &m_kdMin3, &m_kdMin1}) {
     k->Clear();
   }
   SetKDataTypes();

@@ -419,13 +419,11 @@ BOOL CStockContainer::Sort(int variantId, BOOL ascending) {
     // Each stock's value is taken once; the sort compares them as AfxCompareVariantValue does.
     std::vector<trv::VariantKey> keys(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) keys[i].has = AfxGetVariantValue(id, ElementAt(i), &keys[i].value, this);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-      return trv::CompareVariantKeys(id, keys[a], keys[b]) * direction < 0;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return trv::CompareVariantKeys(id, keys[a], keys[b]) * direction < 0; });
   } else {
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-      return trv::CompareVariantFields(id, ElementAt(a), ElementAt(b)) * direction < 0;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return trv::CompareVariantFields(id, ElementAt(a), ElementAt(b)) * direction < 0; });
   }
   Reorder(order);
   // The same codes at new places: in an index that holds them all, with a table sized for

@@ -48,9 +48,10 @@ const std::vector<Rule>& Rules() {
     }
     top(&CStockInfo::m_fVolume, Test::kPositive, false);
     top(&CStockInfo::m_fAmount, Test::kPositive, false);
-    for (auto queue : {&CStockInfo::m_fBuyPrice, &CStockInfo::m_fBuyVolume, &CStockInfo::m_fSellPrice,
-                       &CStockInfo::m_fSellVolume}) {
-      for (int level = 0; level < 5; ++level) out.push_back({Field{nullptr, nullptr, queue, level}, Test::kPositive, true});
+    for (auto queue :
+         {&CStockInfo::m_fBuyPrice, &CStockInfo::m_fBuyVolume, &CStockInfo::m_fSellPrice, &CStockInfo::m_fSellVolume}) {
+      for (int level = 0; level < 5; ++level)
+        out.push_back({Field{nullptr, nullptr, queue, level}, Test::kPositive, true});
     }
     using B = basevalues_t;
     for (auto member : {&B::ratio_liquidity, &B::ratio_quick, &B::velocity_receivables, &B::velocity_merchandise}) {
@@ -112,9 +113,10 @@ void AddBars(const CKData& bars, CKData& plain, CKData& weighted, double stocks,
       }
       kdata_t& avg = into->ElementAt(at);
       const bool byWeight = into == &weighted;
-      for (auto member : {&kdata_t::open, &kdata_t::high, &kdata_t::low, &kdata_t::close, &kdata_t::volume,
-                          &kdata_t::amount}) {
-        avg.*member = byWeight ? Weighted(avg.*member, weights, bar.*member, w) : Mean(avg.*member, stocks, bar.*member);
+      for (auto member :
+           {&kdata_t::open, &kdata_t::high, &kdata_t::low, &kdata_t::close, &kdata_t::volume, &kdata_t::amount}) {
+        avg.*member =
+            byWeight ? Weighted(avg.*member, weights, bar.*member, w) : Mean(avg.*member, stocks, bar.*member);
       }
     }
   }

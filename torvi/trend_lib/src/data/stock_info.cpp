@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "data/price_rules.h"
-#include "trend_lib/data/stock_container.h"
 #include "trend_lib/data/stock.h"
+#include "trend_lib/data/stock_container.h"
 #include "trend_lib/expr/spell_code.h"
 #include "trend_lib/trend_afx.h"
 #include "win32/tchar.h"
@@ -119,12 +119,11 @@ void CStockInfo::Clear() {
 
 BOOL CStockInfo::IsEqualTo(DWORD market, LPCWSTR code) const {
   if (code == nullptr || wcscmp(m_szCode, code) != 0) return FALSE;
-  if (m_dwMarket == market || m_dwMarket == TRV_MARKET_WNKU || market == TRV_MARKET_WNKU ||
-      m_dwMarket == 0 || market == 0) {
+  if (m_dwMarket == market || m_dwMarket == TRV_MARKET_WNKU || market == TRV_MARKET_WNKU || m_dwMarket == 0 ||
+      market == 0) {
     return TRUE;
   }
-  return (m_dwMarket == TRV_MARKET_CHNA && IsChinese(market)) ||
-         (market == TRV_MARKET_CHNA && IsChinese(m_dwMarket));
+  return (m_dwMarket == TRV_MARKET_CHNA && IsChinese(market)) || (market == TRV_MARKET_CHNA && IsChinese(m_dwMarket));
 }
 
 void CStockInfo::SetMarket(DWORD market) {

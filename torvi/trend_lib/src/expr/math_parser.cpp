@@ -116,9 +116,8 @@ BOOL CMathParser::GetVar(LPCWSTR name, double& value) const {
 namespace {
 
 bool IsFunctionName(std::u16string_view name) {
-  static constexpr std::u16string_view kFunctions[] = {u"ABS",   u"ATAN", u"COS",  u"EXP", u"LN",
-                                                       u"ROUND", u"SIN",  u"SQRT", u"SQR", u"TRUNC",
-                                                       u"NOT",   u"BOOL", u"SGN"};
+  static constexpr std::u16string_view kFunctions[] = {u"ABS",  u"ATAN", u"COS",   u"EXP", u"LN",   u"ROUND", u"SIN",
+                                                       u"SQRT", u"SQR",  u"TRUNC", u"NOT", u"BOOL", u"SGN"};
   return std::find(std::begin(kFunctions), std::end(kFunctions), name) != std::end(kFunctions);
 }
 

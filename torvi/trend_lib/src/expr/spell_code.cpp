@@ -31,7 +31,7 @@ int NumberedSymbol(unsigned char trail) {
 
 // The Latin form of a Greek letter of GBK row 0xA6, empty for none.
 const char* GreekLetter(unsigned char trail) {
-  static constexpr const char* kLatin[24] = {"A", "B", "G", "D", "E", "Z", "E",  "TH", "I",  "K",  "L",  "M",
+  static constexpr const char* kLatin[24] = {"A", "B", "G", "D", "E", "Z", "E", "TH", "I",  "K",  "L",  "M",
                                              "N", "X", "O", "P", "R", "S", "T", "U",  "PH", "KH", "PS", "O"};
   if (trail >= 0xA1 && trail <= 0xB8) return kLatin[trail - 0xA1];
   if (trail >= 0xC1 && trail <= 0xD8) return kLatin[trail - 0xC1];

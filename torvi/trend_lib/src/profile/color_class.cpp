@@ -42,7 +42,9 @@ constexpr COLORREF kOwn[kOwnLast - kOwnFirst + 1][3] = {
     {0x800000, 0x800000, 0x800000},
 };
 
-bool Is(LPCWSTR name, const char16_t* builtIn) { return name != nullptr && name[0] != 0 && CTrvString(name) == builtIn; }
+bool Is(LPCWSTR name, const char16_t* builtIn) {
+  return name != nullptr && name[0] != 0 && CTrvString(name) == builtIn;
+}
 
 // A colour block's smallest stored form: an empty name and a 2-byte count.
 constexpr ULONGLONG kMinSchemeBytes = 3;

@@ -146,8 +146,7 @@ BOOL CStProfile::GetWindowPlacement(WINDOWPLACEMENT* placement) {
     if (!ReadNumber(m_strWindowPlacement, at, value)) return FALSE;
   }
   const long long left = v[6], top = v[7], right = v[8], bottom = v[9];
-  if (top < -5 || left < -(GetSystemMetrics(SM_CXSCREEN) / 2) || right < 5 || right - left < 1 ||
-      bottom - top < 1) {
+  if (top < -5 || left < -(GetSystemMetrics(SM_CXSCREEN) / 2) || right < 5 || right - left < 1 || bottom - top < 1) {
     return FALSE;
   }
   placement->length = sizeof(WINDOWPLACEMENT);

@@ -44,9 +44,15 @@ CTrvString CStProfile::GetMainServer() {
   return server;
 }
 
-CTrvString CStProfile::GetProductURL() { return WebAddress(GetHTTPServerDomain(), GetHTTPServerPort(), u"/product/ravlin/"); }
-CTrvString CStProfile::GetDownloadURL() { return WebAddress(GetHTTPServerDomain(), GetHTTPServerPort(), u"/download/ravlin/"); }
-CTrvString CStProfile::GetPurchaseURL() { return WebAddress(GetHTTPServerDomain(), GetHTTPServerPort(), u"/purchase/ravlin"); }
+CTrvString CStProfile::GetProductURL() {
+  return WebAddress(GetHTTPServerDomain(), GetHTTPServerPort(), u"/product/ravlin/");
+}
+CTrvString CStProfile::GetDownloadURL() {
+  return WebAddress(GetHTTPServerDomain(), GetHTTPServerPort(), u"/download/ravlin/");
+}
+CTrvString CStProfile::GetPurchaseURL() {
+  return WebAddress(GetHTTPServerDomain(), GetHTTPServerPort(), u"/purchase/ravlin");
+}
 CTrvString CStProfile::GetAgentRootURL() { return WebAddress(GetHTTPServerDomain(), GetHTTPServerPort(), u"/agent/"); }
 
 CTrvString CStProfile::GetUpgradeURL() {
@@ -66,7 +72,9 @@ CTrvString CStProfile::GetEvaluateSMTPUser() { return CTrvString(); }
 
 CTrvString CStProfile::GetEvaluateSMTPPasswd() { return CTrvString(); }
 
-CTrvString CStProfile::GetDefaultServer() { return m_strDefaultServer.IsEmpty() ? GetMainServer() : m_strDefaultServer; }
+CTrvString CStProfile::GetDefaultServer() {
+  return m_strDefaultServer.IsEmpty() ? GetMainServer() : m_strDefaultServer;
+}
 
 CTrvString CStProfile::GetVersion() { return CTrvString(kOrigin.version); }
 

@@ -151,8 +151,8 @@ void CStProfile::Store(CTrvArchive& ar) {
   m_anSListColumnsShow.Serialize(ar);
   m_anSListColumnsOrder.Serialize(ar);
   m_aSListColumnsUser.FileSerialize(ar);
-  ar << m_nDiffDays << m_nDiffPercentDays << m_nScopeDays << m_nRatioChangeHandDays << m_nRatioVolumeDays
-     << m_nRSDays << m_nYieldAverageDays;
+  ar << m_nDiffDays << m_nDiffPercentDays << m_nScopeDays << m_nRatioChangeHandDays << m_nRatioVolumeDays << m_nRSDays
+     << m_nYieldAverageDays;
   ar << m_nInfoCurrentServer;
   m_anGraphTechsShow.Serialize(ar);
   m_anGraphTechsKLine.Serialize(ar);

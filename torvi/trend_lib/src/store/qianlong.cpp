@@ -28,8 +28,8 @@ struct KFolder {
 };
 // By K type 1 to 9.
 constexpr KFolder kKFolders[] = {
-    {u"1mn\\", u".1mn"},   {u"3mn\\", u".3mn"},     {u"5mn\\", u".5mn"}, {u"15mn\\", u".qut"}, {u"30mn\\", u".30mn"},
-    {u"60mn\\", u".hour"}, {u"day\\", u".day"},     {u"wek\\", u".wek"}, {u"mon\\", u".mnt"},
+    {u"1mn\\", u".1mn"},   {u"3mn\\", u".3mn"}, {u"5mn\\", u".5mn"}, {u"15mn\\", u".qut"}, {u"30mn\\", u".30mn"},
+    {u"60mn\\", u".hour"}, {u"day\\", u".day"}, {u"wek\\", u".wek"}, {u"mon\\", u".mnt"},
 };
 
 using trv::PutWordAt;
@@ -140,8 +140,8 @@ int CQianlong::LoadCodetable(CStockContainer& container) {
   return filled;
 }
 
-int CQianlong::LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK callback, void* cookie,
-                              int progressStart, int progressEnd) {
+int CQianlong::LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK callback, void* cookie, int progressStart,
+                              int progressEnd) {
   if (!m_bIsOK) return 0;
   const LONG days = static_cast<LONG>(std::min<UINT>(AfxGetProfile().GetCacheDays(), 100000));
   const int count = container.GetSize();
@@ -168,7 +168,9 @@ int CQianlong::LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK call
         }
         ++done;
         if (callback != nullptr && done % step == 0) {
-          callback(1, static_cast<DWORD>(progressStart + static_cast<std::int64_t>(done) * (progressEnd - progressStart) / count),
+          callback(1,
+                   static_cast<DWORD>(progressStart +
+                                      static_cast<std::int64_t>(done) * (progressEnd - progressStart) / count),
                    nullptr, cookie);
         }
       }
@@ -270,7 +272,8 @@ int CQianlong::InstallKDataTy(LPCWSTR file, int kType, PROGRESS_CALLBACK callbac
     const char* r = bytes.data() + at;
     ++done;
     if (callback != nullptr && total > 0) {
-      callback(1, static_cast<DWORD>(std::min<std::uint64_t>(std::uint64_t{done} * 10000 / total, 10000)), nullptr, cookie);
+      callback(1, static_cast<DWORD>(std::min<std::uint64_t>(std::uint64_t{done} * 10000 / total, 10000)), nullptr,
+               cookie);
     }
     char16_t units[7] = {};
     std::memcpy(units, r + 2, 12);
@@ -325,7 +328,8 @@ int CQianlong::InstallKDataFxj(LPCWSTR file, int kType, PROGRESS_CALLBACK callba
       code = trv::GbkField(r + 6, 24).Left(12);
       ++seen;
       if (callback != nullptr && stocks > 0) {
-        callback(1, static_cast<DWORD>(std::min<std::uint64_t>(std::uint64_t{seen} * 10000 / stocks, 10000)), nullptr, cookie);
+        callback(1, static_cast<DWORD>(std::min<std::uint64_t>(std::uint64_t{seen} * 10000 / stocks, 10000)), nullptr,
+                 cookie);
       }
       continue;
     }

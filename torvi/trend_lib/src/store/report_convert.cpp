@@ -109,8 +109,7 @@ BOOL UpdateStockInfoByREPORT(CStockInfo& info, report_t* report) {
   return TRUE;
 }
 
-BOOL UpdateStockContainerByREPORT(CStockContainer& container, report_t* report, BOOL add,
-                                  report_t* previous) {
+BOOL UpdateStockContainerByREPORT(CStockContainer& container, report_t* report, BOOL add, report_t* previous) {
   if (report == nullptr) return FALSE;
   report_t replaced;
   std::memset(&replaced, 0, sizeof(replaced));

@@ -132,8 +132,8 @@ int ReadCodeTable(const CTrvString& path, DWORD market, CStockContainer& contain
 
 std::string CodeLine(const CStockInfo& info) {
   const CTrvString line = CTrvString(info.GetStockCode()) + u"," + info.GetStockName() + u"," +
-                          CTrvString(std::to_string(info.GetType()).c_str()) + u"," + info.m_szShortName +
-                          u",\"" + info.m_szNameEnu + u"\"\r\n";
+                          CTrvString(std::to_string(info.GetType()).c_str()) + u"," + info.m_szShortName + u",\"" +
+                          info.m_szNameEnu + u"\"\r\n";
   return std::string(reinterpret_cast<const char*>(static_cast<LPCWSTR>(line)), line.GetLength() * 2);
 }
 
@@ -178,8 +178,8 @@ BOOL CSelfDB::GetFileName(CTrvString& file, int dataKind, CStockInfo* info, int 
                                : kType == CKData::ktypeMonth ? u"mon\\"
                                                              : nullptr;
       if (folder == nullptr) return FALSE;
-      const char16_t* extension = kType == CKData::ktypeMin5 ? u".5mn"
-                                  : kType == CKData::ktypeDay ? u".day"
+      const char16_t* extension = kType == CKData::ktypeMin5   ? u".5mn"
+                                  : kType == CKData::ktypeDay  ? u".day"
                                   : kType == CKData::ktypeWeek ? u".wek"
                                                                : u".mnt";
       file = Root() + u"data\\sh\\" + folder + code + extension;
@@ -228,7 +228,8 @@ int CSelfDB::StoreCodetable(CStockContainer& container) {
       if (info.IsShenZhen()) shenzhen += CodeLine(info);
     }
   }
-  if (!trv::ReplaceFile(Root() + u"data\\shse.cod", shanghai) || !trv::ReplaceFile(Root() + u"data\\szse.cod", shenzhen)) {
+  if (!trv::ReplaceFile(Root() + u"data\\shse.cod", shanghai) ||
+      !trv::ReplaceFile(Root() + u"data\\szse.cod", shenzhen)) {
     return 0;
   }
   return container.GetSize();
@@ -365,7 +366,8 @@ int CSelfDB::StoreReport(report_t* reports, int count, BOOL allUnderOneKey) {
     if (!GetFileName(name, 7, &info, 0)) continue;
     if (name != open) {
       open.Empty();
-      if (!CTSKFile::Create(name, CTSKFile::kindReport, reports[0].market, kReportsPerBlock) || !file.Open(name)) continue;
+      if (!CTSKFile::Create(name, CTSKFile::kindReport, reports[0].market, kReportsPerBlock) || !file.Open(name))
+        continue;
       open = name;
     }
     stored += file.StoreData(reports[i].market, allUnderOneKey ? u"000000" : static_cast<LPCWSTR>(code), &reports[i],
@@ -392,7 +394,8 @@ int CSelfDB::StoreMinute(minute_t* minutes, int count) {
     if (GetFileName(name, 8, &info, 0)) {
       if (name != open) {
         open.Empty();
-        if (CTSKFile::Create(name, CTSKFile::kindMinute, minutes[0].market, kMinutesPerBlock) && file.Open(name)) open = name;
+        if (CTSKFile::Create(name, CTSKFile::kindMinute, minutes[0].market, kMinutesPerBlock) && file.Open(name))
+          open = name;
       }
       if (!open.IsEmpty() && file.StoreData(minutes[first].market, code, &minutes[first], sizeof(minute_t),
                                             static_cast<DWORD>(end - first), TRUE) > 0) {
@@ -471,7 +474,8 @@ int CSelfDB::LoadOutline(CStock* stock) {
 
 int CSelfDB::StoreOutline(outline_t* outlines, int count) {
   if (!m_bIsOK || outlines == nullptr || count <= 0) return 0;
-  const std::string_view bytes(reinterpret_cast<const char*>(outlines), sizeof(outline_t) * static_cast<std::size_t>(count));
+  const std::string_view bytes(reinterpret_cast<const char*>(outlines),
+                               sizeof(outline_t) * static_cast<std::size_t>(count));
   return trv::ReplaceFile(Root() + u"data\\rvloutln.out", bytes) ? count : 0;
 }
 
@@ -494,13 +498,15 @@ BOOL CSelfDB::InstallNewsText(LPCWSTR file, LPCWSTR name) {
 
 int CSelfDB::InstallBasetableTdx(LPCWSTR file) {
   std::string table;
-  if (!m_bIsOK || file == nullptr || file[0] == 0 || !trv::ConvertTdxBase(file, AfxGetStockContainer(), &table)) return 0;
+  if (!m_bIsOK || file == nullptr || file[0] == 0 || !trv::ConvertTdxBase(file, AfxGetStockContainer(), &table))
+    return 0;
   return trv::ReplaceFile(Root() + u"data\\shna.bst", table) ? static_cast<int>(table.size() / sizeof(basedata_t)) : 0;
 }
 
 int CSelfDB::InstallBasetableFxj(LPCWSTR file) {
   std::string table;
-  if (!m_bIsOK || file == nullptr || file[0] == 0 || !trv::ConvertFxjBase(file, AfxGetStockContainer(), &table)) return 0;
+  if (!m_bIsOK || file == nullptr || file[0] == 0 || !trv::ConvertFxjBase(file, AfxGetStockContainer(), &table))
+    return 0;
   return trv::ReplaceFile(Root() + u"data\\shna.bst", table) ? static_cast<int>(table.size() / sizeof(basedata_t)) : 0;
 }
 

@@ -102,9 +102,8 @@ int MergeAssistants(int answer, CStock* stock, const CTrvPtrArray& assistants, L
 
 DWORD CStDatabase::GetMaxStockNumber() {
   if (!IsReady()) return 0;
-  return static_cast<DWORD>(WithFallback(m_pStore.get(), m_aptrAssistant, [](IStStore* s) {
-    return static_cast<int>(s->GetMaxStockNumber());
-  }));
+  return static_cast<DWORD>(WithFallback(m_pStore.get(), m_aptrAssistant,
+                                         [](IStStore* s) { return static_cast<int>(s->GetMaxStockNumber()); }));
 }
 
 int CStDatabase::LoadCodetable(CStockContainer& container) {
@@ -112,8 +111,8 @@ int CStDatabase::LoadCodetable(CStockContainer& container) {
   return WithFallback(m_pStore.get(), m_aptrAssistant, [&](IStStore* s) { return s->LoadCodetable(container); });
 }
 
-int CStDatabase::LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK callback, void* cookie,
-                                int progressStart, int progressEnd) {
+int CStDatabase::LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK callback, void* cookie, int progressStart,
+                                int progressEnd) {
   if (!IsReady()) return 0;
   return WithFallback(m_pStore.get(), m_aptrAssistant, [&](IStStore* s) {
     return s->LoadKDataCache(container, callback, cookie, progressStart, progressEnd);
@@ -176,9 +175,7 @@ int CStDatabase::StoreBasetable(CStockContainer& container) {
   return IsReady() ? m_pStore->StoreBasetable(container) : 0;
 }
 
-int CStDatabase::StoreDRData(CStock* stock) {
-  return IsReady() && HasCode(stock) ? m_pStore->StoreDRData(stock) : 0;
-}
+int CStDatabase::StoreDRData(CStock* stock) { return IsReady() && HasCode(stock) ? m_pStore->StoreDRData(stock) : 0; }
 
 int CStDatabase::StoreReport(report_t* reports, int count, BOOL allUnderOneKey) {
   return IsReady() ? m_pStore->StoreReport(reports, count, allUnderOneKey) : 0;
@@ -228,13 +225,9 @@ BOOL CStDatabase::InstallBasetable(LPCWSTR file, LPCWSTR name) {
   return IsReady() ? m_pStore->InstallBasetable(file, name) : 0;
 }
 
-int CStDatabase::InstallBasetableTdx(LPCWSTR file) {
-  return IsReady() ? m_pStore->InstallBasetableTdx(file) : 0;
-}
+int CStDatabase::InstallBasetableTdx(LPCWSTR file) { return IsReady() ? m_pStore->InstallBasetableTdx(file) : 0; }
 
-int CStDatabase::InstallBasetableFxj(LPCWSTR file) {
-  return IsReady() ? m_pStore->InstallBasetableFxj(file) : 0;
-}
+int CStDatabase::InstallBasetableFxj(LPCWSTR file) { return IsReady() ? m_pStore->InstallBasetableFxj(file) : 0; }
 
 BOOL CStDatabase::InstallBaseText(const char* buffer, int bytes, LPCWSTR name) {
   return IsReady() ? m_pStore->InstallBaseText(buffer, bytes, name) : 0;
@@ -276,10 +269,10 @@ int CStDatabase::GetSelfTempPath(LPWSTR buffer, int size) {
 BOOL CStDatabase::CreateSelfDB(LPCWSTR root) {
   // The own data folder's layout, each folder after the one it lies in.
   static constexpr const char16_t* kFolders[] = {
-      u"data\\",        u"data\\sh\\",      u"data\\sh\\bas\\", u"data\\sh\\mon\\", u"data\\sh\\wek\\",
-      u"data\\sh\\day\\", u"data\\sh\\5mn\\", u"data\\sh\\xdr\\", u"data\\sz\\",      u"data\\sz\\bas\\",
-      u"data\\sz\\mon\\", u"data\\sz\\wek\\", u"data\\sz\\day\\", u"data\\sz\\5mn\\", u"data\\sz\\xdr\\",
-      u"news\\",
+      u"data\\",          u"data\\sh\\",      u"data\\sh\\bas\\", u"data\\sh\\mon\\",
+      u"data\\sh\\wek\\", u"data\\sh\\day\\", u"data\\sh\\5mn\\", u"data\\sh\\xdr\\",
+      u"data\\sz\\",      u"data\\sz\\bas\\", u"data\\sz\\mon\\", u"data\\sz\\wek\\",
+      u"data\\sz\\day\\", u"data\\sz\\5mn\\", u"data\\sz\\xdr\\", u"news\\",
   };
   if (root == nullptr || root[0] == 0) return FALSE;
   CTrvString base(root);
@@ -310,4 +303,3 @@ int CStDatabase::GetSupportedDataType(CDBType* types, int capacity) {
 }
 
 CTrvTime CStDatabase::GetTimeInitial() { return CTrvTime(1990, 12, 19, 0, 0, 0); }
-

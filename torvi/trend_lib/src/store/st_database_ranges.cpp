@@ -31,8 +31,8 @@ BOOL CStDatabase::GetTimeLocalRange(CTrvTime* latest, CTrvTime* first, CTrvTime*
   return TRUE;
 }
 
-BOOL CStDatabase::GetNeedDownloadRange(CStockInfo& info, CTrvTime begin, CTrvTime end,
-                                       CTrvTime* downloadBegin, CTrvTime* downloadEnd) {
+BOOL CStDatabase::GetNeedDownloadRange(CStockInfo& info, CTrvTime begin, CTrvTime end, CTrvTime* downloadBegin,
+                                       CTrvTime* downloadEnd) {
   if (!info.IsValidStock()) return FALSE;
   CTrvTime from = begin;
   CTrvTime to = end;
@@ -46,8 +46,7 @@ BOOL CStDatabase::GetNeedDownloadRange(CStockInfo& info, CTrvTime begin, CTrvTim
   stock.SetStockInfo(&info);
   CTrvTime first;
   CTrvTime latest;
-  if (stock.PrepareData(CStock::dataK, CKData::ktypeDay) <= 0 ||
-      !LocalDays(stock.GetKDataDay(), &first, &latest)) {
+  if (stock.PrepareData(CStock::dataK, CKData::ktypeDay) <= 0 || !LocalDays(stock.GetKDataDay(), &first, &latest)) {
     return answer(from, to);
   }
 

@@ -57,8 +57,7 @@ bool Answers(const StoreKind& kind, int type) {
 
 void CreateFolderChain(LPCWSTR path) {
   const std::u16string text(path);
-  for (std::size_t slash = text.find(u'\\'); slash != std::u16string::npos;
-       slash = text.find(u'\\', slash + 1)) {
+  for (std::size_t slash = text.find(u'\\'); slash != std::u16string::npos; slash = text.find(u'\\', slash + 1)) {
     const std::u16string prefix = text.substr(0, slash);
     if (prefix.empty() || IsFolder(prefix.c_str())) continue;
     if (!CreateDirectoryW(prefix.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return;

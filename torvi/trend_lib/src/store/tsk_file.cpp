@@ -57,8 +57,8 @@ DWORD HashSlot(LPCWSTR code) {
 
 BOOL ValidHeader(const CTSKFile::Header& h) {
   const DWORD recordSize = RecordSizeOf(h.kind);
-  return Same4(h.magic, kFileMagic) && recordSize != 0 && h.recordSize == recordSize &&
-         h.recordsPerBlock > 0 && h.recordsPerBlock <= (0x7FFFFFFF - CTSKFile::kBlockHeaderSize) / recordSize &&
+  return Same4(h.magic, kFileMagic) && recordSize != 0 && h.recordSize == recordSize && h.recordsPerBlock > 0 &&
+         h.recordsPerBlock <= (0x7FFFFFFF - CTSKFile::kBlockHeaderSize) / recordSize &&
          h.blockSize == h.recordsPerBlock * recordSize + CTSKFile::kBlockHeaderSize &&
          h.indexOffset == CTSKFile::kHeaderSize && h.slotSize == CTSKFile::kSlotSize &&
          h.slotCount == CTSKFile::kSlotCount && h.firstBlock == CTSKFile::kFirstBlock;
@@ -230,8 +230,7 @@ LONG CTSKFile::AllocBlock() {
     WriteHeader();
   }
   const LONG offset = m_file.GetLength();
-  if (offset < static_cast<LONG>(kFirstBlock) ||
-      static_cast<std::int64_t>(offset) + m_header.blockSize > 0x7FFFFFFF) {
+  if (offset < static_cast<LONG>(kFirstBlock) || static_cast<std::int64_t>(offset) + m_header.blockSize > 0x7FFFFFFF) {
     return -1;
   }
   std::vector<BYTE> bytes(m_header.blockSize, 0);
@@ -336,9 +335,8 @@ DWORD CTSKFile::GetDataCount(DWORD market, LPCWSTR code) {
 
 DWORD CTSKFile::LoadData(DWORD market, LPCWSTR code, void* buffer, DWORD recordSize, DWORD capacity) {
   CTrvMutexLock lock(&AfxGetBlockFileMutex());
-  if (!m_file.IsOpen() || code == nullptr || buffer == nullptr || recordSize == 0 ||
-      !FindIndex(market, code, FALSE) || capacity < m_slot.count ||
-      m_slot.count > std::uint64_t{MaxBlocks()} * m_header.recordsPerBlock) {
+  if (!m_file.IsOpen() || code == nullptr || buffer == nullptr || recordSize == 0 || !FindIndex(market, code, FALSE) ||
+      capacity < m_slot.count || m_slot.count > std::uint64_t{MaxBlocks()} * m_header.recordsPerBlock) {
     return 0;
   }
   return ReadRecords(m_slot.firstBlock, static_cast<BYTE*>(buffer), recordSize, m_slot.count);
@@ -347,8 +345,8 @@ DWORD CTSKFile::LoadData(DWORD market, LPCWSTR code, void* buffer, DWORD recordS
 DWORD CTSKFile::StoreData(DWORD market, LPCWSTR code, const void* records, DWORD recordSize, DWORD count,
                           BOOL overwrite) {
   CTrvMutexLock lock(&AfxGetBlockFileMutex());
-  if (!m_file.IsOpen() || code == nullptr || code[0] == 0 || (records == nullptr && count > 0) ||
-      recordSize == 0 || !FindIndex(market, code, TRUE)) {
+  if (!m_file.IsOpen() || code == nullptr || code[0] == 0 || (records == nullptr && count > 0) || recordSize == 0 ||
+      !FindIndex(market, code, TRUE)) {
     return 0;
   }
   m_bWritten = true;

@@ -92,8 +92,7 @@ class CTSKFile {
   DWORD LoadData(DWORD market, LPCWSTR code, void* buffer, DWORD recordSize, DWORD capacity);
   // Appends the records to the stock's list, or with overwrite replaces it; the number
   // written.
-  DWORD StoreData(DWORD market, LPCWSTR code, const void* records, DWORD recordSize, DWORD count,
-                  BOOL overwrite);
+  DWORD StoreData(DWORD market, LPCWSTR code, const void* records, DWORD recordSize, DWORD count, BOOL overwrite);
 
   // The block allocator and chain freeing, open for the tests of the free list.
   LONG AllocBlock();

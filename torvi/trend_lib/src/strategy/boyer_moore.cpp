@@ -43,8 +43,7 @@ void BoyerMoore::Assign(const char* pattern) {
 
 void BoyerMoore::BuildTable() {
   for (size_t& entry : m_shift) entry = m_nLength;
-  for (unsigned j = 0; j + 1 < m_nLength; ++j)
-    m_shift[static_cast<unsigned char>(m_pPattern[j])] = m_nLength - 1 - j;
+  for (unsigned j = 0; j + 1 < m_nLength; ++j) m_shift[static_cast<unsigned char>(m_pPattern[j])] = m_nLength - 1 - j;
 }
 
 unsigned BoyerMoore::FindIn(const char* text, unsigned length, unsigned start) const {
@@ -110,8 +109,7 @@ unsigned long BoyerMoore::GetDateAfter(const char* text, unsigned length, unsign
   return year * 10000u + month * 100u + day;
 }
 
-int BoyerMoore::GetPhraseAfter(const char* text, unsigned length, unsigned start, char* out,
-                               unsigned outLength) const {
+int BoyerMoore::GetPhraseAfter(const char* text, unsigned length, unsigned start, char* out, unsigned outLength) const {
   const unsigned found = FindIn(text, length, start);
   if (found == kNotFound) return 0;
   const size_t begin = static_cast<size_t>(found) + m_nLength;

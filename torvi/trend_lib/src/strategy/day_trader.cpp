@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "strategy/strategy_rules.h"
 #include "trend_lib/profile/st_profile.h"
 #include "trend_lib/trend_afx.h"
 #include "win32/profile_file.h"
-#include "strategy/strategy_rules.h"
 
 namespace {
 

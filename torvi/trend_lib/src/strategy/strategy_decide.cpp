@@ -1,9 +1,9 @@
 // The buy and sell decisions of the prepared stocks.
 #include <cmath>
 
+#include "strategy/strategy_rules.h"
 #include "trend_lib/strategy/strategy.h"
 #include "trend_lib/tech/technique.h"
-#include "strategy/strategy_rules.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ BOOL CTechStockContainer::TrendTest(CKData& kdata, CTrvPtrArray& techs, int kTyp
 }
 
 BOOL CTechStockContainer::GetShouldBuyShare(CTechStock& stock, CTrvTime t, double cash, const CRateParam& rates,
-                                            const COpParam& op, int heldCount, CTrvTime* next,
-                                            unsigned long* share, double* price) {
+                                            const COpParam& op, int heldCount, CTrvTime* next, unsigned long* share,
+                                            double* price) {
   const DWORD day = t.ToStockTimeDay();
   const int index = stock.m_kdata.GetIndexByDate(day);
   if (index < 0) return FALSE;
@@ -76,8 +76,7 @@ BOOL CTechStockContainer::GetShouldBuyShare(CTechStock& stock, CTrvTime t, doubl
 }
 
 BOOL CTechStockContainer::GetShouldSellShare(CTechStock& stock, CTrvTime t, const stockown_t& holding,
-                                             const COpParam& op, CTrvTime* next, unsigned long* share,
-                                             double* price) {
+                                             const COpParam& op, CTrvTime* next, unsigned long* share, double* price) {
   const int index = stock.m_kdata.GetIndexByDate(t.ToStockTimeDay());
   if (index < 0) return FALSE;
   const double close = stock.m_kdata[index].close;

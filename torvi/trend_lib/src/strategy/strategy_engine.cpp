@@ -2,13 +2,13 @@
 // simulation over the history and the real mode over the latest local days.
 #include <cmath>
 
+#include "strategy/strategy_rules.h"
 #include "trend_lib/data/stock.h"
 #include "trend_lib/data/stock_container.h"
 #include "trend_lib/store/st_database.h"
 #include "trend_lib/strategy/strategy.h"
 #include "trend_lib/tech/technique.h"
 #include "trend_lib/trend_afx.h"
-#include "strategy/strategy_rules.h"
 
 namespace {
 
@@ -152,8 +152,8 @@ BOOL CStrategy::RealOperate(const oprecord_t& record, int strict) { return Opera
 BOOL CStrategy::OperateNextop(Book& book, CTrvTime t, COpRecordContainer& proposals, CTechStock& stock, BOOL real) {
   for (int i = 0; i < proposals.GetSize();) {
     oprecord_t& proposal = proposals.ElementAt(i);
-    if ((proposal.type != STRATEGY_OPTYPE_BUY && proposal.type != STRATEGY_OPTYPE_SELL) || proposal.time > t.GetTime() ||
-        !stock.m_info.IsEqualTo(TRV_MARKET_WNKU, proposal.code)) {
+    if ((proposal.type != STRATEGY_OPTYPE_BUY && proposal.type != STRATEGY_OPTYPE_SELL) ||
+        proposal.time > t.GetTime() || !stock.m_info.IsEqualTo(TRV_MARKET_WNKU, proposal.code)) {
       ++i;
       continue;
     }

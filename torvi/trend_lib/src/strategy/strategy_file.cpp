@@ -148,8 +148,7 @@ BOOL CStrategy::SaveStrategyFile(LPCWSTR path) {
   // A short write (a full disk) leaves the old file as it was.
   const bool written = file.GetLastErrorCode() != errCFileSystem_WriteFile;
   file.Close();
-  if (!written || file.GetLastErrorCode() != 0 ||
-      !MoveFileExW(temporary, target, MOVEFILE_REPLACE_EXISTING)) {
+  if (!written || file.GetLastErrorCode() != 0 || !MoveFileExW(temporary, target, MOVEFILE_REPLACE_EXISTING)) {
     DeleteFileW(temporary);
     return FALSE;
   }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "strategy/strategy_rules.h"
 #include "trend_lib/base/trv_archive.h"
 #include "trend_lib/data/kdata.h"
 #include "trend_lib/data/stock_info.h"
 #include "win32/tchar.h"
-#include "strategy/strategy_rules.h"
 
 namespace {
 
@@ -197,9 +197,7 @@ BOOL COpParam::IsInTimeZones(CTrvTime t) const {
   return FALSE;
 }
 
-CTrvTime COpParam::GetBeginTime() const {
-  return m_atmBegin.GetSize() > 0 ? m_atmBegin[0] : CTrvTime::GetTickCount();
-}
+CTrvTime COpParam::GetBeginTime() const { return m_atmBegin.GetSize() > 0 ? m_atmBegin[0] : CTrvTime::GetTickCount(); }
 
 CTrvTime COpParam::GetEndTime() const {
   return m_atmEnd.GetSize() > 0 ? m_atmEnd[m_atmEnd.GetSize() - 1] : CTrvTime::GetTickCount();
@@ -296,8 +294,8 @@ int COpRecordContainer::AddRecord(long type, CTrvTime time, LPCWSTR code, unsign
   return Add(record);
 }
 
-int COpRecordContainer::AddRecordUniqueStock(long type, CTrvTime time, LPCWSTR code, unsigned long share,
-                                             double price, double fee) {
+int COpRecordContainer::AddRecordUniqueStock(long type, CTrvTime time, LPCWSTR code, unsigned long share, double price,
+                                             double fee) {
   oprecord_t record;
   if (!MakeRecord(record, type, time, code, share, price, fee)) return -1;
   for (int i = 0; i < GetSize(); ++i) {
@@ -403,16 +401,18 @@ BOOL CAssetSerialContainer::GetStdDev(double* stdDev, double* ratio) const {
 
 CTrvString AfxGetLogicString(int logic) {
   switch (logic) {
-    case 1: return CTrvString(u"全部");
-    case 2: return CTrvString(u"任意一个");
-    default: return CTrvString();
+    case 1:
+      return CTrvString(u"全部");
+    case 2:
+      return CTrvString(u"任意一个");
+    default:
+      return CTrvString();
   }
 }
 
 CTrvString AfxGetStoreDivString(int storeDiv) {
-  static const char16_t* const kTexts[] = {u"全仓",       u"半仓",       u"三分之一仓", u"四分之一仓",
-                                          u"五分之一仓", u"六分之一仓", u"七分之一仓", u"八分之一仓",
-                                          u"九分之一仓", u"十分之一仓"};
+  static const char16_t* const kTexts[] = {u"全仓",       u"半仓",       u"三分之一仓", u"四分之一仓", u"五分之一仓",
+                                           u"六分之一仓", u"七分之一仓", u"八分之一仓", u"九分之一仓", u"十分之一仓"};
   if (storeDiv < 1 || storeDiv > 10) return CTrvString();
   return CTrvString(kTexts[storeDiv - 1]);
 }

@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "strategy/strategy_rules.h"
 #include "trend_lib/strategy/strategy.h"
 #include "trend_lib/tech/technique.h"
-#include "strategy/strategy_rules.h"
 
 namespace {
 

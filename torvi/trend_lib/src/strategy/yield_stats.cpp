@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "trend_lib/data/kdata.h"
 #include "strategy/strategy_rules.h"
+#include "trend_lib/data/kdata.h"
 
 namespace {
 
@@ -115,12 +115,12 @@ int CalculateYieldDay(CKData& kdata, double* yield, double* deviation, long days
   return YieldOver(kdata, yield, deviation, days, end, 1);
 }
 
-int CalculateBeiteYear(CKData& stock, CKData& index, double indexYield, double indexDeviation, double* beta,
-                       long days, int end) {
+int CalculateBeiteYear(CKData& stock, CKData& index, double indexYield, double indexDeviation, double* beta, long days,
+                       int end) {
   return BetaOver(stock, index, indexYield, indexDeviation, beta, days, end, 240);
 }
 
-int CalculateBeiteDay(CKData& stock, CKData& index, double indexYield, double indexDeviation, double* beta,
-                      long days, int end) {
+int CalculateBeiteDay(CKData& stock, CKData& index, double indexYield, double indexDeviation, double* beta, long days,
+                      int end) {
   return BetaOver(stock, index, indexYield, indexDeviation, beta, days, end, 1);
 }

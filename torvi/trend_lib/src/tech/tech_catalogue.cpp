@@ -88,12 +88,12 @@ struct Category {
   const char16_t* name;
 };
 constexpr Category kCategories[] = {
-    {STT_CW, u"K线属性类"}, {STT_PSY, u"趋势类"},     {STT_CI, u"能量类"},          {STT_KST, u"摆动类"},
-    {STT_ATR, u"其它类"},   {STT_DPER, u"Ravlin指标类"},
+    {STT_CW, u"K线属性类"}, {STT_PSY, u"趋势类"}, {STT_CI, u"能量类"},
+    {STT_KST, u"摆动类"},   {STT_ATR, u"其它类"}, {STT_DPER, u"Ravlin指标类"},
 };
 constexpr const char16_t* kUserCategory = u"外挂指标类";
 
-constexpr const char16_t* kIntensityCodes[] = {u"无",     u"底背离", u"顶背离", u"金叉",  u"死叉", u"多头强势",
+constexpr const char16_t* kIntensityCodes[] = {u"无",       u"底背离", u"顶背离", u"金叉", u"死叉", u"多头强势",
                                                u"空头强势", u"超买",   u"超卖",   u"支撑", u"压力"};
 
 bool IsBuiltIn(UINT nTech) { return nTech >= STT_MIN && nTech <= STT_MAX; }
@@ -108,8 +108,7 @@ std::array<CTrvString, N> BuildTable(const char16_t* tag, TextOf textOf) {
 }
 
 const std::array<CTrvString, STT_MAX + 1>& Names() {
-  static const auto table =
-      BuildTable<STT_MAX + 1>(u"STTNames", [](std::size_t k) { return kTechniques[k].name; });
+  static const auto table = BuildTable<STT_MAX + 1>(u"STTNames", [](std::size_t k) { return kTechniques[k].name; });
   return table;
 }
 
@@ -144,9 +143,7 @@ CTrvString AfxGetSTTShortName(UINT nTech) {
   return CTrvString();
 }
 
-CTrvString AfxGetSTTFullName(UINT nTech) {
-  return AfxGetSTTName(nTech) + u"(" + AfxGetSTTShortName(nTech) + u")";
-}
+CTrvString AfxGetSTTFullName(UINT nTech) { return AfxGetSTTName(nTech) + u"(" + AfxGetSTTShortName(nTech) + u")"; }
 
 CTrvString AfxGetSTTClassName(UINT nTech) {
   const auto& table = ClassNames();
@@ -162,8 +159,8 @@ CTrvString AfxGetIntensityString(int nIntensity) {
     int highest;
     const char16_t* text;
   };
-  static constexpr Band kBands[] = {{-13, u"强烈卖出"}, {-8, u"卖出"},     {-3, u"微弱卖出"}, {2, u"无"},
-                                    {7, u"微弱买进"},   {12, u"买进"},     {15, u"强烈买进"}};
+  static constexpr Band kBands[] = {{-13, u"强烈卖出"}, {-8, u"卖出"}, {-3, u"微弱卖出"}, {2, u"无"},
+                                    {7, u"微弱买进"},   {12, u"买进"}, {15, u"强烈买进"}};
   if (nIntensity < -CTechnique::kMaxIntensity) return CTrvString();
   for (const Band& band : kBands) {
     if (nIntensity <= band.highest) return CTrvString(band.text);

@@ -12,9 +12,7 @@ namespace {
 constexpr double kMinShares = 1000000;
 
 // The circulating shares when they are known and large enough to weigh bars by.
-bool KnownShares(CStockInfo& info, double* shares) {
-  return info.GetShareCurrency(shares) && *shares >= kMinShares;
-}
+bool KnownShares(CStockInfo& info, double* shares) { return info.GetShareCurrency(shares) && *shares >= kMinShares; }
 
 // A volume range widened by 1% of each end's magnitude, at least 3 apart.
 void Widen(double* lo, double* hi) {
@@ -32,8 +30,7 @@ double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 }  // namespace
 
 BOOL CCW::IsSpan(int nStart, int nEnd) const {
-  return m_pKData != nullptr && nStart >= 0 && nStart < m_pKData->GetSize() && nEnd >= 0 &&
-         nEnd < m_pKData->GetSize();
+  return m_pKData != nullptr && nStart >= 0 && nStart < m_pKData->GetSize() && nEnd >= 0 && nEnd < m_pKData->GetSize();
 }
 
 BOOL CCW::GetRange(int& nStart, int& nEnd, CStockInfo& info) {
@@ -69,8 +66,8 @@ BOOL CCW::CalculateCW(double* pdVolume, int nStart, int nEnd, double dPrice, dou
   return TRUE;
 }
 
-BOOL CCW::GetMinMaxInfo(int nStart, int nEnd, double dMinPrice, double dMaxPrice, double dStep,
-                        double* pdMinVolume, double* pdMaxVolume) {
+BOOL CCW::GetMinMaxInfo(int nStart, int nEnd, double dMinPrice, double dMaxPrice, double dStep, double* pdMinVolume,
+                        double* pdMaxVolume) {
   if (!IsSpan(nStart, nEnd) || dMinPrice >= dMaxPrice || dStep < kTiny) return FALSE;
   double lo = 0, hi = 0;
   bool any = false;
@@ -120,8 +117,8 @@ BOOL CCW::CalculateCW(int nStart, int nEnd, CStockInfo& info, double dStep, CTrv
 }
 
 BOOL CCW::CalculateRecentCW(int nEnd, int nDays, CStockInfo& info, double dStep, CTrvDWordArray& adwPrice,
-                            CTrvDWordArray& adwVolume, double* pdMinVolume, double* pdMaxVolume,
-                            double* pdTotalVolume, double* pdVolPercent) {
+                            CTrvDWordArray& adwVolume, double* pdMinVolume, double* pdMaxVolume, double* pdTotalVolume,
+                            double* pdVolPercent) {
   if (m_pKData == nullptr || m_pKData->GetSize() == 0) return FALSE;
   if (nEnd < 0 || nEnd >= m_pKData->GetSize()) nEnd = m_pKData->GetSize() - 1;
   const int nStart = nEnd - nDays + 1;
@@ -131,15 +128,15 @@ BOOL CCW::CalculateRecentCW(int nEnd, int nDays, CStockInfo& info, double dStep,
 }
 
 BOOL CCW::CalculatePastCW(int nEnd, int nDays, CStockInfo& info, double dStep, CTrvDWordArray& adwPrice,
-                          CTrvDWordArray& adwVolume, double* pdMinVolume, double* pdMaxVolume,
-                          double* pdTotalVolume, double* pdVolPercent) {
+                          CTrvDWordArray& adwVolume, double* pdMinVolume, double* pdMaxVolume, double* pdTotalVolume,
+                          double* pdVolPercent) {
   if (m_pKData == nullptr || m_pKData->GetSize() == 0) return FALSE;
   if (nEnd < 0 || nEnd >= m_pKData->GetSize()) nEnd = m_pKData->GetSize() - 1;
   int past = nEnd - nDays;
   int start = 0;
   if (past < 0 || past >= m_pKData->GetSize() || !GetRange(start, past, info)) return FALSE;
-  const BOOL result = CalculateCW(start, past, info, dStep, adwPrice, adwVolume, pdMinVolume, pdMaxVolume,
-                                  pdTotalVolume, nullptr);
+  const BOOL result =
+      CalculateCW(start, past, info, dStep, adwPrice, adwVolume, pdMinVolume, pdMaxVolume, pdTotalVolume, nullptr);
   double traded = 0;
   for (int i = past + 1; i <= past + nDays && i < m_pKData->GetSize(); ++i) traded += m_pKData->ElementAt(i).volume;
   double shares = 0;

@@ -143,4 +143,3 @@ int CDPER::SignalAt(int nIndex, UINT* pnCode) {
   return GetGatedCrossSignal(nIndex, pnCode, m_nDays + m_nMADays + m_nDetrendDays, 0.15, 0.7, m_nGoldenIntensity,
                              m_nDeadIntensity);
 }
-

@@ -264,8 +264,8 @@ BOOL CVRSI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
 int CVRSI::SignalAt(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, value = 0;
   if (!PrepareGates(nIndex, pnCode, m_nDays, 120, 0.3, 0.7, &low, &high, &value)) return 0;
-  if (const int divergence = GetDivergenceSignal(nIndex, pnCode, CacheOf(1), CacheOf(2), m_nBottomDivIntensity,
-                                                 m_nTopDivIntensity)) {
+  if (const int divergence =
+          GetDivergenceSignal(nIndex, pnCode, CacheOf(1), CacheOf(2), m_nBottomDivIntensity, m_nTopDivIntensity)) {
     return divergence;
   }
   if (value < low) return Signal(pnCode, Oversold, m_nOversoldIntensity);
@@ -310,4 +310,3 @@ BOOL CCI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
     return true;
   });
 }
-

@@ -14,8 +14,7 @@
 // bar; bars that fail are skipped. FALSE when no bar computes (then 0 and 0).
 BOOL TechMinMax(int nOutputs, int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech);
 // The same through the day-count overload, a fresh run for each day count of the array.
-BOOL TechMinMaxDays(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech,
-                    CTrvDWordArray& adwDays);
+BOOL TechMinMaxDays(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech, CTrvDWordArray& adwDays);
 // The largest element, 0 for an empty array.
 DWORD MaxDays(const CTrvDWordArray& adwDays);
 // A fixed range, as the bounded oscillators give it whatever the span.
@@ -36,9 +35,12 @@ using Field = float kdata_t::*;
 // bar: they are the inner loops of most techniques.
 inline Field MainField(const CKData& k) {
   switch (k.GetMaindataType()) {
-    case CKData::mdtypeAverage: return nullptr;
-    case CKData::mdtypeOpen: return &kdata_t::open;
-    default: return &kdata_t::close;
+    case CKData::mdtypeAverage:
+      return nullptr;
+    case CKData::mdtypeOpen:
+      return &kdata_t::open;
+    default:
+      return &kdata_t::close;
   }
 }
 

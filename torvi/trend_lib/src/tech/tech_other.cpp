@@ -42,10 +42,10 @@ BOOL CREI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
     double moves = 0, sizes = 0;
     for (int i = nIndex - m_nDays + 1; i <= nIndex; ++i) {
       // A bar far above or below the bars before it does not count.
-      const bool farBelow = high(i - 2) < close(i - 7) && high(i - 2) < close(i - 8) && high(i) < low(i - 5) &&
-                         high(i) < low(i - 6);
-      const bool farAbove = low(i - 2) > close(i - 7) && low(i - 2) > close(i - 8) && low(i) > high(i - 5) &&
-                         low(i) > high(i - 6);
+      const bool farBelow =
+          high(i - 2) < close(i - 7) && high(i - 2) < close(i - 8) && high(i) < low(i - 5) && high(i) < low(i - 6);
+      const bool farAbove =
+          low(i - 2) > close(i - 7) && low(i - 2) > close(i - 8) && low(i) > high(i - 5) && low(i) > high(i - 6);
       if (!farBelow && !farAbove) moves += (high(i) - high(i - 2)) + (low(i) - low(i - 2));
       sizes += std::fabs(high(i) - high(i - 2)) + std::fabs(low(i) - low(i - 2));
     }
@@ -176,4 +176,3 @@ int CATR::SignalAt(int nIndex, UINT* pnCode) {
   if (value < low) return Signal(pnCode, Overbought, m_nOverboughtIntensity);
   return 0;
 }
-

@@ -12,8 +12,7 @@ using trv_tech::kTiny;
 using trv_tech::MD;
 
 BOOL CKLine::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
-  if (m_pKData == nullptr || nStart < 0 || nStart >= m_pKData->GetSize() || nEnd < 0 ||
-      nEnd >= m_pKData->GetSize()) {
+  if (m_pKData == nullptr || nStart < 0 || nStart >= m_pKData->GetSize() || nEnd < 0 || nEnd >= m_pKData->GetSize()) {
     return FALSE;
   }
   double lo = -1;
@@ -67,8 +66,8 @@ BOOL CBBI::Calculate(double* pValue, int nIndex, BOOL /*bIncremental*/) {
 int CBBI::SignalAt(int nIndex, UINT* pnCode) {
   double low = 0, high = 0, prev = 0, now = 0;
   if (nIndex <= 0) return Signal(pnCode, None, 0);
-  if (!IntensityPreparePrice(nIndex, pnCode, 0, 120, &low, &high, 0.4, 0.6) ||
-      !Calculate(&prev, nIndex - 1, FALSE) || !Calculate(&now, nIndex, FALSE)) {
+  if (!IntensityPreparePrice(nIndex, pnCode, 0, 120, &low, &high, 0.4, 0.6) || !Calculate(&prev, nIndex - 1, FALSE) ||
+      !Calculate(&now, nIndex, FALSE)) {
     return 0;
   }
   const kdata_t& bar = m_pKData->ElementAt(nIndex);

@@ -158,7 +158,8 @@ int CKDJ::SignalAt(int nIndex, UINT* pnCode) {
   if (k < 25 && d < 25 && IsGoldenFork(nIndex, CacheOf(1), CacheOf(2))) {
     return Signal(pnCode, GoldenCross, m_nGoldenIntensity);
   }
-  if (k > 75 && d > 75 && IsDeadFork(nIndex, CacheOf(1), CacheOf(2))) return Signal(pnCode, DeadCross, m_nDeadIntensity);
+  if (k > 75 && d > 75 && IsDeadFork(nIndex, CacheOf(1), CacheOf(2)))
+    return Signal(pnCode, DeadCross, m_nDeadIntensity);
   return Signal(pnCode, None, 0);
 }
 
@@ -516,4 +517,3 @@ int CKST::SignalAt(int nIndex, UINT* pnCode) {
   const int maxDays = static_cast<int>(MaxDays(m_adwROCDays)) + m_nMADays;
   return GetGatedCrossSignal(nIndex, pnCode, maxDays, 0.2, 0.6, m_nGoldenIntensity, m_nDeadIntensity);
 }
-

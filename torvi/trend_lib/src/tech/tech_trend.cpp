@@ -160,8 +160,7 @@ BOOL CMACD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
     has = m_pbHasCache;
     for (int k = 0; k < 4; ++k) cache[k] = m_pdCache[k];
     start = m_nIndexStart;
-    length = has != nullptr && cache[0] != nullptr && cache[1] != nullptr && cache[2] != nullptr &&
-                     cache[3] != nullptr
+    length = has != nullptr && cache[0] != nullptr && cache[1] != nullptr && cache[2] != nullptr && cache[3] != nullptr
                  ? m_nLength
                  : 0;
   };
@@ -235,8 +234,8 @@ int CMACD::SignalAt(int nIndex, UINT* pnCode) {
       !Calculate(&ema1, &ema2, &dif, &dea, nIndex, FALSE)) {
     return 0;
   }
-  if (const int divergence = GetDivergenceSignal(nIndex, pnCode, CacheOf(3), CacheOf(4), m_nBottomDivIntensity,
-                                                 m_nTopDivIntensity)) {
+  if (const int divergence =
+          GetDivergenceSignal(nIndex, pnCode, CacheOf(3), CacheOf(4), m_nBottomDivIntensity, m_nTopDivIntensity)) {
     return divergence;
   }
   if (dif < low && dea < low) return Signal(pnCode, GoldenCross, m_nGoldenIntensity);
@@ -278,4 +277,3 @@ int CPSY::SignalAt(int nIndex, UINT* pnCode) {
   if (now > 70 && now <= prev) return Signal(pnCode, Overbought, m_nOverboughtIntensity);
   return Signal(pnCode, None, 0);
 }
-

@@ -339,7 +339,8 @@ int CTechnique::GetForkSignal(int nIndex, CTrvDWordArray& adwDays, UINT nGolden,
     const bool golden = lPrev >= sPrev && sNow > lNow && sPrev <= sNow && lPrev <= lNow;
     const bool dead = lPrev <= sPrev && lNow > sNow && sNow <= sPrev && lNow <= lPrev;
     if (!golden && !dead) continue;
-    if (i == adwDays.GetSize() - 1) return golden ? Signal(pnCode, GoldenCross, nGolden) : Signal(pnCode, DeadCross, nDead);
+    if (i == adwDays.GetSize() - 1)
+      return golden ? Signal(pnCode, GoldenCross, nGolden) : Signal(pnCode, DeadCross, nDead);
     // A cross of two lines counts once a longer line follows it.
     for (int j = i + 1; j < adwDays.GetSize(); ++j) {
       double now = 0, prev = 0;
@@ -360,8 +361,7 @@ int CTechnique::GetForkSignal(int nIndex, UINT nGolden, UINT nDead, UINT* pnCode
   return 0;
 }
 
-int CTechnique::GetForkSignal(int nIndex, double* pdValue1, double* pdValue2, UINT nGolden, UINT nDead,
-                              UINT* pnCode) {
+int CTechnique::GetForkSignal(int nIndex, double* pdValue1, double* pdValue2, UINT nGolden, UINT nDead, UINT* pnCode) {
   SetCode(pnCode, None);
   if (IsGoldenFork(nIndex, pdValue1, pdValue2)) return Signal(pnCode, GoldenCross, nGolden);
   if (IsDeadFork(nIndex, pdValue1, pdValue2)) return Signal(pnCode, DeadCross, nDead);
@@ -460,8 +460,8 @@ int CTechnique::GetDivergenceSignal(int nIndex, UINT* pnCode, double* pdValue1, 
   return 0;
 }
 
-int CTechnique::GetLevelSignal(int nIndex, UINT* pnCode, double dLow, int nLow, UINT nLowCode, double dHigh,
-                               int nHigh, UINT nHighCode) {
+int CTechnique::GetLevelSignal(int nIndex, UINT* pnCode, double dLow, int nLow, UINT nLowCode, double dHigh, int nHigh,
+                               UINT nHighCode) {
   double value = 0;
   if (!Calculate(&value, nIndex, FALSE)) return Signal(pnCode, None, 0);
   if (value < dLow) return Signal(pnCode, nLowCode, nLow);
@@ -489,12 +489,18 @@ namespace {
 
 BOOL CalculateOutputs(CTechnique& tech, int nOutputs, double* v, int nIndex, BOOL bIncremental) {
   switch (nOutputs) {
-    case 1: return tech.Calculate(v, nIndex, bIncremental);
-    case 2: return tech.Calculate(v, v + 1, nIndex, bIncremental);
-    case 3: return tech.Calculate(v, v + 1, v + 2, nIndex, bIncremental);
-    case 4: return tech.Calculate(v, v + 1, v + 2, v + 3, nIndex, bIncremental);
-    case 5: return tech.Calculate(v, v + 1, v + 2, v + 3, v + 4, nIndex, bIncremental);
-    default: return FALSE;
+    case 1:
+      return tech.Calculate(v, nIndex, bIncremental);
+    case 2:
+      return tech.Calculate(v, v + 1, nIndex, bIncremental);
+    case 3:
+      return tech.Calculate(v, v + 1, v + 2, nIndex, bIncremental);
+    case 4:
+      return tech.Calculate(v, v + 1, v + 2, v + 3, nIndex, bIncremental);
+    case 5:
+      return tech.Calculate(v, v + 1, v + 2, v + 3, v + 4, nIndex, bIncremental);
+    default:
+      return FALSE;
   }
 }
 
@@ -514,8 +520,7 @@ BOOL TechMinMax(int nOutputs, int nStart, int nEnd, double* pdMin, double* pdMax
   return extremes.Give(pdMin, pdMax);
 }
 
-BOOL TechMinMaxDays(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech,
-                    CTrvDWordArray& adwDays) {
+BOOL TechMinMaxDays(int nStart, int nEnd, double* pdMin, double* pdMax, CTechnique* pTech, CTrvDWordArray& adwDays) {
   if (nStart < 0 || nEnd < 0 || nStart > nEnd || pTech == nullptr) return FALSE;
   const TechParametersChecked checked(*pTech);
   trv_tech::Extremes extremes;

@@ -35,7 +35,7 @@ extern "C" __attribute__((visibility("default"))) unsigned GetTechUserCount() { 
 extern "C" __attribute__((visibility("default"))) int GetTechUserInfo(unsigned nTech, TechUserInfo* pInfo) {
   if (nTech >= kCount || pInfo == nullptr || pInfo->m_nStructSize != sizeof(TechUserInfo)) return 0;
   static const char* const kNames[kTechniques] = {"AutoMA", "Cross10", "Cross15", "Minus8",
-                                             "FourLinesFourLinesFourLinesFourLinesFourLinesFourLinesFourLines!"};
+                                                  "FourLinesFourLinesFourLinesFourLinesFourLinesFourLinesFourLines!"};
   static const char* const kShortNames[kTechniques] = {"AMA", "C10", "C15", "M8", "FOURLINESFOURLIN"};
   static const int kLines[kTechniques] = {1, 2, 2, 1, 4};
   Fill(pInfo->m_szName, sizeof pInfo->m_szName, kNames[nTech]);

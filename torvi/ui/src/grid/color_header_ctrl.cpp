@@ -48,9 +48,9 @@ void CColorHeaderCtrl::OnPaint() {
   if (count == 0) return;
   if (!m_pFont) {
     m_pFont = std::make_unique<CFont>();
-    m_pFont->CreateFont(-MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE,
-                        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
+    m_pFont->CreateFont(-MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                        u"Arial");
   }
   CFont* previousFont = dc.SelectObject(m_pFont.get());
   const int previousMode = dc.SetBkMode(TRANSPARENT);

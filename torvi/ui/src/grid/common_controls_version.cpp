@@ -8,13 +8,10 @@ namespace grid_controls {
 bool CommonControlsVersion6() {
   HMODULE controls = LoadLibraryW(u"Comctl32.dll");
   const auto getVersion =
-      controls != nullptr
-          ? reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(controls, "DllGetVersion"))
-          : nullptr;
+      controls != nullptr ? reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(controls, "DllGetVersion")) : nullptr;
   DLLVERSIONINFO version{};
   version.cbSize = sizeof(version);
-  const bool recent = getVersion != nullptr && getVersion(&version) == 0 &&
-                      version.dwMajorVersion > 5;
+  const bool recent = getVersion != nullptr && getVersion(&version) == 0 && version.dwMajorVersion > 5;
   if (controls != nullptr) FreeLibrary(controls);
   return recent;
 }

@@ -21,8 +21,7 @@ CString IndexedKey(LPCWSTR format, int index) {
 CGridColumnManagerProfile::CGridColumnManagerProfile(const CString& viewName)
     : m_pColumnConfig(new CGridColumnConfigWinApp(viewName)) {}
 
-CGridColumnManagerProfile::CGridColumnManagerProfile(CGridColumnConfigProfiles* pConfig)
-    : m_pColumnConfig(pConfig) {}
+CGridColumnManagerProfile::CGridColumnManagerProfile(CGridColumnConfigProfiles* pConfig) : m_pColumnConfig(pConfig) {}
 
 CGridColumnManagerProfile::~CGridColumnManagerProfile() = default;
 
@@ -36,66 +35,48 @@ void CGridColumnManagerProfile::ResetColumnsDefault(CGridListCtrlEx& owner) {
   LoadConfiguration(owner, *m_pColumnConfig);
 }
 
-CString CGridColumnManagerProfile::HasColumnProfiles(CGridListCtrlEx& /*owner*/,
-                                                     CStringArray& profiles, CString& title) {
+CString CGridColumnManagerProfile::HasColumnProfiles(CGridListCtrlEx& /*owner*/, CStringArray& profiles,
+                                                     CString& title) {
   title = widget_module::LoadWidgetString(widget_ids::kColumnProfilesText);
   m_pColumnConfig->GetProfiles(profiles);
   return m_pColumnConfig->GetActiveProfile();
 }
 
-void CGridColumnManagerProfile::SwichColumnProfile(CGridListCtrlEx& owner,
-                                                   const CString& profile) {
+void CGridColumnManagerProfile::SwichColumnProfile(CGridListCtrlEx& owner, const CString& profile) {
   SaveConfiguration(owner, *m_pColumnConfig);
   m_pColumnConfig->SetActiveProfile(profile);
   LoadConfiguration(owner, *m_pColumnConfig);
 }
 
-void CGridColumnManagerProfile::OnColumnSetup(CGridListCtrlEx& owner) {
-  LoadConfiguration(owner, *m_pColumnConfig);
-}
+void CGridColumnManagerProfile::OnColumnSetup(CGridListCtrlEx& owner) { LoadConfiguration(owner, *m_pColumnConfig); }
 
-void CGridColumnManagerProfile::OnOwnerKillFocus(CGridListCtrlEx& owner) {
-  SaveConfiguration(owner, *m_pColumnConfig);
-}
+void CGridColumnManagerProfile::OnOwnerKillFocus(CGridListCtrlEx& owner) { SaveConfiguration(owner, *m_pColumnConfig); }
 
-void CGridColumnManagerProfile::OnColumnResize(CGridListCtrlEx& owner) {
-  SaveConfiguration(owner, *m_pColumnConfig);
-}
+void CGridColumnManagerProfile::OnColumnResize(CGridListCtrlEx& owner) { SaveConfiguration(owner, *m_pColumnConfig); }
 
-void CGridColumnManagerProfile::OnColumnPick(CGridListCtrlEx& owner) {
-  SaveConfiguration(owner, *m_pColumnConfig);
-}
+void CGridColumnManagerProfile::OnColumnPick(CGridListCtrlEx& owner) { SaveConfiguration(owner, *m_pColumnConfig); }
 
-void CGridColumnManagerProfile::AddColumnProfile(const CString& profile) {
-  m_pColumnConfig->AddProfile(profile);
-}
+void CGridColumnManagerProfile::AddColumnProfile(const CString& profile) { m_pColumnConfig->AddProfile(profile); }
 
-void CGridColumnManagerProfile::DeleteColumnProfile(const CString& profile) {
-  m_pColumnConfig->DeleteProfile(profile);
-}
+void CGridColumnManagerProfile::DeleteColumnProfile(const CString& profile) { m_pColumnConfig->DeleteProfile(profile); }
 
-void CGridColumnManagerProfile::SaveColumnConfiguration(int nConfigCol, int nOwnerCol,
-                                                        CGridListCtrlEx& owner,
+void CGridColumnManagerProfile::SaveColumnConfiguration(int nConfigCol, int nOwnerCol, CGridListCtrlEx& owner,
                                                         CGridColumnConfig& config) {
   config.SetIntSetting(IndexedKey(u"ColumnWidth_%d", nConfigCol), owner.GetColumnWidth(nOwnerCol));
 }
 
-void CGridColumnManagerProfile::LoadColumnConfiguration(int nConfigCol, int nOwnerCol,
-                                                        CGridListCtrlEx& owner,
+void CGridColumnManagerProfile::LoadColumnConfiguration(int nConfigCol, int nOwnerCol, CGridListCtrlEx& owner,
                                                         CGridColumnConfig& config) {
   if (!owner.IsColumnResizable(nOwnerCol)) return;
   const int width = config.GetIntSetting(IndexedKey(u"ColumnWidth_%d", nConfigCol), 0);
   if (width < 0) return;
-  if (nOwnerCol > 0 && nOwnerCol < owner.GetColumnTraitSize() &&
-      !CConfigData::GetInstance()->IsFitCol()) {
+  if (nOwnerCol > 0 && nOwnerCol < owner.GetColumnTraitSize() && !CConfigData::GetInstance()->IsFitCol()) {
     owner.SetColumnWidth(nOwnerCol, width);
   }
 }
 
-int CGridColumnManagerProfile::PlaceStoredColumns(CGridListCtrlEx& owner,
-                                                  CGridColumnConfig& config, int visibleCount,
-                                                  std::vector<int>& order,
-                                                  std::vector<bool>& placed) {
+int CGridColumnManagerProfile::PlaceStoredColumns(CGridListCtrlEx& owner, CGridColumnConfig& config, int visibleCount,
+                                                  std::vector<int>& order, std::vector<bool>& placed) {
   const int count = static_cast<int>(order.size());
   int next = count;
   for (int i = visibleCount - 1; i >= 0 && next > 0; --i) {
@@ -121,8 +102,7 @@ int CGridColumnManagerProfile::PlaceStoredColumns(CGridListCtrlEx& owner,
   return next;
 }
 
-void CGridColumnManagerProfile::LoadConfiguration(CGridListCtrlEx& owner,
-                                                  CGridColumnConfig& config) {
+void CGridColumnManagerProfile::LoadConfiguration(CGridListCtrlEx& owner, CGridColumnConfig& config) {
   if (!m_pColumnConfig->HasDefaultConfig()) {
     SaveConfiguration(owner, m_pColumnConfig->GetDefaultConfig());
   }
@@ -140,8 +120,8 @@ void CGridColumnManagerProfile::LoadConfiguration(CGridListCtrlEx& owner,
   // rewritten with the default layout, which the grid then shows.
   if (totalCount > count || visibleCount < 0 || visibleCount > totalCount) {
     m_ApplyingConfiguration = 0;
-    LOG(WARNING) << "column layout of " << count << " columns refused: it stores "
-                 << visibleCount << " visible of " << totalCount << " columns";
+    LOG(WARNING) << "column layout of " << count << " columns refused: it stores " << visibleCount << " visible of "
+                 << totalCount << " columns";
     if (&config == m_pColumnConfig.get() && !m_ResettingRefusedLayout) {
       m_ResettingRefusedLayout = true;
       ResetColumnsDefault(owner);
@@ -175,8 +155,7 @@ void CGridColumnManagerProfile::LoadConfiguration(CGridListCtrlEx& owner,
   owner.UpdateWindow();
 }
 
-void CGridColumnManagerProfile::SaveConfiguration(CGridListCtrlEx& owner,
-                                                  CGridColumnConfig& config) {
+void CGridColumnManagerProfile::SaveConfiguration(CGridListCtrlEx& owner, CGridColumnConfig& config) {
   if (m_ApplyingConfiguration) return;
   config.RemoveCurrentConfig();
   const int count = owner.GetColumnCount();

@@ -79,25 +79,18 @@ void CGridColumnTraitText::SetRowColor(COLORREF text, COLORREF back) {
   backColor = back;
 }
 
-bool CGridColumnTraitText::UpdateTextColor(COLORREF& color) {
-  return grid_traits::GiveColor(textColor, color);
-}
+bool CGridColumnTraitText::UpdateTextColor(COLORREF& color) { return grid_traits::GiveColor(textColor, color); }
 
-bool CGridColumnTraitText::UpdateBackColor(COLORREF& color) {
-  return grid_traits::GiveColor(backColor, color);
-}
+bool CGridColumnTraitText::UpdateBackColor(COLORREF& color) { return grid_traits::GiveColor(backColor, color); }
 
-bool CGridColumnTraitText::UpdateFont(CGridListCtrlEx& /*owner*/, int /*nRow*/, int /*nCol*/,
-                                      LOGFONTW& logfont) {
+bool CGridColumnTraitText::UpdateFont(CGridListCtrlEx& /*owner*/, int /*nRow*/, int /*nCol*/, LOGFONTW& logfont) {
   if (!fontSet) return false;
   logfont = font;
-  logfont.lfHeight =
-      static_cast<LONG>(logfont.lfHeight * CConfigData::GetInstance()->GetFontIncrement());
+  logfont.lfHeight = static_cast<LONG>(logfont.lfHeight * CConfigData::GetInstance()->GetFontIncrement());
   return true;
 }
 
-void CGridColumnTraitText::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                        LRESULT* pResult) {
+void CGridColumnTraitText::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   const int nRow = static_cast<int>(pLVCD->nmcd.dwItemSpec);
   const int nCol = pLVCD->iSubItem;
   switch (pLVCD->nmcd.dwDrawStage) {
@@ -159,21 +152,19 @@ CRect CGridColumnTraitText::GetCellEditRect(CGridListCtrlEx& owner, int nRow, in
   if ((owner.GetExtendedStyle() & LVS_EX_GRIDLINES) && rect.Height() > 2 * edge + border + height) {
     rect.bottom -= border;
   }
-  if ((owner.GetExtendedStyle() & LVS_EX_SUBITEMIMAGES) &&
-      owner.GetImageList(LVSIL_SMALL) != nullptr && owner.GetCellImage(nRow, nCol) >= 0) {
+  if ((owner.GetExtendedStyle() & LVS_EX_SUBITEMIMAGES) && owner.GetImageList(LVSIL_SMALL) != nullptr &&
+      owner.GetCellImage(nRow, nCol) >= 0) {
     rect.left += border;
   }
   return rect;
 }
 
-int CGridColumnTraitText::OnSortRows(LPCWSTR pszLeftValue, LPCWSTR pszRightValue,
-                                     BOOL bAscending) {
+int CGridColumnTraitText::OnSortRows(LPCWSTR pszLeftValue, LPCWSTR pszRightValue, BOOL bAscending) {
   if (sortAsNumber) {
     const long long left = LeadingInteger(pszLeftValue);
     const long long right = LeadingInteger(pszRightValue);
     const int order = left < right ? -1 : (left > right ? 1 : 0);
     return bAscending ? order : -order;
   }
-  return bAscending ? CompareCodeUnits(pszLeftValue, pszRightValue)
-                    : CompareCodeUnits(pszRightValue, pszLeftValue);
+  return bAscending ? CompareCodeUnits(pszLeftValue, pszRightValue) : CompareCodeUnits(pszRightValue, pszLeftValue);
 }

@@ -12,28 +12,23 @@ class COleDropTargetWnd : public COleDropTarget {
  public:
   explicit COleDropTargetWnd(Grid& grid) : m_Grid(grid) {}
 
-  DROPEFFECT OnDragEnter(CWnd* /*pWnd*/, COleDataObject* pDataObject, DWORD dwKeyState,
-                         CPoint point) override {
+  DROPEFFECT OnDragEnter(CWnd* /*pWnd*/, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override {
     m_bDragInside = true;
     return m_Grid.OnDragEnter(pDataObject, dwKeyState, point);
   }
-  DROPEFFECT OnDragOver(CWnd* /*pWnd*/, COleDataObject* pDataObject, DWORD dwKeyState,
-                        CPoint point) override {
+  DROPEFFECT OnDragOver(CWnd* /*pWnd*/, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override {
     return m_Grid.OnDragOver(pDataObject, dwKeyState, point);
   }
   void OnDragLeave(CWnd* /*pWnd*/) override {
     m_bDragInside = false;
     m_Grid.OnDragLeave();
   }
-  BOOL OnDrop(CWnd* /*pWnd*/, COleDataObject* pDataObject, DROPEFFECT dropEffect,
-              CPoint point) override {
+  BOOL OnDrop(CWnd* /*pWnd*/, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override {
     m_bDragInside = false;
     return m_Grid.OnDrop(pDataObject, dropEffect, point);
   }
   // The grid scrolls itself near its edges (OnDragOver).
-  DROPEFFECT OnDragScroll(CWnd* /*pWnd*/, DWORD /*dwKeyState*/, CPoint /*point*/) override {
-    return DROPEFFECT_NONE;
-  }
+  DROPEFFECT OnDragScroll(CWnd* /*pWnd*/, DWORD /*dwKeyState*/, CPoint /*point*/) override { return DROPEFFECT_NONE; }
 
   bool IsDragFromThisGrid() const { return m_bDragFromThisGrid; }
   void SetDragFromThisGrid(bool bFromThis) { m_bDragFromThisGrid = bFromThis; }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/logging.h"
+#include "config_store/config_data.h"
 #include "grid/owned_traits.h"
 #include "mfc/afxwin.h"
 #include "mfc/visual_manager.h"
-#include "config_store/config_data.h"
 #include "ui/grid/grid_header_ctrl_trait.h"
 #include "ui/grid/grid_header_ctrl_trait_text.h"
 #include "win32/bitmap.h"
@@ -70,8 +70,7 @@ LRESULT CGridHeaderCtrl::OnDeleteItem(WPARAM wParam, LPARAM /*lParam*/) {
   return deleted;
 }
 
-void CGridHeaderCtrl::OnDrawItem(CDC* pDC, int nCol, CRect rect, BOOL bPressed,
-                                 BOOL bHighlighted) {
+void CGridHeaderCtrl::OnDrawItem(CDC* pDC, int nCol, CRect rect, BOOL bPressed, BOOL bHighlighted) {
   if (nCol < 0) {
     CMFCVisualManager::GetInstance()->OnDrawHeaderCtrlBorder(this, pDC, rect, FALSE, FALSE);
     return;
@@ -81,8 +80,7 @@ void CGridHeaderCtrl::OnDrawItem(CDC* pDC, int nCol, CRect rect, BOOL bPressed,
   }
 }
 
-void CGridHeaderCtrl::DefaultOnDrawItem(CDC* pDC, int nCol, CRect rect, BOOL bPressed,
-                                        BOOL bHighlighted) {
+void CGridHeaderCtrl::DefaultOnDrawItem(CDC* pDC, int nCol, CRect rect, BOOL bPressed, BOOL bHighlighted) {
   CGridHeaderCtrlTrait* trait = GetHearderCtrlTrait(nCol);
   if (trait == nullptr) return;
   trait->OnDrawHeaderCtrlBorder(*this, pDC, rect, bPressed, bHighlighted);
@@ -116,8 +114,7 @@ void CGridHeaderCtrl::DefaultOnDrawItem(CDC* pDC, int nCol, CRect rect, BOOL bPr
     int cx = 0;
     int cy = 0;
     images->GetIconSize(&cx, &cy);
-    images->Draw(pDC, item.iImage, CPoint(label.left + 1, (label.top + label.bottom - cy) / 2),
-                 ILD_NORMAL);
+    images->Draw(pDC, item.iImage, CPoint(label.left + 1, (label.top + label.bottom - cy) / 2), ILD_NORMAL);
     label.left += cx;
   }
 
@@ -150,8 +147,7 @@ void CGridHeaderCtrl::DrawAlphaBitmap(CDC* pDC, CPoint point, CSize size, CBitma
   memory.CreateCompatibleDC(pDC);
   CBitmap* previous = memory.SelectObject(pBitmap);
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  AlphaBlend(pDC->GetSafeHdc(), point.x, point.y, size.cx, size.cy, memory.GetSafeHdc(), 0, 0,
-             size.cx, size.cy, blend);
+  AlphaBlend(pDC->GetSafeHdc(), point.x, point.y, size.cx, size.cy, memory.GetSafeHdc(), 0, 0, size.cx, size.cy, blend);
   memory.SelectObject(previous);
 }
 

@@ -5,17 +5,14 @@
 #include "ui/grid/grid_header_ctrl.h"
 #include "ui/grid/grid_sorter.h"
 
-void CGridHeaderCtrlTrait::OnDrawItem(CGridHeaderCtrl& /*header*/, CDC* /*pDC*/, int /*nCol*/,
-                                      CRect /*rect*/, BOOL /*bPressed*/, BOOL /*bHighlighted*/) {}
+void CGridHeaderCtrlTrait::OnDrawItem(CGridHeaderCtrl& /*header*/, CDC* /*pDC*/, int /*nCol*/, CRect /*rect*/,
+                                      BOOL /*bPressed*/, BOOL /*bHighlighted*/) {}
 
-BOOL CGridHeaderCtrlTrait::OnClickEditStart(CGridHeaderCtrl& /*header*/, int /*nCol*/,
-                                            CPoint /*point*/) {
+BOOL CGridHeaderCtrlTrait::OnClickEditStart(CGridHeaderCtrl& /*header*/, int /*nCol*/, CPoint /*point*/) {
   return FALSE;
 }
 
-CWnd* CGridHeaderCtrlTrait::OnEditBegin(CGridHeaderCtrl& /*header*/, int /*nCol*/) {
-  return nullptr;
-}
+CWnd* CGridHeaderCtrlTrait::OnEditBegin(CGridHeaderCtrl& /*header*/, int /*nCol*/) { return nullptr; }
 
 void CGridHeaderCtrlTrait::OnEndEdit() {}
 
@@ -31,8 +28,7 @@ BOOL CGridHeaderCtrlTrait::Filter(const CString& /*cellText*/) { return FALSE; }
 
 BOOL CGridHeaderCtrlTrait::IsFiltered() const { return FALSE; }
 
-void CGridHeaderCtrlTrait::OnListCtrlItemChange(CGridHeaderCtrl& /*header*/, int /*nRow*/,
-                                                int /*nCol*/) {}
+void CGridHeaderCtrlTrait::OnListCtrlItemChange(CGridHeaderCtrl& /*header*/, int /*nRow*/, int /*nCol*/) {}
 
 void CGridHeaderCtrlTrait::OnResetListCtrl() {}
 
@@ -50,9 +46,8 @@ int CGridHeaderCtrlTrait::GetColumnWidthAuto(CGridHeaderCtrl& header, int nCol) 
   return extent.cx + 10;
 }
 
-void CGridHeaderCtrlTrait::OnDrawHeaderCtrlBorder(CGridHeaderCtrl& /*header*/, CDC* /*pDC*/,
-                                                  CRect& /*rect*/, BOOL /*bPressed*/,
-                                                  BOOL /*bHighlighted*/) const {}
+void CGridHeaderCtrlTrait::OnDrawHeaderCtrlBorder(CGridHeaderCtrl& /*header*/, CDC* /*pDC*/, CRect& /*rect*/,
+                                                  BOOL /*bPressed*/, BOOL /*bHighlighted*/) const {}
 
-void CGridHeaderCtrlTrait::OnDrawLableText(CGridHeaderCtrl& /*header*/, CDC* /*pDC*/,
-                                           const CString& /*text*/, CRect& /*rect*/) const {}
+void CGridHeaderCtrlTrait::OnDrawLableText(CGridHeaderCtrl& /*header*/, CDC* /*pDC*/, const CString& /*text*/,
+                                           CRect& /*rect*/) const {}

@@ -19,8 +19,7 @@ CGridHeaderCtrlTraitText::CGridHeaderCtrlTraitText(const CGridHeaderCtrlTraitTex
   }
 }
 
-CGridHeaderCtrlTraitText& CGridHeaderCtrlTraitText::operator=(
-    const CGridHeaderCtrlTraitText& other) {
+CGridHeaderCtrlTraitText& CGridHeaderCtrlTraitText::operator=(const CGridHeaderCtrlTraitText& other) {
   if (this == &other) return *this;
   CGridHeaderCtrlTrait::operator=(other);
   m_TextColor = other.m_TextColor;
@@ -53,17 +52,15 @@ void CGridHeaderCtrlTraitText::CreatePaintViewHeaderFont(int nPointSize) {
   SetFont(&logfont);
 }
 
-void CGridHeaderCtrlTraitText::OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol,
-                                          CRect rect, BOOL bPressed, BOOL bHighlighted) {
+void CGridHeaderCtrlTraitText::OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed,
+                                          BOOL bHighlighted) {
   header.DefaultOnDrawItem(pDC, nCol, rect, bPressed, bHighlighted);
 }
 
-void CGridHeaderCtrlTraitText::OnDrawHeaderCtrlBorder(CGridHeaderCtrl& header, CDC* pDC,
-                                                      CRect& rect, BOOL bPressed,
+void CGridHeaderCtrlTraitText::OnDrawHeaderCtrlBorder(CGridHeaderCtrl& header, CDC* pDC, CRect& rect, BOOL bPressed,
                                                       BOOL bHighlighted) const {
   if (m_BackColor == kUnset) {
-    CMFCVisualManager::GetInstance()->OnDrawHeaderCtrlBorder(&header, pDC, rect, bPressed,
-                                                             bHighlighted);
+    CMFCVisualManager::GetInstance()->OnDrawHeaderCtrlBorder(&header, pDC, rect, bPressed, bHighlighted);
     return;
   }
   pDC->FillSolidRect(CRect(rect.left + 1, rect.top, rect.right, rect.bottom), m_BackColor);
@@ -76,14 +73,13 @@ void CGridHeaderCtrlTraitText::OnDrawHeaderCtrlBorder(CGridHeaderCtrl& header, C
   pDC->SelectObject(previous);
 }
 
-void CGridHeaderCtrlTraitText::OnDrawLableText(CGridHeaderCtrl& /*header*/, CDC* pDC,
-                                               const CString& text, CRect& rect) const {
+void CGridHeaderCtrlTraitText::OnDrawLableText(CGridHeaderCtrl& /*header*/, CDC* pDC, const CString& text,
+                                               CRect& rect) const {
   const COLORREF previousColor = m_TextColor != kUnset ? pDC->SetTextColor(m_TextColor) : 0;
   CFont* previousFont = nullptr;
   if (m_Font.m_hObject != nullptr) previousFont = pDC->SelectObject(const_cast<CFont*>(&m_Font));
   pDC->SetBkMode(TRANSPARENT);
-  pDC->DrawText(text, &rect,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  pDC->DrawText(text, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   if (previousFont != nullptr) pDC->SelectObject(previousFont);
   if (m_TextColor != kUnset) pDC->SetTextColor(previousColor);
 }

@@ -6,9 +6,9 @@
 
 #include "base/logging.h"
 #include "grid/grid_drop_target.h"
-#include "grid/owned_traits.h"
 #include "grid/grid_painted_columns.h"
 #include "grid/grid_sort_memory.h"
+#include "grid/owned_traits.h"
 #include "ui/grid/grid_column_manager.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_header_ctrl_trait.h"
@@ -99,8 +99,7 @@ void CGridListCtrlEx::OnCreateStyle() {
   DCHECK((GetStyle() & LVS_TYPEMASK) == LVS_REPORT);
   DCHECK(!(GetStyle() & LVS_OWNERDRAWFIXED));
   ModifyStyle(0, LVS_SHOWSELALWAYS);
-  DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES |
-                   LVS_EX_SUBITEMIMAGES;
+  DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES;
   if (CheckOSVersion(0x0501)) extended |= LVS_EX_DOUBLEBUFFER;
   SetExtendedStyle(GetExtendedStyle() | extended);
   // Cell tooltips come from the grid alone.
@@ -186,9 +185,7 @@ CGridColumnTrait* CGridListCtrlEx::GetColumnTrait(int nCol) const {
 
 int CGridListCtrlEx::GetColumnTraitSize() const { return static_cast<int>(m_ColumnTraits.size()); }
 
-CGridColumnTrait* CGridListCtrlEx::GetCellColumnTrait(int /*nRow*/, int nCol) const {
-  return GetColumnTrait(nCol);
-}
+CGridColumnTrait* CGridListCtrlEx::GetCellColumnTrait(int /*nRow*/, int nCol) const { return GetColumnTrait(nCol); }
 
 CGridHeaderCtrlTrait* CGridListCtrlEx::GetHeaderCtrlTrait(int nCol) {
   return GetGridHeaderCtrl()->GetHearderCtrlTrait(nCol);
@@ -199,25 +196,17 @@ BOOL CGridListCtrlEx::ColumnFlag(int nCol, int CGridColumnTrait::*flag) const {
   return trait != nullptr && trait->*flag;
 }
 
-BOOL CGridListCtrlEx::IsColumnVisible(int nCol) const {
-  return ColumnFlag(nCol, &CGridColumnTrait::visible);
-}
+BOOL CGridListCtrlEx::IsColumnVisible(int nCol) const { return ColumnFlag(nCol, &CGridColumnTrait::visible); }
 
-BOOL CGridListCtrlEx::IsColumnResizable(int nCol) const {
-  return ColumnFlag(nCol, &CGridColumnTrait::resizable);
-}
+BOOL CGridListCtrlEx::IsColumnResizable(int nCol) const { return ColumnFlag(nCol, &CGridColumnTrait::resizable); }
 
-BOOL CGridListCtrlEx::IsColumnDragable(int nCol) const {
-  return ColumnFlag(nCol, &CGridColumnTrait::draggable);
-}
+BOOL CGridListCtrlEx::IsColumnDragable(int nCol) const { return ColumnFlag(nCol, &CGridColumnTrait::draggable); }
 
 BOOL CGridListCtrlEx::IsColumnAlwaysVisible(int nCol) const {
   return ColumnFlag(nCol, &CGridColumnTrait::alwaysVisible);
 }
 
-BOOL CGridListCtrlEx::IsColumnAlwaysHidden(int nCol) const {
-  return ColumnFlag(nCol, &CGridColumnTrait::alwaysHidden);
-}
+BOOL CGridListCtrlEx::IsColumnAlwaysHidden(int nCol) const { return ColumnFlag(nCol, &CGridColumnTrait::alwaysHidden); }
 
 int CGridListCtrlEx::GetFirstVisibleColumn() const {
   const int count = GetColumnCount();
@@ -252,9 +241,8 @@ void CGridListCtrlEx::DeleteColumnTrait(int nCol) {
   }
 }
 
-int CGridListCtrlEx::InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat,
-                                       int nWidth, int nSubItem, CGridColumnTrait* pTrait,
-                                       CGridHeaderCtrlTrait* pHeaderTrait) {
+int CGridListCtrlEx::InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat, int nWidth, int nSubItem,
+                                       CGridColumnTrait* pTrait, CGridHeaderCtrlTrait* pHeaderTrait) {
   if (pTrait == nullptr) pTrait = CGridColumnTraitText::CreateInstance();
   CHeaderCtrl* header = GetHeaderCtrl();
   if (header == nullptr) {
@@ -314,13 +302,10 @@ int* CGridListCtrlEx::MaxColWidth(int nCol) {
   return &m_MaxColsWidth[static_cast<size_t>(nCol)];
 }
 
-void CGridListCtrlEx::ClearMaxColsWidth() {
-  std::fill(m_MaxColsWidth.begin(), m_MaxColsWidth.end(), 0);
-}
+void CGridListCtrlEx::ClearMaxColsWidth() { std::fill(m_MaxColsWidth.begin(), m_MaxColsWidth.end(), 0); }
 
 void CGridListCtrlEx::SetColumnWidthUnchecked(int nCol, int nWidth) {
-  DefWindowProc(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol),
-                MAKELPARAM(static_cast<WORD>(nWidth), 0));
+  DefWindowProc(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol), MAKELPARAM(static_cast<WORD>(nWidth), 0));
 }
 
 BOOL CGridListCtrlEx::ShowColumn(int nCol, BOOL bShow) {
@@ -430,9 +415,7 @@ int CGridListCtrlEx::GetFocusRow() const { return GetNextItem(-1, LVNI_FOCUSED);
 
 void CGridListCtrlEx::SetFocusRow(int nRow) { SetItemState(nRow, LVIS_FOCUSED, LVIS_FOCUSED); }
 
-BOOL CGridListCtrlEx::IsRowSelected(int nRow) const {
-  return (GetItemState(nRow, LVIS_SELECTED) & LVIS_SELECTED) != 0;
-}
+BOOL CGridListCtrlEx::IsRowSelected(int nRow) const { return (GetItemState(nRow, LVIS_SELECTED) & LVIS_SELECTED) != 0; }
 
 BOOL CGridListCtrlEx::SelectRow(int nRow, BOOL bSelect) {
   return SetItemState(nRow, bSelect ? LVIS_SELECTED : 0, LVIS_SELECTED);
@@ -529,8 +512,7 @@ BOOL CGridListCtrlEx::InvalidateCol(const int& nCol, BOOL bErase) {
   if (nCol < 0 || nCol >= GetColumnCount() || GetItemCount() == 0) return FALSE;
   CRect first;
   CRect last;
-  if (!GetCellRect(0, nCol, LVIR_BOUNDS, first) ||
-      !GetCellRect(GetItemCount() - 1, nCol, LVIR_BOUNDS, last)) {
+  if (!GetCellRect(0, nCol, LVIR_BOUNDS, first) || !GetCellRect(GetItemCount() - 1, nCol, LVIR_BOUNDS, last)) {
     return FALSE;
   }
   CRect rect(first.left, first.top, first.right, last.bottom);
@@ -555,8 +537,7 @@ CWnd* CGridListCtrlEx::OnEditBegin(int nRow, int nCol) {
   return trait->OnEditBegin(*this, nRow, nCol);
 }
 
-bool CGridListCtrlEx::OnEditComplete(int nRow, int nCol, CWnd* /*pEditor*/,
-                                     LV_DISPINFO* /*pLVDI*/) {
+bool CGridListCtrlEx::OnEditComplete(int nRow, int nCol, CWnd* /*pEditor*/, LV_DISPINFO* /*pLVDI*/) {
   if (CGridColumnTrait* trait = GetCellColumnTrait(nRow, nCol)) trait->OnEditEnd();
   return true;
 }
@@ -576,9 +557,7 @@ CWnd* CGridListCtrlEx::EditCell(int nRow, int nCol) {
   notice.item.lParam = static_cast<LPARAM>(GetItemData(nRow));
   CWnd* parent = GetParent();
   const LRESULT refused =
-      parent != nullptr ? parent->SendMessage(WM_NOTIFY, notice.hdr.idFrom,
-                                              reinterpret_cast<LPARAM>(&notice))
-                        : FALSE;
+      parent != nullptr ? parent->SendMessage(WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice)) : FALSE;
   if (refused == 1) {
     OnEditComplete(nRow, nCol, nullptr, nullptr);
     m_pEditor->PostMessage(WM_CLOSE);
@@ -611,8 +590,7 @@ BOOL CGridListCtrlEx::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   if (cell && (textResult || imageResult) && OnEditComplete(nRow, nCol, m_pEditor, info)) {
     *pResult = TRUE;
     if (textResult && !IsCellCallback(nRow, nCol)) SetItemText(nRow, nCol, info->item.pszText);
-    if (imageResult && !(GetStyle() & LVS_OWNERDATA) &&
-        GetCellImage(nRow, nCol) != I_IMAGECALLBACK) {
+    if (imageResult && !(GetStyle() & LVS_OWNERDATA) && GetCellImage(nRow, nCol) != I_IMAGECALLBACK) {
       SetCellImage(nRow, nCol, info->item.iImage);
     }
   }

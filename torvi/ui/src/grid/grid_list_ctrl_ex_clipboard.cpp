@@ -76,9 +76,7 @@ bool CGridListCtrlEx::OnDisplayToClipboard(int nRow, int nCol, CString& strResul
   return true;
 }
 
-bool CGridListCtrlEx::OnDisplayToDragDrop(CString& strResult) {
-  return OnDisplayToClipboard(strResult, FALSE);
-}
+bool CGridListCtrlEx::OnDisplayToDragDrop(CString& strResult) { return OnDisplayToClipboard(strResult, FALSE); }
 
 // --- Tooltips ---------------------------------------------------------------------------
 

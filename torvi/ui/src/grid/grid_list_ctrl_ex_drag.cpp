@@ -65,13 +65,11 @@ DROPEFFECT CGridListCtrlEx::DoDragDrop(COleDataSource& source) {
   return source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
 }
 
-DROPEFFECT CGridListCtrlEx::OnDragEnter(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/,
-                                        CPoint /*point*/) {
+DROPEFFECT CGridListCtrlEx::OnDragEnter(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint /*point*/) {
   return DROPEFFECT_MOVE;
 }
 
-DROPEFFECT CGridListCtrlEx::OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/,
-                                       CPoint point) {
+DROPEFFECT CGridListCtrlEx::OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKeyState*/, CPoint point) {
   int nRow = -1;
   int nCol = -1;
   CellHitTest(point, nRow, nCol);
@@ -129,8 +127,7 @@ BOOL CGridListCtrlEx::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect,
   return OnDropExternal(pDataObject, dropEffect, point);
 }
 
-bool CGridListCtrlEx::OnDropSelf(COleDataObject* /*pDataObject*/, DROPEFFECT /*dropEffect*/,
-                                 CPoint point) {
+bool CGridListCtrlEx::OnDropSelf(COleDataObject* /*pDataObject*/, DROPEFFECT /*dropEffect*/, CPoint point) {
   int nRow = -1;
   int nCol = -1;
   CellHitTest(point, nRow, nCol);
@@ -141,8 +138,7 @@ bool CGridListCtrlEx::OnDropSelf(COleDataObject* /*pDataObject*/, DROPEFFECT /*d
   return true;
 }
 
-bool CGridListCtrlEx::OnDropExternal(COleDataObject* /*pDataObject*/, DROPEFFECT /*dropEffect*/,
-                                     CPoint /*point*/) {
+bool CGridListCtrlEx::OnDropExternal(COleDataObject* /*pDataObject*/, DROPEFFECT /*dropEffect*/, CPoint /*point*/) {
   return false;
 }
 

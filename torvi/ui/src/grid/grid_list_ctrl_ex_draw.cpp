@@ -5,8 +5,8 @@
 
 #include "grid/common_controls_version.h"
 #include "grid/grid_painted_columns.h"
-#include "ui/grid/grid_drawn_cell_text.h"
 #include "ui/grid/grid_column_trait.h"
+#include "ui/grid/grid_drawn_cell_text.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/grid_row_trait.h"
 #include "win32/module.h"
@@ -32,8 +32,7 @@ bool SystemDrawsThemes() {
   HMODULE theme = LoadLibraryW(u"UxTheme.dll");
   const auto isAppThemed = ExportOf<IsAppThemedProc>(theme, "IsAppThemed");
   const auto isThemeActive = ExportOf<IsThemeActiveProc>(theme, "IsThemeActive");
-  const bool themed = isAppThemed != nullptr && isThemeActive != nullptr && isAppThemed() &&
-                      isThemeActive();
+  const bool themed = isAppThemed != nullptr && isThemeActive != nullptr && isAppThemed() && isThemeActive();
   if (theme != nullptr) FreeLibrary(theme);
   return themed && grid_controls::CommonControlsVersion6();
 }
@@ -110,8 +109,7 @@ void RememberPaintedColumns(CGridListCtrlEx& owner) {
 }  // namespace
 
 void ForgetPaintedColumns(const CGridListCtrlEx* owner) {
-  std::erase_if(t_painted_columns,
-                [owner](const PaintedColumns& painted) { return painted.owner == owner; });
+  std::erase_if(t_painted_columns, [owner](const PaintedColumns& painted) { return painted.owner == owner; });
 }
 
 int DrawnColumnFormat(CGridListCtrlEx& owner, int nCol) {
@@ -272,8 +270,7 @@ void CGridListCtrlEx::OnCustomDrawRow(int nRow, NMLVCUSTOMDRAW* pLVCD, LRESULT* 
   if (CGridRowTrait* trait = GetRowTrait(nRow)) trait->OnCustomDraw(*this, pLVCD, pResult);
 }
 
-void CGridListCtrlEx::OnCustomDrawCell(int nRow, int nCol, NMLVCUSTOMDRAW* pLVCD,
-                                       LRESULT* pResult) {
+void CGridListCtrlEx::OnCustomDrawCell(int nRow, int nCol, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   CGridColumnTrait* trait = GetCellColumnTrait(nRow, nCol);
   if (trait == nullptr) return;
   if (!trait->visible) {
@@ -310,22 +307,15 @@ BOOL CGridListCtrlEx::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* /*pResult*/) {
   return FALSE;
 }
 
-bool CGridListCtrlEx::OnDisplayCellText(int /*nRow*/, int /*nCol*/, CString& /*text*/) {
+bool CGridListCtrlEx::OnDisplayCellText(int /*nRow*/, int /*nCol*/, CString& /*text*/) { return false; }
+
+bool CGridListCtrlEx::OnDisplayCellImage(int /*nRow*/, int /*nCol*/, int& /*nImageId*/) { return false; }
+
+bool CGridListCtrlEx::OnDisplayCellColor(int /*nRow*/, int /*nCol*/, COLORREF& /*textColor*/, COLORREF& /*backColor*/) {
   return false;
 }
 
-bool CGridListCtrlEx::OnDisplayCellImage(int /*nRow*/, int /*nCol*/, int& /*nImageId*/) {
-  return false;
-}
-
-bool CGridListCtrlEx::OnDisplayCellColor(int /*nRow*/, int /*nCol*/, COLORREF& /*textColor*/,
-                                         COLORREF& /*backColor*/) {
-  return false;
-}
-
-bool CGridListCtrlEx::OnDisplayCellFont(int /*nRow*/, int /*nCol*/, LOGFONTW& /*font*/) {
-  return false;
-}
+bool CGridListCtrlEx::OnDisplayCellFont(int /*nRow*/, int /*nCol*/, LOGFONTW& /*font*/) { return false; }
 
 bool CGridListCtrlEx::OnDisplayRowColor(int nRow, COLORREF& /*textColor*/, COLORREF& backColor) {
   const COLORREF unset = static_cast<COLORREF>(-1);

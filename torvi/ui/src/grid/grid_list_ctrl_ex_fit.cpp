@@ -23,8 +23,8 @@ int CGridListCtrlEx::MeasureWidestText(CDC& dc, int nCol, int firstRow, int last
   for (int nRow = firstRow; nRow < lastRow; ++nRow) {
     text[0] = u'\0';
     const int length = GetItemText(nRow, nCol, text, 256);
-    const CSize extent = length < 255 ? dc.GetTextExtent(text, std::max(length, 0))
-                                      : dc.GetTextExtent(GetItemText(nRow, nCol));
+    const CSize extent =
+        length < 255 ? dc.GetTextExtent(text, std::max(length, 0)) : dc.GetTextExtent(GetItemText(nRow, nCol));
     widest = std::max(widest, static_cast<int>(extent.cx));
   }
   return widest;

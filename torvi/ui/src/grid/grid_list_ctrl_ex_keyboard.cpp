@@ -94,8 +94,7 @@ void CGridListCtrlEx::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
   const long long now = _time64(nullptr);
   const int focusRow = GetFocusRow();
   const bool paused = now - m_LastSearchTime >= kSearchPauseSeconds;
-  if ((!m_LastSearchString.IsEmpty() && paused) || m_FocusCell != m_LastSearchCell ||
-      focusRow != m_LastSearchRow) {
+  if ((!m_LastSearchString.IsEmpty() && paused) || m_FocusCell != m_LastSearchCell || focusRow != m_LastSearchRow) {
     m_LastSearchString.Empty();
   }
   if (m_LastSearchString.IsEmpty()) m_RepeatSearchCount = -1;

@@ -60,8 +60,7 @@ void CGridListCtrlEx::OnContextMenuKeyboard(CWnd* pWnd, CPoint /*point*/) {
   }
   ClientToScreen(&rect);
   const int inset = std::min(rect.Height() / 2, rect.Width() / 2);
-  OnContextMenuCell(pWnd, CPoint(rect.left + inset, rect.top + rect.Height() / 2), nRow,
-                    m_FocusCell);
+  OnContextMenuCell(pWnd, CPoint(rect.left + inset, rect.top + rect.Height() / 2), nRow, m_FocusCell);
 }
 
 int CGridListCtrlEx::InternalColumnPicker(CMenu& menu, int offset) {
@@ -85,8 +84,7 @@ void CGridListCtrlEx::InternalColumnPickerForMulti(std::vector<MultiSetChoice>& 
   }
 }
 
-int CGridListCtrlEx::InternalColumnProfileSwitcher(CMenu& menu, int offset,
-                                                    CStringArray& profiles) {
+int CGridListCtrlEx::InternalColumnProfileSwitcher(CMenu& menu, int offset, CStringArray& profiles) {
   CString title;
   const CString active = m_pColumnConfig->HasColumnProfiles(*this, profiles, title);
   const int count = static_cast<int>(profiles.GetSize());
@@ -118,18 +116,15 @@ void CGridListCtrlEx::AppendHeaderMenu(CMenu& menu, int nCol, HeaderMenuLayout& 
     layout.columnCount = InternalColumnPicker(menu, layout.firstColumnCommand);
   }
   menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, kMultipleChoiceCommand,
-                  widget_module::LoadWidgetString(widget_ids::kMultipleChoiceText));
-  const int profiles =
-      InternalColumnProfileSwitcher(menu, layout.firstProfileCommand, layout.profiles);
+  menu.AppendMenu(MF_STRING, kMultipleChoiceCommand, widget_module::LoadWidgetString(widget_ids::kMultipleChoiceText));
+  const int profiles = InternalColumnProfileSwitcher(menu, layout.firstProfileCommand, layout.profiles);
   if (m_pColumnConfig->HasColumnsDefault(*this, title)) {
     if (profiles == 0) menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, kResetColumnsCommand, title);
   }
 }
 
-bool CGridListCtrlEx::OnHeaderMenuCommand(int command, int nCol, const HeaderMenuLayout& layout,
-                                          bool fitAfterHide) {
+bool CGridListCtrlEx::OnHeaderMenuCommand(int command, int nCol, const HeaderMenuLayout& layout, bool fitAfterHide) {
   if (command == kColumnEditorCommand) {
     m_pColumnConfig->OpenColumnEditor(*this, nCol);
     return true;

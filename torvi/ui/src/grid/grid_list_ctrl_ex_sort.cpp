@@ -144,7 +144,8 @@ bool CGridListCtrlEx::SortColumn(int nCol, bool bAscending) {
     }
     text[0] = 0;
     const int length = GetItemText(row, nCol, text, CGridSortMemory::kKeyLength + 1);
-    keys[static_cast<size_t>(row)].assign(text, static_cast<size_t>(std::clamp(length, 0, CGridSortMemory::kKeyLength)));
+    keys[static_cast<size_t>(row)].assign(text,
+                                          static_cast<size_t>(std::clamp(length, 0, CGridSortMemory::kKeyLength)));
     placed.push_back(row);
   }
   const RowKeys order{trait, bAscending, keys};

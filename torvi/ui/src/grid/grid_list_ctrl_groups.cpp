@@ -63,8 +63,8 @@ CGridListCtrlGroups::CGridListCtrlGroups() = default;
 
 // --- Groups -----------------------------------------------------------------------------
 
-LRESULT CGridListCtrlGroups::InsertGroupHeader(int nIndex, int nGroupId, const CString& strHeader,
-                                               DWORD dwState, DWORD dwAlign) {
+LRESULT CGridListCtrlGroups::InsertGroupHeader(int nIndex, int nGroupId, const CString& strHeader, DWORD dwState,
+                                               DWORD dwAlign) {
   CString header = strHeader;
   LVGROUP group = GroupRecord(LVGF_HEADER | LVGF_STATE | LVGF_ALIGN | LVGF_GROUPID);
   group.pszHeader = header.GetBuffer();
@@ -122,9 +122,7 @@ int CGridListCtrlGroups::GetGroupIndexByGroupId(int nGroupId) {
   return run;
 }
 
-BOOL CGridListCtrlGroups::IsGroupStateEnabled() {
-  return IsGroupViewEnabled() && CheckOSVersion(0x0600);
-}
+BOOL CGridListCtrlGroups::IsGroupStateEnabled() { return IsGroupViewEnabled() && CheckOSVersion(0x0600); }
 
 BOOL CGridListCtrlGroups::HasGroupState(int nGroupId, DWORD dwState) {
   LVGROUP group = GroupRecord(LVGF_STATE);
@@ -177,8 +175,7 @@ BOOL CGridListCtrlGroups::SetGroupText(int nGroupId, UINT mask, const CString& t
   return SetGroupInfo(nGroupId, &group) != -1;
 }
 
-BOOL CGridListCtrlGroups::SetGroupTitleImage(int nGroupId, int nImage,
-                                             const CString& topDescription,
+BOOL CGridListCtrlGroups::SetGroupTitleImage(int nGroupId, int nImage, const CString& topDescription,
                                              const CString& bottomDescription) {
   if (!IsGroupStateEnabled()) return FALSE;
   CString top = topDescription;
@@ -243,8 +240,8 @@ BOOL CGridListCtrlGroups::GroupByColumn(int nCol) {
   std::vector<std::vector<int>> members;
   for (int nRow = 0; nRow < GetItemCount(); ++nRow) {
     const CString text = GetItemText(nRow, nCol);
-    const auto found = std::find_if(texts.begin(), texts.end(),
-                                    [&text](const CString& seen) { return seen.Compare(text) == 0; });
+    const auto found =
+        std::find_if(texts.begin(), texts.end(), [&text](const CString& seen) { return seen.Compare(text) == 0; });
     const size_t group = static_cast<size_t>(found - texts.begin());
     if (found == texts.end()) {
       texts.push_back(text);
@@ -314,16 +311,14 @@ bool CGridListCtrlGroups::SortColumn(int nCol, bool bAscending) {
 
 bool CGridListCtrlGroups::MoveSelectedRows(int nGroupId, int nDropRow) {
   if ((GetStyle() & LVS_OWNERDATA) || nGroupId == -1 || GetSelectedCount() == 0) return false;
-  for (int nRow = GetNextItem(-1, LVNI_SELECTED); nRow != -1;
-       nRow = GetNextItem(nRow, LVNI_SELECTED)) {
+  for (int nRow = GetNextItem(-1, LVNI_SELECTED); nRow != -1; nRow = GetNextItem(nRow, LVNI_SELECTED)) {
     if (GetRowGroupId(nRow) != nGroupId) SetRowGroupId(nRow, nGroupId);
   }
   CGridListCtrlEx::MoveSelectedRows(nDropRow);
   return true;
 }
 
-bool CGridListCtrlGroups::OnDropSelf(COleDataObject* pDataObject, DROPEFFECT dropEffect,
-                                     CPoint point) {
+bool CGridListCtrlGroups::OnDropSelf(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
   if (!IsGroupViewEnabled()) return CGridListCtrlEx::OnDropSelf(pDataObject, dropEffect, point);
   if (GetStyle() & LVS_OWNERDATA) return false;
   int nRow = -1;
@@ -340,9 +335,7 @@ bool CGridListCtrlGroups::OnDropSelf(COleDataObject* pDataObject, DROPEFFECT dro
 
 // --- Display ------------------------------------------------------------------------------
 
-bool CGridListCtrlGroups::OnDisplayCellGroup(int /*nRow*/, int /*nCol*/, int& /*nGroupId*/) {
-  return false;
-}
+bool CGridListCtrlGroups::OnDisplayCellGroup(int /*nRow*/, int /*nCol*/, int& /*nGroupId*/) { return false; }
 
 BOOL CGridListCtrlGroups::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult) {
   auto* info = reinterpret_cast<NMLVDISPINFOW*>(pNMHDR);
@@ -368,9 +361,7 @@ BOOL CGridListCtrlGroups::OnGetEmptyMarkup(NMHDR* pNMHDR, LRESULT* pResult) {
   return TRUE;
 }
 
-BOOL CGridListCtrlGroups::OnGroupTaskClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
-  return FALSE;
-}
+BOOL CGridListCtrlGroups::OnGroupTaskClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) { return FALSE; }
 
 void CGridListCtrlGroups::OnPaint() { Default(); }
 
@@ -385,8 +376,8 @@ void CGridListCtrlGroups::OnLButtonDblClk(UINT /*nFlags*/, CPoint point) {
 // --- Menus --------------------------------------------------------------------------------
 
 void CGridListCtrlGroups::OnContextMenu(CWnd* pWnd, CPoint point) {
-  const bool header = pWnd != nullptr && GetGridHeaderCtrl()->m_hWnd != nullptr &&
-                      pWnd->m_hWnd == GetGridHeaderCtrl()->m_hWnd;
+  const bool header =
+      pWnd != nullptr && GetGridHeaderCtrl()->m_hWnd != nullptr && pWnd->m_hWnd == GetGridHeaderCtrl()->m_hWnd;
   if (IsGroupViewEnabled() && !header && !(point.x == -1 && point.y == -1)) {
     CPoint client = point;
     ScreenToClient(&client);

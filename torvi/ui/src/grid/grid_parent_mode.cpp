@@ -18,9 +18,7 @@ void CGridParentMode::operator delete(CGridParentMode* mode, std::destroying_del
   ::operator delete(storage);
 }
 
-void CGridParentMode::ProcessTask(boost::shared_ptr<CTask> task) {
-  m_pStrategy->ProcessTask(task);
-}
+void CGridParentMode::ProcessTask(boost::shared_ptr<CTask> task) { m_pStrategy->ProcessTask(task); }
 
 bool CGridParentMode::IsEnableCustomSelect() const {
   throw std::logic_error("The method or operation is not implemented.");

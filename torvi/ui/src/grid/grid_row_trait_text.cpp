@@ -50,8 +50,7 @@ bool CGridRowTraitText::UpdateBackColor(int nRow, COLORREF& backColor) {
   return grid_traits::GiveRowColor(nRow, m_AltBackColor, m_BackColor, backColor);
 }
 
-void CGridRowTraitText::RecomputeColors(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                        LRESULT* pResult) {
+void CGridRowTraitText::RecomputeColors(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   const int nRow = static_cast<int>(pLVCD->nmcd.dwItemSpec);
   if (UpdateTextColor(nRow, pLVCD->clrText)) *pResult |= CDRF_NEWFONT;
   if (UpdateBackColor(nRow, pLVCD->clrTextBk)) *pResult |= CDRF_NEWFONT;
@@ -59,8 +58,7 @@ void CGridRowTraitText::RecomputeColors(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* 
   if (owner.OnDisplayRowColor(nRow, pLVCD->clrText, pLVCD->clrTextBk)) *pResult |= CDRF_NEWFONT;
 }
 
-void CGridRowTraitText::OnItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                       LRESULT* pResult) {
+void CGridRowTraitText::OnItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   const int nRow = static_cast<int>(pLVCD->nmcd.dwItemSpec);
   RecomputeColors(owner, pLVCD, pResult);
   CDC* pDC = CDC::FromHandle(pLVCD->nmcd.hdc);
@@ -84,8 +82,7 @@ void CGridRowTraitText::OnItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* p
   // The trait draws the focus itself, around the focus cell or inside the grid lines.
   const bool focusedRow = nRow == owner.GetFocusRow();
   const bool gridLines = (owner.GetExtendedStyle() & LVS_EX_GRIDLINES) != 0;
-  if ((pLVCD->nmcd.uItemState & CDIS_FOCUS) && focusedRow &&
-      (owner.GetFocusCell() >= 0 || gridLines)) {
+  if ((pLVCD->nmcd.uItemState & CDIS_FOCUS) && focusedRow && (owner.GetFocusCell() >= 0 || gridLines)) {
     pLVCD->nmcd.uItemState &= ~static_cast<UINT>(CDIS_FOCUS);
     *pResult |= CDRF_NOTIFYPOSTPAINT;
   }
@@ -126,8 +123,7 @@ void CGridRowTraitText::OnItemPostPaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* 
   pDC->DrawFocusRect(&rect);
 }
 
-void CGridRowTraitText::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                     LRESULT* pResult) {
+void CGridRowTraitText::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   switch (pLVCD->nmcd.dwDrawStage) {
     case CDDS_ITEMPREPAINT:
       OnItemPrePaint(owner, pLVCD, pResult);

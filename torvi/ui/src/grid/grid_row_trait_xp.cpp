@@ -46,13 +46,11 @@ void CGridRowTraitXP::PaintImageBackground(CGridListCtrlEx& owner, NMLVCUSTOMDRA
   images->SetBkColor(previous);
 }
 
-void CGridRowTraitXP::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                   LRESULT* pResult) {
+void CGridRowTraitXP::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!owner.UsingVisualStyle()) {
     if (pLVCD->nmcd.dwDrawStage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
       *pResult |= CDRF_NOTIFYPOSTPAINT;
-    } else if (pLVCD->nmcd.dwDrawStage == (CDDS_ITEMPOSTPAINT | CDDS_SUBITEM) &&
-               !IsRectEmpty(&pLVCD->nmcd.rc)) {
+    } else if (pLVCD->nmcd.dwDrawStage == (CDDS_ITEMPOSTPAINT | CDDS_SUBITEM) && !IsRectEmpty(&pLVCD->nmcd.rc)) {
       PaintImageBackground(owner, pLVCD);
     }
   }

@@ -59,8 +59,7 @@ long LeadingLong(std::u16string_view text) {
 template <typename Number, typename Read>
 Number ReadGroups(std::u16string_view whole, Number running, Read read, bool negative) {
   Number scale = 1;
-  for (std::size_t comma = whole.rfind(u','); comma != std::u16string_view::npos;
-       comma = whole.rfind(u',')) {
+  for (std::size_t comma = whole.rfind(u','); comma != std::u16string_view::npos; comma = whole.rfind(u',')) {
     running += read(whole.substr(comma + 1)) * scale;
     scale *= 1000;
     whole = whole.substr(0, comma);
@@ -74,9 +73,7 @@ Number ReadGroups(std::u16string_view whole, Number running, Read read, bool neg
 
 }  // namespace
 
-bool CGridSorter::Compare(const CString& left, const CString& right) const {
-  return TextBefore(left, right);
-}
+bool CGridSorter::Compare(const CString& left, const CString& right) const { return TextBefore(left, right); }
 
 bool CGridSorterDate::Compare(const CString& left, const CString& right) const {
   return PointInTimeBefore(left, right, VAR_DATEVALUEONLY);
@@ -111,9 +108,7 @@ CGridSortKey CGridSorterQty::SortKey(const CString& text) const {
   return key;
 }
 
-bool CGridSorterQty::Compare(const CString& left, const CString& right) const {
-  return SortKey(left) < SortKey(right);
-}
+bool CGridSorterQty::Compare(const CString& left, const CString& right) const { return SortKey(left) < SortKey(right); }
 
 long CGridSorterQty::StringToLong(std::u16string_view text) {
   const bool negative = !text.empty() && text.front() == u'-';

@@ -75,21 +75,15 @@ void CGridTaskAsynProcessStrategy::ProcessTask(boost::shared_ptr<CTask> task) {
 
 void CGridTaskAsynProcessStrategy::QueueWork(boost::function<void()> fn) const {
   boost::shared_ptr<Liveness> liveness = m_pLiveness;
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(boost::make_shared<CHPGridListBaseWorkTask>(
-      m_pGrid, [liveness, fn] { liveness->RunIfAlive(fn); }));
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(
+      boost::make_shared<CHPGridListBaseWorkTask>(m_pGrid, [liveness, fn] { liveness->RunIfAlive(fn); }));
 }
 
-void CGridTaskAsynProcessStrategy::fireGridDataChang(boost::function<void()> fn) const {
-  QueueWork(fn);
-}
+void CGridTaskAsynProcessStrategy::fireGridDataChang(boost::function<void()> fn) const { QueueWork(fn); }
 
-void CGridTaskAsynProcessStrategy::fireGridRowAdd(boost::function<void()> fn) const {
-  QueueWork(fn);
-}
+void CGridTaskAsynProcessStrategy::fireGridRowAdd(boost::function<void()> fn) const { QueueWork(fn); }
 
-void CGridTaskAsynProcessStrategy::fireUpdateValueIf(boost::function<void()> fn) const {
-  QueueWork(fn);
-}
+void CGridTaskAsynProcessStrategy::fireUpdateValueIf(boost::function<void()> fn) const { QueueWork(fn); }
 
 void CGridTaskAsynProcessStrategy::fireGridUIDataChange(boost::function<void()> fn) const {
   if (!fn) return;

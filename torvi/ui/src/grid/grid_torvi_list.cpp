@@ -44,16 +44,14 @@ int CGridTorviList::AfterInsert(int nItem, LPCWSTR key) {
   return nItem;
 }
 
-int CGridTorviList::InsertItem(int nItem, LPCWSTR key) {
-  return AfterInsert(CListCtrl::InsertItem(nItem, key), key);
-}
+int CGridTorviList::InsertItem(int nItem, LPCWSTR key) { return AfterInsert(CListCtrl::InsertItem(nItem, key), key); }
 
 int CGridTorviList::InsertItem(int nItem, LPCWSTR key, int nImage) {
   return AfterInsert(CListCtrl::InsertItem(nItem, key, nImage), key);
 }
 
-int CGridTorviList::InsertItem(UINT nMask, int nItem, LPCWSTR key, UINT nState,
-                               UINT nStateMask, int nImage, LPARAM lParam) {
+int CGridTorviList::InsertItem(UINT nMask, int nItem, LPCWSTR key, UINT nState, UINT nStateMask, int nImage,
+                               LPARAM lParam) {
   LVITEMW item{};
   item.mask = nMask | LVIF_TEXT;
   item.iItem = nItem;
@@ -101,9 +99,7 @@ BOOL CGridTorviList::DeleteAllItems() {
 
 // --- Access by index or by key ----------------------------------------------------------
 
-CString CGridTorviList::GetItemText(int nItem, int nSubItem) const {
-  return CListCtrl::GetItemText(nItem, nSubItem);
-}
+CString CGridTorviList::GetItemText(int nItem, int nSubItem) const { return CListCtrl::GetItemText(nItem, nSubItem); }
 
 int CGridTorviList::GetItemText(int nItem, int nSubItem, LPWSTR lpszText, int nLen) const {
   return CListCtrl::GetItemText(nItem, nSubItem, lpszText, nLen);
@@ -114,8 +110,7 @@ CString CGridTorviList::GetItemText(LPCWSTR key, int nSubItem) const {
   return nItem == -1 ? CString() : CListCtrl::GetItemText(nItem, nSubItem);
 }
 
-int CGridTorviList::GetItemText(LPCWSTR key, int nSubItem, LPWSTR lpszText,
-                                int nLen) const {
+int CGridTorviList::GetItemText(LPCWSTR key, int nSubItem, LPWSTR lpszText, int nLen) const {
   const int nItem = GetKeyIndex(key);
   return nItem == -1 ? 0 : CListCtrl::GetItemText(nItem, nSubItem, lpszText, nLen);
 }

@@ -16,8 +16,7 @@ int ColumnNumber(const CString& text) {
   const bool negative = trimmed[0] == u'-';
   int value = 0;
   int digits = 0;
-  for (int i = negative ? 1 : 0;
-       i < trimmed.GetLength() && trimmed[i] >= u'0' && trimmed[i] <= u'9'; ++i, ++digits) {
+  for (int i = negative ? 1 : 0; i < trimmed.GetLength() && trimmed[i] >= u'0' && trimmed[i] <= u'9'; ++i, ++digits) {
     if (value > 100000) return -1;
     value = value * 10 + (trimmed[i] - u'0');
   }
@@ -33,8 +32,7 @@ int WINAPI GetListStatus(CGridListCtrlEx* grid, CString& text) {
   std::vector<int> order(static_cast<size_t>(count));
   if (count > 0) grid->GetColumnOrderArray(order.data(), count);
   for (int position = 0; position < count; ++position) {
-    text.AppendFormat(u"%d|%d;", order[static_cast<size_t>(position)],
-                      grid->IsColumnVisible(position) ? 1 : 0);
+    text.AppendFormat(u"%d|%d;", order[static_cast<size_t>(position)], grid->IsColumnVisible(position) ? 1 : 0);
   }
   return 1;
 }

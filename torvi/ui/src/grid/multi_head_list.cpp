@@ -83,9 +83,9 @@ void CParentHeadCtrl::OnPaint() {
 
   if (!m_pParentFont) {
     m_pParentFont = std::make_unique<CFont>();
-    m_pParentFont->CreateFont(-MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 956, FALSE,
-                              FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
+    m_pParentFont->CreateFont(-MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 956, FALSE, FALSE, FALSE,
+                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                              u"Arial");
   }
   CFont* previousFont = dc.SelectObject(m_pParentFont.get());
   const int previousMode = dc.SetBkMode(TRANSPARENT);
@@ -126,8 +126,7 @@ void CParentHeadCtrl::OnPaint() {
     item.bottom = 2 * half;
     const int saved = dc.SaveDC();
     dc.IntersectClipRect(&item);
-    OnDrawItem(&dc, nCol, item, m_bIsMousePressed && underMouse == nCol,
-               m_nHighlightedItem == nCol);
+    OnDrawItem(&dc, nCol, item, m_bIsMousePressed && underMouse == nCol, m_nHighlightedItem == nCol);
     dc.RestoreDC(saved);
     lowerRight = std::max(lowerRight, static_cast<int>(item.right));
   }
@@ -153,9 +152,8 @@ int CMultiHeadList::InsertParentColumn(int nParentID, LPCWSTR caption) {
   return static_cast<int>(parents.size());
 }
 
-int CMultiHeadList::AddSubColumn(int nParentID, LPCWSTR title, int nFormat, int nWidth,
-                                 CGridColumnTrait* pColumnTrait, CGridHeaderCtrlTrait* pHeaderTrait,
-                                 CGridSorter* pSorter) {
+int CMultiHeadList::AddSubColumn(int nParentID, LPCWSTR title, int nFormat, int nWidth, CGridColumnTrait* pColumnTrait,
+                                 CGridHeaderCtrlTrait* pHeaderTrait, CGridSorter* pSorter) {
   auto& parents = m_ParentHeader.Parents();
   const auto found = parents.find(nParentID);
   if (found == parents.end()) {
@@ -167,8 +165,7 @@ int CMultiHeadList::AddSubColumn(int nParentID, LPCWSTR title, int nFormat, int 
   const int number = ++m_nSubColumns;
   if (found->second.first < 0) found->second.first = number;
   found->second.last = number;
-  return InsertColumnTrait(number, title, nFormat, nWidth, number - 1, pColumnTrait, pHeaderTrait,
-                           pSorter);
+  return InsertColumnTrait(number, title, nFormat, nWidth, number - 1, pColumnTrait, pHeaderTrait, pSorter);
 }
 
 int CMultiHeadList::SetParentColumnText(const int& nParentID, const CString& caption) {
@@ -180,9 +177,7 @@ int CMultiHeadList::SetParentColumnText(const int& nParentID, const CString& cap
   return 1;
 }
 
-void CMultiHeadList::SetUpHeader() {
-  SetExtendedStyle(GetExtendedStyle() & ~LVS_EX_HEADERDRAGDROP);
-}
+void CMultiHeadList::SetUpHeader() { SetExtendedStyle(GetExtendedStyle() & ~LVS_EX_HEADERDRAGDROP); }
 
 int CMultiHeadList::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   EnableHeaderFilter();

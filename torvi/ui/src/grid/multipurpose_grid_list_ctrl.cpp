@@ -7,9 +7,9 @@
 #include <boost/make_shared.hpp>
 
 #include "base/logging.h"
+#include "mfc/resources.h"
 #include "module/grid_task_queue.h"
 #include "module/widget_module_handle.h"
-#include "mfc/resources.h"
 #include "ui/grid/config/grid_column_config.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_filter.h"
@@ -38,12 +38,10 @@ constexpr int kSortLevels = 3;
 // The longest cell text handed to the list.
 constexpr int kMaxCellText = 1023;
 
-constexpr UINT kAscendingLevelPictures[kSortLevels] = {widget_ids::kSortUpLevel1Picture,
-                                                       widget_ids::kSortUpLevel2Picture,
-                                                       widget_ids::kSortUpLevel3Picture};
-constexpr UINT kDescendingLevelPictures[kSortLevels] = {widget_ids::kSortDownLevel1Picture,
-                                                        widget_ids::kSortDownLevel2Picture,
-                                                        widget_ids::kSortDownLevel3Picture};
+constexpr UINT kAscendingLevelPictures[kSortLevels] = {
+    widget_ids::kSortUpLevel1Picture, widget_ids::kSortUpLevel2Picture, widget_ids::kSortUpLevel3Picture};
+constexpr UINT kDescendingLevelPictures[kSortLevels] = {
+    widget_ids::kSortDownLevel1Picture, widget_ids::kSortDownLevel2Picture, widget_ids::kSortDownLevel3Picture};
 
 std::vector<std::pair<int, bool>> EmptyLevels(bool multi) {
   return std::vector<std::pair<int, bool>>(multi ? kSortLevels : 1, {-1, true});
@@ -51,8 +49,7 @@ std::vector<std::pair<int, bool>> EmptyLevels(bool multi) {
 
 HBITMAP LoadPicture(UINT id) {
   HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(id), RT_BITMAP);
-  return static_cast<HBITMAP>(
-      LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  return static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 CString LevelKey(LPCWSTR format, int level) {
@@ -84,10 +81,9 @@ void CMultipurposeGridListCtrl::SetMultiColumnsSorter() {
 
 // --- Columns ----------------------------------------------------------------------------
 
-int CMultipurposeGridListCtrl::InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat,
-                                                 int nWidth, int nSubItem, CGridColumnTrait* pTrait,
-                                                 CGridHeaderCtrlTrait* pHeaderTrait,
-                                                 CGridSorter* pSorter) {
+int CMultipurposeGridListCtrl::InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat, int nWidth,
+                                                 int nSubItem, CGridColumnTrait* pTrait,
+                                                 CGridHeaderCtrlTrait* pHeaderTrait, CGridSorter* pSorter) {
   boost::shared_ptr<CGridSorter> sorter(pSorter);
   if (m_bHeaderAttached && m_pMode != nullptr) {
     if (pHeaderTrait != nullptr) m_pMode->AddFilter(pHeaderTrait->CreateFilter());
@@ -97,15 +93,13 @@ int CMultipurposeGridListCtrl::InsertColumnTrait(int nCol, LPCWSTR pszColumnHead
       m_pMode->AddSorter(pHeaderTrait->CreateSorter());
     }
   }
-  return CGridListCtrlEx::InsertColumnTrait(nCol, pszColumnHeading, nFormat, nWidth, nSubItem,
-                                            pTrait, pHeaderTrait);
+  return CGridListCtrlEx::InsertColumnTrait(nCol, pszColumnHeading, nFormat, nWidth, nSubItem, pTrait, pHeaderTrait);
 }
 
-int CMultipurposeGridListCtrl::InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat,
-                                                 int nWidth, int nSubItem, CGridColumnTrait* pTrait,
+int CMultipurposeGridListCtrl::InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat, int nWidth,
+                                                 int nSubItem, CGridColumnTrait* pTrait,
                                                  CGridHeaderCtrlTrait* pHeaderTrait) {
-  return InsertColumnTrait(nCol, pszColumnHeading, nFormat, nWidth, nSubItem, pTrait,
-                           pHeaderTrait, nullptr);
+  return InsertColumnTrait(nCol, pszColumnHeading, nFormat, nWidth, nSubItem, pTrait, pHeaderTrait, nullptr);
 }
 
 LRESULT CMultipurposeGridListCtrl::OnInsertColumn(WPARAM /*wParam*/, LPARAM /*lParam*/) {
@@ -181,8 +175,7 @@ BOOL CMultipurposeGridListCtrl::OnLvnItemChanged(NMHDR* /*pNMHDR*/, LRESULT* pRe
   *pResult = 0;
   if (m_bSelectionUpdating) return TRUE;
   std::vector<int> rows;
-  for (int nRow = GetNextItem(-1, LVNI_SELECTED); nRow != -1;
-       nRow = GetNextItem(nRow, LVNI_SELECTED)) {
+  for (int nRow = GetNextItem(-1, LVNI_SELECTED); nRow != -1; nRow = GetNextItem(nRow, LVNI_SELECTED)) {
     rows.push_back(nRow);
   }
   if (m_pMode != nullptr) m_pMode->OnItemSelectionChanged(rows);
@@ -253,9 +246,7 @@ void CMultipurposeGridListCtrl::AsynSortColumn(int nCol) {
   SetSorterState();
 }
 
-void CMultipurposeGridListCtrl::SetSorterState() {
-  ProcessTask(boost::make_shared<CAsynGridSetSorterStateTask>(this));
-}
+void CMultipurposeGridListCtrl::SetSorterState() { ProcessTask(boost::make_shared<CAsynGridSetSorterStateTask>(this)); }
 
 void CMultipurposeGridListCtrl::ResetSorterState() {
   for (const auto& level : m_SortLevels) RemoveSortArrow(level.first);
@@ -281,8 +272,7 @@ bool CMultipurposeGridListCtrl::IsCheckThisLevel(int nLevel, int nCol) const {
 
 UINT CMultipurposeGridListCtrl::ArrowPicture(int nCol, bool bAscending) const {
   if (m_bMultiSorter) {
-    for (int level = 0; level < kSortLevels && level < static_cast<int>(m_SortLevels.size());
-         ++level) {
+    for (int level = 0; level < kSortLevels && level < static_cast<int>(m_SortLevels.size()); ++level) {
       if (m_SortLevels[static_cast<size_t>(level)].first != nCol) continue;
       return bAscending ? kAscendingLevelPictures[level] : kDescendingLevelPictures[level];
     }
@@ -379,8 +369,7 @@ void CMultipurposeGridListCtrl::LoadConfiguration(CGridColumnConfig& config) {
     bool read = false;
     for (int level = 0; level < static_cast<int>(m_SortLevels.size()); ++level) {
       const int nCol = config.GetIntSetting(LevelKey(u"MultiSortLevel%d_Col", level), -1);
-      const bool ascending =
-          config.GetBoolSetting(LevelKey(u"MultiSortLevel%d_Ascending", level), false);
+      const bool ascending = config.GetBoolSetting(LevelKey(u"MultiSortLevel%d_Ascending", level), false);
       // A stored column the grid does not have is outside input gone stale.
       if (nCol < 0 || nCol >= count) continue;
       m_SortLevels[static_cast<size_t>(level)] = {nCol, ascending};

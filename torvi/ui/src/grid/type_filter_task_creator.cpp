@@ -24,8 +24,7 @@ void CTypeFilterTaskCreator::CreateGetTypeListTask(CMultipurposeGridListCtrl* gr
   grid->ProcessTask(task);
 }
 
-void CTypeFilterTaskCreator::CreateTypeChangeTask(CMultipurposeGridListCtrl* grid, int nCol,
-                                                  int nIndex, int nCheck) {
+void CTypeFilterTaskCreator::CreateTypeChangeTask(CMultipurposeGridListCtrl* grid, int nCol, int nIndex, int nCheck) {
   if (grid == nullptr) return;
   auto task = MakeColumnTask<CHPGridListTypeFilterChangeTask>(grid, nCol);
   task->SetTypeIndex(nIndex);
@@ -33,8 +32,7 @@ void CTypeFilterTaskCreator::CreateTypeChangeTask(CMultipurposeGridListCtrl* gri
   grid->ProcessTask(task);
 }
 
-void CTypeFilterTaskCreator::CreateTypeChangeAllTask(CMultipurposeGridListCtrl* grid, int nCol,
-                                                     int nCheck) {
+void CTypeFilterTaskCreator::CreateTypeChangeAllTask(CMultipurposeGridListCtrl* grid, int nCol, int nCheck) {
   if (grid == nullptr) return;
   auto task = MakeColumnTask<CHPGridListTypeFilterChangeChangeAllTask>(grid, nCol);
   task->SetCheck(nCheck);

@@ -3,17 +3,17 @@
 // CDialog, CBitmap and the text look-ups find them by number like the program's own.
 #include <iterator>
 
-#include "mfc/resource_handle.h"
 #include "grid/filters/filter_dialog_templates.h"
+#include "mfc/resource_handle.h"
 #include "module/widget_module_handle.h"
 #include "ui/resource_ids.h"
 #include "widgets/widget_dialog_templates.h"
+#include "win32/image_loader.h"
 #include "win32/listview.h"
 #include "win32/locale.h"
-#include "win32/window.h"
-#include "win32/image_loader.h"
 #include "win32/resource_table.h"
 #include "win32/string_table.h"
+#include "win32/window.h"
 
 namespace {
 
@@ -42,20 +42,23 @@ constexpr TorviDialogControl kMultiSetControls[] = {
     {TDK_DEFPUSHBUTTON, kMultiSetConfirm, u"Confirm", 23, 167, 50, 14},
     {TDK_PUSHBUTTON, kMultiSetCancel, u"Cancel", 97, 167, 50, 14},
     {TDK_CONTROL, kMultiSetList, nullptr, 5, 11, 162, 153,
-     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
-     0, u"SysListView32"},
+     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 0, u"SysListView32"},
     {TDK_LTEXT, kMultiSetOptionsLabel, u"Options:", 6, 2, 28, 8},
 };
 
 constexpr TorviDialogTemplate kDialogs[] = {
-    {.id = kMultiSetDialog, .style = WS_POPUP | DS_MODALFRAME, .cx = 174, .cy = 182,
-     .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(kMultiSetControls)},
-    WIDGET_BOX_DIALOG_TEMPLATES
-    FILTER_DIALOG_TEMPLATES,
+    {.id = kMultiSetDialog,
+     .style = WS_POPUP | DS_MODALFRAME,
+     .cx = 174,
+     .cy = 182,
+     .fontName = u"Arial",
+     .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kMultiSetControls)},
+    WIDGET_BOX_DIALOG_TEMPLATES FILTER_DIALOG_TEMPLATES,
 };
 
 #define TORVI_PICTURE(number, picture) \
-  {.type = IMAGE_BITMAP, .id = (number), .data = (picture), .size = sizeof(picture)}
+  { .type = IMAGE_BITMAP, .id = (number), .data = (picture), .size = sizeof(picture) }
 
 constexpr TorviImageResource kImages[] = {
     TORVI_PICTURE(kSortUpPicture, kPicture_sort_up),
@@ -104,5 +107,5 @@ const ResourceChainMembership g_membership;
 }  // namespace
 
 TORVI_DEFINE_STRING_TABLE(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), kStrings);
-TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs),
-                            .images = kImages, .imageCount = std::size(kImages));
+TORVI_DEFINE_RESOURCE_TABLE(.dialogs = kDialogs, .dialogCount = std::size(kDialogs), .images = kImages,
+                            .imageCount = std::size(kImages));

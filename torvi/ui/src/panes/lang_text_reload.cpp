@@ -10,9 +10,7 @@ namespace {
 
 constexpr int kClassNameChars = 256;
 
-bool ClassIs(const char16_t* name, const char16_t* wanted) {
-  return CString(name).CompareNoCase(wanted) == 0;
-}
+bool ClassIs(const char16_t* name, const char16_t* wanted) { return CString(name).CompareNoCase(wanted) == 0; }
 
 CString ClassOf(HWND window) {
   WCHAR name[kClassNameChars] = {};

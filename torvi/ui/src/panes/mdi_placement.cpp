@@ -16,9 +16,7 @@ namespace {
 constexpr UINT kPlacementBytes = 44;
 static_assert(sizeof(WINDOWPLACEMENT) == kPlacementBytes, "the stored record is the Windows one");
 
-const CMDIChildWndEx* MDIChildOf(const CWnd& pane) {
-  return DYNAMIC_DOWNCAST(CMDIChildWndEx, pane.GetParent());
-}
+const CMDIChildWndEx* MDIChildOf(const CWnd& pane) { return DYNAMIC_DOWNCAST(CMDIChildWndEx, pane.GetParent()); }
 
 WINDOWPLACEMENT ZeroPlacement() {
   WINDOWPLACEMENT placement;
@@ -30,8 +28,7 @@ WINDOWPLACEMENT ZeroPlacement() {
 
 CMDIPlacement::CMDIPlacement() : m_placement(ZeroPlacement()) {}
 
-CString CMDIPlacement::KeyName(LPCWSTR lpszSection, LPCWSTR lpszProfileName, int nIndex, UINT uiID,
-                               const CWnd& pane) {
+CString CMDIPlacement::KeyName(LPCWSTR lpszSection, LPCWSTR lpszProfileName, int nIndex, UINT uiID, const CWnd& pane) {
   return widget_panes::StateKey(lpszSection, lpszSection, lpszProfileName, nIndex == -1 ? pane.GetDlgCtrlID() : nIndex,
                                 uiID);
 }
@@ -44,8 +41,7 @@ void CMDIPlacement::TakeFromMDIChild(const CWnd& pane) {
   m_bSaved = TRUE;
 }
 
-void CMDIPlacement::Save(const CBasePane& pane, LPCWSTR lpszSection, LPCWSTR lpszProfileName, int nIndex,
-                         UINT uiID) {
+void CMDIPlacement::Save(const CBasePane& pane, LPCWSTR lpszSection, LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, FALSE);
   if (!store.CreateKey(KeyName(lpszSection, lpszProfileName, nIndex, uiID, pane).GetString())) return;

@@ -15,11 +15,21 @@ std::int32_t* Field(UINT& value) { return reinterpret_cast<std::int32_t*>(&value
 Fields FieldsOf(WINDOWPLACEMENT& p, PlacementOrder order) {
   RECT& r = p.rcNormalPosition;
   if (order == PlacementOrder::kWindowsRecord) {
-    return {Field(p.length), Field(p.flags), Field(p.showCmd), &p.ptMinPosition.x, &p.ptMinPosition.y,
-            &p.ptMaxPosition.x, &p.ptMaxPosition.y, &r.left, &r.top, &r.right, &r.bottom};
+    return {Field(p.length),
+            Field(p.flags),
+            Field(p.showCmd),
+            &p.ptMinPosition.x,
+            &p.ptMinPosition.y,
+            &p.ptMaxPosition.x,
+            &p.ptMaxPosition.y,
+            &r.left,
+            &r.top,
+            &r.right,
+            &r.bottom};
   }
-  return {Field(p.flags), Field(p.length), &p.ptMaxPosition.x, &p.ptMaxPosition.y, &p.ptMinPosition.x,
-          &p.ptMinPosition.y, &r.left, &r.top, &r.right, &r.bottom, Field(p.showCmd)};
+  return {
+      Field(p.flags), Field(p.length), &p.ptMaxPosition.x, &p.ptMaxPosition.y, &p.ptMinPosition.x, &p.ptMinPosition.y,
+      &r.left,        &r.top,          &r.right,           &r.bottom,          Field(p.showCmd)};
 }
 
 }  // namespace

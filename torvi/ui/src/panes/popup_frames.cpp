@@ -20,10 +20,8 @@ void SetWindowRectQuietly(HWND window, const CRect& rect) {
 
 IMPLEMENT_SERIAL(CPopupPaneCaptionFrameWnd, CPaneFrameWnd, VERSIONABLE_SCHEMA | 3)
 IMPLEMENT_SERIAL(CPopupPaneCaptionNoResizeableSizeFrameWnd, CPopupPaneCaptionFrameWnd, VERSIONABLE_SCHEMA | 3)
-IMPLEMENT_SERIAL(CPopupPaneCaptionStableSizeFrameWnd, CPopupPaneCaptionNoResizeableSizeFrameWnd,
-                 VERSIONABLE_SCHEMA | 3)
-IMPLEMENT_SERIAL(CPopupPaneCaptionNotReSizeFrameWnd, CPopupPaneCaptionNoResizeableSizeFrameWnd,
-                 VERSIONABLE_SCHEMA | 3)
+IMPLEMENT_SERIAL(CPopupPaneCaptionStableSizeFrameWnd, CPopupPaneCaptionNoResizeableSizeFrameWnd, VERSIONABLE_SCHEMA | 3)
+IMPLEMENT_SERIAL(CPopupPaneCaptionNotReSizeFrameWnd, CPopupPaneCaptionNoResizeableSizeFrameWnd, VERSIONABLE_SCHEMA | 3)
 IMPLEMENT_SERIAL(CPopupPaneNotCaptionFrameWnd, CPopupPaneCaptionFrameWnd, VERSIONABLE_SCHEMA | 3)
 IMPLEMENT_SERIAL(CPopupPaneCloseIsHidenFrameWnd, CPopupPaneCaptionFrameWnd, VERSIONABLE_SCHEMA | 3)
 IMPLEMENT_SERIAL(CPopupPaneCaptionV2FrameWnd, CPopupPaneCaptionFrameWnd, VERSIONABLE_SCHEMA | 3)

@@ -107,7 +107,8 @@ void CMDITabDockPane::SetLang(int) {
   // Only a frame of the pane's own takes its caption: a docked pane's parent is the main
   // frame, whose title is not the pane's.
   CWnd* parent = GetParent();
-  if (parent != nullptr && (parent->IsKindOf(RUNTIME_CLASS(CPaneFrameWnd)) || parent->IsKindOf(RUNTIME_CLASS(CMDIChildWndEx)))) {
+  if (parent != nullptr &&
+      (parent->IsKindOf(RUNTIME_CLASS(CPaneFrameWnd)) || parent->IsKindOf(RUNTIME_CLASS(CMDIChildWndEx)))) {
     parent->SetWindowText(caption.GetString());
   }
   CLangTextReload().Reload(this);

@@ -19,7 +19,7 @@ void CSimpleDockpane::SetLang(int) {
   const CString caption = CLangTextReload::LoadCaption(static_cast<UINT>(GetDlgCtrlID()));
   CWnd* parent = GetParent();
   const bool own_frame = parent != nullptr && (parent->IsKindOf(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd)) ||
-                                              parent->IsKindOf(RUNTIME_CLASS(CMDIChildWndEx)));
+                                               parent->IsKindOf(RUNTIME_CLASS(CMDIChildWndEx)));
   (own_frame ? parent : this)->SetWindowText(caption.GetString());
   m_langTexts.Reload(this);
 }

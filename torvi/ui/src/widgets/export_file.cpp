@@ -38,7 +38,7 @@ bool WriteExportFile(CWnd* owner, const CString& path, std::string_view bytes) {
     reason = ReasonOf(error);
   }
   LOG(WARNING) << "export not written: " << win32::Utf16ToUtf8(reason.str());
-  TrvMessageBox(owner, widget_module::LoadWidgetString(widget_ids::kExportFailedText).GetString(),
-                reason.GetString(), IDI_ERROR, CSize(0, 0), kTrvMessageBoxOk, 1);
+  TrvMessageBox(owner, widget_module::LoadWidgetString(widget_ids::kExportFailedText).GetString(), reason.GetString(),
+                IDI_ERROR, CSize(0, 0), kTrvMessageBoxOk, 1);
   return false;
 }

@@ -17,8 +17,7 @@ std::string GroupThousandDigits(std::string digits) {
 
 }  // namespace
 
-std::u16string FormatDoubleString(std::u16string& out, double value, int decimals, bool show_zero,
-                                  bool separators) {
+std::u16string FormatDoubleString(std::u16string& out, double value, int decimals, bool show_zero, bool separators) {
   out.clear();
   if (value == DBL_MAX) return out;
   const bool about_zero = value > -1e-7 && value < 1e-7;

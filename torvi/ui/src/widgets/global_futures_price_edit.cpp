@@ -119,9 +119,9 @@ BOOL CGlobalFuturesPriceEdit::CheckPrice(double dPrice, UINT nMessageID) {
   const auto tick = static_cast<std::uint64_t>(static_cast<std::int64_t>(m_nTickUnits));
   const auto scale = static_cast<std::uint64_t>(std::pow(10.0, m_nDecimalPlaces));
   const std::uint64_t numerator = scale != 0 ? units - (units / scale) * scale : units;
-  const bool valid = countable && units % tick == 0 &&
-                     (m_nTicksPerPoint == 0 ||
-                      numerator < static_cast<std::uint64_t>(static_cast<std::int64_t>(m_nTicksPerPoint)));
+  const bool valid =
+      countable && units % tick == 0 &&
+      (m_nTicksPerPoint == 0 || numerator < static_cast<std::uint64_t>(static_cast<std::int64_t>(m_nTicksPerPoint)));
   if (valid) return TRUE;
   if (countable) {
     const double corrected = static_cast<double>(units - units % tick) * std::pow(0.1, m_nDecimalPlaces);

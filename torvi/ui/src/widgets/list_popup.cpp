@@ -6,11 +6,11 @@
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
-#include "win32/tchar.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
 #include "ui/widgets/symbol_price_delta.h"
 #include "widgets/widget_resource_ids.h"
+#include "win32/tchar.h"
 
 using namespace widget_ids;
 
@@ -99,8 +99,7 @@ CString CListPopup::GetRowText(int row) const {
 // --- Filling ------------------------------------------------------------------------------
 
 CString CListPopup::PriceText(double price) {
-  return CString(
-      CConfigData::GetInstance()->DoubleToFraction(price, m_nTicksPerPoint, m_nDecimalPlaces, true).c_str());
+  return CString(CConfigData::GetInstance()->DoubleToFraction(price, m_nTicksPerPoint, m_nDecimalPlaces, true).c_str());
 }
 
 double CListPopup::Step(double price, int ticks) const {
@@ -200,9 +199,12 @@ void CListPopup::FillPrices(const CString& text) {
   const double scale = std::pow(10.0, m_nDecimalPlaces);
   double values[kRows];
   for (int i = 0; i < kRows; ++i) {
-    if (m_nPriceType == -1) values[i] = Step(base, kRows - 1 - i);
-    else if (m_nPriceType == 1) values[i] = Step(base, -i);
-    else values[i] = Step(base, 2 - i);
+    if (m_nPriceType == -1)
+      values[i] = Step(base, kRows - 1 - i);
+    else if (m_nPriceType == 1)
+      values[i] = Step(base, -i);
+    else
+      values[i] = Step(base, 2 - i);
   }
   for (double value : values) {
     if (!m_bSwapSymbol && IsZero(value)) {
@@ -211,7 +213,8 @@ void CListPopup::FillPrices(const CString& text) {
       break;
     }
     if (m_nPriceType == 1 &&
-        (std::trunc(value * scale + kPopupPriceEpsilon) < std::trunc(minimum * scale + kPopupPriceEpsilon) || value <= 0)) {
+        (std::trunc(value * scale + kPopupPriceEpsilon) < std::trunc(minimum * scale + kPopupPriceEpsilon) ||
+         value <= 0)) {
       AppendRow(0.0, true);
       break;
     }
@@ -282,13 +285,17 @@ void CListPopup::DownQuantity() {
 }
 
 void CListPopup::OnBnClickedUp() {
-  if (m_nValueType == kPrices) UpPrice();
-  else if (m_nValueType == kQuantitiesBelow || m_nValueType == kQuantitiesToZero) UpQuantity();
+  if (m_nValueType == kPrices)
+    UpPrice();
+  else if (m_nValueType == kQuantitiesBelow || m_nValueType == kQuantitiesToZero)
+    UpQuantity();
 }
 
 void CListPopup::OnBnClickedDown() {
-  if (m_nValueType == kPrices) DownPrice();
-  else if (m_nValueType == kQuantitiesBelow || m_nValueType == kQuantitiesToZero) DownQuantity();
+  if (m_nValueType == kPrices)
+    DownPrice();
+  else if (m_nValueType == kQuantitiesBelow || m_nValueType == kQuantitiesToZero)
+    DownQuantity();
 }
 
 void CListPopup::OnBtnUpKeepPressNotify() {
@@ -389,8 +396,7 @@ void CListPopup::LayoutControls(bool shortCheck) {
   GetClientRect(&client);
   const int frameX = window.Width() - client.Width();
   const int frameY = window.Height() - client.Height();
-  SetWindowPos(nullptr, 0, 0, width + frameX, height + frameY,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(nullptr, 0, 0, width + frameX, height + frameY, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // --- CListPopupEx -----------------------------------------------------------------------------

@@ -22,8 +22,7 @@ void CMultiSetDialog::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CMultiSetDialog::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_List.SetExtendedStyle(m_List.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES |
-                          LVS_EX_GRIDLINES);
+  m_List.SetExtendedStyle(m_List.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
   m_List.InsertColumn(0, u"", LVCFMT_LEFT, 40);
   // The one column takes the list's width, so that no heading is cut.
   m_List.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);

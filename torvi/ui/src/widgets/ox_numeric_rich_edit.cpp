@@ -49,9 +49,9 @@ bool ReadGrouping(const CString& text, int& length) {
 
 constexpr LPCWSTR kNegativeNumberFormats[] = {u"(1.1)", u"-1.1", u"- 1.1", u"1.1-", u"1.1 -"};
 constexpr LPCWSTR kPositiveCurrencyFormats[] = {u"$1.1", u"1.1$", u"$ 1.1", u"1.1 $"};
-constexpr LPCWSTR kNegativeCurrencyFormats[] = {
-    u"($1.1)", u"-$1.1",  u"$-1.1",  u"$1.1-",  u"(1.1$)", u"-1.1$",  u"1.1-$",   u"1.1$-",
-    u"-1.1 $", u"-$ 1.1", u"1.1 $-", u"$ 1.1-", u"$ -1.1", u"1.1- $", u"($ 1.1)", u"(1.1 $)"};
+constexpr LPCWSTR kNegativeCurrencyFormats[] = {u"($1.1)", u"-$1.1",  u"$-1.1",   u"$1.1-",  u"(1.1$)", u"-1.1$",
+                                                u"1.1-$",  u"1.1$-",  u"-1.1 $",  u"-$ 1.1", u"1.1 $-", u"$ 1.1-",
+                                                u"$ -1.1", u"1.1- $", u"($ 1.1)", u"(1.1 $)"};
 
 // The format of the locale's code, or empty for a code out of the table.
 template <size_t N>
@@ -318,7 +318,7 @@ void COXNumericRichEdit::DeleteContents() {
 // --- Validation and the sign --------------------------------------------------------------
 
 int COXNumericRichEdit::ValidateInput() {
-  const oxedit::NumberForm form{m_chDecimalSeparator, m_chGroupSeparator, m_nGroupLength,
+  const oxedit::NumberForm form{m_chDecimalSeparator,    m_chGroupSeparator,   m_nGroupLength,
                                 m_nFractionalDigitCount, m_nDecimalDigitCount, m_bShowLeadingZero != FALSE};
   const oxedit::NormalNumber number = oxedit::Normalize(m_inputData, form);
   const int change = static_cast<int>(number.text.size()) - static_cast<int>(m_inputData.size());
@@ -398,7 +398,7 @@ int COXNumericRichEdit::TranslateSymbol(int nPos, WCHAR ch, BOOL bOverwrite) {
     const bool kept = !m_inputData.empty() && (m_inputData[0] == u'0' || m_inputData[0] == m_chDecimalSeparator);
     return kept ? LPtoRP(0) + 1 : -1;
   }
-  const oxedit::NumberForm form{m_chDecimalSeparator, m_chGroupSeparator, m_nGroupLength,
+  const oxedit::NumberForm form{m_chDecimalSeparator,    m_chGroupSeparator,   m_nGroupLength,
                                 m_nFractionalDigitCount, m_nDecimalDigitCount, m_bShowLeadingZero != FALSE};
   const int caret = oxedit::EnterDigit(m_inputData, index, ch, bOverwrite != FALSE, form);
   if (caret < 0) return -1;

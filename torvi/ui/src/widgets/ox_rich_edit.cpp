@@ -239,9 +239,7 @@ COLORREF COXRichEdit::CurrentTextColor() const {
 
 void COXRichEdit::ApplyColors() {
   if (m_hWnd == nullptr) return;
-  const COLORREF back = !IsWindowEnabled() ? GetSysColor(COLOR_BTNFACE)
-                        : !Editable()      ? m_clrReadOnlyBack
-                                           : m_clrBack;
+  const COLORREF back = !IsWindowEnabled() ? GetSysColor(COLOR_BTNFACE) : !Editable() ? m_clrReadOnlyBack : m_clrBack;
   SetBackgroundColor(FALSE, back);
   CHARFORMAT2W format{};
   format.cbSize = sizeof(format);

@@ -47,12 +47,10 @@ int LeadingNumber(const CString& text) {
 CPagerCtrlEx::CPagerCtrlEx(CPagerNotify* pNotify) : m_pNotify(pNotify) {}
 
 BOOL CPagerCtrlEx::Create(const CPoint& pt, CWnd* pParent) {
-  LPCWSTR windowClass =
-      AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW),
-                          static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  LPCWSTR windowClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW),
+                                            static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   if (windowClass == nullptr || pParent == nullptr) return FALSE;
-  if (!CreateEx(0, windowClass, u"", WS_CHILD | WS_VISIBLE, CRect(pt, CSize(172, 22)), pParent,
-                NextWindowId())) {
+  if (!CreateEx(0, windowClass, u"", WS_CHILD | WS_VISIBLE, CRect(pt, CSize(172, 22)), pParent, NextWindowId())) {
     return FALSE;
   }
   m_pParent = pParent;
@@ -62,8 +60,8 @@ BOOL CPagerCtrlEx::Create(const CPoint& pt, CWnd* pParent) {
   m_First.Create(u"", buttonStyle, CRect(1, 1, 21, 21), this, NextButtonId());
   m_Previous.Create(u"", buttonStyle, CRect(21, 1, 41, 21), this, NextButtonId());
   m_PageBox.CreateFramed(CRect(41, 1, 81, 21), this, NextLabelId());
-  m_PageEdit.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL,
-                    CRect(1, 3, 39, 19), &m_PageBox, NextWindowId());
+  m_PageEdit.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL, CRect(1, 3, 39, 19), &m_PageBox,
+                    NextWindowId());
   m_CountText.CreateFramed(CRect(81, 1, 129, 21), this, NextLabelId());
   m_Next.Create(u"", buttonStyle, CRect(129, 1, 149, 21), this, NextButtonId());
   m_Last.Create(u"", buttonStyle, CRect(149, 1, 169, 21), this, NextButtonId());
@@ -76,14 +74,11 @@ BOOL CPagerCtrlEx::Create(const CPoint& pt, CWnd* pParent) {
 }
 
 void CPagerCtrlEx::SetBitmaps() {
-  m_First.LoadBitmaps(kPagerFirstPicture, kPagerFirstHotPicture, kPagerFirstPressedPicture,
-                      kPagerFirstPicture);
-  m_Previous.LoadBitmaps(kPagerPreviousPicture, kPagerPreviousHotPicture,
-                         kPagerPreviousPressedPicture, kPagerPreviousPicture);
-  m_Next.LoadBitmaps(kPagerNextPicture, kPagerNextHotPicture, kPagerNextPressedPicture,
-                     kPagerNextPicture);
-  m_Last.LoadBitmaps(kPagerLastPicture, kPagerLastHotPicture, kPagerLastPressedPicture,
-                     kPagerLastPicture);
+  m_First.LoadBitmaps(kPagerFirstPicture, kPagerFirstHotPicture, kPagerFirstPressedPicture, kPagerFirstPicture);
+  m_Previous.LoadBitmaps(kPagerPreviousPicture, kPagerPreviousHotPicture, kPagerPreviousPressedPicture,
+                         kPagerPreviousPicture);
+  m_Next.LoadBitmaps(kPagerNextPicture, kPagerNextHotPicture, kPagerNextPressedPicture, kPagerNextPicture);
+  m_Last.LoadBitmaps(kPagerLastPicture, kPagerLastHotPicture, kPagerLastPressedPicture, kPagerLastPicture);
 }
 
 void CPagerCtrlEx::SetProperty(int nPageCount, int nCurrentPage) {

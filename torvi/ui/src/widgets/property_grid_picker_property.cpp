@@ -1,8 +1,7 @@
 #include "ui/widgets/property_grid_picker_property.h"
 
-void PropertyGridPickerProperty::CreatePicker(CWnd* parent, const CRect& nameRect, int nameId,
-                                              const CRect& valueRect, int valueId, DWORD style,
-                                              const CString& format) {
+void PropertyGridPickerProperty::CreatePicker(CWnd* parent, const CRect& nameRect, int nameId, const CRect& valueRect,
+                                              int valueId, DWORD style, const CString& format) {
   prop_name_wnd_ = CreateNameStatic(parent, name_, nameRect, nameId);
   prop_date_ctrl_ = new CDateTimeCtrl;
   prop_date_ctrl_ = Made(prop_date_ctrl_,

@@ -59,10 +59,9 @@ void PropertyGridTextProperty::CreatePropertyWnd(CWnd* parent, CRect nameRect, i
                                                  int valueId) {
   name_wnd_ = CreateNameStatic(parent, name_, nameRect, nameId);
   value_wnd_ = new CStatic;
-  value_wnd_ = Made(value_wnd_,
-                    value_wnd_->Create(u" " + value_, kStaticStyle | SS_LEFT, valueRect, parent,
-                                       static_cast<UINT>(valueId)),
-                    parent);
+  value_wnd_ = Made(
+      value_wnd_,
+      value_wnd_->Create(u" " + value_, kStaticStyle | SS_LEFT, valueRect, parent, static_cast<UINT>(valueId)), parent);
 }
 
 void PropertyGridTextProperty::DestoryWindow() {
@@ -124,11 +123,11 @@ void PropertyGridCheckEditProperty::CreatePropertyWnd(CWnd* parent, CRect nameRe
                 parent);
   if (check_ != nullptr) check_->SetCheck(*checked_ ? BST_CHECKED : BST_UNCHECKED);
   edit_ = new COXNumericEdit;
-  edit_ = Made(edit_,
-               edit_->CreateEx(WS_EX_CLIENTEDGE, u"EDIT", u"",
-                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_NUMBER,
-                               Shrunk(valueRect, 3, 2), parent, static_cast<UINT>(valueId)),
-               parent);
+  edit_ = Made(
+      edit_,
+      edit_->CreateEx(WS_EX_CLIENTEDGE, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_NUMBER,
+                      Shrunk(valueRect, 3, 2), parent, static_cast<UINT>(valueId)),
+      parent);
   if (edit_ == nullptr) return;
   edit_->SetShowLeadingZero(TRUE);
   edit_->SetFractionalDigitCount(0);

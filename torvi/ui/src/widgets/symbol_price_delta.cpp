@@ -12,10 +12,10 @@ constexpr double kDeltaEpsilon = 1e-7;
 
 // The grid of one operation, from the held values (n decimal places, D ticks per point).
 struct Grid {
-  double unit;         // u = 0.1 to the power n
-  long long scale;     // s = 10 to the power n, truncated
-  double wrap;         // W = "0." followed by the digits of D: one past the largest numerator
-  long long tickUnits; // the tick size times s, truncated
+  double unit;          // u = 0.1 to the power n
+  long long scale;      // s = 10 to the power n, truncated
+  double wrap;          // W = "0." followed by the digits of D: one past the largest numerator
+  long long tickUnits;  // the tick size times s, truncated
 };
 
 Grid GridOf(int ticksPerPoint, double tickSize, int decimalPlaces) {
@@ -42,7 +42,8 @@ long long NearWhole(double price) {
 }
 
 bool AtWholePoint(double price) {
-  return std::fabs(price - static_cast<double>(NearWhole(price))) < kDeltaEpsilon || std::ceil(price) - price < kDeltaEpsilon;
+  return std::fabs(price - static_cast<double>(NearWhole(price))) < kDeltaEpsilon ||
+         std::ceil(price) - price < kDeltaEpsilon;
 }
 
 // The numerator the digits of `value` stand for, read as a person reads the number's
@@ -80,7 +81,8 @@ double SymbolPriceDelta::NextPrice() {
   if (!HasWholePart(m_price)) return m_price;
   if (m_price > 0) {
     const long long whole = Truncated(m_price);
-    const auto numerator = Numerator((m_price - static_cast<double>(whole) + m_tickSize) * static_cast<double>(grid.scale));
+    const auto numerator =
+        Numerator((m_price - static_cast<double>(whole) + m_tickSize) * static_cast<double>(grid.scale));
     if (!numerator) return m_price;
     m_price = *numerator < m_ticksPerPoint ? m_price + m_tickSize : static_cast<double>(whole + 1);
   } else if (std::fabs(m_price) < kDeltaEpsilon) {
@@ -106,7 +108,8 @@ double SymbolPriceDelta::PrevPrice() {
     m_price -= m_tickSize;
   } else {
     const long long whole = Truncated(m_price);
-    const auto numerator = Numerator((m_price - static_cast<double>(whole) - m_tickSize) * static_cast<double>(grid.scale));
+    const auto numerator =
+        Numerator((m_price - static_cast<double>(whole) - m_tickSize) * static_cast<double>(grid.scale));
     if (!numerator) return m_price;
     m_price = std::llabs(*numerator) >= m_ticksPerPoint ? static_cast<double>(whole - 1) : m_price - m_tickSize;
   }

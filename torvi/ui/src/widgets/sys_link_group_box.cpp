@@ -26,22 +26,18 @@ void CSysLinkGroupBox::PreSubclassWindow() {
   CFont* previous = dc.SelectObject(GetFont());
   const CSize extent = dc.GetTextExtent(text);
   dc.SelectObject(previous);
-  m_Link.Create(LinkMarkup(text), WS_CHILD | WS_VISIBLE, CRect(5, 0, 5 + extent.cx + 5, extent.cy),
-                this, kLinkId);
+  m_Link.Create(LinkMarkup(text), WS_CHILD | WS_VISIBLE, CRect(5, 0, 5 + extent.cx + 5, extent.cy), this, kLinkId);
   m_Link.SetFont(GetFont());
   m_Link.ShowWindow(SW_SHOW);
 }
 
-void CSysLinkGroupBox::SetLinkText(const CString& text) {
-  m_Link.SetWindowText(LinkMarkup(text));
-}
+void CSysLinkGroupBox::SetLinkText(const CString& text) { m_Link.SetWindowText(LinkMarkup(text)); }
 
 BOOL CSysLinkGroupBox::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
   if (header->code == NM_CLICK && header->hwndFrom == m_Link.m_hWnd) {
     if (CWnd* parent = GetParent()) {
-      parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED),
-                          reinterpret_cast<LPARAM>(m_hWnd));
+      parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
     }
     *pResult = 0;
     return TRUE;

@@ -97,8 +97,8 @@ int TrvMessageBox(CWnd* pOwner, LPCWSTR lpszTitle, LPCWSTR lpszText, LPCWSTR lps
   return 0;
 }
 
-int QuoteMessageBox(int& nQuantity, CWnd* pOwner, LPCWSTR lpszTitle, LPCWSTR lpszText, LPCWSTR lpszIcon,
-                    CSize size, UINT nType) {
+int QuoteMessageBox(int& nQuantity, CWnd* pOwner, LPCWSTR lpszTitle, LPCWSTR lpszText, LPCWSTR lpszIcon, CSize size,
+                    UINT nType) {
   nQuantity = 0;
   const UINT template_id = TemplateOf(nType);
   if (template_id == 0) return -1;
@@ -221,7 +221,8 @@ void CTrvMessageBox::LayOut() {
     const int left = (width - 2 * button_width - 20) / 2;
     const CRect placed(CPoint(left, height + 20), CSize(button_width, confirm_rect.Height()));
     confirm->MoveWindow(&placed);
-    const CRect cancel_rect(CPoint(placed.right + 10, placed.top), CSize(button_width, ChildRect(this, kCancelButton).Height()));
+    const CRect cancel_rect(CPoint(placed.right + 10, placed.top),
+                            CSize(button_width, ChildRect(this, kCancelButton).Height()));
     cancel->MoveWindow(&cancel_rect);
     height = cancel_rect.bottom + 20;
   }
@@ -312,8 +313,8 @@ void CQuoteMessageBox::LayOutQuantity() {
 
   CFont* text_font = GetDlgItem(kBoxText) != nullptr ? GetDlgItem(kBoxText)->GetFont() : GetFont();
   const CRect row(title.left + 13, title.bottom + 10, title.left + 93, title.bottom + 10 + title.Height());
-  m_label.Create(CLangTextReload::LoadText(kQuoteQuantityText).GetString(), WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE,
-                 row, this, kQuantityLabel);
+  m_label.Create(CLangTextReload::LoadText(kQuoteQuantityText).GetString(), WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE, row,
+                 this, kQuantityLabel);
   m_label.SetFont(text_font);
   const CRect edit_rect(row.right, row.top, row.right + 100, row.bottom);
   m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, edit_rect, this,
@@ -329,7 +330,8 @@ void CQuoteMessageBox::LayOutQuantity() {
   // unless the text needs that room: then they stand below it.
   CRect text = ChildRect(this, kBoxText);
   text.MoveToXY(text.left, row.bottom + 10);
-  const int buttons_top = std::max(static_cast<int>(text.bottom) - 40, static_cast<int>(text.top) + MeasureText(text.Width()).cy + 10);
+  const int buttons_top =
+      std::max(static_cast<int>(text.bottom) - 40, static_cast<int>(text.top) + MeasureText(text.Width()).cy + 10);
   text.bottom = std::min(static_cast<int>(text.bottom), buttons_top - 5);
   PlaceChild(this, kBoxText, text);
   int height = box.Height();

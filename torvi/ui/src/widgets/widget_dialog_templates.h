@@ -62,19 +62,48 @@ inline constexpr TorviDialogControl kPropertyGridThreeButtonControls[] = {
 
 }  // namespace widget_templates
 
-#define WIDGET_BOX_DIALOG_TEMPLATES                                                                   \
-  {.id = widget_ids::kConfirmBoxTemplate, .style = widget_templates::kBoxStyle, .cx = 222, .cy = 92,  \
-   .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(widget_templates::kConfirmBoxControls)}, \
-  {.id = widget_ids::kPickListTemplate, .style = WS_POPUP | WS_BORDER, .cx = 129, .cy = 139,          \
-   .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(widget_templates::kPickListControls)},   \
-  {.id = widget_ids::kOkBoxTemplate, .style = widget_templates::kBoxStyle, .cx = 216, .cy = 97,       \
-   .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(widget_templates::kOkBoxControls)},      \
-  {.id = widget_ids::kPromptTemplate, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU, .cx = 188,         \
-   .cy = 60, .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(widget_templates::kPromptControls)}, \
-  {.id = widget_ids::kPropertyGridTemplate, .style = WS_POPUP | WS_BORDER, .cx = 220, .cy = 170,        \
-   .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(widget_templates::kPropertyGridControls)}, \
-  {.id = widget_ids::kPropertyGridThreeButtonTemplate, .style = WS_POPUP | WS_BORDER, .cx = 250,       \
-   .cy = 170, .fontName = u"Arial", .pointSize = 8,                                                    \
-   TORVI_RESOURCE_ITEMS(widget_templates::kPropertyGridThreeButtonControls)},
+#define WIDGET_BOX_DIALOG_TEMPLATES                                    \
+  {.id = widget_ids::kConfirmBoxTemplate,                              \
+   .style = widget_templates::kBoxStyle,                               \
+   .cx = 222,                                                          \
+   .cy = 92,                                                           \
+   .fontName = u"Arial",                                               \
+   .pointSize = 8,                                                     \
+   TORVI_RESOURCE_ITEMS(widget_templates::kConfirmBoxControls)},       \
+      {.id = widget_ids::kPickListTemplate,                            \
+       .style = WS_POPUP | WS_BORDER,                                  \
+       .cx = 129,                                                      \
+       .cy = 139,                                                      \
+       .fontName = u"Arial",                                           \
+       .pointSize = 8,                                                 \
+       TORVI_RESOURCE_ITEMS(widget_templates::kPickListControls)},     \
+      {.id = widget_ids::kOkBoxTemplate,                               \
+       .style = widget_templates::kBoxStyle,                           \
+       .cx = 216,                                                      \
+       .cy = 97,                                                       \
+       .fontName = u"Arial",                                           \
+       .pointSize = 8,                                                 \
+       TORVI_RESOURCE_ITEMS(widget_templates::kOkBoxControls)},        \
+      {.id = widget_ids::kPromptTemplate,                              \
+       .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,                    \
+       .cx = 188,                                                      \
+       .cy = 60,                                                       \
+       .fontName = u"Arial",                                           \
+       .pointSize = 8,                                                 \
+       TORVI_RESOURCE_ITEMS(widget_templates::kPromptControls)},       \
+      {.id = widget_ids::kPropertyGridTemplate,                        \
+       .style = WS_POPUP | WS_BORDER,                                  \
+       .cx = 220,                                                      \
+       .cy = 170,                                                      \
+       .fontName = u"Arial",                                           \
+       .pointSize = 8,                                                 \
+       TORVI_RESOURCE_ITEMS(widget_templates::kPropertyGridControls)}, \
+      {.id = widget_ids::kPropertyGridThreeButtonTemplate,             \
+       .style = WS_POPUP | WS_BORDER,                                  \
+       .cx = 250,                                                      \
+       .cy = 170,                                                      \
+       .fontName = u"Arial",                                           \
+       .pointSize = 8,                                                 \
+       TORVI_RESOURCE_ITEMS(widget_templates::kPropertyGridThreeButtonControls)},
 
 #endif  // TORVI_UI_SRC_WIDGETS_WIDGET_DIALOG_TEMPLATES_H_

@@ -30,39 +30,32 @@ struct system_general_settings_list_t;
 class AccountBalanceModel : public BaseModel {
  public:
   using Reply = RequestResultReply<boost::shared_ptr<const CurrencyAccountBalance>>;
-  using RequestTuple =
-      std::tuple<std::string, korvane_common::MarketMarginAccountType, std::string>;
+  using RequestTuple = std::tuple<std::string, korvane_common::MarketMarginAccountType, std::string>;
 
   // The margin type of a key; 0 for a combination outside the table.
-  static korvane_common::MarginAccountTypeType MarginTypeOf(
-      korvane_common::MarketMarginAccountType market_type, const std::string& currency);
+  static korvane_common::MarginAccountTypeType MarginTypeOf(korvane_common::MarketMarginAccountType market_type,
+                                                            const std::string& currency);
   // The currency text of a key's subscription: empty for HK futures in USD.
   static std::string SubscriptionCurrencyOf(korvane_common::MarketMarginAccountType market_type,
                                             const std::string& currency);
 
   ~AccountBalanceModel() override;
 
-  void RequestAccountBalance(const std::string& account_id,
-                             korvane_common::MarketMarginAccountType market_type,
-                             const std::string& currency,
-                             int context_api_session_id,
-                             const tracked_objects::Location& location,
-                             const scoped_refptr<Reply>& reply);
+  void RequestAccountBalance(const std::string& account_id, korvane_common::MarketMarginAccountType market_type,
+                             const std::string& currency, int context_api_session_id,
+                             const tracked_objects::Location& location, const scoped_refptr<Reply>& reply);
   // As RequestAccountBalance, after taking the settings (when not null) for balances made
   // from now on.
   void RequestAccountBalanceWithDetails(const boost::shared_ptr<const SystemGeneralSettings>& settings,
                                         const std::string& account_id,
                                         korvane_common::MarketMarginAccountType market_type,
-                                        const std::string& currency,
-                                        int context_api_session_id,
-                                        const tracked_objects::Location& location,
-                                        const scoped_refptr<Reply>& reply);
+                                        const std::string& currency, int context_api_session_id,
+                                        const tracked_objects::Location& location, const scoped_refptr<Reply>& reply);
   void OnSessionDisconnected(int context_api_session_id) override;
 
  private:
   void OnSystemGeneralSettings(const boost::shared_ptr<CAPITrait>& handle);
-  void OnMarginValuesPush(const boost::shared_ptr<BasePushRespond>& push,
-                          const RequestTuple& tuple);
+  void OnMarginValuesPush(const boost::shared_ptr<BasePushRespond>& push, const RequestTuple& tuple);
   void NotifyReplys(const RequestTuple& tuple);
   void Unsubscribe(const RequestTuple& tuple);
 

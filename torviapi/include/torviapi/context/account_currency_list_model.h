@@ -21,8 +21,7 @@ class AccountCurrencyListModel : public BaseModel {
  public:
   using Reply = RequestResultReply<boost::shared_ptr<const std::vector<std::string>>>;
 
-  void RequestAccountCurrencyList(int context_api_session_id,
-                                  const tracked_objects::Location& location,
+  void RequestAccountCurrencyList(int context_api_session_id, const tracked_objects::Location& location,
                                   const scoped_refptr<Reply>& reply);
 
  private:

@@ -22,14 +22,11 @@ class AccountInfoModel : public BaseModel {
  public:
   using Reply = RequestResultReply<boost::shared_ptr<const AccountBaseInfo>>;
 
-  void RequestAccountInfo(const std::string& account_id,
-                          int context_api_session_id,
-                          const tracked_objects::Location& location,
-                          const scoped_refptr<Reply>& reply);
+  void RequestAccountInfo(const std::string& account_id, int context_api_session_id,
+                          const tracked_objects::Location& location, const scoped_refptr<Reply>& reply);
 
  private:
-  void OnAccountDetailsList(const boost::shared_ptr<CAPITrait>& handle,
-                            const scoped_refptr<Reply>& reply);
+  void OnAccountDetailsList(const boost::shared_ptr<CAPITrait>& handle, const scoped_refptr<Reply>& reply);
 
   std::map<std::string, boost::shared_ptr<AccountBaseInfo>> cache_;
 };

@@ -44,8 +44,7 @@ class BaseModel {
 
   // The request-handle callback: hands the answered handle to the proxy.
   static void ForwardToContextThread(const boost::shared_ptr<TraitProxy>& proxy,
-                                     const boost::shared_ptr<CAPITrait>& handle,
-                                     boost::function<void()>* ui_closure);
+                                     const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* ui_closure);
   // The push-subscriber callback: hands the push record to the proxy.
   static void ForwardToContextThread(const boost::shared_ptr<PushProxy>& proxy,
                                      const boost::shared_ptr<BasePushRespond>& record,
@@ -62,14 +61,12 @@ class BaseModel {
   // The same, guarded by `guard` (a session the model owns for one account or one
   // exchange) instead of the model's own session: destroying that session drops every
   // answer and push still on its way to `handler`.
-  void SendRequest(const boost::shared_ptr<CAPITrait>& handle,
-                   const TraitHandler& handler,
+  void SendRequest(const boost::shared_ptr<CAPITrait>& handle, const TraitHandler& handler,
                    base::WeakPtr<ContextAPISession> guard);
   PushCallback MakePushCallback(const PushHandler& handler, base::WeakPtr<ContextAPISession> guard);
   // Sets the handle's owner and callback as SendRequest does, for a handle that is sent
   // with a Request of its own (the K-line handle).
-  void PrepareRequest(const boost::shared_ptr<CAPITrait>& handle,
-                      const TraitHandler& handler,
+  void PrepareRequest(const boost::shared_ptr<CAPITrait>& handle, const TraitHandler& handler,
                       base::WeakPtr<ContextAPISession> guard);
 
  private:

@@ -43,41 +43,31 @@ class CashBalanceModel : public BaseModel {
   // `account_details` (may be null) spares the account information request; `settings`
   // (may be null, only with details) gives the maintenance margin percentages of every
   // later base balance request of the model.
-  void RequestWithACDetails(const std::string& account_id,
-                            int context_api_session_id,
-                            const tracked_objects::Location& location,
-                            const scoped_refptr<Reply>& reply,
+  void RequestWithACDetails(const std::string& account_id, int context_api_session_id,
+                            const tracked_objects::Location& location, const scoped_refptr<Reply>& reply,
                             const boost::shared_ptr<const AccountBaseInfo>& account_details,
                             const boost::shared_ptr<const system_general_settings_list_t>& settings);
-  void Request(const std::string& account_id,
-               int context_api_session_id,
-               const tracked_objects::Location& location,
+  void Request(const std::string& account_id, int context_api_session_id, const tracked_objects::Location& location,
                const scoped_refptr<Reply>& reply);
   void OnSessionDisconnected(int context_api_session_id) override;
 
  private:
-  void HandleAccountDetails(const std::string& account_id,
-                            boost::shared_ptr<const AccountBaseInfo> info);
-  void HandleClientCashBalanceList(const boost::shared_ptr<CAPITrait>& handle,
-                                   const std::string& account_id,
+  void HandleAccountDetails(const std::string& account_id, boost::shared_ptr<const AccountBaseInfo> info);
+  void HandleClientCashBalanceList(const boost::shared_ptr<CAPITrait>& handle, const std::string& account_id,
                                    const std::string& market);
   void HandleAccountCurrencyList(const std::string& account_id,
                                  boost::shared_ptr<const std::vector<std::string>> currencies);
   void HandleBaseAccountBalance(boost::shared_ptr<const CurrencyAccountBalance> balance);
-  void HandleCashVoucherPush(const boost::shared_ptr<BasePushRespond>& push,
-                             const std::string& account_id);
+  void HandleCashVoucherPush(const boost::shared_ptr<BasePushRespond>& push, const std::string& account_id);
   void HandleFxRate(boost::shared_ptr<const FxRateResult> table);
 
-  void RequestBaseAccountBalance(const std::string& account_id,
-                                 const std::string& market,
-                                 const std::string& currency);
+  void RequestBaseAccountBalance(const std::string& account_id, const std::string& market, const std::string& currency);
   void SendCashBalanceListRequest(const tagCLIENT_CASHBALANCE_LIST& record);
   void ReplyAll(const std::string& account_id);
   // The account's inner session; invalid when the account is not followed.
   base::WeakPtr<ContextAPISession> InnerSession(const std::string& account_id);
 
-  std::map<std::string, boost::shared_ptr<MarketAmountCashBalanceContainer>>
-      accounts_market_amount_cash_balance_;
+  std::map<std::string, boost::shared_ptr<MarketAmountCashBalanceContainer>> accounts_market_amount_cash_balance_;
   std::map<std::string, std::vector<scoped_refptr<Reply>>> account_id_to_reply_;
   std::map<int, std::string> session_id_to_account_id_;
   std::map<std::string, boost::shared_ptr<ContextAPISession>> account_id_to_inner_session_;

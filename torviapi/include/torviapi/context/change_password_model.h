@@ -51,8 +51,7 @@ class ChangePasswordModel : public BaseModel {
     korvane_common::TorviVersionType version_type{};
   };
   using Reply = RequestResultReply<const boost::shared_ptr<CAPITrait>&>;
-  using ChallengeCallback =
-      boost::function<void(bool ok, const std::string& eSESS, const std::string& eRnd)>;
+  using ChallengeCallback = boost::function<void(bool ok, const std::string& eSESS, const std::string& eRnd)>;
   using VerifiedCallback = boost::function<void(const boost::shared_ptr<CAPITrait>& handle)>;
 
   // The transport of a model that does not send request handles.
@@ -65,8 +64,7 @@ class ChangePasswordModel : public BaseModel {
                                              korvane_common::TorviVersionType version_type,
                                              const ChallengeCallback& on_challenge) = 0;
     // Sends the second message; `on_verified` takes the answer as a verify handle.
-    virtual void RequestClientPasswordChangeVerify(const std::string& e2_rnd_old,
-                                                   const std::string& new_encrypt_pwd,
+    virtual void RequestClientPasswordChangeVerify(const std::string& e2_rnd_old, const std::string& new_encrypt_pwd,
                                                    const VerifiedCallback& on_verified) = 0;
   };
 
@@ -75,9 +73,7 @@ class ChangePasswordModel : public BaseModel {
   ~ChangePasswordModel() override;
 
   // Starts an exchange; the passwords are taken over and wiped from `param`.
-  void ChangePassword(RequestParam& param,
-                      int context_api_session_id,
-                      const tracked_objects::Location& location,
+  void ChangePassword(RequestParam& param, int context_api_session_id, const tracked_objects::Location& location,
                       const scoped_refptr<Reply>& reply);
 
   // Ends a running exchange at once with `answer`, a verify handle (an error record as a
@@ -97,17 +93,13 @@ class ChangePasswordModel : public BaseModel {
   static boost::shared_ptr<CAPITrait> MakeErrorHandle(int err_no, const std::string& text);
 
  private:
-  void SendPasswordChange(const std::string& user_id,
-                          korvane_common::TorviVersionType version_type,
+  void SendPasswordChange(const std::string& user_id, korvane_common::TorviVersionType version_type,
                           const ChallengeCallback& on_challenge);
-  void SendPasswordChangeVerify(const std::string& e2_rnd_old,
-                                const std::string& new_encrypt_pwd,
+  void SendPasswordChangeVerify(const std::string& e2_rnd_old, const std::string& new_encrypt_pwd,
                                 const VerifiedCallback& on_verified);
-  void OnPasswordChangeReply(const boost::shared_ptr<CAPITrait>& handle,
-                             const ChallengeCallback& on_challenge);
+  void OnPasswordChangeReply(const boost::shared_ptr<CAPITrait>& handle, const ChallengeCallback& on_challenge);
   void OnPasswordChangeChallenge(bool ok, const std::string& eSESS, const std::string& eRnd);
-  void OnPasswordChangeVerifyReply(const boost::shared_ptr<CAPITrait>& handle,
-                                   const VerifiedCallback& on_verified);
+  void OnPasswordChangeVerifyReply(const boost::shared_ptr<CAPITrait>& handle, const VerifiedCallback& on_verified);
   void OnPasswordChangeVerified(const boost::shared_ptr<CAPITrait>& handle);
   // Ends the exchange: wipes the passwords, drops the exchange session and answers the
   // caller with `handle`.

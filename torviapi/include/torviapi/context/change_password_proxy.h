@@ -36,13 +36,9 @@ class ChangePasswordProxy : private ChangePasswordModel::Delegate {
   ChangePasswordProxy& operator=(const ChangePasswordProxy&) = delete;
   ~ChangePasswordProxy() override;
 
-  void ChangePassword(const std::string& user_id,
-                      const std::string& old_password,
-                      const std::string& new_password,
-                      korvane_common::TorviVersionType version_type,
-                      base::WeakPtr<ContextAPISession> session,
-                      const tracked_objects::Location& location,
-                      const Callback& callback);
+  void ChangePassword(const std::string& user_id, const std::string& old_password, const std::string& new_password,
+                      korvane_common::TorviVersionType version_type, base::WeakPtr<ContextAPISession> session,
+                      const tracked_objects::Location& location, const Callback& callback);
   // One reply of the sign-on session; replies to other messages, and malformed ones, are
   // logged and dropped. A server ERROR to either message reaches the caller as it came.
   void HandleReadXml(const std::string& xml);
@@ -52,13 +48,10 @@ class ChangePasswordProxy : private ChangePasswordModel::Delegate {
   void HandleDisconnect();
 
  private:
-  void RequestClientPasswordChange(const std::string& logon_user_id,
-                                   korvane_common::TorviVersionType version_type,
+  void RequestClientPasswordChange(const std::string& logon_user_id, korvane_common::TorviVersionType version_type,
                                    const ChangePasswordModel::ChallengeCallback& on_challenge) override;
-  void RequestClientPasswordChangeVerify(
-      const std::string& e2_rnd_old,
-      const std::string& new_encrypt_pwd,
-      const ChangePasswordModel::VerifiedCallback& on_verified) override;
+  void RequestClientPasswordChangeVerify(const std::string& e2_rnd_old, const std::string& new_encrypt_pwd,
+                                         const ChangePasswordModel::VerifiedCallback& on_verified) override;
 
   ChangePasswordModel::ChallengeCallback on_challenge_;
   ChangePasswordModel::VerifiedCallback on_verified_;

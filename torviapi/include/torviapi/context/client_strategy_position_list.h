@@ -34,26 +34,18 @@ class ClientStrategyPositionList {
   // Replaces `*contain` with the positions, in order.
   void GetContain(std::vector<Position>* contain) const;
   // The first position whose three keys equal the texts exactly; null when none does.
-  Position FindStrategy(const std::string& order_no,
-                        const std::string& trade_no,
-                        const std::string& skey) const;
+  Position FindStrategy(const std::string& order_no, const std::string& trade_no, const std::string& skey) const;
   // Gives the first position of the key the strategy number; false when none has the key.
-  bool UpdateStrategy(const std::string& order_no,
-                      const std::string& trade_no,
-                      const std::string& skey,
-                      int strategy);
+  bool UpdateStrategy(const std::string& order_no, const std::string& trade_no, const std::string& skey, int strategy);
   // Gives every position the detail of its symbol (a default one when the result has none).
   void UpdateSymbolDetail(const boost::shared_ptr<const SymbolDetailReplyResult>& result);
   // One summary per strategy number, ascending.
   boost::shared_ptr<const ClientStrategyPositionSummaryList> GetSummary() const;
 
  private:
-  static bool FindStrategyHelper(const std::string& order_no,
-                                 const std::string& trade_no,
-                                 const std::string& skey,
+  static bool FindStrategyHelper(const std::string& order_no, const std::string& trade_no, const std::string& skey,
                                  const Position& position);
-  std::vector<Position>::const_iterator Find(const std::string& order_no,
-                                             const std::string& trade_no,
+  std::vector<Position>::const_iterator Find(const std::string& order_no, const std::string& trade_no,
                                              const std::string& skey) const;
 
   std::vector<Position> contain_;

@@ -42,42 +42,29 @@ class ClientStrategyPositionModel : public BaseModel {
   using SummaryReply = RequestResultReply<boost::shared_ptr<const ClientStrategyPositionSummaryList>>;
   using IntReply = RequestResultReply<int>;
 
-  void RequestClientStrategyPosition(const std::string& account_id,
-                                     int context_api_session_id,
-                                     const tracked_objects::Location& location,
-                                     const scoped_refptr<ListReply>& reply);
-  void RequestClientStrategyPositionSummary(const std::string& account_id,
-                                            int context_api_session_id,
+  void RequestClientStrategyPosition(const std::string& account_id, int context_api_session_id,
+                                     const tracked_objects::Location& location, const scoped_refptr<ListReply>& reply);
+  void RequestClientStrategyPositionSummary(const std::string& account_id, int context_api_session_id,
                                             const tracked_objects::Location& location,
                                             const scoped_refptr<SummaryReply>& reply);
-  void RequestClientStrategyUpdate(const StrategyKey& key,
-                                   int strategy,
-                                   int context_api_session_id,
-                                   const tracked_objects::Location& location,
-                                   const scoped_refptr<IntReply>& reply);
+  void RequestClientStrategyUpdate(const StrategyKey& key, int strategy, int context_api_session_id,
+                                   const tracked_objects::Location& location, const scoped_refptr<IntReply>& reply);
   // `splits` are (quantity, strategy number) pairs, sent as rows in this order.
-  void RequestClientStrategySplit(const StrategyKey& key,
-                                  const std::vector<std::pair<int, int>>& splits,
-                                  int context_api_session_id,
-                                  const tracked_objects::Location& location,
+  void RequestClientStrategySplit(const StrategyKey& key, const std::vector<std::pair<int, int>>& splits,
+                                  int context_api_session_id, const tracked_objects::Location& location,
                                   const scoped_refptr<IntReply>& reply);
   void OnSessionDisconnected(int context_api_session_id) override;
 
  private:
-  void HandleClientStrategyPositionQuery(const boost::shared_ptr<CAPITrait>& handle,
-                                         int context_api_session_id);
-  void HandleSymbolDetailReply(int context_api_session_id,
-                               boost::shared_ptr<const SymbolDetailReplyResult> result);
+  void HandleClientStrategyPositionQuery(const boost::shared_ptr<CAPITrait>& handle, int context_api_session_id);
+  void HandleSymbolDetailReply(int context_api_session_id, boost::shared_ptr<const SymbolDetailReplyResult> result);
   // Sends an update or a split under the account's inner session.
-  void SendStrategyRequest(const boost::shared_ptr<CAPITrait>& handle,
-                           const std::string& account_id,
+  void SendStrategyRequest(const boost::shared_ptr<CAPITrait>& handle, const std::string& account_id,
                            const scoped_refptr<IntReply>& reply);
-  void HandleStrategyRequestReply(const boost::shared_ptr<CAPITrait>& handle,
-                                  const scoped_refptr<IntReply>& reply);
+  void HandleStrategyRequestReply(const boost::shared_ptr<CAPITrait>& handle, const scoped_refptr<IntReply>& reply);
   // The caller's account and its kept list; null (logged) when the session asked for no
   // positions or the list is not there yet.
-  const std::string* FindCallersList(int context_api_session_id,
-                                     boost::shared_ptr<ClientStrategyPositionList>** list);
+  const std::string* FindCallersList(int context_api_session_id, boost::shared_ptr<ClientStrategyPositionList>** list);
   base::WeakPtr<ContextAPISession> InnerSession(const std::string& account_id);
 
   std::map<std::string, boost::shared_ptr<ClientStrategyPositionList>> account_to_position_list_;

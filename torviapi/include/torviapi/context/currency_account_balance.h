@@ -47,9 +47,7 @@ class CurrencyAccountBalance {
   double GetMarginCall() const { return margin_call_; }
   double GetProfitLoss() const { return profit_loss_; }
   // 0 while there is no value.
-  double GetTodayProfitLoss() const {
-    return today_profit_loss_ == kNoValue ? 0 : today_profit_loss_;
-  }
+  double GetTodayProfitLoss() const { return today_profit_loss_ == kNoValue ? 0 : today_profit_loss_; }
   double GetInitialMargin() const { return initial_margin_; }
   double GetMaintainMargin() const { return maintain_margin_; }
   double GetCashBalance() const { return cash_balance_; }

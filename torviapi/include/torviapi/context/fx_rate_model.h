@@ -22,8 +22,7 @@ class FxRateModel : public BaseModel {
  public:
   using Reply = RequestResultReply<boost::shared_ptr<const FxRateResult>>;
 
-  void Request(int context_api_session_id,
-               const tracked_objects::Location& location,
+  void Request(int context_api_session_id, const tracked_objects::Location& location,
                const scoped_refptr<Reply>& reply);
 
  private:

@@ -24,15 +24,11 @@ class FxRateResult {
   // The system's no-value marker.
   static constexpr double kNoRate = DBL_MAX;
 
-  boost::shared_ptr<FxRateResult> Clone() const {
-    return boost::shared_ptr<FxRateResult>(new FxRateResult(*this));
-  }
+  boost::shared_ptr<FxRateResult> Clone() const { return boost::shared_ptr<FxRateResult>(new FxRateResult(*this)); }
 
   // The factor that turns an amount in `from_currency` into `to_currency` ("HKD" or "USD")
   // with the rates of `exchange`; 1.0 for equal currencies.
-  double GetFxRate(const std::string& exchange,
-                   const std::string& from_currency,
-                   const std::string& to_currency) const;
+  double GetFxRate(const std::string& exchange, const std::string& from_currency, const std::string& to_currency) const;
   // Stores the pushed rate under its exchange and currency (BroadcastSymbol); a null push
   // or another exchange stores nothing.
   void HandleForexRate(const tagFOREX_RATE_PUSH_RSP* push);

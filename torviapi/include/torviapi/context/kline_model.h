@@ -28,9 +28,7 @@ class KLineModel : public BaseModel {
   };
   using Reply = RequestResultReply<boost::shared_ptr<const KLineResult>>;
 
-  void Request(const Param& param,
-               int context_api_session_id,
-               const tracked_objects::Location& location,
+  void Request(const Param& param, int context_api_session_id, const tracked_objects::Location& location,
                const scoped_refptr<Reply>& reply);
 
  private:

@@ -32,13 +32,11 @@ class MarketAmountCashBalanceContainer {
   void GetContainer(std::vector<boost::shared_ptr<const MarketAmountCashBalance>>* groups) const;
   // Shares the groups.
   boost::shared_ptr<MarketAmountCashBalanceContainer> Clone() const {
-    return boost::shared_ptr<MarketAmountCashBalanceContainer>(
-        new MarketAmountCashBalanceContainer(*this));
+    return boost::shared_ptr<MarketAmountCashBalanceContainer>(new MarketAmountCashBalanceContainer(*this));
   }
 
   // Appends a new group of `market` with the table (which may be null).
-  void InitMarketAmountCashBalance(const std::string& market,
-                                   const boost::shared_ptr<const FxRateResult>& table);
+  void InitMarketAmountCashBalance(const std::string& market, const boost::shared_ptr<const FxRateResult>& table);
   // Each item goes to the group of its AccountType; an item of no group is skipped.
   void HandleClientCashBalanceList(const tagCLIENT_CASHBALANCE_LIST_RSP* reply);
   // To the group of the balance's market; a balance of no group changes nothing.

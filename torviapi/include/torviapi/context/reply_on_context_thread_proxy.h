@@ -22,13 +22,11 @@
 #include "torviapi/context_api_delegate.h"
 
 template <class Arg>
-class ReplyOnContextThreadProxy
-    : public boost::enable_shared_from_this<ReplyOnContextThreadProxy<Arg>> {
+class ReplyOnContextThreadProxy : public boost::enable_shared_from_this<ReplyOnContextThreadProxy<Arg>> {
  public:
   using Handler = boost::function<void(Arg)>;
 
-  explicit ReplyOnContextThreadProxy(base::WeakPtr<ContextAPISession> session)
-      : session_(session) {}
+  explicit ReplyOnContextThreadProxy(base::WeakPtr<ContextAPISession> session) : session_(session) {}
   ReplyOnContextThreadProxy(const ReplyOnContextThreadProxy&) = delete;
   ReplyOnContextThreadProxy& operator=(const ReplyOnContextThreadProxy&) = delete;
 
@@ -37,18 +35,15 @@ class ReplyOnContextThreadProxy
 
   void PostToContextThread(Arg value) {
     ContextAPIDelegate::s_ptr->PostTaskToContextThread(
-        tracked_objects::Location("ReplyOnContextThreadProxy::PostToContextThread", __FILE__,
-                                  __LINE__),
+        tracked_objects::Location("ReplyOnContextThreadProxy::PostToContextThread", __FILE__, __LINE__),
         base::Bind(&ReplyOnContextThreadProxy::HandOver, this->shared_from_this(), Value(value)));
   }
 
  private:
   using Value = std::remove_cv_t<std::remove_reference_t<Arg>>;
 
-  static void HandOver(const boost::shared_ptr<ReplyOnContextThreadProxy>& proxy,
-                       const Value& value) {
-    if (proxy->handler_ && proxy->session_.get())
-      proxy->handler_(value);
+  static void HandOver(const boost::shared_ptr<ReplyOnContextThreadProxy>& proxy, const Value& value) {
+    if (proxy->handler_ && proxy->session_.get()) proxy->handler_(value);
   }
 
   Handler handler_;

@@ -26,8 +26,7 @@ class RequestResultReply : public base::RefCountedThreadSafe<RequestResultReply<
  public:
   using Callback = base::Callback<void(T)>;
 
-  RequestResultReply(base::WeakPtr<ContextAPISession> session,
-                     const tracked_objects::Location& location,
+  RequestResultReply(base::WeakPtr<ContextAPISession> session, const tracked_objects::Location& location,
                      const Callback& callback)
       : task_runner_(ContextAPIDelegate::s_ptr->GetThreadTaskRunnerHandle()),
         session_(session),
@@ -41,12 +40,10 @@ class RequestResultReply : public base::RefCountedThreadSafe<RequestResultReply<
   const tracked_objects::Location& location() const { return location_; }
 
   void Run(T result) {
-    if (!task_runner_)
-      return;
+    if (!task_runner_) return;
     task_runner_->PostTask(
         tracked_objects::Location("RequestResultReply::Run", __FILE__, __LINE__),
-        base::Bind(&RequestResultReply::Deliver, scoped_refptr<RequestResultReply>(this),
-                   Value(result)));
+        base::Bind(&RequestResultReply::Deliver, scoped_refptr<RequestResultReply>(this), Value(result)));
   }
 
  private:
@@ -56,8 +53,7 @@ class RequestResultReply : public base::RefCountedThreadSafe<RequestResultReply<
   ~RequestResultReply() = default;
 
   void Deliver(const Value& result) {
-    if (session_.get())
-      callback_.Run(result);
+    if (session_.get()) callback_.Run(result);
   }
 
   scoped_refptr<base::SingleThreadTaskRunner> task_runner_;

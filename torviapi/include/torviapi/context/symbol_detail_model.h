@@ -25,16 +25,14 @@ class SymbolDetailModel : public BaseModel {
  public:
   using Reply = SymbolDetailReplyResult::Reply;
 
-  void Request(const std::vector<std::string>& symbols,
-               const tracked_objects::Location& location,
+  void Request(const std::vector<std::string>& symbols, const tracked_objects::Location& location,
                const scoped_refptr<Reply>& reply);
 
  private:
   using ResultPtr = boost::shared_ptr<SymbolDetailReplyResult>;
 
   void RequestOneSymbol(const std::string& symbol, const ResultPtr& result);
-  void OnExchangeSymbolDetailsReply(const boost::shared_ptr<CAPITrait>& handle,
-                                    const std::string& symbol);
+  void OnExchangeSymbolDetailsReply(const boost::shared_ptr<CAPITrait>& handle, const std::string& symbol);
 
   std::map<std::string, std::vector<ResultPtr>> pending_;
   std::vector<boost::shared_ptr<SymbolDetail>> cache_;

@@ -24,8 +24,7 @@ class SystemStatusModel : public BaseModel {
   using Statuses = std::vector<boost::shared_ptr<SystemStatus>>;
   using Reply = RequestResultReply<boost::shared_ptr<const Statuses>>;
 
-  void Request(int context_api_session_id,
-               const tracked_objects::Location& location,
+  void Request(int context_api_session_id, const tracked_objects::Location& location,
                const scoped_refptr<Reply>& reply);
 
   // Splits "label: version, label: database"; false (both untouched) when the text has
@@ -33,14 +32,10 @@ class SystemStatusModel : public BaseModel {
   static bool ParseEnvSetting(const std::string& text, std::string& version, std::string& database);
 
  private:
-  void QueryEnvSetting(const std::string& server,
-                       const std::string& exchange,
-                       const boost::shared_ptr<Statuses>& statuses,
-                       const scoped_refptr<Reply>& reply);
-  void OnEnvSettingReply(const boost::shared_ptr<CAPITrait>& handle,
-                         const std::string& exchange,
-                         const boost::shared_ptr<Statuses>& statuses,
-                         const scoped_refptr<Reply>& reply);
+  void QueryEnvSetting(const std::string& server, const std::string& exchange,
+                       const boost::shared_ptr<Statuses>& statuses, const scoped_refptr<Reply>& reply);
+  void OnEnvSettingReply(const boost::shared_ptr<CAPITrait>& handle, const std::string& exchange,
+                         const boost::shared_ptr<Statuses>& statuses, const scoped_refptr<Reply>& reply);
 };
 
 #endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_STATUS_MODEL_H_

@@ -10,13 +10,13 @@
 #ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_REPLY_LIST_RECORD_H_
 #define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_REPLY_LIST_RECORD_H_
 
-#define TORVI_REPLY_LIST_RECORD(Record)        \
-  Record() = default;                          \
-  Record(const Record&) = delete;              \
-  Record& operator=(const Record&) = delete;   \
-  ~Record() override {                         \
-    delete[] Items;                            \
-    Items = nullptr;                           \
+#define TORVI_REPLY_LIST_RECORD(Record)      \
+  Record() = default;                        \
+  Record(const Record&) = delete;            \
+  Record& operator=(const Record&) = delete; \
+  ~Record() override {                       \
+    delete[] Items;                          \
+    Items = nullptr;                         \
   }
 
 #endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_REPLY_LIST_RECORD_H_

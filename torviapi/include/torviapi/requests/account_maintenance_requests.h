@@ -27,14 +27,14 @@ struct tagACCOUNT_ASSOCIATED_CLIENT_LIST : AccountAssociatedClientKey {};
 struct tagACCOUNT_ASSOCIATED_CLIENT_UPDATE {
   char AccountID[31] = {};
   char ClientID[30] = {};
-  char Nationality[50] = {};         // bit 5
-  char Birthday[24] = {};            // bit 6
-  char ClientName[255] = {};         // bit 0
+  char Nationality[50] = {};            // bit 5
+  char Birthday[24] = {};               // bit 6
+  char ClientName[255] = {};            // bit 0
   char16_t ClientChineseName[50] = {};  // bit 7
-  char ResidentID[50] = {};          // bit 1
-  char PassportID[50] = {};          // bit 2
-  char BRNumber[50] = {};            // bit 3
-  char Gender[30] = {};              // bit 4
+  char ResidentID[50] = {};             // bit 1
+  char PassportID[50] = {};             // bit 2
+  char BRNumber[50] = {};               // bit 3
+  char Gender[30] = {};                 // bit 4
   int UpdateFlag = 0;
 };
 

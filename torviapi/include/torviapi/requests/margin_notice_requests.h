@@ -39,8 +39,8 @@ struct tagCLIENT_MARGINCALLREPORT_LISTDETAIL {
 
 struct tagCLIENT_MARGINCALLREPORT_LISTHISTORY {
   int QueryByAccount = 0;
-  char TradeDate[15] = {};       // sent when QueryByAccount is 0
-  char AccountID[31] = {};       // these three when it is not
+  char TradeDate[15] = {};  // sent when QueryByAccount is 0
+  char AccountID[31] = {};  // these three when it is not
   char BeginTradeDate[15] = {};
   char EndTradeDate[15] = {};
 };
@@ -71,8 +71,8 @@ struct tagCLIENT_MARGINCALLREPORT_UPDATE {
   char AccountID[31] = {};
   char AccountType[6] = {};
   char16_t FollowUpRemark[255] = {};
-  int SMS_Send = 0;        // when RemarkOnly is 0
-  int Email_Send = 0;      // when RemarkOnly is 0
+  int SMS_Send = 0;    // when RemarkOnly is 0
+  int Email_Send = 0;  // when RemarkOnly is 0
   double MarginCallAmount = 0;
   int MarginCallType = 0;  // when RemarkOnly is 0
   int RemarkOnly = 0;      // never sent; non-zero limits the update to remark and amount

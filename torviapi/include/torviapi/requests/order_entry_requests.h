@@ -15,19 +15,19 @@
 
 struct tagCLIENT_ORDER_REQUESTCREATE : _ReferenceNoType {
   char AccountID[31] = {};
-  int BuySell = 0;         // korvane_common::BuySellType
-  int Status = 0;          // the order panes send 1
+  int BuySell = 0;  // korvane_common::BuySellType
+  int Status = 0;   // the order panes send 1
   int Qty = 0;
   char Symbol[50] = {};
   char Exchange[10] = {};
-  char Price[21] = {};     // already formatted by the caller
+  char Price[21] = {};  // already formatted by the caller
   char RequestBy[255] = {};
   char16_t Comment[255] = {};
   int FIFO = 0;
-  int From = 0;            // input channel code
-  int ClientInfo = 0;      // korvane_common::ClientInfoType
-  int OI = 0;              // order instruction
-  int OV = 0;              // korvane_common::OVType
+  int From = 0;        // input channel code
+  int ClientInfo = 0;  // korvane_common::ClientInfoType
+  int OI = 0;          // order instruction
+  int OV = 0;          // korvane_common::OVType
   char ExpiryDate[24] = {};
   char OrderDate[10] = {};  // never sent: the local entry date, copied into previews
   int OpenClose = 0;

@@ -24,7 +24,7 @@ class Registry {
   // A static inside a lambda inside an inline member function, and one in a member
   // function template: each library that calls them emits its own hidden copy of the code.
   static int& LambdaLocal() {
-    return [] () -> int& {
+    return []() -> int& {
       static int local = 0;
       return local;
     }();

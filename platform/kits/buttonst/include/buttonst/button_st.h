@@ -43,9 +43,8 @@ class CButtonST : public CButton {
   ~CButtonST() override;
 
   using CButton::CreateEx;
-  BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
-                LPVOID lpParam = nullptr) override;
+  BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x, int y, int nWidth,
+                int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr) override;
 
   // BTNST_INVALIDINDEX for an index of BTNST_MAX_COLORS or more.
   DWORD SetColor(BYTE byColorIndex, COLORREF crColor, BOOL bRepaint = TRUE);

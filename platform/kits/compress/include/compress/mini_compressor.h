@@ -42,8 +42,7 @@ class CMiniCompressor {
   // caller frees with FreeMemory. False, with *out null and *out_length 0, for an unknown
   // variant, a packet above kMaxPacketLength, or a failed compression or allocation. `data`
   // may be null when `length` is 0.
-  bool CompressPacket(const char* data, unsigned int length, char** out, unsigned int* out_length,
-                      int variant);
+  bool CompressPacket(const char* data, unsigned int length, char** out, unsigned int* out_length, int variant);
 
   // Consumes one received chunk: calls OnDecompressPacket once per whole frame, in stream
   // order, and keeps an incomplete last frame for the next call. False on a decode error:

@@ -57,10 +57,9 @@ class CrashHandler {
  public:
   // `dump_folder` is a Windows-style path mapped like every other path of the program; it must
   // exist. `version_tag` may be empty.
-  CrashHandler(const std::u16string& dump_folder, FilterCallback filter,
-               CompletionCallback callback, void* callback_context, int handler_types,
-               DumpType dump_type, const WCHAR* pipe_name, const CustomClientInfo* custom_info,
-               const std::u16string& version_tag);
+  CrashHandler(const std::u16string& dump_folder, FilterCallback filter, CompletionCallback callback,
+               void* callback_context, int handler_types, DumpType dump_type, const WCHAR* pipe_name,
+               const CustomClientInfo* custom_info, const std::u16string& version_tag);
   ~CrashHandler();
   CrashHandler(const CrashHandler&) = delete;
   CrashHandler& operator=(const CrashHandler&) = delete;

@@ -143,10 +143,8 @@ using PCRYPT_ENCODE_PARA = CRYPT_ENCODE_PARA*;
 using PCRYPT_DECODE_PARA = CRYPT_DECODE_PARA*;
 
 // Providers. Only PROV_RSA_FULL; the container and provider names are not used.
-BOOL CryptAcquireContextW(HCRYPTPROV* phProv, LPCWSTR szContainer, LPCWSTR szProvider,
-                          DWORD dwProvType, DWORD dwFlags);
-BOOL CryptAcquireContextA(HCRYPTPROV* phProv, LPCSTR szContainer, LPCSTR szProvider,
-                          DWORD dwProvType, DWORD dwFlags);
+BOOL CryptAcquireContextW(HCRYPTPROV* phProv, LPCWSTR szContainer, LPCWSTR szProvider, DWORD dwProvType, DWORD dwFlags);
+BOOL CryptAcquireContextA(HCRYPTPROV* phProv, LPCSTR szContainer, LPCSTR szProvider, DWORD dwProvType, DWORD dwFlags);
 #define CryptAcquireContext CryptAcquireContextW
 BOOL CryptReleaseContext(HCRYPTPROV hProv, DWORD dwFlags);
 
@@ -157,57 +155,52 @@ BOOL CryptGenKey(HCRYPTPROV hProv, ALG_ID Algid, DWORD dwFlags, HCRYPTKEY* phKey
 BOOL CryptDestroyKey(HCRYPTKEY hKey);
 // PUBLICKEYBLOB of any key; PRIVATEKEYBLOB of an exportable key pair (NTE_BAD_KEY_STATE
 // otherwise). hExpKey must be 0 and dwFlags 0.
-BOOL CryptExportKey(HCRYPTKEY hKey, HCRYPTKEY hExpKey, DWORD dwBlobType, DWORD dwFlags,
-                    BYTE* pbData, DWORD* pdwDataLen);
+BOOL CryptExportKey(HCRYPTKEY hKey, HCRYPTKEY hExpKey, DWORD dwBlobType, DWORD dwFlags, BYTE* pbData,
+                    DWORD* pdwDataLen);
 // A PUBLICKEYBLOB or PRIVATEKEYBLOB; hPubKey must be 0; dwFlags 0 or CRYPT_EXPORTABLE.
-BOOL CryptImportKey(HCRYPTPROV hProv, const BYTE* pbData, DWORD dwDataLen, HCRYPTKEY hPubKey,
-                    DWORD dwFlags, HCRYPTKEY* phKey);
+BOOL CryptImportKey(HCRYPTPROV hProv, const BYTE* pbData, DWORD dwDataLen, HCRYPTKEY hPubKey, DWORD dwFlags,
+                    HCRYPTKEY* phKey);
 // The public half of the provider's AT_KEYEXCHANGE key as X.509 public-key information
 // (algorithm szOID_RSA_RSA with NULL parameters).
-BOOL CryptExportPublicKeyInfo(HCRYPTPROV hProv, DWORD dwKeySpec, DWORD dwCertEncodingType,
-                              PCERT_PUBLIC_KEY_INFO pInfo, DWORD* pcbInfo);
-BOOL CryptImportPublicKeyInfo(HCRYPTPROV hProv, DWORD dwCertEncodingType,
-                              PCERT_PUBLIC_KEY_INFO pInfo, HCRYPTKEY* phKey);
+BOOL CryptExportPublicKeyInfo(HCRYPTPROV hProv, DWORD dwKeySpec, DWORD dwCertEncodingType, PCERT_PUBLIC_KEY_INFO pInfo,
+                              DWORD* pcbInfo);
+BOOL CryptImportPublicKeyInfo(HCRYPTPROV hProv, DWORD dwCertEncodingType, PCERT_PUBLIC_KEY_INFO pInfo,
+                              HCRYPTKEY* phKey);
 // The provider's exportable AT_KEYEXCHANGE key pair as the DER of a PKCS#8 PrivateKeyInfo
 // (version 0, algorithm pszPrivateKeyObjId with NULL parameters, a PKCS#1 RSAPrivateKey).
 // dwFlags 0 or CRYPT_EXPORT_PKCS8_FLAG; pvAuxInfo null.
-BOOL CryptExportPKCS8(HCRYPTPROV hCryptProv, DWORD dwKeySpec, LPSTR pszPrivateKeyObjId,
-                      DWORD dwFlags, void* pvAuxInfo, BYTE* pbPrivateKeyBlob,
-                      DWORD* pcbPrivateKeyBlob);
+BOOL CryptExportPKCS8(HCRYPTPROV hCryptProv, DWORD dwKeySpec, LPSTR pszPrivateKeyObjId, DWORD dwFlags, void* pvAuxInfo,
+                      BYTE* pbPrivateKeyBlob, DWORD* pcbPrivateKeyBlob);
 
 // One RSA block with PKCS#1 version 1.5 padding: Final TRUE, hHash 0, dwFlags 0.
 // CryptEncrypt takes *pdwDataLen plain bytes (at most the modulus length less 11) in a buffer
 // of dwBufLen bytes and leaves the modulus length of cipher bytes there, least significant
 // first; with pbData null it answers that length. CryptDecrypt takes such a block (of exactly
 // the modulus length) and leaves the plain bytes; it needs the private key.
-BOOL CryptEncrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, BYTE* pbData,
-                  DWORD* pdwDataLen, DWORD dwBufLen);
-BOOL CryptDecrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, BYTE* pbData,
-                  DWORD* pdwDataLen);
+BOOL CryptEncrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, BYTE* pbData, DWORD* pdwDataLen,
+                  DWORD dwBufLen);
+BOOL CryptDecrypt(HCRYPTKEY hKey, HCRYPTHASH hHash, BOOL Final, DWORD dwFlags, BYTE* pbData, DWORD* pdwDataLen);
 
 // DER. dwCertEncodingType must include X509_ASN_ENCODING; dwFlags 0; the para pointers null.
 // X509_PUBLIC_KEY_INFO: a CERT_PUBLIC_KEY_INFO. PKCS_RSA_PRIVATE_KEY: a PRIVATEKEYBLOB.
 // PKCS_PRIVATE_KEY_INFO: a CRYPT_PRIVATE_KEY_INFO.
-BOOL CryptEncodeObjectEx(DWORD dwCertEncodingType, LPCSTR lpszStructType, const void* pvStructInfo,
-                         DWORD dwFlags, CRYPT_ENCODE_PARA* pEncodePara, void* pvEncoded,
-                         DWORD* pcbEncoded);
-BOOL CryptDecodeObjectEx(DWORD dwCertEncodingType, LPCSTR lpszStructType, const BYTE* pbEncoded,
-                         DWORD cbEncoded, DWORD dwFlags, CRYPT_DECODE_PARA* pDecodePara,
-                         void* pvStructInfo, DWORD* pcbStructInfo);
+BOOL CryptEncodeObjectEx(DWORD dwCertEncodingType, LPCSTR lpszStructType, const void* pvStructInfo, DWORD dwFlags,
+                         CRYPT_ENCODE_PARA* pEncodePara, void* pvEncoded, DWORD* pcbEncoded);
+BOOL CryptDecodeObjectEx(DWORD dwCertEncodingType, LPCSTR lpszStructType, const BYTE* pbEncoded, DWORD cbEncoded,
+                         DWORD dwFlags, CRYPT_DECODE_PARA* pDecodePara, void* pvStructInfo, DWORD* pcbStructInfo);
 
 // Base64. CRYPT_STRING_BASE64 writes lines of 64 characters, each ended by CR LF (the last,
 // shorter one too); with CRYPT_STRING_NOCRLF one line without a line end. *pcchString is the
 // buffer's size in characters; it receives the length written without the terminating zero,
 // or, with pszString null, the size needed with it.
-BOOL CryptBinaryToStringA(const BYTE* pbBinary, DWORD cbBinary, DWORD dwFlags, LPSTR pszString,
-                          DWORD* pcchString);
+BOOL CryptBinaryToStringA(const BYTE* pbBinary, DWORD cbBinary, DWORD dwFlags, LPSTR pszString, DWORD* pcchString);
 // cchString 0 reads up to the terminating zero. CRYPT_STRING_BASE64 ignores blanks and line
 // ends; CRYPT_STRING_BASE64HEADER decodes what stands between a "-----BEGIN ...-----" line and
 // its "-----END ...-----" line; CRYPT_STRING_BINARY copies the bytes; CRYPT_STRING_BASE64_ANY
 // tries the header form, then plain Base64; CRYPT_STRING_ANY then also the bytes.
 // *pdwSkip (optional) receives where the decoded text starts, *pdwFlags (optional) the form
 // that matched.
-BOOL CryptStringToBinaryA(LPCSTR pszString, DWORD cchString, DWORD dwFlags, BYTE* pbBinary,
-                          DWORD* pcbBinary, DWORD* pdwSkip, DWORD* pdwFlags);
+BOOL CryptStringToBinaryA(LPCSTR pszString, DWORD cchString, DWORD dwFlags, BYTE* pbBinary, DWORD* pcbBinary,
+                          DWORD* pdwSkip, DWORD* pdwFlags);
 
 #endif  // PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_CRYPTO_API_H_

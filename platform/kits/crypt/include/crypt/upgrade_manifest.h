@@ -34,7 +34,7 @@ struct UpgradeManifest {
 // null) then receives its items. False, leaving `out` untouched, for any other key, a key
 // that is not Ed25519, a changed byte of the manifest, a signature of another length, or
 // a line that breaks the layout.
-bool VerifyUpgradeManifest(std::string_view manifest, std::string_view signature,
-                           std::string_view trusted_key_pem, UpgradeManifest* out);
+bool VerifyUpgradeManifest(std::string_view manifest, std::string_view signature, std::string_view trusted_key_pem,
+                           UpgradeManifest* out);
 
 #endif  // PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_UPGRADE_MANIFEST_H_

@@ -14,9 +14,9 @@ namespace oxedit {
 struct NumberForm {
   WCHAR decimalSeparator;
   WCHAR groupSeparator;
-  int groupLength;         // 0: no grouping
-  int fractionalDigits;    // 0: no separator
-  int decimalDigits;       // whole digits at most, -1: no limit
+  int groupLength;       // 0: no grouping
+  int fractionalDigits;  // 0: no separator
+  int decimalDigits;     // whole digits at most, -1: no limit
   bool showLeadingZero;
 };
 
@@ -34,8 +34,7 @@ NormalNumber Normalize(const std::u16string& input, const NumberForm& form);
 // `value` with `fractionalDigits` digits after `decimalSeparator` (rounded), "-" in front of
 // a negative one. `wholeDigits`, when given, receives the count of whole digits without
 // leading zeros.
-std::u16string FixedPointText(double value, int fractionalDigits, WCHAR decimalSeparator,
-                              int* wholeDigits = nullptr);
+std::u16string FixedPointText(double value, int fractionalDigits, WCHAR decimalSeparator, int* wholeDigits = nullptr);
 
 // The number of a normal text, without sign; 0 for an empty one.
 double ReadNumber(const std::u16string& text, WCHAR decimalSeparator, WCHAR groupSeparator);

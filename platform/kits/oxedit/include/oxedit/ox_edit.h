@@ -32,9 +32,8 @@ class COXEdit : public CEdit {
   // Every creation (CEdit::Create included) ends here; the control is set up once the
   // window exists.
   using CEdit::CreateEx;
-  BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
-                LPVOID lpParam = nullptr) override;
+  BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x, int y, int nWidth,
+                int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr) override;
 
   // FALSE for an empty mask, one without "#", or one whose "#" are all doubled; the
   // previous mask then stays. Otherwise the input is cleared and shown anew.

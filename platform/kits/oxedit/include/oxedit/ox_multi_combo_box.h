@@ -38,8 +38,8 @@ class COXMultiComboBox : public CComboBox {
   int AddString(const LPCWSTR* pStrings, int nCount);
   int InsertString(int nIndex, const LPCWSTR* pStrings, int nCount);
   using CComboBox::AddString;
-  using CComboBox::InsertString;
   using CComboBox::GetLBText;
+  using CComboBox::InsertString;
   // The text of one column of a row; empty for a row or column that does not exist.
   void GetLBText(int nIndex, int nColumn, CString& rString) const;
 

@@ -80,9 +80,8 @@ class CTreeListCtrl : public CWnd {
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   // Every creation ends here; the header is added once the window exists.
   using CWnd::CreateEx;
-  BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
-                LPVOID lpParam = nullptr) override;
+  BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x, int y, int nWidth,
+                int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr) override;
 
   // Looks. Each answers the previous value.
   using CWnd::SetFont;
@@ -100,8 +99,8 @@ class CTreeListCtrl : public CWnd {
 
   // Columns. Column images are not supported: `nImage` must be -1. `nMin` and `nMax`
   // limit the width (0: no limit). Answers the new column's index, -1 on failure.
-  int InsertColumn(LPCWSTR lpszHeading, DWORD dwFormat = TLF_TEXTALIGN_LEFT, int nWidth = 0,
-                   int nImage = -1, int nMin = 0, int nMax = 0);
+  int InsertColumn(LPCWSTR lpszHeading, DWORD dwFormat = TLF_TEXTALIGN_LEFT, int nWidth = 0, int nImage = -1,
+                   int nMin = 0, int nMax = 0);
   int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
   // TLSCW_AUTOSIZE_USEHEADER sizes the column to its heading and texts; FALSE for a
   // column that does not exist or another negative width.
@@ -127,8 +126,7 @@ class CTreeListCtrl : public CWnd {
 
  protected:
   // Draws one cell: `rcItem` the cell, `rcText` the room for its text.
-  virtual void DrawItemText(CDC* pDC, CRect rcItem, CRect rcText, CTreeListItem* pItem,
-                            int nCol);
+  virtual void DrawItemText(CDC* pDC, CRect rcItem, CRect rcText, CTreeListItem* pItem, int nCol);
 
   void PreSubclassWindow() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

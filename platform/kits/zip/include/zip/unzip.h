@@ -34,9 +34,9 @@ using ZRESULT = DWORD;
 #define ZR_FLATE 0x05000000u     // the entry's compressed data is bad
 
 struct ZIPENTRY {
-  int index;             // position in the archive; from GetZipItem(hz, -1): the entry count
-  TCHAR name[MAX_PATH];  // as stored, cut to MAX_PATH - 1 characters
-  DWORD attr;            // FILE_ATTRIBUTE_DIRECTORY, _ARCHIVE, _READONLY as Windows has them
+  int index;                     // position in the archive; from GetZipItem(hz, -1): the entry count
+  TCHAR name[MAX_PATH];          // as stored, cut to MAX_PATH - 1 characters
+  DWORD attr;                    // FILE_ATTRIBUTE_DIRECTORY, _ARCHIVE, _READONLY as Windows has them
   FILETIME atime, ctime, mtime;  // all three the entry's modification time
   long comp_size;
   long unc_size;

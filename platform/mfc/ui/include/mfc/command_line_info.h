@@ -15,8 +15,17 @@
 
 class CCommandLineInfo : public CObject {
  public:
-  enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppRegister, AppUnregister,
-         RestartByRestartManager, FileNothing = -1 };
+  enum {
+    FileNew,
+    FileOpen,
+    FilePrint,
+    FilePrintTo,
+    FileDDE,
+    AppRegister,
+    AppUnregister,
+    RestartByRestartManager,
+    FileNothing = -1
+  };
 
   CCommandLineInfo() = default;
   ~CCommandLineInfo() override = default;

@@ -87,8 +87,7 @@ class CLinkCtrl : public CWnd {
   DECLARE_DYNAMIC(CLinkCtrl)
 
  public:
-  BOOL Create(LPCWSTR lpszLinkMarkup, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-              UINT nID);
+  BOOL Create(LPCWSTR lpszLinkMarkup, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   BOOL SetItem(PLITEM pItem);
   BOOL GetItem(PLITEM pItem) const;
   int GetIdealHeight() const;
@@ -102,8 +101,7 @@ class CToolTipCtrl : public CWnd {
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
   // A tool for a window (nIDTool 0: the window itself, TTF_IDISHWND) or for a rectangle of
   // it; the text may be LPSTR_TEXTCALLBACK (TTN_NEEDTEXT asks for it).
-  BOOL AddTool(CWnd* pWnd, LPCWSTR lpszText = LPSTR_TEXTCALLBACKW, LPCRECT lpRectTool = nullptr,
-               UINT_PTR nIDTool = 0);
+  BOOL AddTool(CWnd* pWnd, LPCWSTR lpszText = LPSTR_TEXTCALLBACKW, LPCRECT lpRectTool = nullptr, UINT_PTR nIDTool = 0);
   BOOL AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool = nullptr, UINT_PTR nIDTool = 0);
   void DelTool(CWnd* pWnd, UINT_PTR nIDTool = 0);
   void UpdateTipText(LPCWSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool = 0);

@@ -16,10 +16,9 @@ class CFileDialog : public CCmdTarget {
   DECLARE_DYNAMIC(CFileDialog)
 
  public:
-  explicit CFileDialog(BOOL bOpenFileDialog, LPCWSTR lpszDefExt = nullptr,
-                       LPCWSTR lpszFileName = nullptr,
-                       DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       LPCWSTR lpszFilter = nullptr, CWnd* pParentWnd = nullptr);
+  explicit CFileDialog(BOOL bOpenFileDialog, LPCWSTR lpszDefExt = nullptr, LPCWSTR lpszFileName = nullptr,
+                       DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCWSTR lpszFilter = nullptr,
+                       CWnd* pParentWnd = nullptr);
 
   virtual INT_PTR DoModal();
   // Of the chosen file: the full path, the name with and without its extension, the
@@ -45,8 +44,8 @@ class CPrintDialog : public CCmdTarget {
 
  public:
   explicit CPrintDialog(BOOL bPrintSetupOnly,
-                        DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS |
-                                        PD_HIDEPRINTTOFILE | PD_NOSELECTION,
+                        DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
+                                        PD_NOSELECTION,
                         CWnd* pParentWnd = nullptr);
   ~CPrintDialog() override;
 

@@ -3,8 +3,8 @@
 // With m_bSaveAndValidate the calls read the controls into the members and check them;
 // otherwise they show the members in the controls. A value that does not parse, or a
 // check that fails, shows the framework's message (mfc/framework_strings.h: the resource
-// module's string when it has one, else the built-in English text), puts the focus on the control and makes UpdateData answer
-// FALSE (Fail throws CUserException, which UpdateData catches).
+// module's string when it has one, else the built-in English text), puts the focus on the control and makes UpdateData
+// answer FALSE (Fail throws CUserException, which UpdateData catches).
 
 #ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DATA_EXCHANGE_H_
 #define PLATFORM_MFC_UI_INCLUDE_MFC_DATA_EXCHANGE_H_
@@ -14,8 +14,7 @@
 
 class CDataExchange {
  public:
-  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-      : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
   BOOL m_bSaveAndValidate;
   CWnd* m_pDlgWnd;

@@ -84,18 +84,16 @@ class CDC : public CObject {
 
   BOOL TextOut(int x, int y, LPCWSTR lpszString, int nCount);
   BOOL TextOut(int x, int y, const CString& str);
-  BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCWSTR lpszString, UINT nCount,
-                  LPINT lpDxWidths);
+  BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCWSTR lpszString, UINT nCount, LPINT lpDxWidths);
   int DrawText(LPCWSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
   int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
   CSize GetTextExtent(LPCWSTR lpszString, int nCount) const;
   CSize GetTextExtent(const CString& str) const;
   BOOL GetTextMetrics(LPTEXTMETRICW lpMetrics) const;
 
-  BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
-              DWORD dwRop);
-  BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
-                  int nSrcWidth, int nSrcHeight, DWORD dwRop);
+  BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+  BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth, int nSrcHeight,
+                  DWORD dwRop);
   BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
   BOOL DrawIcon(int x, int y, HICON hIcon);
   // Printing on a printer DC (win32/printing.h, mfc/printing.h): a job number above 0

@@ -107,8 +107,7 @@ class CDialogEx : public CDialog {
 
   void SetBackgroundColor(COLORREF color, BOOL bRepaint = TRUE);
   // The dialog does not own `hBitmap` unless `bAutoDestroy`.
-  void SetBackgroundImage(HBITMAP hBitmap, BOOL bStretch = TRUE, BOOL bRepaint = TRUE,
-                          BOOL bAutoDestroy = TRUE);
+  void SetBackgroundImage(HBITMAP hBitmap, BOOL bStretch = TRUE, BOOL bRepaint = TRUE, BOOL bAutoDestroy = TRUE);
   BOOL SetBackgroundImage(UINT uiBmpResId, BOOL bStretch = TRUE, BOOL bRepaint = TRUE);
 
  protected:

@@ -72,8 +72,7 @@ class CDocTemplate : public CCmdTarget {
   CRuntimeClass* m_pViewClass;
 
  protected:
-  CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
-               CRuntimeClass* pViewClass);
+  CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass);
   // Makes the document through pDoc (new or read from the path) and its frame; the
   // document on success, null after cleaning up.
   CDocument* OpenWith(CDocument* pDoc, bool bCreated, LPCWSTR lpszPathName, BOOL bMakeVisible);
@@ -86,8 +85,7 @@ class CMultiDocTemplate : public CDocTemplate {
   DECLARE_DYNAMIC(CMultiDocTemplate)
 
  public:
-  CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
-                    CRuntimeClass* pViewClass);
+  CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass);
   ~CMultiDocTemplate() override;
 
   void AddDocument(CDocument* pDoc) override;
@@ -112,8 +110,7 @@ class CSingleDocTemplate : public CDocTemplate {
   DECLARE_DYNAMIC(CSingleDocTemplate)
 
  public:
-  CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
-                     CRuntimeClass* pViewClass);
+  CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass);
   ~CSingleDocTemplate() override;
 
   void AddDocument(CDocument* pDoc) override;

@@ -65,14 +65,12 @@ class CFrameWnd : public CWnd {
   CFrameWnd();
   ~CFrameWnd() override;
 
-  virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName,
-                      DWORD dwStyle = WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
-                      CWnd* pParentWnd = nullptr, LPCWSTR lpszMenuName = nullptr,
+  virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+                      const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCWSTR lpszMenuName = nullptr,
                       DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
   // FALSE (and the object deleted, as after any failed creation of a frame made with new)
   // when the window could not be made.
-  virtual BOOL LoadFrame(UINT nIDResource,
-                         DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+  virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
   // The view of pContext->m_pNewViewClass as child nID; null when the class is not a
@@ -180,10 +178,10 @@ class CMiniFrameWnd : public CFrameWnd {
   CMiniFrameWnd();
   ~CMiniFrameWnd() override;
 
-  BOOL Create(LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, const RECT& rect,
-              CWnd* pParentWnd = nullptr, UINT nID = 0);
-  BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle,
-                const RECT& rect, CWnd* pParentWnd = nullptr, UINT nID = 0);
+  BOOL Create(LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd = nullptr,
+              UINT nID = 0);
+  BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, const RECT& rect,
+                CWnd* pParentWnd = nullptr, UINT nID = 0);
 };
 
 #endif  // PLATFORM_MFC_UI_INCLUDE_MFC_FRAME_WND_H_

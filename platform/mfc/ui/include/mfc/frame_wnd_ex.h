@@ -32,8 +32,8 @@ class CDockingFrame : public Base {
     m_dockManager.DockPane(pBar, nDockBarID, lpRect);
   }
   BOOL AddPane(CBasePane* pControlBar, BOOL bTail = TRUE) { return m_dockManager.AddPane(pControlBar, bTail); }
-  void RemovePaneFromDockManager(CBasePane* pControlBar, BOOL bDestroy, BOOL bAdjustLayout,
-                                 BOOL bAutoHide, CBasePane* pBarReplacement) {
+  void RemovePaneFromDockManager(CBasePane* pControlBar, BOOL bDestroy, BOOL bAdjustLayout, BOOL bAutoHide,
+                                 CBasePane* pBarReplacement) {
     m_dockManager.RemovePaneFromDockManager(pControlBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
   }
   // A pane of this frame by control ID, floating ones included; null when none has it.

@@ -31,8 +31,7 @@ class CPoint : public POINT {
   CPoint(int x_, int y_) : POINT{x_, y_} {}
   CPoint(POINT point) : POINT(point) {}
   // x in the low word, y in the high word, as mouse messages carry them.
-  explicit CPoint(LPARAM packed)
-      : POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))} {}
+  explicit CPoint(LPARAM packed) : POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))} {}
   void Offset(int dx, int dy) { x += dx, y += dy; }
   bool operator==(POINT other) const { return x == other.x && y == other.y; }
   bool operator!=(POINT other) const { return !(*this == other); }
@@ -52,8 +51,7 @@ class CRect : public RECT {
   CRect(const RECT& rect) : RECT(rect) {}
   CRect(const RECT* rect) : RECT(*rect) {}
   CRect(POINT point, SIZE size) : RECT{point.x, point.y, point.x + size.cx, point.y + size.cy} {}
-  CRect(POINT top_left, POINT bottom_right)
-      : RECT{top_left.x, top_left.y, bottom_right.x, bottom_right.y} {}
+  CRect(POINT top_left, POINT bottom_right) : RECT{top_left.x, top_left.y, bottom_right.x, bottom_right.y} {}
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }

@@ -49,8 +49,7 @@ class CListCtrl : public CWnd {
   // Columns.
   int InsertColumn(int nCol, const LVCOLUMNW* pColumn);
   // nWidth -1 leaves the width unset, nSubItem -1 the sub-item.
-  int InsertColumn(int nCol, LPCWSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT,
-                   int nWidth = -1, int nSubItem = -1);
+  int InsertColumn(int nCol, LPCWSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1, int nSubItem = -1);
   BOOL DeleteColumn(int nCol);
   BOOL GetColumn(int nCol, LVCOLUMNW* pColumn) const;
   BOOL SetColumn(int nCol, const LVCOLUMNW* pColumn);
@@ -67,14 +66,13 @@ class CListCtrl : public CWnd {
   int InsertItem(const LVITEMW* pItem);
   int InsertItem(int nItem, LPCWSTR lpszItem);
   int InsertItem(int nItem, LPCWSTR lpszItem, int nImage);
-  int InsertItem(UINT nMask, int nItem, LPCWSTR lpszItem, UINT nState, UINT nStateMask,
-                 int nImage, LPARAM lParam);
+  int InsertItem(UINT nMask, int nItem, LPCWSTR lpszItem, UINT nState, UINT nStateMask, int nImage, LPARAM lParam);
   BOOL DeleteItem(int nItem);
   BOOL DeleteAllItems();
   BOOL GetItem(LVITEMW* pItem) const;
   BOOL SetItem(const LVITEMW* pItem);
-  BOOL SetItem(int nItem, int nSubItem, UINT nMask, LPCWSTR lpszItem, int nImage, UINT nState,
-               UINT nStateMask, LPARAM lParam);
+  BOOL SetItem(int nItem, int nSubItem, UINT nMask, LPCWSTR lpszItem, int nImage, UINT nState, UINT nStateMask,
+               LPARAM lParam);
   CString GetItemText(int nItem, int nSubItem) const;
   int GetItemText(int nItem, int nSubItem, LPWSTR lpszText, int nLen) const;
   BOOL SetItemText(int nItem, int nSubItem, LPCWSTR lpszText);

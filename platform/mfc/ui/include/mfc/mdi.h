@@ -73,9 +73,8 @@ class CMDIChildWnd : public CFrameWnd {
 
   // pParentWnd: the MDI frame (the application's main window when null).
   virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName,
-                      DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                      const RECT& rect = rectDefault, CMDIFrameWnd* pParentWnd = nullptr,
-                      CCreateContext* pContext = nullptr);
+                      DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
+                      CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
   BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                  CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
   CMDIFrameWnd* GetMDIFrame() const;
@@ -104,9 +103,8 @@ class CMDIChildWnd : public CFrameWnd {
 
 // WM_MDIACTIVATE to a child: void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd,
 // CWnd* pDeactivateWnd).
-#define ON_WM_MDIACTIVATE()                                                                  \
-  AFX_WM_VOID(WM_MDIACTIVATE,                                                                \
-              self->OnMDIActivate(reinterpret_cast<HWND>(call.lParam) == self->m_hWnd,       \
-                                  AFX_WND_OF(call.lParam), AFX_WND_OF(call.wParam)))
+#define ON_WM_MDIACTIVATE()                                                                            \
+  AFX_WM_VOID(WM_MDIACTIVATE, self->OnMDIActivate(reinterpret_cast<HWND>(call.lParam) == self->m_hWnd, \
+                                                  AFX_WND_OF(call.lParam), AFX_WND_OF(call.wParam)))
 
 #endif  // PLATFORM_MFC_UI_INCLUDE_MFC_MDI_H_

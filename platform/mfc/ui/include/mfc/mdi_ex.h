@@ -193,9 +193,9 @@ class CMDIFrameWndEx : public CDockingFrame<CMDIFrameWnd> {
                  CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
 
   void EnableMDITabs(BOOL bEnable = TRUE, BOOL bIcons = TRUE,
-                     CMFCTabCtrl::Location tabLocation = CMFCTabCtrl::LOCATION_TOP,
-                     BOOL bTabCloseButton = FALSE, CMFCTabCtrl::Style style = CMFCTabCtrl::STYLE_3D_SCROLLED,
-                     BOOL bDocumentMenu = FALSE, BOOL bEnableActiveTabCloseButton = FALSE);
+                     CMFCTabCtrl::Location tabLocation = CMFCTabCtrl::LOCATION_TOP, BOOL bTabCloseButton = FALSE,
+                     CMFCTabCtrl::Style style = CMFCTabCtrl::STYLE_3D_SCROLLED, BOOL bDocumentMenu = FALSE,
+                     BOOL bEnableActiveTabCloseButton = FALSE);
   void EnableMDITabbedGroups(BOOL bEnable, const CMDITabInfo& params);
   // When a tab closes, the tab that was active before it becomes active again (instead of
   // its neighbour).
@@ -225,9 +225,9 @@ class CMDIFrameWndEx : public CDockingFrame<CMDIFrameWnd> {
   virtual BOOL TabbedDocumentToControlBar(CMDIChildWndEx* pMDIChildWnd);
 
   // Adds the command `uiMenuCmdID` with `lpszMenuText` at the end of the window menu
-  // (after a separator) of the frame's menus and of each child's menu when it opens, which shows the windows dialog (mfc/windows_manager_dialog.h)
-  // with a Help button when `bShowHelpButton`. The command is enabled while the frame has
-  // children, or always with `bShowAllways`.
+  // (after a separator) of the frame's menus and of each child's menu when it opens, which shows the windows dialog
+  // (mfc/windows_manager_dialog.h) with a Help button when `bShowHelpButton`. The command is enabled while the frame
+  // has children, or always with `bShowAllways`.
   void EnableWindowsDialog(UINT uiMenuCmdID, LPCWSTR lpszMenuText, BOOL bShowAllways = FALSE,
                            BOOL bShowHelpButton = FALSE);
   void EnableWindowsDialog(UINT uiMenuCmdID, UINT uiMenuTextResID, BOOL bShowAllways = FALSE,
@@ -257,9 +257,7 @@ class CMDIFrameWndEx : public CDockingFrame<CMDIFrameWnd> {
   void OnDestroy();
   void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   void AddWindowsDialogItem(HMENU bar);
-  const CMDIClientAreaWnd& ClientArea() const {
-    return const_cast<CMDIFrameWndEx*>(this)->GetClientArea();
-  }
+  const CMDIClientAreaWnd& ClientArea() const { return const_cast<CMDIFrameWndEx*>(this)->GetClientArea(); }
 
   CMDIClientAreaWnd m_wndClientArea;
   BOOL m_bLastActiveTab = FALSE;

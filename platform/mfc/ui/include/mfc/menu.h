@@ -36,10 +36,8 @@ class CMenu : public CObject {
   BOOL DestroyMenu();
 
   BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCWSTR lpszNewItem = nullptr);
-  BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
-                  LPCWSTR lpszNewItem = nullptr);
-  BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
-                  LPCWSTR lpszNewItem = nullptr);
+  BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCWSTR lpszNewItem = nullptr);
+  BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCWSTR lpszNewItem = nullptr);
   BOOL RemoveMenu(UINT nPosition, UINT nFlags);
   BOOL DeleteMenu(UINT nPosition, UINT nFlags);
   UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);

@@ -37,10 +37,10 @@ class CMFCButton : public CButton {
   // Images for the normal, hot and disabled states (the normal one stands in for a
   // missing one). The resource form loads bitmaps or PNG pictures through the resource
   // chain; a missing one leaves the button without.
-  void SetImage(HICON hIcon, BOOL bAutoDestroy = TRUE, HICON hIconHot = nullptr,
-                HICON hIconDisabled = nullptr, BOOL bAlphaBlend = FALSE);
-  void SetImage(HBITMAP hBitmap, BOOL bAutoDestroy = TRUE, HBITMAP hBitmapHot = nullptr,
-                BOOL bMap3dColors = TRUE, HBITMAP hBitmapDisabled = nullptr);
+  void SetImage(HICON hIcon, BOOL bAutoDestroy = TRUE, HICON hIconHot = nullptr, HICON hIconDisabled = nullptr,
+                BOOL bAlphaBlend = FALSE);
+  void SetImage(HBITMAP hBitmap, BOOL bAutoDestroy = TRUE, HBITMAP hBitmapHot = nullptr, BOOL bMap3dColors = TRUE,
+                HBITMAP hBitmapDisabled = nullptr);
   void SetImage(UINT uiBmpResId, UINT uiBmpHotResId = 0, UINT uiBmpDsblResID = 0);
   BOOL HasImage() const { return m_hIcon != nullptr || m_hBitmap != nullptr; }
   CSize GetImageSize() const { return m_sizeImage; }
@@ -68,8 +68,7 @@ class CMFCButton : public CButton {
   virtual void OnFillBackground(CDC* pDC, const CRect& rectClient);
   virtual void OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState);
   virtual void OnDraw(CDC* pDC, const CRect& rect, UINT uiState);
-  virtual void OnDrawText(CDC* pDC, const CRect& rect, const CString& strText, UINT uiDTFlags,
-                          UINT uiState);
+  virtual void OnDrawText(CDC* pDC, const CRect& rect, const CString& strText, UINT uiDTFlags, UINT uiState);
   virtual void OnDrawFocusRect(CDC* pDC, const CRect& rectClient);
   // Draws the image of the state at the point; FALSE when there is none.
   BOOL DrawImage(CDC* pDC, CPoint point, UINT uiState);

@@ -6,9 +6,9 @@
 // (OnFillBackground), then draws each item in its order (OnDrawItem with its index, and
 // whether it is pressed or under the mouse) and last the area right of the items
 // (OnDrawItem with -1), all in a bitmap the header keeps from paint to paint (made again
-// only when the header's size changes) and then copied to the screen. The default item drawing frames the item, draws the sort arrow
-// (OnDrawSortArrow, m_bAscending telling its direction), the item's image and its text.
-// Clicks and tracking are the header control's own. UI thread.
+// only when the header's size changes) and then copied to the screen. The default item drawing frames the item, draws
+// the sort arrow (OnDrawSortArrow, m_bAscending telling its direction), the item's image and its text. Clicks and
+// tracking are the header control's own. UI thread.
 
 #ifndef PLATFORM_MFC_UI_INCLUDE_MFC_MFC_HEADER_CTRL_H_
 #define PLATFORM_MFC_UI_INCLUDE_MFC_MFC_HEADER_CTRL_H_

@@ -92,14 +92,12 @@ class COleDropTarget : public CCmdTarget {
   BOOL Register(CWnd* pWnd);
   virtual void Revoke();
 
-  virtual DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
-                                 CPoint point);
-  virtual DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
-                                CPoint point);
+  virtual DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
   virtual BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
   // -1 lets OnDrop take the drop.
-  virtual DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault,
-                              DROPEFFECT dropList, CPoint point);
+  virtual DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
+                              CPoint point);
   virtual void OnDragLeave(CWnd* pWnd);
   // DROPEFFECT_SCROLL (with the move or copy effect) while the pointer is in the scroll
   // inset of a window with scroll bars, DROPEFFECT_NONE elsewhere.

@@ -77,8 +77,8 @@ class CFormView : public CScrollView {
  public:
   // The template as dialog template of the resource chain; the window's class, title and
   // rectangle come from the template (the rectangle's size is its size in the parent).
-  BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-              CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr) override;
+  BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+              UINT nID, CCreateContext* pContext = nullptr) override;
 
   void OnInitialUpdate() override;
   void OnDraw(CDC* pDC) override;

@@ -75,8 +75,8 @@ class CMFCBaseTabCtrl : public CWnd {
                       BOOL bDetachable = TRUE);
   virtual void AddTab(CWnd* pTabWnd, UINT uiResTabLabel, UINT uiImageId = static_cast<UINT>(-1),
                       BOOL bDetachable = TRUE);
-  virtual void InsertTab(CWnd* pNewWnd, LPCWSTR lpszTabLabel, int nInsertAt,
-                         UINT uiImageId = static_cast<UINT>(-1), BOOL bDetachable = TRUE);
+  virtual void InsertTab(CWnd* pNewWnd, LPCWSTR lpszTabLabel, int nInsertAt, UINT uiImageId = static_cast<UINT>(-1),
+                         BOOL bDetachable = TRUE);
   // Removes the tab (destroying its window with AutoDestroyWindow, unless it is an MDI
   // tab); the next tab, else the previous one, becomes active.
   virtual BOOL RemoveTab(int iTab, BOOL bRecalcLayout = TRUE);
@@ -250,8 +250,8 @@ class CMFCTabCtrl : public CMFCBaseTabCtrl {
 
   // Makes the control's window (a child of pParentWnd with ID nID). bCloseBtn: the active
   // tab's close button.
-  BOOL Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID,
-              Location location = LOCATION_BOTTOM, BOOL bCloseBtn = FALSE);
+  BOOL Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID, Location location = LOCATION_BOTTOM,
+              BOOL bCloseBtn = FALSE);
   void ModifyTabStyle(Style style);
   Style GetTabStyle() const { return m_style; }
   // A flat frame: no 3-D edge around the window area.

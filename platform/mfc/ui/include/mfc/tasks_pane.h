@@ -43,8 +43,8 @@ class CMFCTasksPaneTask : public CObject {
 
 class CMFCTasksPaneTaskGroup : public CObject {
  public:
-  CMFCTasksPaneTaskGroup(LPCWSTR lpszName, BOOL bIsBottom, BOOL bIsSpecial, BOOL bIsCollapsed,
-                         HICON hIcon = nullptr, int nPageID = 0);
+  CMFCTasksPaneTaskGroup(LPCWSTR lpszName, BOOL bIsBottom, BOOL bIsSpecial, BOOL bIsCollapsed, HICON hIcon = nullptr,
+                         int nPageID = 0);
   ~CMFCTasksPaneTaskGroup() override;
 
   CString m_strName;
@@ -67,24 +67,20 @@ class CMFCTasksPane : public CDockablePane {
   ~CMFCTasksPane() override;
 
   // The pane's caption is also the page caption until SetCaption changes it.
-  BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
-              DWORD dwStyle, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
-              DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE,
+  BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID, DWORD dwStyle,
+              DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS, DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE,
               CCreateContext* pContext = nullptr) override;
   using CDockablePane::Create;
 
   // Answer the new group's or task's index, -1 for a group that does not exist.
   int AddGroup(int nPageIdx, LPCWSTR lpszGroupName, BOOL bBottomLocation = FALSE, BOOL bSpecial = FALSE,
                HICON hIcon = nullptr);
-  int AddGroup(LPCWSTR lpszGroupName, BOOL bBottomLocation = FALSE, BOOL bSpecial = FALSE,
-               HICON hIcon = nullptr) {
+  int AddGroup(LPCWSTR lpszGroupName, BOOL bBottomLocation = FALSE, BOOL bSpecial = FALSE, HICON hIcon = nullptr) {
     return AddGroup(0, lpszGroupName, bBottomLocation, bSpecial, hIcon);
   }
-  int AddTask(int nGroup, LPCWSTR lpszTaskName, int nTaskIcon = -1, UINT uiCommandID = 0,
-              DWORD_PTR dwUserData = 0);
+  int AddTask(int nGroup, LPCWSTR lpszTaskName, int nTaskIcon = -1, UINT uiCommandID = 0, DWORD_PTR dwUserData = 0);
   int AddLabel(int nGroup, LPCWSTR lpszLabelName, int nTaskIcon = -1, BOOL bIsBold = FALSE);
-  int AddWindow(int nGroup, HWND hwndTask, int nWndHeight, BOOL bAutoDestroyWindow = FALSE,
-                DWORD_PTR dwUserData = 0);
+  int AddWindow(int nGroup, HWND hwndTask, int nWndHeight, BOOL bAutoDestroyWindow = FALSE, DWORD_PTR dwUserData = 0);
   BOOL RemoveTask(int nGroup, int nTask, BOOL bRedraw = TRUE);
   void RemoveGroup(int nGroup);
   void RemoveAllGroups(int nPageIdx = 0);
@@ -99,8 +95,8 @@ class CMFCTasksPane : public CDockablePane {
   void SetCaption(LPCWSTR lpszName);
   CString GetCaption() const { return m_strCaption; }
   // The navigation toolbar (back, forward, home between pages): the pane shows one page.
-  void EnableNavigationToolbar(BOOL bEnable = TRUE, UINT uiToolbarBmpRes = 0,
-                               CSize sizeToolbarImage = CSize(0, 0), CSize sizeToolbarButton = CSize(0, 0));
+  void EnableNavigationToolbar(BOOL bEnable = TRUE, UINT uiToolbarBmpRes = 0, CSize sizeToolbarImage = CSize(0, 0),
+                               CSize sizeToolbarButton = CSize(0, 0));
   BOOL IsNavigationToolbarEnabled() const { return m_bUseNavigationToolbar; }
 
   virtual void RecalcLayout(BOOL bRedraw = TRUE);

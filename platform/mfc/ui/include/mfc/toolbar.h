@@ -16,9 +16,8 @@ class CMFCToolBar {
   // image. The cold, menu and disabled bitmaps are accepted and not kept (the collection
   // draws its own dimmed images). FALSE when the toolbar or its bitmap is missing, or its
   // images are not the size of those collected before.
-  static BOOL AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID = 0,
-                                           UINT uiColdResID = 0, UINT uiMenuResID = 0,
-                                           UINT uiDisabledResID = 0,
+  static BOOL AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID = 0, UINT uiColdResID = 0,
+                                           UINT uiMenuResID = 0, UINT uiDisabledResID = 0,
                                            UINT uiMenuDisabledResID = 0);
   static CMFCToolBarImages* GetImages();
   // The collection's image of a command, -1 for none.

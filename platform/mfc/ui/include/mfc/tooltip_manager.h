@@ -71,8 +71,7 @@ class CTooltipManager : public CObject {
 
   // The class (derived from CToolTipCtrl; null: CMFCToolTipCtrl) and the look (copied;
   // null: the defaults) for every kind in `nTypes`.
-  void SetTooltipParams(UINT nTypes, CRuntimeClass* pRTC = nullptr,
-                        CMFCToolTipInfo* pParams = nullptr);
+  void SetTooltipParams(UINT nTypes, CRuntimeClass* pRTC = nullptr, CMFCToolTipInfo* pParams = nullptr);
   // Makes a tooltip of the kind for the window: of the class and look set for it, or a
   // plain CToolTipCtrl when no manager was made or nothing was set. FALSE when the window
   // could not be made (pToolTip then null).

@@ -48,18 +48,17 @@ class CTreeCtrl : public CWnd {
 
   // Items.
   HTREEITEM InsertItem(LPTVINSERTSTRUCTW lpInsertStruct);
-  HTREEITEM InsertItem(UINT nMask, LPCWSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
-                       UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter);
-  HTREEITEM InsertItem(LPCWSTR lpszItem, HTREEITEM hParent = TVI_ROOT,
+  HTREEITEM InsertItem(UINT nMask, LPCWSTR lpszItem, int nImage, int nSelectedImage, UINT nState, UINT nStateMask,
+                       LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter);
+  HTREEITEM InsertItem(LPCWSTR lpszItem, HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
+  HTREEITEM InsertItem(LPCWSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent = TVI_ROOT,
                        HTREEITEM hInsertAfter = TVI_LAST);
-  HTREEITEM InsertItem(LPCWSTR lpszItem, int nImage, int nSelectedImage,
-                       HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
   BOOL DeleteItem(HTREEITEM hItem);
   BOOL DeleteAllItems();
   BOOL GetItem(TVITEMW* pItem) const;
   BOOL SetItem(TVITEMW* pItem);
-  BOOL SetItem(HTREEITEM hItem, UINT nMask, LPCWSTR lpszItem, int nImage, int nSelectedImage,
-               UINT nState, UINT nStateMask, LPARAM lParam);
+  BOOL SetItem(HTREEITEM hItem, UINT nMask, LPCWSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
+               UINT nStateMask, LPARAM lParam);
   CString GetItemText(HTREEITEM hItem) const;
   BOOL SetItemText(HTREEITEM hItem, LPCWSTR lpszItem);
   BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;

@@ -50,8 +50,7 @@ class CView : public CWnd {
   virtual DWORD OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
   virtual void OnDragLeave();
   virtual BOOL OnDrop(COleDataObject* pDataObject, DWORD dropEffect, CPoint point);
-  virtual DWORD OnDropEx(COleDataObject* pDataObject, DWORD dropDefault, DWORD dropList,
-                         CPoint point);
+  virtual DWORD OnDropEx(COleDataObject* pDataObject, DWORD dropDefault, DWORD dropList, CPoint point);
   virtual DWORD OnDragScroll(DWORD dwKeyState, CPoint point);
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

@@ -27,16 +27,16 @@ class CMFCButton;
 
 // The colours of a look.
 struct AFX_LOOK_COLORS {
-  COLORREF clrBarFace;        // ribbon and status bar background
-  COLORREF clrBarBorder;      // panel and pane borders
-  COLORREF clrText;           // element texts
-  COLORREF clrGrayText;       // disabled texts
-  COLORREF clrTabActive;      // the active category tab and its panels
-  COLORREF clrCaption;        // panel captions and the tab row
-  COLORREF clrHighlight;      // a hot or pressed element
+  COLORREF clrBarFace;    // ribbon and status bar background
+  COLORREF clrBarBorder;  // panel and pane borders
+  COLORREF clrText;       // element texts
+  COLORREF clrGrayText;   // disabled texts
+  COLORREF clrTabActive;  // the active category tab and its panels
+  COLORREF clrCaption;    // panel captions and the tab row
+  COLORREF clrHighlight;  // a hot or pressed element
   COLORREF clrHighlightBorder;
-  COLORREF clrChecked;        // a checked element
-  COLORREF clrMenuFace;       // pop-up menus
+  COLORREF clrChecked;   // a checked element
+  COLORREF clrMenuFace;  // pop-up menus
   COLORREF clrStatusBar;
   COLORREF clrAppButton;
 };
@@ -81,8 +81,8 @@ class CMFCVisualManager : public CObject {
   virtual COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CRect rectPane, BOOL bIsExtended);
   // Header controls (their background and a cell's border).
   virtual void OnFillHeaderCtrlBackground(CMFCHeaderCtrl* pCtrl, CDC* pDC, CRect rect);
-  virtual void OnDrawHeaderCtrlBorder(CMFCHeaderCtrl* pCtrl, CDC* pDC, CRect& rect,
-                                      BOOL bIsPressed, BOOL bIsHighlighted);
+  virtual void OnDrawHeaderCtrlBorder(CMFCHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                      BOOL bIsHighlighted);
   // Tasks pane.
   virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea);
   virtual COLORREF OnDrawTasksGroupCaption(CDC* pDC, CRect rectCaption, BOOL bIsHighlighted);

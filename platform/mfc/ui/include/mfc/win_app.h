@@ -34,8 +34,8 @@
 #include "mfc/c_string.h"
 #include "mfc/cmd_target.h"
 #include "mfc/collection_helpers.h"
-#include "mfc/message_map.h"
 #include "mfc/geometry.h"
+#include "mfc/message_map.h"
 #include "mfc/resource_handle.h"
 
 class CWnd;

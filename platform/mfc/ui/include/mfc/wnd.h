@@ -29,8 +29,8 @@
 
 #include "mfc/c_string.h"
 #include "mfc/cmd_target.h"
-#include "mfc/message_map.h"
 #include "mfc/geometry.h"
+#include "mfc/message_map.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
 
@@ -73,15 +73,12 @@ class CWnd : public CCmdTarget {
   BOOL Attach(HWND hWndNew);
   HWND Detach();
 
-  virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                      const RECT& rect, CWnd* pParentWnd, UINT nID,
-                      CCreateContext* pContext = nullptr);
-  virtual BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName,
-                        DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND hWndParent,
-                        HMENU nIDorHMenu, LPVOID lpParam = nullptr);
-  virtual BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName,
-                        DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
-                        LPVOID lpParam = nullptr);
+  virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                      UINT nID, CCreateContext* pContext = nullptr);
+  virtual BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                        int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
+  virtual BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
   virtual BOOL DestroyWindow();
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   virtual void PostNcDestroy();
@@ -122,8 +119,8 @@ class CWnd : public CCmdTarget {
   BOOL IsDialogMessage(LPMSG lpMsg);
   // Asks `pTarget` (through CCmdUI) for the state of every child whose ID is a command.
   void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
-  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
-                                BOOL bDeep = TRUE, BOOL bOnlyPerm = FALSE);
+  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE,
+                                BOOL bOnlyPerm = FALSE);
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -223,15 +220,14 @@ class CWnd : public CCmdTarget {
   // Moves the client area's content (and, without a rectangle, the children) by (x, y) and
   // invalidates what the move uncovers.
   void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr);
-  int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
-                     LPRECT lpRectUpdate, UINT flags);
+  int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate, LPRECT lpRectUpdate,
+                     UINT flags);
   BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, HRGN prgnUpdate = nullptr, UINT flags = 0x0105);
   CDC* GetDC();
   CDC* GetWindowDC();
   int ReleaseDC(CDC* pDC);
 
-  UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse,
-                    void(CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD) = nullptr);
+  UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void(CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD) = nullptr);
   BOOL KillTimer(UINT_PTR nIDEvent);
 
   // Dialog items.
@@ -345,7 +341,7 @@ BOOL AfxPreTranslateMessage(MSG* pMsg);
 // application's instance: its name "Afx:<instance>:<style>" or, with any attribute,
 // "Afx:<instance>:<style>:<cursor>:<brush>:<icon>" (hexadecimal), valid for the life of
 // the process. Null when it cannot be registered. UI thread.
-LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
-                            HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
+LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
+                            HICON hIcon = nullptr);
 
 #endif  // PLATFORM_MFC_UI_INCLUDE_MFC_WND_H_

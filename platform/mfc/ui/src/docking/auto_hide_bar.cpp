@@ -55,8 +55,8 @@ CRect CMFCAutoHideBar::GetButtonRect(const CDockablePane* pBar) const {
   CRect found;
   for (const CDockablePane* pane : m_panes) {
     const int length = dc.GetTextExtent(CaptionOf(pane)).cx + 2 * kTextMargin;
-    const CRect button = row ? CRect(offset, 2, offset + length, kThickness - 2)
-                             : CRect(2, offset, kThickness - 2, offset + length);
+    const CRect button =
+        row ? CRect(offset, 2, offset + length, kThickness - 2) : CRect(2, offset, kThickness - 2, offset + length);
     if (pane == pBar) {
       found = button;
       break;

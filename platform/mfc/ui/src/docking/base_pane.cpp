@@ -57,8 +57,8 @@ BOOL CBasePane::CreateEx(DWORD dwStyleEx, LPCWSTR lpszClassName, LPCWSTR lpszWin
   m_dwStyle = dwStyle & CBRS_ALL;
   m_dwControlBarStyle = dwControlBarStyle;
   const DWORD window_style = (dwStyle & ~static_cast<DWORD>(CBRS_ALL)) | WS_CHILD;
-  if (!CWnd::CreateEx(dwStyleEx, lpszClassName != nullptr ? lpszClassName : PaneWindowClass(),
-                      lpszWindowName, window_style, rect, pParentWnd, nID, pContext)) {
+  if (!CWnd::CreateEx(dwStyleEx, lpszClassName != nullptr ? lpszClassName : PaneWindowClass(), lpszWindowName,
+                      window_style, rect, pParentWnd, nID, pContext)) {
     return FALSE;
   }
   m_bRecentVisibleState = (window_style & WS_VISIBLE) != 0;

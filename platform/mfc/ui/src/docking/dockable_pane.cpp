@@ -142,9 +142,9 @@ BOOL CDockablePane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefa
                   dwTabbedStyle, dwControlBarStyle);
 }
 
-BOOL CDockablePane::CreateEx(DWORD dwStyleEx, LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
-                             BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD dwTabbedStyle,
-                             DWORD dwControlBarStyle, CCreateContext* pContext) {
+BOOL CDockablePane::CreateEx(DWORD dwStyleEx, LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
+                             UINT nID, DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle,
+                             CCreateContext* pContext) {
   m_bHasGripper = bHasGripper;
   m_dwTabbedStyle = dwTabbedStyle;
   if (m_dwEnabledAlignment == 0) m_dwEnabledAlignment = CBRS_ALIGN_ANY;
@@ -245,8 +245,8 @@ BOOL CDockablePane::DockToWindow(CDockablePane* pTargetWindow, DWORD dwAlignment
   return TRUE;
 }
 
-CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* pTabControlBarAttachTo, AFX_DOCK_METHOD,
-                                             BOOL bSetActive, CDockablePane** ppTabbedControlBar) {
+CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* pTabControlBarAttachTo, AFX_DOCK_METHOD, BOOL bSetActive,
+                                             CDockablePane** ppTabbedControlBar) {
   if (pTabControlBarAttachTo == nullptr || pTabControlBarAttachTo == this || m_hWnd == nullptr) return nullptr;
   CDockablePane* target = pTabControlBarAttachTo;
   if (CBaseTabbedPane* group = target->GetParentTabbedPane()) target = group;
@@ -255,7 +255,8 @@ CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* pTabControlBarAttach
   CDockingManager* manager = target->GetDockingManager();
   if (site == nullptr || manager == nullptr) return nullptr;
   if (group == nullptr) {
-    CRuntimeClass* group_class = m_pTabbedControlBarRTC != nullptr ? m_pTabbedControlBarRTC : RUNTIME_CLASS(CTabbedPane);
+    CRuntimeClass* group_class =
+        m_pTabbedControlBarRTC != nullptr ? m_pTabbedControlBarRTC : RUNTIME_CLASS(CTabbedPane);
     group = DYNAMIC_DOWNCAST(CBaseTabbedPane, group_class->CreateObject());
     if (group == nullptr) return nullptr;
     CString caption;
@@ -372,14 +373,23 @@ BOOL CDockablePane::OnShowControlBarMenu(CPoint point) {
   menu.AppendMenu(MF_STRING | (CanBeClosed() ? 0 : MF_GRAYED), kMenuHide, u"&Hide");
   const UINT command = static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, this));
   switch (command) {
-    case kMenuFloat: FloatPane(m_recentDockInfo.m_rectRecentFloatingRect, DM_STANDARD); break;
+    case kMenuFloat:
+      FloatPane(m_recentDockInfo.m_rectRecentFloatingRect, DM_STANDARD);
+      break;
     case kMenuDock:
       if (!IsDocked()) DockToFrameWindow(m_recentDockInfo.m_dwRecentAlignmentToFrame);
       break;
-    case kMenuTabbedDocument: ConvertToTabbedDocument(); break;
-    case kMenuAutoHide: ToggleAutoHide(); break;
-    case kMenuHide: ShowPane(FALSE, FALSE, FALSE); break;
-    default: break;
+    case kMenuTabbedDocument:
+      ConvertToTabbedDocument();
+      break;
+    case kMenuAutoHide:
+      ToggleAutoHide();
+      break;
+    case kMenuHide:
+      ShowPane(FALSE, FALSE, FALSE);
+      break;
+    default:
+      break;
   }
   return TRUE;
 }
@@ -460,8 +470,12 @@ LRESULT CDockablePane::OnNcHitTest(CPoint point) {
 
 void CDockablePane::OnNcLButtonDown(UINT nHitTest, CPoint point) {
   switch (nHitTest) {
-    case HTCLOSE: OnPressCloseButton(); return;
-    case HTMAXBUTTON: ToggleAutoHide(); return;
+    case HTCLOSE:
+      OnPressCloseButton();
+      return;
+    case HTMAXBUTTON:
+      ToggleAutoHide();
+      return;
     case HTCAPTION:
       SetFocus();
       if (!CanFloat()) return;
@@ -469,7 +483,8 @@ void CDockablePane::OnNcLButtonDown(UINT nHitTest, CPoint point) {
       m_ptDragStart = point;
       SetCapture();
       return;
-    default: Default();
+    default:
+      Default();
   }
 }
 
@@ -489,7 +504,8 @@ void CDockablePane::OnMouseMove(UINT, CPoint point) {
   ClientToScreen(&point);
   CPaneFrameWnd* floating = GetParentMiniFrame(TRUE);
   if (floating == nullptr) {
-    if (std::abs(point.x - m_ptDragStart.x) <= kDragThreshold && std::abs(point.y - m_ptDragStart.y) <= kDragThreshold) {
+    if (std::abs(point.x - m_ptDragStart.x) <= kDragThreshold &&
+        std::abs(point.y - m_ptDragStart.y) <= kDragThreshold) {
       return;
     }
     CRect rect;
@@ -631,7 +647,8 @@ CWnd* CBaseTabbedPane::FindPaneByID(UINT uBarID) {
 CWnd* CBaseTabbedPane::GetActivePane() const { return m_pTabWnd != nullptr ? m_pTabWnd->GetActiveWnd() : nullptr; }
 
 BOOL CBaseTabbedPane::CanAcceptPane(const CBasePane* pBar) const {
-  return pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CDockablePane)) && !pBar->IsKindOf(RUNTIME_CLASS(CBaseTabbedPane));
+  return pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CDockablePane)) &&
+         !pBar->IsKindOf(RUNTIME_CLASS(CBaseTabbedPane));
 }
 
 void CBaseTabbedPane::ShowTab(CWnd* pBar, BOOL bShow) {

@@ -25,11 +25,16 @@ std::atomic<AFX_DOCK_TYPE> g_dock_mode{DT_STANDARD};
 
 DWORD SideOf(UINT nDockBarID, DWORD fallback) {
   switch (nDockBarID) {
-    case AFX_IDW_DOCKBAR_LEFT: return CBRS_ALIGN_LEFT;
-    case AFX_IDW_DOCKBAR_TOP: return CBRS_ALIGN_TOP;
-    case AFX_IDW_DOCKBAR_RIGHT: return CBRS_ALIGN_RIGHT;
-    case AFX_IDW_DOCKBAR_BOTTOM: return CBRS_ALIGN_BOTTOM;
-    default: break;
+    case AFX_IDW_DOCKBAR_LEFT:
+      return CBRS_ALIGN_LEFT;
+    case AFX_IDW_DOCKBAR_TOP:
+      return CBRS_ALIGN_TOP;
+    case AFX_IDW_DOCKBAR_RIGHT:
+      return CBRS_ALIGN_RIGHT;
+    case AFX_IDW_DOCKBAR_BOTTOM:
+      return CBRS_ALIGN_BOTTOM;
+    default:
+      break;
   }
   if ((fallback & CBRS_ALIGN_LEFT) != 0) return CBRS_ALIGN_LEFT;
   if ((fallback & CBRS_ALIGN_RIGHT) != 0) return CBRS_ALIGN_RIGHT;
@@ -341,10 +346,18 @@ void CDockingManager::PlaceAutoHideStrips(CRect& rect) {
     const int thickness = CMFCAutoHideBar::kThickness;
     CRect place = rect;
     switch (side) {
-      case CBRS_ALIGN_LEFT: place.right = place.left + thickness, rect.left += thickness; break;
-      case CBRS_ALIGN_RIGHT: place.left = place.right - thickness, rect.right -= thickness; break;
-      case CBRS_ALIGN_TOP: place.bottom = place.top + thickness, rect.top += thickness; break;
-      default: place.top = place.bottom - thickness, rect.bottom -= thickness; break;
+      case CBRS_ALIGN_LEFT:
+        place.right = place.left + thickness, rect.left += thickness;
+        break;
+      case CBRS_ALIGN_RIGHT:
+        place.left = place.right - thickness, rect.right -= thickness;
+        break;
+      case CBRS_ALIGN_TOP:
+        place.bottom = place.top + thickness, rect.top += thickness;
+        break;
+      default:
+        place.top = place.bottom - thickness, rect.bottom -= thickness;
+        break;
     }
     Place(bar, place);
     bar->ShowWindow(SW_SHOWNOACTIVATE);
@@ -372,10 +385,18 @@ void CDockingManager::PlaceSlidOutPanes(const CRect& client) {
     CRect place = client;
     const int size = std::max(entry.size, 1);
     switch (entry.alignment) {
-      case CBRS_ALIGN_LEFT: place.right = std::min<LONG>(place.left + size, place.right); break;
-      case CBRS_ALIGN_RIGHT: place.left = std::max<LONG>(place.right - size, place.left); break;
-      case CBRS_ALIGN_TOP: place.bottom = std::min<LONG>(place.top + size, place.bottom); break;
-      default: place.top = std::max<LONG>(place.bottom - size, place.top); break;
+      case CBRS_ALIGN_LEFT:
+        place.right = std::min<LONG>(place.left + size, place.right);
+        break;
+      case CBRS_ALIGN_RIGHT:
+        place.left = std::max<LONG>(place.right - size, place.left);
+        break;
+      case CBRS_ALIGN_TOP:
+        place.bottom = std::min<LONG>(place.top + size, place.bottom);
+        break;
+      default:
+        place.top = std::max<LONG>(place.bottom - size, place.top);
+        break;
     }
     ::SetWindowPos(pane->m_hWnd, HWND_TOP, place.left, place.top, place.Width(), place.Height(),
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -569,8 +590,8 @@ void CDockingManager::SetDockState() {
     CString caption;
     tabs.front()->GetWindowText(caption);
     if (!group->Create(caption.GetString(), m_pParentWnd, CRect(0, 0, 200, 200), TRUE, saved.id,
-                       WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT,
-                       AFX_CBRS_REGULAR_TABS, tabs.front()->GetControlBarStyle())) {
+                       WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT, AFX_CBRS_REGULAR_TABS,
+                       tabs.front()->GetControlBarStyle())) {
       continue;
     }
     for (CDockablePane* tab : tabs) group->AddTab(tab, tab->GetRecentVisibleState(), FALSE);
@@ -582,7 +603,8 @@ void CDockingManager::SetDockState() {
       auto* pane = DYNAMIC_DOWNCAST(CDockablePane, FindPaneByID(id, TRUE));
       if (pane == nullptr || pane->IsMDITabbed() || pane->IsTabbed()) continue;
       mfc::detail::LeaveDockedPlace(pane);
-      if (divider == nullptr) divider = AddDivider(saved.alignment, saved.size, FALSE, pane->GetDefaultPaneDividerRTC());
+      if (divider == nullptr)
+        divider = AddDivider(saved.alignment, saved.size, FALSE, pane->GetDefaultPaneDividerRTC());
       pane->SetParent(m_pParentWnd);
       divider->AddPane(pane, extent);
       pane->SetPaneAlignment(saved.alignment);

@@ -19,9 +19,7 @@ constexpr char16_t kDividerClass[] = u"AfxPaneDivider";
 
 LPCWSTR DividerWindowClass() { return mfc::detail::FrameworkWindowClass(kDividerClass, 0, COLOR_3DFACE); }
 
-bool PaneShown(const CBasePane* pane) {
-  return pane->m_hWnd != nullptr && (pane->GetStyle() & WS_VISIBLE) != 0;
-}
+bool PaneShown(const CBasePane* pane) { return pane->m_hWnd != nullptr && (pane->GetStyle() & WS_VISIBLE) != 0; }
 
 }  // namespace
 
@@ -99,17 +97,25 @@ void CPaneDivider::ReplacePane(CBasePane* pOld, CBasePane* pNew) {
 }
 
 int CPaneDivider::GetVisiblePaneCount() const {
-  return static_cast<int>(std::count_if(m_panes.begin(), m_panes.end(),
-                                        [](const Entry& e) { return PaneShown(e.pane); }));
+  return static_cast<int>(
+      std::count_if(m_panes.begin(), m_panes.end(), [](const Entry& e) { return PaneShown(e.pane); }));
 }
 
 void CPaneDivider::Move(CPoint ptOffset, BOOL bAdjustLayout) {
   int delta = 0;
   switch (m_dwAlignment) {
-    case CBRS_ALIGN_LEFT: delta = ptOffset.x; break;
-    case CBRS_ALIGN_RIGHT: delta = -ptOffset.x; break;
-    case CBRS_ALIGN_TOP: delta = ptOffset.y; break;
-    default: delta = -ptOffset.y; break;
+    case CBRS_ALIGN_LEFT:
+      delta = ptOffset.x;
+      break;
+    case CBRS_ALIGN_RIGHT:
+      delta = -ptOffset.x;
+      break;
+    case CBRS_ALIGN_TOP:
+      delta = ptOffset.y;
+      break;
+    default:
+      delta = -ptOffset.y;
+      break;
   }
   SetSize(m_nSize + delta);
   if (bAdjustLayout) {
@@ -134,10 +140,18 @@ void CPaneDivider::Layout(CRect& rect, int nMaxSize) {
   const int taken = std::min(m_nSize, nMaxSize) + kBarWidth;
   CRect area = rect;
   switch (m_dwAlignment) {
-    case CBRS_ALIGN_LEFT: area.right = area.left + taken, rect.left = area.right; break;
-    case CBRS_ALIGN_RIGHT: area.left = area.right - taken, rect.right = area.left; break;
-    case CBRS_ALIGN_TOP: area.bottom = area.top + taken, rect.top = area.bottom; break;
-    default: area.top = area.bottom - taken, rect.bottom = area.top; break;
+    case CBRS_ALIGN_LEFT:
+      area.right = area.left + taken, rect.left = area.right;
+      break;
+    case CBRS_ALIGN_RIGHT:
+      area.left = area.right - taken, rect.right = area.left;
+      break;
+    case CBRS_ALIGN_TOP:
+      area.bottom = area.top + taken, rect.top = area.bottom;
+      break;
+    default:
+      area.top = area.bottom - taken, rect.bottom = area.top;
+      break;
   }
   HDWP hdwp = nullptr;
   RepositionPanes(area, hdwp);
@@ -154,10 +168,18 @@ void CPaneDivider::SplitArea(const CRect& area, CRect& bar, CRect& strip) const 
   bar = area;
   strip = area;
   switch (m_dwAlignment) {
-    case CBRS_ALIGN_LEFT: bar.left = bar.right - kBarWidth, strip.right = bar.left; break;
-    case CBRS_ALIGN_RIGHT: bar.right = bar.left + kBarWidth, strip.left = bar.right; break;
-    case CBRS_ALIGN_TOP: bar.top = bar.bottom - kBarWidth, strip.bottom = bar.top; break;
-    default: bar.bottom = bar.top + kBarWidth, strip.top = bar.bottom; break;
+    case CBRS_ALIGN_LEFT:
+      bar.left = bar.right - kBarWidth, strip.right = bar.left;
+      break;
+    case CBRS_ALIGN_RIGHT:
+      bar.right = bar.left + kBarWidth, strip.left = bar.right;
+      break;
+    case CBRS_ALIGN_TOP:
+      bar.top = bar.bottom - kBarWidth, strip.bottom = bar.top;
+      break;
+    default:
+      bar.bottom = bar.top + kBarWidth, strip.top = bar.bottom;
+      break;
   }
 }
 

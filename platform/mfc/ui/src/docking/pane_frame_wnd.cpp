@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "docking/docking_internal.h"
-#include "window_classes.h"
 #include "mfc/archive.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/docking/docking_manager.h"
@@ -11,6 +10,7 @@
 #include "mfc/message_map.h"
 #include "win32/cursor.h"
 #include "win32/system_metrics.h"
+#include "window_classes.h"
 
 namespace {
 
@@ -49,16 +49,16 @@ void CPaneFrameWnd::SetParentForLoading(CWnd* pParent) { g_parent_for_loading = 
 
 BOOL CPaneFrameWnd::Create(LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                            CCreateContext* pContext) {
-  return CreateEx(WS_EX_TOOLWINDOW, lpszWindowName, dwStyle | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rect,
-                  pParentWnd, pContext);
+  return CreateEx(WS_EX_TOOLWINDOW, lpszWindowName, dwStyle | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rect, pParentWnd,
+                  pContext);
 }
 
-BOOL CPaneFrameWnd::CreateEx(DWORD dwStyleEx, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                             CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CPaneFrameWnd::CreateEx(DWORD dwStyleEx, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                             CCreateContext* pContext) {
   m_pDockSite = DYNAMIC_DOWNCAST(CFrameWnd, pParentWnd);
   if (m_pDockSite == nullptr && pParentWnd != nullptr) m_pDockSite = pParentWnd->GetTopLevelFrame();
-  return CWnd::CreateEx(dwStyleEx, MiniFrameWindowClass(), lpszWindowName, (dwStyle | WS_POPUP) & ~WS_CHILD,
-                        rect, pParentWnd, 0, pContext);
+  return CWnd::CreateEx(dwStyleEx, MiniFrameWindowClass(), lpszWindowName, (dwStyle | WS_POPUP) & ~WS_CHILD, rect,
+                        pParentWnd, 0, pContext);
 }
 
 BOOL CPaneFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -165,8 +165,8 @@ void CPaneFrameWnd::LoadFrameRecord(CArchive& ar, DWORD dwStyleRemove) {
   m_nRestoredEmbeddedPaneID = pane;
   m_bLoading = TRUE;
   const CRect rect(sides[0], sides[1], sides[2], sides[3]);
-  const BOOL made = Create(caption.GetString(), style & ~(WS_VISIBLE | dwStyleRemove), rect, GetParentForLoading(),
-                           nullptr);
+  const BOOL made =
+      Create(caption.GetString(), style & ~(WS_VISIBLE | dwStyleRemove), rect, GetParentForLoading(), nullptr);
   m_bLoading = FALSE;
   if (!made || m_hWnd == nullptr) AfxThrowArchiveException(CArchiveException::genericException);
 }
@@ -245,10 +245,18 @@ void CPaneFrameWnd::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRe
   const int width = std::min(window.Width(), bounds.Width());
   const int height = std::min(window.Height(), bounds.Height());
   switch (nearest->alignment) {
-    case CBRS_ALIGN_LEFT: rectResult.right = rectResult.left + width; break;
-    case CBRS_ALIGN_RIGHT: rectResult.left = rectResult.right - width; break;
-    case CBRS_ALIGN_TOP: rectResult.bottom = rectResult.top + height; break;
-    default: rectResult.top = rectResult.bottom - height; break;
+    case CBRS_ALIGN_LEFT:
+      rectResult.right = rectResult.left + width;
+      break;
+    case CBRS_ALIGN_RIGHT:
+      rectResult.left = rectResult.right - width;
+      break;
+    case CBRS_ALIGN_TOP:
+      rectResult.bottom = rectResult.top + height;
+      break;
+    default:
+      rectResult.top = rectResult.bottom - height;
+      break;
   }
 }
 

@@ -105,14 +105,11 @@ BOOL COleDropSource::OnBeginDrag(CWnd*) {
 COleDataSource::COleDataSource() : data_(std::make_unique<win32::DragDataObject>()) {}
 COleDataSource::~COleDataSource() = default;
 
-void COleDataSource::CacheGlobalData(CLIPFORMAT cfFormat, HGLOBAL hGlobal, void*) {
-  data_->SetData(cfFormat, hGlobal);
-}
+void COleDataSource::CacheGlobalData(CLIPFORMAT cfFormat, HGLOBAL hGlobal, void*) { data_->SetData(cfFormat, hGlobal); }
 
 void COleDataSource::Empty() { data_->Clear(); }
 
-DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT lpRectStartDrag,
-                                      COleDropSource* pDropSource) {
+DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT lpRectStartDrag, COleDropSource* pDropSource) {
   COleDropSource standard;
   COleDropSource* source = pDropSource != nullptr ? pDropSource : &standard;
   source->has_start_rect_ = lpRectStartDrag != nullptr;
@@ -137,8 +134,8 @@ class COleDropTarget::Adapter : public IDropTarget {
   HRESULT DragEnter(IDataObject* data, DWORD key_state, POINTL point, DWORD* effect) override {
     owner_->data_object_.Attach(data);
     owner_->scroll_entered_ = base::TimeTicks();
-    const DROPEFFECT answer = owner_->OnDragEnter(Window(), &owner_->data_object_, key_state,
-                                                  owner_->ClientPoint(point));
+    const DROPEFFECT answer =
+        owner_->OnDragEnter(Window(), &owner_->data_object_, key_state, owner_->ClientPoint(point));
     *effect = Filter(answer, *effect);
     return S_OK;
   }
@@ -165,8 +162,7 @@ class COleDropTarget::Adapter : public IDropTarget {
     const DWORD offered = *effect;
     DROPEFFECT dropped = owner_->OnDropEx(window, &owner_->data_object_, offered, offered, client);
     if (dropped == static_cast<DROPEFFECT>(-1)) {
-      dropped = owner_->OnDrop(window, &owner_->data_object_, offered, client) ? offered
-                                                                              : DROPEFFECT_NONE;
+      dropped = owner_->OnDrop(window, &owner_->data_object_, offered, client) ? offered : DROPEFFECT_NONE;
     }
     *effect = dropped;
     owner_->data_object_.Release();
@@ -198,26 +194,22 @@ void COleDropTarget::Revoke() {
 }
 
 // The defaults hand a view's drag to the view itself; other windows accept nothing.
-DROPEFFECT COleDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
-                                       CPoint point) {
+DROPEFFECT COleDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
   CView* view = DYNAMIC_DOWNCAST(CView, pWnd);
   return view ? view->OnDragEnter(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
 }
-DROPEFFECT COleDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
-                                      CPoint point) {
+DROPEFFECT COleDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
   CView* view = DYNAMIC_DOWNCAST(CView, pWnd);
   return view ? view->OnDragOver(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
 }
-BOOL COleDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect,
-                            CPoint point) {
+BOOL COleDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
   CView* view = DYNAMIC_DOWNCAST(CView, pWnd);
   return view ? view->OnDrop(pDataObject, dropEffect, point) : FALSE;
 }
-DROPEFFECT COleDropTarget::OnDropEx(CWnd* pWnd, COleDataObject* pDataObject,
-                                    DROPEFFECT dropDefault, DROPEFFECT dropList, CPoint point) {
+DROPEFFECT COleDropTarget::OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault,
+                                    DROPEFFECT dropList, CPoint point) {
   CView* view = DYNAMIC_DOWNCAST(CView, pWnd);
-  return view ? view->OnDropEx(pDataObject, dropDefault, dropList, point)
-              : static_cast<DROPEFFECT>(-1);
+  return view ? view->OnDropEx(pDataObject, dropDefault, dropList, point) : static_cast<DROPEFFECT>(-1);
 }
 void COleDropTarget::OnDragLeave(CWnd* pWnd) {
   if (CView* view = DYNAMIC_DOWNCAST(CView, pWnd)) view->OnDragLeave();
@@ -245,11 +237,9 @@ DROPEFFECT COleDropTarget::OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint poi
     scroll_entered_ = now;
     last_scroll_ = base::TimeTicks();
   }
-  const DROPEFFECT effect =
-      DROPEFFECT_SCROLL | ((dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE);
+  const DROPEFFECT effect = DROPEFFECT_SCROLL | ((dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE);
   if ((now - scroll_entered_).InMilliseconds() < static_cast<int64_t>(nScrollDelay)) return effect;
-  if (!last_scroll_.is_null() &&
-      (now - last_scroll_).InMilliseconds() < static_cast<int64_t>(nScrollInterval)) {
+  if (!last_scroll_.is_null() && (now - last_scroll_).InMilliseconds() < static_cast<int64_t>(nScrollInterval)) {
     return effect;
   }
   last_scroll_ = now;

@@ -71,9 +71,7 @@ CMFCRibbonBar::~CMFCRibbonBar() {
   RemoveAllFromTabs();
 }
 
-BOOL CMFCRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
-  return CreateEx(pParentWnd, 0, dwStyle, nID);
-}
+BOOL CMFCRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) { return CreateEx(pParentWnd, 0, dwStyle, nID); }
 
 BOOL CMFCRibbonBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, UINT nID) {
   if (pParentWnd == nullptr) return FALSE;
@@ -102,30 +100,28 @@ void CMFCRibbonBar::SetApplicationButton(CMFCRibbonApplicationButton* pButton, C
   if (pButton != nullptr) pButton->SetParentRibbonBar(this);
 }
 
-CMFCRibbonMainPanel* CMFCRibbonBar::AddMainCategory(LPCWSTR lpszName, UINT uiSmallImagesResID,
-                                                    UINT uiLargeImagesResID, CSize sizeSmallImage,
-                                                    CSize sizeLargeImage, CRuntimeClass* pRTI) {
+CMFCRibbonMainPanel* CMFCRibbonBar::AddMainCategory(LPCWSTR lpszName, UINT uiSmallImagesResID, UINT uiLargeImagesResID,
+                                                    CSize sizeSmallImage, CSize sizeLargeImage, CRuntimeClass* pRTI) {
   if (m_pMainCategory != nullptr) {
     delete m_pMainCategory;
     m_pMainCategory = nullptr;
     RefreshQuickAccess();
   }
-  m_pMainCategory = new CMFCRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID,
-                                           sizeSmallImage, sizeLargeImage);
-  CRuntimeClass* panelClass =
-      pRTI != nullptr && pRTI->IsDerivedFrom(RUNTIME_CLASS(CMFCRibbonMainPanel)) ? pRTI
-                                                                                 : RUNTIME_CLASS(CMFCRibbonMainPanel);
+  m_pMainCategory =
+      new CMFCRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage, sizeLargeImage);
+  CRuntimeClass* panelClass = pRTI != nullptr && pRTI->IsDerivedFrom(RUNTIME_CLASS(CMFCRibbonMainPanel))
+                                  ? pRTI
+                                  : RUNTIME_CLASS(CMFCRibbonMainPanel);
   return static_cast<CMFCRibbonMainPanel*>(m_pMainCategory->AddPanel(lpszName, nullptr, panelClass));
 }
 
 CMFCRibbonMainPanel* CMFCRibbonBar::GetMainPanel() const {
-  return m_pMainCategory != nullptr ? DYNAMIC_DOWNCAST(CMFCRibbonMainPanel, m_pMainCategory->GetPanel(0))
-                                    : nullptr;
+  return m_pMainCategory != nullptr ? DYNAMIC_DOWNCAST(CMFCRibbonMainPanel, m_pMainCategory->GetPanel(0)) : nullptr;
 }
 
-CMFCRibbonCategory* CMFCRibbonBar::AddCategory(LPCWSTR lpszName, UINT uiSmallImagesResID,
-                                               UINT uiLargeImagesResID, CSize sizeSmallImage,
-                                               CSize sizeLargeImage, int nInsertAt, CRuntimeClass* pRTI) {
+CMFCRibbonCategory* CMFCRibbonBar::AddCategory(LPCWSTR lpszName, UINT uiSmallImagesResID, UINT uiLargeImagesResID,
+                                               CSize sizeSmallImage, CSize sizeLargeImage, int nInsertAt,
+                                               CRuntimeClass* pRTI) {
   CMFCRibbonCategory* category = nullptr;
   if (pRTI != nullptr && pRTI->IsDerivedFrom(RUNTIME_CLASS(CMFCRibbonCategory))) {
     category = static_cast<CMFCRibbonCategory*>(pRTI->CreateObject());
@@ -138,8 +134,8 @@ CMFCRibbonCategory* CMFCRibbonBar::AddCategory(LPCWSTR lpszName, UINT uiSmallIma
     if (uiSmallImagesResID != 0) category->GetSmallImages().Load(uiSmallImagesResID);
     if (uiLargeImagesResID != 0) category->GetLargeImages().Load(uiLargeImagesResID);
   } else {
-    category = new CMFCRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID,
-                                      sizeSmallImage, sizeLargeImage);
+    category =
+        new CMFCRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage, sizeLargeImage);
   }
   if (nInsertAt < 0 || nInsertAt >= GetCategoryCount()) {
     m_arCategories.Add(category);
@@ -380,8 +376,8 @@ void CMFCRibbonBar::LayoutTabRow(CDC* pDC, const CRect& rectClient) {
   }
   int right = rectClient.right;
   for (int i = 2; i >= 0; --i) {
-    m_rectCaptionButtons[i] = m_bMaximizeMode ? CRect(right - kCaptionButtonWidth, 1, right, ribbon::kTabRowHeight - 1)
-                                              : CRect();
+    m_rectCaptionButtons[i] =
+        m_bMaximizeMode ? CRect(right - kCaptionButtonWidth, 1, right, ribbon::kTabRowHeight - 1) : CRect();
     if (m_bMaximizeMode) right -= kCaptionButtonWidth;
   }
   // The category tabs keep their room: from the first element that would reach over them
@@ -417,8 +413,8 @@ void CMFCRibbonBar::RecalcLayout() {
   CFont* old = dc.SelectObject(&m_font);
   LayoutTabRow(&dc, client);
   if (m_pActiveCategory != nullptr && !m_bIsMinimized) {
-    m_pActiveCategory->Layout(&dc, CRect(client.left, ribbon::kTabRowHeight, client.right,
-                                         ribbon::kTabRowHeight + ribbon::kPanelAreaHeight));
+    m_pActiveCategory->Layout(
+        &dc, CRect(client.left, ribbon::kTabRowHeight, client.right, ribbon::kTabRowHeight + ribbon::kPanelAreaHeight));
   }
   dc.SelectObject(old);
   Invalidate();
@@ -558,11 +554,13 @@ void CMFCRibbonBar::OnDrawBar(CDC* pDC) {
     pDC->DrawText(CString(category->GetName()), &rectText, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
   }
   for (INT_PTR i = 0; i < m_arTabElements.GetSize(); ++i) {
-    if (m_arTabElements[i]->IsVisible() && !m_arTabElements[i]->GetRect().IsRectEmpty()) m_arTabElements[i]->OnDraw(pDC);
+    if (m_arTabElements[i]->IsVisible() && !m_arTabElements[i]->GetRect().IsRectEmpty())
+      m_arTabElements[i]->OnDraw(pDC);
   }
   DrawCaptionButtons(pDC);
   if (m_pActiveCategory == nullptr || m_bIsMinimized) return;
-  const CRect panels(client.left, ribbon::kTabRowHeight, client.right, ribbon::kTabRowHeight + ribbon::kPanelAreaHeight);
+  const CRect panels(client.left, ribbon::kTabRowHeight, client.right,
+                     ribbon::kTabRowHeight + ribbon::kPanelAreaHeight);
   pDC->FillSolidRect(&panels, look->GetLookColors().clrTabActive);
   m_pActiveCategory->OnDraw(pDC);
 }

@@ -69,9 +69,7 @@ CString CMFCRibbonBaseElement::GetToolTipText() const {
   return text;
 }
 
-void CMFCRibbonBaseElement::SetToolTipText(LPCWSTR lpszText) {
-  m_strToolTip = lpszText != nullptr ? lpszText : u"";
-}
+void CMFCRibbonBaseElement::SetToolTipText(LPCWSTR lpszText) { m_strToolTip = lpszText != nullptr ? lpszText : u""; }
 
 void CMFCRibbonBaseElement::SetKeys(LPCWSTR lpszKeys, LPCWSTR lpszMenuKeys) {
   m_strKeys = lpszKeys != nullptr ? lpszKeys : u"";
@@ -97,9 +95,7 @@ CSize CMFCRibbonBaseElement::GetRegularSize(CDC* pDC) {
 CSize CMFCRibbonBaseElement::GetCompactSize(CDC* pDC) { return GetRegularSize(pDC); }
 CSize CMFCRibbonBaseElement::GetIntermediateSize(CDC* pDC) { return GetRegularSize(pDC); }
 
-void CMFCRibbonBaseElement::OnCalcTextSize(CDC* pDC) {
-  m_sizeTextRight = ribbon::MeasureLabel(pDC, m_strText);
-}
+void CMFCRibbonBaseElement::OnCalcTextSize(CDC* pDC) { m_sizeTextRight = ribbon::MeasureLabel(pDC, m_strText); }
 
 void CMFCRibbonBaseElement::OnDraw(CDC* pDC) {
   if (pDC == nullptr || m_rect.IsRectEmpty()) return;
@@ -109,8 +105,8 @@ void CMFCRibbonBaseElement::OnDraw(CDC* pDC) {
   DrawRibbonText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER, text);
 }
 
-int CMFCRibbonBaseElement::DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText,
-                                          UINT uiDTFlags, COLORREF clrText) {
+int CMFCRibbonBaseElement::DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
+                                          COLORREF clrText) {
   if (pDC == nullptr) return 0;
   const COLORREF previous = clrText != static_cast<COLORREF>(-1) ? pDC->SetTextColor(clrText) : 0;
   const int mode = pDC->SetBkMode(TRANSPARENT);
@@ -144,8 +140,7 @@ BOOL CMFCRibbonBaseElement::NotifyCommand(BOOL bWithDelay) {
   return TRUE;
 }
 
-void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CCmdTarget* pTarget,
-                                          BOOL bDisableIfNoHndler) {
+void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
   if (pCmdUI == nullptr || pTarget == nullptr || m_nID == 0 || LOWORD(m_nID) == 0xFFFF) return;
   pCmdUI->m_pUpdated = this;
   pCmdUI->m_nID = m_nID;
@@ -160,9 +155,7 @@ void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CCmdTarget* p
   pCmdUI->m_pUpdated = nullptr;
 }
 
-CMFCRibbonBaseElement* CMFCRibbonBaseElement::FindByID(UINT uiCmdID) {
-  return m_nID == uiCmdID ? this : nullptr;
-}
+CMFCRibbonBaseElement* CMFCRibbonBaseElement::FindByID(UINT uiCmdID) { return m_nID == uiCmdID ? this : nullptr; }
 
 CMFCRibbonBaseElement* CMFCRibbonBaseElement::FindByData(DWORD_PTR dwData) {
   return m_dwData == dwData ? this : nullptr;

@@ -20,8 +20,8 @@ IMPLEMENT_DYNCREATE(CMFCRibbonApplicationButton, CMFCRibbonButton)
 
 CMFCRibbonButton::CMFCRibbonButton() = default;
 
-CMFCRibbonButton::CMFCRibbonButton(UINT nID, LPCWSTR lpszText, int nSmallImageIndex,
-                                   int nLargeImageIndex, BOOL bAlwaysShowDescription)
+CMFCRibbonButton::CMFCRibbonButton(UINT nID, LPCWSTR lpszText, int nSmallImageIndex, int nLargeImageIndex,
+                                   BOOL bAlwaysShowDescription)
     : m_nSmallImageIndex(nSmallImageIndex),
       m_nLargeImageIndex(nLargeImageIndex),
       m_bAlwaysShowDescription(bAlwaysShowDescription) {
@@ -29,9 +29,8 @@ CMFCRibbonButton::CMFCRibbonButton(UINT nID, LPCWSTR lpszText, int nSmallImageIn
   SetText(lpszText);
 }
 
-CMFCRibbonButton::CMFCRibbonButton(UINT nID, LPCWSTR lpszText, HICON hIcon,
-                                   BOOL bAlwaysShowDescription, HICON hIconSmall,
-                                   BOOL bAutoDestroyIcon, BOOL bAlphaBlendIcon)
+CMFCRibbonButton::CMFCRibbonButton(UINT nID, LPCWSTR lpszText, HICON hIcon, BOOL bAlwaysShowDescription,
+                                   HICON hIconSmall, BOOL bAutoDestroyIcon, BOOL bAlphaBlendIcon)
     : m_hIcon(hIcon),
       m_hIconSmall(hIconSmall),
       m_bAutoDestroyIcon(bAutoDestroyIcon),
@@ -109,8 +108,7 @@ void CMFCRibbonButton::SetImageIndex(int nIndex, BOOL bLargeImage) {
 }
 
 BOOL CMFCRibbonButton::IsLargeMode() const {
-  return m_bIsAlwaysLarge && !m_bIsMenuMode && !m_bQuickAccessMode && !m_bIsTabElement &&
-         m_pParent != nullptr;
+  return m_bIsAlwaysLarge && !m_bIsMenuMode && !m_bQuickAccessMode && !m_bIsTabElement && m_pParent != nullptr;
 }
 
 void CMFCRibbonButton::SetParentCategory(CMFCRibbonCategory* pParent) {
@@ -136,8 +134,7 @@ BOOL CMFCRibbonButton::DrawImage(CDC* pDC, CRect rectImage, BOOL bLarge) {
   const int size = bLarge ? ribbon::kLargeImage : ribbon::kSmallImage;
   HICON icon = bLarge ? m_hIcon : (m_hIconSmall != nullptr ? m_hIconSmall : m_hIcon);
   if (icon != nullptr) {
-    return DrawIconEx(pDC->GetSafeHdc(), rectImage.left, rectImage.top, icon, size, size, 0,
-                      nullptr, DI_NORMAL);
+    return DrawIconEx(pDC->GetSafeHdc(), rectImage.left, rectImage.top, icon, size, size, 0, nullptr, DI_NORMAL);
   }
   CMFCToolBarImages* images = GetImages(bLarge);
   const int index = bLarge ? m_nLargeImageIndex : m_nSmallImageIndex;
@@ -149,8 +146,7 @@ CSize CMFCRibbonButton::GetRegularSize(CDC* pDC) {
   const int arrow = HasMenu() ? ribbon::kMenuArrowWidth : 0;
   if (m_bIsMenuMode) {
     const int image = ribbon::kSmallImage + 2 * m_szMargin.cx;
-    return CSize(image + m_sizeTextRight.cx + 3 * m_szMargin.cx + ribbon::kMenuArrowWidth,
-                 ribbon::kSmallRowHeight);
+    return CSize(image + m_sizeTextRight.cx + 3 * m_szMargin.cx + ribbon::kMenuArrowWidth, ribbon::kSmallRowHeight);
   }
   if (IsLargeMode()) {
     // The label wraps at its middle blank: the wider half decides the width.
@@ -160,14 +156,12 @@ CSize CMFCRibbonButton::GetRegularSize(CDC* pDC) {
       textWidth = std::max(ribbon::MeasureLabel(pDC, m_strText.Left(blank)).cx,
                            ribbon::MeasureLabel(pDC, m_strText.Mid(blank + 1)).cx + arrow);
     }
-    return CSize(std::max(ribbon::kLargeImage + 2 * m_szMargin.cx,
-                          textWidth + 2 * m_szMargin.cx),
+    return CSize(std::max(ribbon::kLargeImage + 2 * m_szMargin.cx, textWidth + 2 * m_szMargin.cx),
                  ribbon::kLargeButtonHeight);
   }
   const int image = HasImage(FALSE) ? ribbon::kSmallImage + m_szMargin.cx : 0;
   const int text = m_sizeTextRight.cx > 0 ? m_sizeTextRight.cx + m_szMargin.cx : 0;
-  return CSize(m_szMargin.cx + image + text + arrow + m_szMargin.cx / 2,
-               ribbon::kSmallRowHeight);
+  return CSize(m_szMargin.cx + image + text + arrow + m_szMargin.cx / 2, ribbon::kSmallRowHeight);
 }
 
 CSize CMFCRibbonButton::GetCompactSize(CDC* pDC) {
@@ -177,26 +171,28 @@ CSize CMFCRibbonButton::GetCompactSize(CDC* pDC) {
   if (IsQuickAccessMode() && HasImage(FALSE) && !m_strText.IsEmpty()) {
     image += m_szMargin.cx + ribbon::MeasureLabel(pDC, m_strText).cx;
   }
-  return CSize(image + 2 * m_szMargin.cx + (HasMenu() ? ribbon::kMenuArrowWidth : 0),
-               ribbon::kSmallRowHeight);
+  return CSize(image + 2 * m_szMargin.cx + (HasMenu() ? ribbon::kMenuArrowWidth : 0), ribbon::kSmallRowHeight);
 }
 
 void CMFCRibbonButton::OnDraw(CDC* pDC) {
   if (pDC == nullptr || m_rect.IsRectEmpty()) return;
   CMFCVisualManager* look = CMFCVisualManager::GetInstance();
   if (m_bIsMenuMode) {
-    const COLORREF text = m_bIsDisabled ? look->GetLookColors().clrGrayText
-                                        : look->OnFillRibbonMenuItem(pDC, m_rect, m_bIsHighlighted);
+    const COLORREF text =
+        m_bIsDisabled ? look->GetLookColors().clrGrayText : look->OnFillRibbonMenuItem(pDC, m_rect, m_bIsHighlighted);
     const CRect image(m_rect.left + m_szMargin.cx, m_rect.CenterPoint().y - ribbon::kSmallImage / 2,
                       m_rect.left + m_szMargin.cx + ribbon::kSmallImage,
                       m_rect.CenterPoint().y + ribbon::kSmallImage / 2);
-    if (m_bIsChecked) look->OnDrawMenuCheck(pDC, image, !m_bIsDisabled);
-    else DrawImage(pDC, image, FALSE);
+    if (m_bIsChecked)
+      look->OnDrawMenuCheck(pDC, image, !m_bIsDisabled);
+    else
+      DrawImage(pDC, image, FALSE);
     CRect rectText = m_rect;
     rectText.left = image.right + 2 * m_szMargin.cx;
     DrawRibbonText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER, text);
     if (m_arSubItems.GetSize() > 0 || m_hMenu != nullptr) {
-      ribbon::DrawDropArrow(pDC, CPoint(m_rect.right - ribbon::kMenuArrowWidth / 2, m_rect.CenterPoint().y), text, true);
+      ribbon::DrawDropArrow(pDC, CPoint(m_rect.right - ribbon::kMenuArrowWidth / 2, m_rect.CenterPoint().y), text,
+                            true);
     }
     return;
   }
@@ -207,7 +203,8 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
     const int x = m_rect.CenterPoint().x - ribbon::kLargeImage / 2;
     CRect image(x, m_rect.top + 2, x + ribbon::kLargeImage, m_rect.top + 2 + ribbon::kLargeImage);
     if (!DrawImage(pDC, image, TRUE)) {
-      image.OffsetRect((ribbon::kLargeImage - ribbon::kSmallImage) / 2, (ribbon::kLargeImage - ribbon::kSmallImage) / 2);
+      image.OffsetRect((ribbon::kLargeImage - ribbon::kSmallImage) / 2,
+                       (ribbon::kLargeImage - ribbon::kSmallImage) / 2);
       DrawImage(pDC, image, FALSE);
     }
     CRect rectText(m_rect.left + 1, m_rect.top + ribbon::kLargeImage + 4, m_rect.right - 1, m_rect.bottom);
@@ -241,13 +238,13 @@ void CMFCRibbonButton::DrawLargeLabelWithArrow(CDC* pDC, const CRect& rectText, 
   const int line = ribbon::MeasureLabel(pDC, m_strText).cy;
   const CRect rectFirst(rectText.left, rectText.top, rectText.right, rectText.top + line);
   DrawRibbonText(pDC, first, rectFirst, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS, text);
-  const int width = std::min<int>(ribbon::MeasureLabel(pDC, second).cx,
-                                  std::max(0, rectText.Width() - ribbon::kMenuArrowWidth));
+  const int width =
+      std::min<int>(ribbon::MeasureLabel(pDC, second).cx, std::max(0, rectText.Width() - ribbon::kMenuArrowWidth));
   const int left = std::max<int>(rectText.left, rectText.CenterPoint().x - (width + ribbon::kMenuArrowWidth) / 2);
   const CRect rectSecond(left, rectFirst.bottom, left + width, rectFirst.bottom + line);
   DrawRibbonText(pDC, second, rectSecond, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS, text);
-  ribbon::DrawDropArrow(pDC, CPoint(rectSecond.right + ribbon::kMenuArrowWidth / 2, rectSecond.CenterPoint().y),
-                        text, false);
+  ribbon::DrawDropArrow(pDC, CPoint(rectSecond.right + ribbon::kMenuArrowWidth / 2, rectSecond.CenterPoint().y), text,
+                        false);
 }
 
 CRect CMFCRibbonButton::GetMenuRect() const {
@@ -281,8 +278,7 @@ void CMFCRibbonButton::OnShowPopupMenu() {
   ribbon::TrackElementsMenu(request);
 }
 
-void CMFCRibbonButton::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CCmdTarget* pTarget,
-                                     BOOL bDisableIfNoHndler) {
+void CMFCRibbonButton::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
   // A button whose only job is to open its menu has no command handler, so it is not
   // disabled for the lack of one; an update handler of its ID still enables or disables it.
   if (HasMenu() && !m_bIsDefaultCommand) bDisableIfNoHndler = FALSE;
@@ -368,8 +364,8 @@ void CMFCRibbonApplicationButton::OnDraw(CDC* pDC) {
   const int cy = std::min<int>(size.cy, m_rect.Height());
   const int cx = size.cy > 0 ? size.cx * cy / size.cy : 0;
   const int x = m_rect.CenterPoint().x - cx / 2;
-  TransparentBlt(pDC->GetSafeHdc(), x, m_rect.top + (m_rect.Height() - cy) / 2, cx, cy,
-                 memory.GetSafeHdc(), 0, 0, size.cx, size.cy, RGB(255, 0, 255));
+  TransparentBlt(pDC->GetSafeHdc(), x, m_rect.top + (m_rect.Height() - cy) / 2, cx, cy, memory.GetSafeHdc(), 0, 0,
+                 size.cx, size.cy, RGB(255, 0, 255));
   SelectObject(memory.GetSafeHdc(), old);
 }
 

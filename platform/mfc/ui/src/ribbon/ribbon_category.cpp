@@ -8,9 +8,8 @@ IMPLEMENT_DYNCREATE(CMFCRibbonCategory, CObject)
 
 CMFCRibbonCategory::CMFCRibbonCategory() = default;
 
-CMFCRibbonCategory::CMFCRibbonCategory(CMFCRibbonBar* pParentRibbonBar, LPCWSTR lpszName,
-                                       UINT uiSmallImagesResID, UINT uiLargeImagesResID,
-                                       CSize sizeSmallImage, CSize sizeLargeImage)
+CMFCRibbonCategory::CMFCRibbonCategory(CMFCRibbonBar* pParentRibbonBar, LPCWSTR lpszName, UINT uiSmallImagesResID,
+                                       UINT uiLargeImagesResID, CSize sizeSmallImage, CSize sizeLargeImage)
     : m_pParentRibbonBar(pParentRibbonBar) {
   SetName(lpszName);
   m_SmallImages.SetImageSize(sizeSmallImage);

@@ -9,8 +9,8 @@
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/visual_manager.h"
 #include "ribbon_metrics.h"
-#include "win32/input.h"
 #include "win32/dialog_message.h"
+#include "win32/input.h"
 #include "win32/menu.h"
 
 IMPLEMENT_DYNCREATE(CMFCRibbonEdit, CMFCRibbonButton)
@@ -125,8 +125,8 @@ void CMFCRibbonEdit::OpenEditBox() {
   if (m_pRibbonBar == nullptr || m_pRibbonBar->GetSafeHwnd() == nullptr) return;
   if (m_pWndEdit == nullptr) {
     m_pWndEdit = new RibbonEditBox(this);
-    if (!m_pWndEdit->Create(WS_CHILD | ES_AUTOHSCROLL | (m_bHasSpinButtons ? ES_NUMBER : 0),
-                            GetFieldRect(), m_pRibbonBar, m_nID)) {
+    if (!m_pWndEdit->Create(WS_CHILD | ES_AUTOHSCROLL | (m_bHasSpinButtons ? ES_NUMBER : 0), GetFieldRect(),
+                            m_pRibbonBar, m_nID)) {
       delete m_pWndEdit;
       m_pWndEdit = nullptr;
       return;
@@ -163,8 +163,7 @@ void CMFCRibbonEdit::CopyFrom(const CMFCRibbonBaseElement& src) {
   m_nMax = edit->m_nMax;
 }
 
-CMFCRibbonComboBox::CMFCRibbonComboBox(UINT nID, BOOL bHasEditBox, int nWidth, LPCWSTR lpszLabel,
-                                       int nImage)
+CMFCRibbonComboBox::CMFCRibbonComboBox(UINT nID, BOOL bHasEditBox, int nWidth, LPCWSTR lpszLabel, int nImage)
     : CMFCRibbonEdit(nID, nWidth, lpszLabel, nImage), m_bHasEditBox(bHasEditBox) {}
 
 INT_PTR CMFCRibbonComboBox::AddItem(LPCWSTR lpszItem, DWORD_PTR dwData) {
@@ -236,14 +235,13 @@ int CMFCRibbonComboBox::TrackItems() {
   CMenu menu;
   menu.CreatePopupMenu();
   for (INT_PTR i = 0; i < m_lstItems.GetSize(); ++i) {
-    menu.AppendMenu(MF_STRING | (i == m_iSelIndex ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1),
-                    m_lstItems[i]);
+    menu.AppendMenu(MF_STRING | (i == m_iSelIndex ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1), m_lstItems[i]);
   }
   const CRect field = GetFieldRect();
   CPoint corner(field.left, field.bottom);
   m_pRibbonBar->ClientToScreen(&corner);
-  const UINT chosen = static_cast<UINT>(
-      menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTBUTTON, corner.x, corner.y, m_pRibbonBar));
+  const UINT chosen =
+      static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTBUTTON, corner.x, corner.y, m_pRibbonBar));
   return chosen == 0 ? -1 : static_cast<int>(chosen) - 1;
 }
 

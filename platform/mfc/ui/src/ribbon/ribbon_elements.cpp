@@ -168,8 +168,7 @@ void CMFCRibbonButtonsGroup::OnLButtonUp(CPoint point) {
   if (pressed != nullptr) pressed->OnLButtonUp(point);
 }
 
-void CMFCRibbonButtonsGroup::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CCmdTarget* pTarget,
-                                           BOOL bDisableIfNoHndler) {
+void CMFCRibbonButtonsGroup::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
   for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i) {
     m_arButtons[i]->OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
   }

@@ -141,8 +141,7 @@ void CMFCRibbonPanel::OnDraw(CDC* pDC) {
                       m_rect.bottom - 1);
   const COLORREF text = CMFCVisualManager::GetInstance()->OnDrawRibbonPanel(pDC, m_rect, caption);
   CRect rectText = caption;
-  m_btnDefault.DrawRibbonText(pDC, m_strName, rectText, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS,
-                              text);
+  m_btnDefault.DrawRibbonText(pDC, m_strName, rectText, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS, text);
   for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
     if (m_arElements[i]->IsVisible()) m_arElements[i]->OnDraw(pDC);
   }

@@ -29,9 +29,7 @@ class CustomizeLine : public CMFCRibbonButton {
     SetDefaultMenuLook(TRUE);
   }
 
-  void OnUpdateCmdUI(CMFCRibbonCmdUI*, CCmdTarget*, BOOL) override {
-    m_bIsChecked = m_pOriginal->IsVisible();
-  }
+  void OnUpdateCmdUI(CMFCRibbonCmdUI*, CCmdTarget*, BOOL) override { m_bIsChecked = m_pOriginal->IsVisible(); }
   CSize GetRegularSize(CDC* pDC) override {
     const CSize size = CMFCRibbonButton::GetRegularSize(pDC);
     return CSize(size.cx + ribbon::MeasureLabel(pDC, m_pOriginal->GetText()).cx + 4 * ribbon::kTextMargin, size.cy);
@@ -69,7 +67,8 @@ void CMFCRibbonStatusBarPane::SetAlmostLargeText(LPCWSTR lpszAlmostLargeText) {
 
 CSize CMFCRibbonStatusBarPane::GetRegularSize(CDC* pDC) {
   if (m_bIsMenuMode) return CMFCRibbonButton::GetRegularSize(pDC);
-  const int text = std::max(ribbon::MeasureLabel(pDC, m_strText).cx, ribbon::MeasureLabel(pDC, m_strAlmostLargeText).cx);
+  const int text =
+      std::max(ribbon::MeasureLabel(pDC, m_strText).cx, ribbon::MeasureLabel(pDC, m_strAlmostLargeText).cx);
   const int icon = m_hIcon != nullptr ? ribbon::kSmallImage + ribbon::kTextMargin : 0;
   return CSize(icon + text + 2 * ribbon::kTextMargin, ribbon::kStatusBarHeight - 2);
 }
@@ -83,8 +82,8 @@ void CMFCRibbonStatusBarPane::OnDraw(CDC* pDC) {
   const COLORREF text = CMFCVisualManager::GetInstance()->OnDrawRibbonStatusBarPane(pDC, m_rect, FALSE);
   int x = m_rect.left + ribbon::kTextMargin;
   if (m_hIcon != nullptr) {
-    DrawIconEx(pDC->GetSafeHdc(), x, m_rect.CenterPoint().y - ribbon::kSmallImage / 2, m_hIcon,
-               ribbon::kSmallImage, ribbon::kSmallImage, 0, nullptr, DI_NORMAL);
+    DrawIconEx(pDC->GetSafeHdc(), x, m_rect.CenterPoint().y - ribbon::kSmallImage / 2, m_hIcon, ribbon::kSmallImage,
+               ribbon::kSmallImage, 0, nullptr, DI_NORMAL);
     x += ribbon::kSmallImage + ribbon::kTextMargin;
   }
   const UINT align = m_nTextAlign == TA_CENTER ? DT_CENTER : m_nTextAlign == TA_RIGHT ? DT_RIGHT : DT_LEFT;
@@ -118,8 +117,8 @@ BOOL CMFCRibbonStatusBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dw
   return TRUE;
 }
 
-void CMFCRibbonStatusBar::AddTo(CMFCRibbonElementArray& elements, CStringArray& labels,
-                                CMFCRibbonBaseElement* pElement, LPCWSTR lpszLabel, BOOL bIsVisible) {
+void CMFCRibbonStatusBar::AddTo(CMFCRibbonElementArray& elements, CStringArray& labels, CMFCRibbonBaseElement* pElement,
+                                LPCWSTR lpszLabel, BOOL bIsVisible) {
   if (pElement == nullptr) return;
   pElement->SetParentRibbonBar(this);
   pElement->SetVisible(bIsVisible);

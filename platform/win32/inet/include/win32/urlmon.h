@@ -38,7 +38,6 @@ using LPBINDSTATUSCALLBACK = IBindStatusCallback*;
 // INET_E_REDIRECT_FAILED for a redirect to another host, or too many;
 // INET_E_RESOURCE_NOT_FOUND for a 404 or 410 answer; INET_E_DOWNLOAD_FAILURE for any other
 // answer, a cut or malformed one, or a file that cannot be written.
-HRESULT URLDownloadToFileW(LPUNKNOWN caller, LPCWSTR url, LPCWSTR file, DWORD reserved,
-                           LPBINDSTATUSCALLBACK callback);
+HRESULT URLDownloadToFileW(LPUNKNOWN caller, LPCWSTR url, LPCWSTR file, DWORD reserved, LPBINDSTATUSCALLBACK callback);
 
 #endif  // PLATFORM_WIN32_INET_INCLUDE_WIN32_URLMON_H_

@@ -358,9 +358,7 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 // Checks `check` and unchecks the other buttons from `first` to `last`.
 BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
 
-inline BOOL SetDlgItemText(HWND dialog, int id, LPCWSTR text) {
-  return SetDlgItemTextW(dialog, id, text);
-}
+inline BOOL SetDlgItemText(HWND dialog, int id, LPCWSTR text) { return SetDlgItemTextW(dialog, id, text); }
 inline UINT GetDlgItemText(HWND dialog, int id, LPWSTR buffer, int max_count) {
   return GetDlgItemTextW(dialog, id, buffer, max_count);
 }

@@ -88,8 +88,7 @@ namespace win32 {
 
 // How the printing layer plugs its DCs into CreateDC/CreateIC: called for any device
 // other than "DISPLAY", with the caller's arguments; null refuses the device.
-using PrinterDCFactory = HDC (*)(LPCWSTR driver, LPCWSTR device, const void* devmode,
-                                 bool information_only);
+using PrinterDCFactory = HDC (*)(LPCWSTR driver, LPCWSTR device, const void* devmode, bool information_only);
 void SetPrinterDCFactory(PrinterDCFactory factory);
 
 }  // namespace win32

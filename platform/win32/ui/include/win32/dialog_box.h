@@ -40,22 +40,20 @@
 
 using DLGPROC = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 
-HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* dialog_template,
-                                HWND parent, DLGPROC procedure, LPARAM init_param);
+HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* dialog_template, HWND parent,
+                                DLGPROC procedure, LPARAM init_param);
 // The template `name` of `instance` (null: the program); null with
 // ERROR_RESOURCE_NAME_NOT_FOUND when the module has none.
-HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure,
-                        LPARAM init_param);
+HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure, LPARAM init_param);
 
 // Runs the dialog modally: its owner (the top-level window of `parent`) is disabled, the
 // dialog shown and announced as a modal loop (win32/modal_loop.h), and the thread's
 // messages run through IsDialogMessage until EndDialog; the owner is enabled again before
 // the dialog is destroyed. Answers EndDialog's result, or -1 when the dialog could not be
 // made. A WM_QUIT ends the loop (answering 0) and is posted again.
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* dialog_template,
-                                HWND parent, DLGPROC procedure, LPARAM init_param);
-INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure,
-                        LPARAM init_param);
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* dialog_template, HWND parent,
+                                DLGPROC procedure, LPARAM init_param);
+INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure, LPARAM init_param);
 
 // Ends a modal dialog with `result` (its loop returns once the current message is
 // handled) and hides it; on a modeless dialog it only hides it.
@@ -78,20 +76,18 @@ bool DialogEnded(HWND dialog, INT_PTR* result);
 
 }  // namespace win32
 
-inline HWND CreateDialogIndirectParam(HINSTANCE instance, const TorviDialogTemplate* dialog_template,
-                                      HWND parent, DLGPROC procedure, LPARAM init_param) {
+inline HWND CreateDialogIndirectParam(HINSTANCE instance, const TorviDialogTemplate* dialog_template, HWND parent,
+                                      DLGPROC procedure, LPARAM init_param) {
   return CreateDialogIndirectParamW(instance, dialog_template, parent, procedure, init_param);
 }
-inline HWND CreateDialogParam(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure,
-                              LPARAM init_param) {
+inline HWND CreateDialogParam(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure, LPARAM init_param) {
   return CreateDialogParamW(instance, name, parent, procedure, init_param);
 }
-inline INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const TorviDialogTemplate* dialog_template,
-                                      HWND parent, DLGPROC procedure, LPARAM init_param) {
+inline INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const TorviDialogTemplate* dialog_template, HWND parent,
+                                      DLGPROC procedure, LPARAM init_param) {
   return DialogBoxIndirectParamW(instance, dialog_template, parent, procedure, init_param);
 }
-inline INT_PTR DialogBoxParam(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure,
-                              LPARAM init_param) {
+inline INT_PTR DialogBoxParam(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC procedure, LPARAM init_param) {
   return DialogBoxParamW(instance, name, parent, procedure, init_param);
 }
 inline LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {

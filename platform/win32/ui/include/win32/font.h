@@ -29,35 +29,26 @@
 
 HFONT CreateFontIndirectW(const LOGFONTW* lplf);
 HFONT CreateFontIndirectA(const LOGFONTA* lplf);
-inline HFONT CreateFontIndirect(const LOGFONTW* lplf) {
-  return CreateFontIndirectW(lplf);
-}
-HFONT CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight,
-                  DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet,
-                  DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality,
-                  DWORD iPitchAndFamily, LPCWSTR pszFaceName);
-inline HFONT CreateFont(int cHeight, int cWidth, int cEscapement, int cOrientation,
-                        int cWeight, DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut,
-                        DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+inline HFONT CreateFontIndirect(const LOGFONTW* lplf) { return CreateFontIndirectW(lplf); }
+HFONT CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                  DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName);
+inline HFONT CreateFont(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                        DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
                         DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName) {
-  return CreateFontW(cHeight, cWidth, cEscapement, cOrientation, cWeight, bItalic,
-                     bUnderline, bStrikeOut, iCharSet, iOutPrecision, iClipPrecision,
-                     iQuality, iPitchAndFamily, pszFaceName);
+  return CreateFontW(cHeight, cWidth, cEscapement, cOrientation, cWeight, bItalic, bUnderline, bStrikeOut, iCharSet,
+                     iOutPrecision, iClipPrecision, iQuality, iPitchAndFamily, pszFaceName);
 }
 
 // Metrics of the font selected into hdc.
 BOOL GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm);
 BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm);
-inline BOOL GetTextMetrics(HDC hdc, LPTEXTMETRICW lptm) {
-  return GetTextMetricsW(hdc, lptm);
-}
+inline BOOL GetTextMetrics(HDC hdc, LPTEXTMETRICW lptm) { return GetTextMetricsW(hdc, lptm); }
 // The face name of the selected font, as it was asked for ("Arial", not the font that
 // stands in for it); returns the length copied, or the length with a terminator when
 // lpName is null.
 int GetTextFaceW(HDC hdc, int c, LPWSTR lpName);
-inline int GetTextFace(HDC hdc, int c, LPWSTR lpName) {
-  return GetTextFaceW(hdc, c, lpName);
-}
+inline int GetTextFace(HDC hdc, int c, LPWSTR lpName) { return GetTextFaceW(hdc, c, lpName); }
 
 namespace win32 {
 

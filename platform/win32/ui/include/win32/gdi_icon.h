@@ -22,8 +22,8 @@ BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo);
 BOOL DrawIcon(HDC hDC, int X, int Y, HICON hIcon);
 // cxWidth/cyWidth 0: the icon's size (or the system's default size with DI_DEFAULTSIZE);
 // DI_NORMAL, DI_IMAGE, DI_MASK. istepIfAniCur and hbrFlickerFreeDraw are not supported.
-BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth,
-                UINT istepIfAniCur, HBRUSH hbrFlickerFreeDraw, UINT diFlags);
+BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth, UINT istepIfAniCur,
+                HBRUSH hbrFlickerFreeDraw, UINT diFlags);
 
 namespace win32 {
 

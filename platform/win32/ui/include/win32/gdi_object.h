@@ -29,8 +29,6 @@ DWORD GetObjectType(HGDIOBJ h);
 // size needed is returned. 0 for a bad handle or a buffer too small for the record.
 int GetObjectW(HANDLE h, int c, LPVOID pv);
 int GetObjectA(HANDLE h, int c, LPVOID pv);
-inline int GetObject(HANDLE h, int c, LPVOID pv) {
-  return GetObjectW(h, c, pv);
-}
+inline int GetObject(HANDLE h, int c, LPVOID pv) { return GetObjectW(h, c, pv); }
 
 #endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_OBJECT_H_

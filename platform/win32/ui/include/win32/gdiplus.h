@@ -80,8 +80,7 @@ struct GdiplusStartupOutput {
 };
 
 // *token receives a value for GdiplusShutdown; output may be null.
-Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
-                      GdiplusStartupOutput* output);
+Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output);
 void GdiplusShutdown(ULONG_PTR token);
 
 class Rect {
@@ -107,8 +106,7 @@ class Color {
   BYTE GetB() const { return static_cast<BYTE>(argb_); }
   COLORREF ToCOLORREF() const { return RGB(GetR(), GetG(), GetB()); }
   static ARGB MakeARGB(BYTE a, BYTE r, BYTE g, BYTE b) {
-    return (static_cast<ARGB>(a) << 24) | (static_cast<ARGB>(r) << 16) |
-           (static_cast<ARGB>(g) << 8) | b;
+    return (static_cast<ARGB>(a) << 24) | (static_cast<ARGB>(r) << 16) | (static_cast<ARGB>(g) << 8) | b;
   }
 
  private:
@@ -172,13 +170,11 @@ class Graphics {
   Status DrawImage(Image* image, INT x, INT y, INT width, INT height);
   Status DrawImage(Image* image, const Rect& destRect);
   // The source rectangle (in pixels) at (x, y), unscaled.
-  Status DrawImage(Image* image, INT x, INT y, INT srcx, INT srcy, INT srcwidth,
-                   INT srcheight, Unit srcUnit);
+  Status DrawImage(Image* image, INT x, INT y, INT srcx, INT srcy, INT srcwidth, INT srcheight, Unit srcUnit);
   // The source rectangle scaled into destRect; image attributes and callbacks are not
   // supported and must be null.
-  Status DrawImage(Image* image, const Rect& destRect, INT srcx, INT srcy, INT srcwidth,
-                   INT srcheight, Unit srcUnit, const void* imageAttributes = nullptr,
-                   void* callback = nullptr, void* callbackData = nullptr);
+  Status DrawImage(Image* image, const Rect& destRect, INT srcx, INT srcy, INT srcwidth, INT srcheight, Unit srcUnit,
+                   const void* imageAttributes = nullptr, void* callback = nullptr, void* callbackData = nullptr);
 
   Status SetInterpolationMode(InterpolationMode mode);
   InterpolationMode GetInterpolationMode() const;

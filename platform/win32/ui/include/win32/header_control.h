@@ -213,39 +213,36 @@ struct NMHDFILTERBTNCLICK {
 };
 using LPNMHDFILTERBTNCLICK = NMHDFILTERBTNCLICK*;
 
-inline int Header_GetItemCount(HWND header) {
-  return static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-}
+inline int Header_GetItemCount(HWND header) { return static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)); }
 inline int Header_InsertItem(HWND header, int index, const HDITEMW* item) {
   return static_cast<int>(
-      SendMessageW(header, HDM_INSERTITEMW, static_cast<WPARAM>(index),
-                   reinterpret_cast<LPARAM>(item)));
+      SendMessageW(header, HDM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 inline BOOL Header_DeleteItem(HWND header, int index) {
   return static_cast<BOOL>(SendMessageW(header, HDM_DELETEITEM, static_cast<WPARAM>(index), 0));
 }
 inline BOOL Header_GetItem(HWND header, int index, HDITEMW* item) {
-  return static_cast<BOOL>(SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(item)));
+  return static_cast<BOOL>(
+      SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 inline BOOL Header_SetItem(HWND header, int index, const HDITEMW* item) {
-  return static_cast<BOOL>(SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(item)));
+  return static_cast<BOOL>(
+      SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 inline BOOL Header_GetItemRect(HWND header, int index, RECT* rect) {
-  return static_cast<BOOL>(SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(rect)));
+  return static_cast<BOOL>(
+      SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
 }
 inline BOOL Header_Layout(HWND header, HDLAYOUT* layout) {
   return static_cast<BOOL>(SendMessageW(header, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(layout)));
 }
 inline BOOL Header_GetOrderArray(HWND header, int count, int* order) {
-  return static_cast<BOOL>(SendMessageW(header, HDM_GETORDERARRAY, static_cast<WPARAM>(count),
-                                        reinterpret_cast<LPARAM>(order)));
+  return static_cast<BOOL>(
+      SendMessageW(header, HDM_GETORDERARRAY, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(order)));
 }
 inline BOOL Header_SetOrderArray(HWND header, int count, const int* order) {
-  return static_cast<BOOL>(SendMessageW(header, HDM_SETORDERARRAY, static_cast<WPARAM>(count),
-                                        reinterpret_cast<LPARAM>(order)));
+  return static_cast<BOOL>(
+      SendMessageW(header, HDM_SETORDERARRAY, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(order)));
 }
 inline int Header_OrderToIndex(HWND header, int order) {
   return static_cast<int>(SendMessageW(header, HDM_ORDERTOINDEX, static_cast<WPARAM>(order), 0));

@@ -49,12 +49,10 @@ BOOL UnhookWindowsHookEx(HHOOK hook);
 // Calls the hook after `hook` in its chain; 0 at the end of the chain.
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wparam, LPARAM lparam);
 
-inline HHOOK SetWindowsHookEx(int hook_id, HOOKPROC procedure, HINSTANCE module,
-                              DWORD thread_id) {
+inline HHOOK SetWindowsHookEx(int hook_id, HOOKPROC procedure, HINSTANCE module, DWORD thread_id) {
   return SetWindowsHookExW(hook_id, procedure, module, thread_id);
 }
-inline HHOOK SetWindowsHookExA(int hook_id, HOOKPROC procedure, HINSTANCE module,
-                               DWORD thread_id) {
+inline HHOOK SetWindowsHookExA(int hook_id, HOOKPROC procedure, HINSTANCE module, DWORD thread_id) {
   return SetWindowsHookExW(hook_id, procedure, module, thread_id);
 }
 

@@ -64,14 +64,10 @@ int ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask);
 BOOL ImageList_Replace(HIMAGELIST himl, int i, HBITMAP hbmImage, HBITMAP hbmMask);
 // i -1 appends; the icon is scaled to the list's size. Returns the index or -1.
 int ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon);
-inline int ImageList_AddIcon(HIMAGELIST himl, HICON hicon) {
-  return ImageList_ReplaceIcon(himl, -1, hicon);
-}
+inline int ImageList_AddIcon(HIMAGELIST himl, HICON hicon) { return ImageList_ReplaceIcon(himl, -1, hicon); }
 // i -1 removes every image.
 BOOL ImageList_Remove(HIMAGELIST himl, int i);
-inline BOOL ImageList_RemoveAll(HIMAGELIST himl) {
-  return ImageList_Remove(himl, -1);
-}
+inline BOOL ImageList_RemoveAll(HIMAGELIST himl) { return ImageList_Remove(himl, -1); }
 // A new icon the caller destroys.
 HICON ImageList_GetIcon(HIMAGELIST himl, int i, UINT flags);
 
@@ -79,7 +75,7 @@ BOOL ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT fStyl
 // dx, dy 0: the whole image (a smaller size draws its top-left part); rgbBk CLR_DEFAULT
 // takes the list's background colour, CLR_NONE draws transparently; rgbFg is the blend
 // colour (CLR_DEFAULT: the highlight colour).
-BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy,
-                      COLORREF rgbBk, COLORREF rgbFg, UINT fStyle);
+BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk, COLORREF rgbFg,
+                      UINT fStyle);
 
 #endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_IMAGE_LIST_H_

@@ -47,14 +47,11 @@
 // LR_LOADTRANSPARENT the colour of the first pixel onto the window colour; the other
 // flags change nothing (every bitmap is a 32-bit DIB section). Null on failure.
 HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad);
-inline HANDLE LoadImage(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy,
-                        UINT fuLoad) {
+inline HANDLE LoadImage(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad) {
   return LoadImageW(hInst, name, type, cx, cy, fuLoad);
 }
 HBITMAP LoadBitmapW(HINSTANCE hInstance, LPCWSTR lpBitmapName);
-inline HBITMAP LoadBitmap(HINSTANCE hInstance, LPCWSTR lpBitmapName) {
-  return LoadBitmapW(hInstance, lpBitmapName);
-}
+inline HBITMAP LoadBitmap(HINSTANCE hInstance, LPCWSTR lpBitmapName) { return LoadBitmapW(hInstance, lpBitmapName); }
 
 namespace win32 {
 
@@ -62,8 +59,7 @@ namespace win32 {
 // when `module` has no resource `name` (a string or MAKEINTRESOURCE id) of the kind
 // `image_type` asks for (IMAGE_BITMAP: RT_BITMAP or a PNG resource, IMAGE_ICON: a
 // complete .ico file). The bytes must stay valid while the module is loaded.
-using ImageResourceFinder = bool (*)(HINSTANCE module, LPCWSTR name, UINT image_type,
-                                     const void** data, size_t* size);
+using ImageResourceFinder = bool (*)(HINSTANCE module, LPCWSTR name, UINT image_type, const void** data, size_t* size);
 void SetImageResourceFinder(ImageResourceFinder finder);
 
 // A bitmap from the bytes of a picture file (or a packed DIB); null when they are not a

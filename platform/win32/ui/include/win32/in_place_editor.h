@@ -31,8 +31,8 @@ struct InPlaceEditResult {
 using InPlaceEditEnd = std::function<void(HWND editor, const InPlaceEditResult& result)>;
 
 // `style` is added to WS_CHILD | WS_VISIBLE. Null when the window cannot be made.
-HWND CreateInPlaceEditor(HWND parent, LPCWSTR window_class, DWORD style, const RECT& rect,
-                         HFONT font, InPlaceEditEnd on_end);
+HWND CreateInPlaceEditor(HWND parent, LPCWSTR window_class, DWORD style, const RECT& rect, HFONT font,
+                         InPlaceEditEnd on_end);
 
 // Ends an open editor as if the user had accepted or cancelled it; false when `editor` is
 // not an open in-place editor.

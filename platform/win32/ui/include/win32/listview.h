@@ -210,9 +210,9 @@ constexpr int kListViewTextMax = 260;
 #define LVHT_EX_GROUP_BACKGROUND 0x80000000
 #define LVHT_EX_GROUP_STATEICON 0x01000000
 #define LVHT_EX_GROUP_SUBSETLINK 0x02000000
-#define LVHT_EX_GROUP                                                                  \
-  (LVHT_EX_GROUP_BACKGROUND | LVHT_EX_GROUP_COLLAPSE | LVHT_EX_GROUP_FOOTER |         \
-   LVHT_EX_GROUP_HEADER | LVHT_EX_GROUP_STATEICON | LVHT_EX_GROUP_SUBSETLINK)
+#define LVHT_EX_GROUP                                                                                \
+  (LVHT_EX_GROUP_BACKGROUND | LVHT_EX_GROUP_COLLAPSE | LVHT_EX_GROUP_FOOTER | LVHT_EX_GROUP_HEADER | \
+   LVHT_EX_GROUP_STATEICON | LVHT_EX_GROUP_SUBSETLINK)
 
 #define LVFI_PARAM 0x0001
 #define LVFI_STRING 0x0002
@@ -648,26 +648,20 @@ using PFNLVGROUPCOMPARE = int(CALLBACK*)(int, int, void*);
 inline LRESULT ListView_Send(HWND list, UINT message, WPARAM wparam, LPARAM lparam) {
   return SendMessageW(list, message, wparam, lparam);
 }
-inline HWND ListView_GetHeader(HWND list) {
-  return reinterpret_cast<HWND>(ListView_Send(list, LVM_GETHEADER, 0, 0));
-}
-inline int ListView_GetItemCount(HWND list) {
-  return static_cast<int>(ListView_Send(list, LVM_GETITEMCOUNT, 0, 0));
-}
+inline HWND ListView_GetHeader(HWND list) { return reinterpret_cast<HWND>(ListView_Send(list, LVM_GETHEADER, 0, 0)); }
+inline int ListView_GetItemCount(HWND list) { return static_cast<int>(ListView_Send(list, LVM_GETITEMCOUNT, 0, 0)); }
 inline int ListView_InsertColumn(HWND list, int column, const LVCOLUMNW* info) {
-  return static_cast<int>(ListView_Send(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column),
-                                        reinterpret_cast<LPARAM>(info)));
+  return static_cast<int>(
+      ListView_Send(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(info)));
 }
 inline BOOL ListView_DeleteColumn(HWND list, int column) {
   return static_cast<BOOL>(ListView_Send(list, LVM_DELETECOLUMN, static_cast<WPARAM>(column), 0));
 }
 inline int ListView_GetColumnWidth(HWND list, int column) {
-  return static_cast<int>(
-      ListView_Send(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+  return static_cast<int>(ListView_Send(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
 }
 inline BOOL ListView_SetColumnWidth(HWND list, int column, int width) {
-  return static_cast<BOOL>(ListView_Send(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
-                                         MAKELPARAM(width, 0)));
+  return static_cast<BOOL>(ListView_Send(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(width, 0)));
 }
 inline int ListView_InsertItem(HWND list, const LVITEMW* item) {
   return static_cast<int>(ListView_Send(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(item)));
@@ -708,8 +702,7 @@ inline void ListView_SetItemState(HWND list, int item, UINT state, UINT mask) {
   ListView_Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info));
 }
 inline UINT ListView_GetItemState(HWND list, int item, UINT mask) {
-  return static_cast<UINT>(
-      ListView_Send(list, LVM_GETITEMSTATE, static_cast<WPARAM>(item), static_cast<LPARAM>(mask)));
+  return static_cast<UINT>(ListView_Send(list, LVM_GETITEMSTATE, static_cast<WPARAM>(item), static_cast<LPARAM>(mask)));
 }
 inline void ListView_SetCheckState(HWND list, int item, BOOL checked) {
   ListView_SetItemState(list, item, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
@@ -718,43 +711,39 @@ inline BOOL ListView_GetCheckState(HWND list, int item) {
   return ((ListView_GetItemState(list, item, LVIS_STATEIMAGEMASK) >> 12) - 1) == 1;
 }
 inline int ListView_GetNextItem(HWND list, int start, UINT flags) {
-  return static_cast<int>(ListView_Send(list, LVM_GETNEXTITEM, static_cast<WPARAM>(start),
-                                        MAKELPARAM(static_cast<WORD>(flags), 0)));
+  return static_cast<int>(
+      ListView_Send(list, LVM_GETNEXTITEM, static_cast<WPARAM>(start), MAKELPARAM(static_cast<WORD>(flags), 0)));
 }
 inline UINT ListView_GetSelectedCount(HWND list) {
   return static_cast<UINT>(ListView_Send(list, LVM_GETSELECTEDCOUNT, 0, 0));
 }
 inline BOOL ListView_GetItemRect(HWND list, int item, RECT* rect, int code) {
   if (rect) rect->left = code;
-  return static_cast<BOOL>(ListView_Send(list, LVM_GETITEMRECT, static_cast<WPARAM>(item),
-                                         reinterpret_cast<LPARAM>(rect)));
+  return static_cast<BOOL>(
+      ListView_Send(list, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
 }
 inline BOOL ListView_GetSubItemRect(HWND list, int item, int sub_item, int code, RECT* rect) {
   if (rect) {
     rect->top = sub_item;
     rect->left = code;
   }
-  return static_cast<BOOL>(ListView_Send(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(item),
-                                         reinterpret_cast<LPARAM>(rect)));
+  return static_cast<BOOL>(
+      ListView_Send(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
 }
 inline int ListView_HitTest(HWND list, LVHITTESTINFO* info) {
   return static_cast<int>(ListView_Send(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
 }
 inline int ListView_SubItemHitTest(HWND list, LVHITTESTINFO* info) {
-  return static_cast<int>(
-      ListView_Send(list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info)));
+  return static_cast<int>(ListView_Send(list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info)));
 }
 inline BOOL ListView_EnsureVisible(HWND list, int item, BOOL partial_ok) {
-  return static_cast<BOOL>(ListView_Send(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(item),
-                                         MAKELPARAM(partial_ok, 0)));
+  return static_cast<BOOL>(
+      ListView_Send(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), MAKELPARAM(partial_ok, 0)));
 }
 inline BOOL ListView_Scroll(HWND list, int dx, int dy) {
-  return static_cast<BOOL>(
-      ListView_Send(list, LVM_SCROLL, static_cast<WPARAM>(dx), static_cast<LPARAM>(dy)));
+  return static_cast<BOOL>(ListView_Send(list, LVM_SCROLL, static_cast<WPARAM>(dx), static_cast<LPARAM>(dy)));
 }
-inline int ListView_GetTopIndex(HWND list) {
-  return static_cast<int>(ListView_Send(list, LVM_GETTOPINDEX, 0, 0));
-}
+inline int ListView_GetTopIndex(HWND list) { return static_cast<int>(ListView_Send(list, LVM_GETTOPINDEX, 0, 0)); }
 inline int ListView_GetCountPerPage(HWND list) {
   return static_cast<int>(ListView_Send(list, LVM_GETCOUNTPERPAGE, 0, 0));
 }
@@ -762,15 +751,13 @@ inline void ListView_SetItemCountEx(HWND list, int count, DWORD flags) {
   ListView_Send(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(count), static_cast<LPARAM>(flags));
 }
 inline DWORD ListView_SetExtendedListViewStyleEx(HWND list, DWORD mask, DWORD style) {
-  return static_cast<DWORD>(ListView_Send(list, LVM_SETEXTENDEDLISTVIEWSTYLE, mask,
-                                          static_cast<LPARAM>(style)));
+  return static_cast<DWORD>(ListView_Send(list, LVM_SETEXTENDEDLISTVIEWSTYLE, mask, static_cast<LPARAM>(style)));
 }
 inline DWORD ListView_GetExtendedListViewStyle(HWND list) {
   return static_cast<DWORD>(ListView_Send(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
 }
 inline HWND ListView_EditLabel(HWND list, int item) {
-  return reinterpret_cast<HWND>(
-      ListView_Send(list, LVM_EDITLABELW, static_cast<WPARAM>(item), 0));
+  return reinterpret_cast<HWND>(ListView_Send(list, LVM_EDITLABELW, static_cast<WPARAM>(item), 0));
 }
 inline HWND ListView_GetEditControl(HWND list) {
   return reinterpret_cast<HWND>(ListView_Send(list, LVM_GETEDITCONTROL, 0, 0));
@@ -779,46 +766,44 @@ inline LRESULT ListView_EnableGroupView(HWND list, BOOL enable) {
   return ListView_Send(list, LVM_ENABLEGROUPVIEW, static_cast<WPARAM>(enable), 0);
 }
 inline int ListView_InsertGroup(HWND list, int index, const LVGROUP* group) {
-  return static_cast<int>(ListView_Send(list, LVM_INSERTGROUP, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(group)));
+  return static_cast<int>(
+      ListView_Send(list, LVM_INSERTGROUP, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(group)));
 }
 inline int ListView_SetGroupInfo(HWND list, int id, const LVGROUP* group) {
-  return static_cast<int>(ListView_Send(list, LVM_SETGROUPINFO, static_cast<WPARAM>(id),
-                                        reinterpret_cast<LPARAM>(group)));
+  return static_cast<int>(
+      ListView_Send(list, LVM_SETGROUPINFO, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(group)));
 }
 inline int ListView_GetGroupInfo(HWND list, int id, LVGROUP* group) {
-  return static_cast<int>(ListView_Send(list, LVM_GETGROUPINFO, static_cast<WPARAM>(id),
-                                        reinterpret_cast<LPARAM>(group)));
+  return static_cast<int>(
+      ListView_Send(list, LVM_GETGROUPINFO, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(group)));
 }
 inline BOOL ListView_GetGroupRect(HWND list, int id, int part, RECT* rect) {
   if (rect) rect->top = part;
-  return static_cast<BOOL>(ListView_Send(list, LVM_GETGROUPRECT, static_cast<WPARAM>(id),
-                                         reinterpret_cast<LPARAM>(rect)));
+  return static_cast<BOOL>(
+      ListView_Send(list, LVM_GETGROUPRECT, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(rect)));
 }
 inline BOOL ListView_SortItems(HWND list, PFNLVCOMPARE compare, LPARAM value) {
-  return static_cast<BOOL>(ListView_Send(list, LVM_SORTITEMS, static_cast<WPARAM>(value),
-                                         reinterpret_cast<LPARAM>(compare)));
+  return static_cast<BOOL>(
+      ListView_Send(list, LVM_SORTITEMS, static_cast<WPARAM>(value), reinterpret_cast<LPARAM>(compare)));
 }
 inline BOOL ListView_SortItemsEx(HWND list, PFNLVCOMPARE compare, LPARAM value) {
-  return static_cast<BOOL>(ListView_Send(list, LVM_SORTITEMSEX, static_cast<WPARAM>(value),
-                                         reinterpret_cast<LPARAM>(compare)));
+  return static_cast<BOOL>(
+      ListView_Send(list, LVM_SORTITEMSEX, static_cast<WPARAM>(value), reinterpret_cast<LPARAM>(compare)));
 }
 inline BOOL ListView_SetColumnOrderArray(HWND list, int count, const int* order) {
-  return static_cast<BOOL>(ListView_Send(list, LVM_SETCOLUMNORDERARRAY, static_cast<WPARAM>(count),
-                                         reinterpret_cast<LPARAM>(order)));
+  return static_cast<BOOL>(
+      ListView_Send(list, LVM_SETCOLUMNORDERARRAY, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(order)));
 }
 inline BOOL ListView_GetColumnOrderArray(HWND list, int count, int* order) {
-  return static_cast<BOOL>(ListView_Send(list, LVM_GETCOLUMNORDERARRAY, static_cast<WPARAM>(count),
-                                         reinterpret_cast<LPARAM>(order)));
+  return static_cast<BOOL>(
+      ListView_Send(list, LVM_GETCOLUMNORDERARRAY, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(order)));
 }
 inline HIMAGELIST ListView_SetImageList(HWND list, HIMAGELIST images, int which) {
-  return reinterpret_cast<HIMAGELIST>(ListView_Send(list, LVM_SETIMAGELIST,
-                                                    static_cast<WPARAM>(which),
-                                                    reinterpret_cast<LPARAM>(images)));
+  return reinterpret_cast<HIMAGELIST>(
+      ListView_Send(list, LVM_SETIMAGELIST, static_cast<WPARAM>(which), reinterpret_cast<LPARAM>(images)));
 }
 inline HIMAGELIST ListView_GetImageList(HWND list, int which) {
-  return reinterpret_cast<HIMAGELIST>(
-      ListView_Send(list, LVM_GETIMAGELIST, static_cast<WPARAM>(which), 0));
+  return reinterpret_cast<HIMAGELIST>(ListView_Send(list, LVM_GETIMAGELIST, static_cast<WPARAM>(which), 0));
 }
 inline int ListView_GetSelectionMark(HWND list) {
   return static_cast<int>(ListView_Send(list, LVM_GETSELECTIONMARK, 0, 0));
@@ -826,15 +811,12 @@ inline int ListView_GetSelectionMark(HWND list) {
 inline int ListView_SetSelectionMark(HWND list, int item) {
   return static_cast<int>(ListView_Send(list, LVM_SETSELECTIONMARK, 0, static_cast<LPARAM>(item)));
 }
-inline int ListView_GetHotItem(HWND list) {
-  return static_cast<int>(ListView_Send(list, LVM_GETHOTITEM, 0, 0));
-}
+inline int ListView_GetHotItem(HWND list) { return static_cast<int>(ListView_Send(list, LVM_GETHOTITEM, 0, 0)); }
 inline int ListView_SetHotItem(HWND list, int item) {
   return static_cast<int>(ListView_Send(list, LVM_SETHOTITEM, static_cast<WPARAM>(item), 0));
 }
 inline BOOL ListView_RedrawItems(HWND list, int first, int last) {
-  return static_cast<BOOL>(ListView_Send(list, LVM_REDRAWITEMS, static_cast<WPARAM>(first),
-                                         static_cast<LPARAM>(last)));
+  return static_cast<BOOL>(ListView_Send(list, LVM_REDRAWITEMS, static_cast<WPARAM>(first), static_cast<LPARAM>(last)));
 }
 inline BOOL ListView_SetBkColor(HWND list, COLORREF colour) {
   return static_cast<BOOL>(ListView_Send(list, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(colour)));

@@ -70,8 +70,8 @@ using LPMDICREATESTRUCT = MDICREATESTRUCTW*;
 LRESULT DefFrameProcW(HWND frame, HWND client, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT DefMDIChildProcW(HWND child, UINT message, WPARAM wparam, LPARAM lparam);
 // WM_MDICREATE with these values; null when the child could not be made.
-HWND CreateMDIWindowW(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y,
-                      int width, int height, HWND client, HINSTANCE instance, LPARAM lparam);
+HWND CreateMDIWindowW(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y, int width, int height,
+                      HWND client, HINSTANCE instance, LPARAM lparam);
 // Ctrl+F4 closes and Ctrl+F6 / Ctrl+Shift+F6 activate the next or previous child; TRUE
 // when the key was one of them.
 BOOL TranslateMDISysAccel(HWND client, LPMSG msg);
@@ -86,11 +86,9 @@ inline LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wparam
 inline LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wparam, LPARAM lparam) {
   return DefMDIChildProcW(child, message, wparam, lparam);
 }
-inline HWND CreateMDIWindow(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y,
-                            int width, int height, HWND client, HINSTANCE instance,
-                            LPARAM lparam) {
-  return CreateMDIWindowW(class_name, window_name, style, x, y, width, height, client, instance,
-                          lparam);
+inline HWND CreateMDIWindow(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y, int width, int height,
+                            HWND client, HINSTANCE instance, LPARAM lparam) {
+  return CreateMDIWindowW(class_name, window_name, style, x, y, width, height, client, instance, lparam);
 }
 
 #endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MDI_H_

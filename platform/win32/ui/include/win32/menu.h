@@ -168,8 +168,7 @@ BOOL DrawMenuBar(HWND window);
 // A test answers through win32/modal_responder.h (after WM_ENTERMENULOOP and the first
 // WM_INITMENUPOPUP); a scripted command that names no enabled item counts as no choice,
 // as a person could not have chosen it.
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
-                    const RECT* ignored);
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* ignored);
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPARAMS params);
 // Ends the menu the calling thread tracks.
 BOOL EndMenu();

@@ -73,8 +73,8 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // As SendMessage, but gives up after `timeout_ms` (0 with ERROR_TIMEOUT). SMTO_BLOCK:
 // does not handle messages sent to the calling thread meanwhile.
-LRESULT SendMessageTimeoutW(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags,
-                            UINT timeout_ms, PDWORD_PTR result);
+LRESULT SendMessageTimeoutW(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags, UINT timeout_ms,
+                            PDWORD_PTR result);
 // Directly on the window's own thread; queued without waiting for another thread's.
 BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // Inside the handling of a message sent by another thread: releases the sender with
@@ -102,10 +102,8 @@ BOOL WaitMessage();
 // WAIT_OBJECT_0 + i for object i, WAIT_OBJECT_0 + count when input of `wake_mask`
 // arrived (with MWMO_INPUTAVAILABLE: is in the queue), WAIT_TIMEOUT, WAIT_FAILED.
 // Messages sent to the thread are not handled inside; they wake it with QS_SENDMESSAGE.
-DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
-                                DWORD timeout_ms, DWORD wake_mask);
-DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD timeout_ms,
-                                  DWORD wake_mask, DWORD flags);
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD timeout_ms, DWORD wake_mask);
+DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD timeout_ms, DWORD wake_mask, DWORD flags);
 // The QS_ bits of `flags` of the messages in the queue (high word) and of those that
 // arrived since the last check (low word).
 DWORD GetQueueStatus(UINT flags);
@@ -125,12 +123,11 @@ LONG GetMessageTime();
 UINT RegisterWindowMessageW(LPCWSTR name);
 UINT RegisterWindowMessageA(LPCSTR name);
 
-
 inline LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return SendMessageW(window, message, wparam, lparam);
 }
-inline LRESULT SendMessageTimeout(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                  UINT flags, UINT timeout_ms, PDWORD_PTR result) {
+inline LRESULT SendMessageTimeout(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags, UINT timeout_ms,
+                                  PDWORD_PTR result) {
   return SendMessageTimeoutW(window, message, wparam, lparam, flags, timeout_ms, result);
 }
 inline BOOL SendNotifyMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -148,12 +145,8 @@ inline BOOL PostThreadMessage(DWORD thread_id, UINT message, WPARAM wparam, LPAR
 inline BOOL PostThreadMessageA(DWORD thread_id, UINT message, WPARAM wparam, LPARAM lparam) {
   return PostThreadMessageW(thread_id, message, wparam, lparam);
 }
-inline BOOL GetMessage(LPMSG msg, HWND window, UINT first, UINT last) {
-  return GetMessageW(msg, window, first, last);
-}
-inline BOOL GetMessageA(LPMSG msg, HWND window, UINT first, UINT last) {
-  return GetMessageW(msg, window, first, last);
-}
+inline BOOL GetMessage(LPMSG msg, HWND window, UINT first, UINT last) { return GetMessageW(msg, window, first, last); }
+inline BOOL GetMessageA(LPMSG msg, HWND window, UINT first, UINT last) { return GetMessageW(msg, window, first, last); }
 inline BOOL PeekMessage(LPMSG msg, HWND window, UINT first, UINT last, UINT remove) {
   return PeekMessageW(msg, window, first, last, remove);
 }

@@ -33,8 +33,6 @@ HMONITOR MonitorFromRect(const RECT* rect, DWORD flags);
 BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info);
 BOOL EnumDisplayMonitors(HDC dc, const RECT* clip, MONITORENUMPROC callback, LPARAM data);
 
-inline BOOL GetMonitorInfo(HMONITOR monitor, LPMONITORINFO info) {
-  return GetMonitorInfoW(monitor, info);
-}
+inline BOOL GetMonitorInfo(HMONITOR monitor, LPMONITORINFO info) { return GetMonitorInfoW(monitor, info); }
 
 #endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MONITOR_H_

@@ -14,7 +14,6 @@
 HPEN CreatePen(int iStyle, int cWidth, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* plpen);
 // Solid brushes only (plbrush->lbStyle BS_SOLID); user styles are read for cosmetic pens.
-HPEN ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle,
-                  const DWORD* pstyle);
+HPEN ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle, const DWORD* pstyle);
 
 #endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_PEN_H_

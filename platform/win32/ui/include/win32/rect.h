@@ -32,10 +32,8 @@ struct POINTS {
   SHORT x;
   SHORT y;
 };
-#define MAKEPOINTS(l) \
-  (POINTS{static_cast<SHORT>(LOWORD(l)), static_cast<SHORT>(HIWORD(l))})
-#define POINTSTOPOINT(pt, pts) \
-  ((pt).x = static_cast<LONG>((pts).x), (pt).y = static_cast<LONG>((pts).y))
+#define MAKEPOINTS(l) (POINTS{static_cast<SHORT>(LOWORD(l)), static_cast<SHORT>(HIWORD(l))})
+#define POINTSTOPOINT(pt, pts) ((pt).x = static_cast<LONG>((pts).x), (pt).y = static_cast<LONG>((pts).y))
 #define POINTTOPOINTS(pt) (MAKELONG(static_cast<short>((pt).x), static_cast<short>((pt).y)))
 
 #endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_RECT_H_

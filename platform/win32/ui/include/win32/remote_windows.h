@@ -25,8 +25,7 @@ class RemoteWindowBroker {
   // 0 when the window is no other process's.
   virtual DWORD GetRemoteWindowThreadProcessId(HWND window, DWORD* process) = 0;
   // False when the thread is no other process's or has no message queue.
-  virtual bool PostRemoteThreadMessage(DWORD thread_id, UINT message, WPARAM wparam,
-                                       LPARAM lparam) = 0;
+  virtual bool PostRemoteThreadMessage(DWORD thread_id, UINT message, WPARAM wparam, LPARAM lparam) = 0;
 };
 
 // Not owned; null removes it.

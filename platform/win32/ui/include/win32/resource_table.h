@@ -179,8 +179,8 @@ struct TorviAcceleratorResource {
 };
 
 struct TorviImageResource {
-  UINT type = 0;             // IMAGE_BITMAP, IMAGE_ICON or IMAGE_CURSOR
-  UINT id = 0;               // 0 when the resource is known by name only
+  UINT type = 0;                   // IMAGE_BITMAP, IMAGE_ICON or IMAGE_CURSOR
+  UINT id = 0;                     // 0 when the resource is known by name only
   const char16_t* name = nullptr;  // may be null
   const char* file = nullptr;      // relative to the program folder; or null, then data/size
   const void* data = nullptr;
@@ -220,9 +220,9 @@ struct TorviResourceTable {
 // `.controls = list, .controlCount = std::size(list)` for a template's control table.
 #define TORVI_RESOURCE_ITEMS(list) .controls = (list), .controlCount = sizeof(list) / sizeof((list)[0])
 
-#define TORVI_DEFINE_RESOURCE_TABLE(...)                                              \
-  extern "C" __attribute__((visibility("default"))) constinit const TorviResourceTable \
-      torvi_resource_table = {__VA_ARGS__}
+#define TORVI_DEFINE_RESOURCE_TABLE(...) \
+  extern "C"                             \
+      __attribute__((visibility("default"))) constinit const TorviResourceTable torvi_resource_table = {__VA_ARGS__}
 
 namespace win32 {
 
@@ -236,8 +236,7 @@ const TorviAcceleratorResource* FindAcceleratorResource(HINSTANCE module, LPCWST
 // A picture of `type` (IMAGE_BITMAP, IMAGE_ICON, IMAGE_CURSOR; any picture serves as an
 // icon or a cursor, only a bitmap as a bitmap) by id or name; the bytes stay valid while the module
 // is loaded (a file is read once and kept). False when the module has no such picture.
-bool FindImageResource(HINSTANCE module, LPCWSTR name, UINT type, const void** data,
-                       std::size_t* size);
+bool FindImageResource(HINSTANCE module, LPCWSTR name, UINT type, const void** data, std::size_t* size);
 
 }  // namespace win32
 
@@ -249,9 +248,7 @@ bool FindImageResource(HINSTANCE module, LPCWSTR name, UINT type, const void** d
 // loaded; LoadResource and LockResource then give its bytes (a dialog, menu or accelerator
 // resource: the table entry itself), SizeofResource their size.
 HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);
-inline HRSRC FindResource(HMODULE module, LPCWSTR name, LPCWSTR type) {
-  return FindResourceW(module, name, type);
-}
+inline HRSRC FindResource(HMODULE module, LPCWSTR name, LPCWSTR type) { return FindResourceW(module, name, type); }
 // Null for a null handle (ERROR_INVALID_HANDLE).
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 LPVOID LockResource(HGLOBAL data);
@@ -293,12 +290,8 @@ BOOL DestroyAcceleratorTable(HACCEL table);
 // Copies up to `count` entries (null: answers the number of entries).
 int CopyAcceleratorTableW(HACCEL table, LPACCEL entries, int count);
 int TranslateAcceleratorW(HWND window, HACCEL table, LPMSG msg);
-inline HACCEL LoadAccelerators(HINSTANCE instance, LPCWSTR name) {
-  return LoadAcceleratorsW(instance, name);
-}
-inline HACCEL CreateAcceleratorTable(LPACCEL entries, int count) {
-  return CreateAcceleratorTableW(entries, count);
-}
+inline HACCEL LoadAccelerators(HINSTANCE instance, LPCWSTR name) { return LoadAcceleratorsW(instance, name); }
+inline HACCEL CreateAcceleratorTable(LPACCEL entries, int count) { return CreateAcceleratorTableW(entries, count); }
 inline int TranslateAccelerator(HWND window, HACCEL table, LPMSG msg) {
   return TranslateAcceleratorW(window, table, msg);
 }

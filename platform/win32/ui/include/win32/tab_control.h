@@ -136,32 +136,26 @@ struct NMTCKEYDOWN {
 using TC_KEYDOWN = NMTCKEYDOWN;
 
 inline int TabCtrl_InsertItem(HWND tab, int index, const TCITEMW* item) {
-  return static_cast<int>(SendMessageW(tab, TCM_INSERTITEMW, static_cast<WPARAM>(index),
-                                       reinterpret_cast<LPARAM>(item)));
+  return static_cast<int>(
+      SendMessageW(tab, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 inline BOOL TabCtrl_DeleteItem(HWND tab, int index) {
   return static_cast<BOOL>(SendMessageW(tab, TCM_DELETEITEM, static_cast<WPARAM>(index), 0));
 }
-inline int TabCtrl_GetItemCount(HWND tab) {
-  return static_cast<int>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0));
-}
-inline int TabCtrl_GetCurSel(HWND tab) {
-  return static_cast<int>(SendMessageW(tab, TCM_GETCURSEL, 0, 0));
-}
+inline int TabCtrl_GetItemCount(HWND tab) { return static_cast<int>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0)); }
+inline int TabCtrl_GetCurSel(HWND tab) { return static_cast<int>(SendMessageW(tab, TCM_GETCURSEL, 0, 0)); }
 inline int TabCtrl_SetCurSel(HWND tab, int index) {
   return static_cast<int>(SendMessageW(tab, TCM_SETCURSEL, static_cast<WPARAM>(index), 0));
 }
 inline BOOL TabCtrl_GetItem(HWND tab, int index, TCITEMW* item) {
-  return static_cast<BOOL>(SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(item)));
+  return static_cast<BOOL>(SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 inline BOOL TabCtrl_SetItem(HWND tab, int index, const TCITEMW* item) {
-  return static_cast<BOOL>(SendMessageW(tab, TCM_SETITEMW, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(item)));
+  return static_cast<BOOL>(SendMessageW(tab, TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 inline BOOL TabCtrl_GetItemRect(HWND tab, int index, RECT* rect) {
-  return static_cast<BOOL>(SendMessageW(tab, TCM_GETITEMRECT, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(rect)));
+  return static_cast<BOOL>(
+      SendMessageW(tab, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
 }
 inline int TabCtrl_HitTest(HWND tab, TCHITTESTINFO* info) {
   return static_cast<int>(SendMessageW(tab, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));

@@ -13,17 +13,13 @@
 
 BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR lpString, int c);
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c);
-inline BOOL TextOut(HDC hdc, int x, int y, LPCWSTR lpString, int c) {
-  return TextOutW(hdc, x, y, lpString, c);
-}
+inline BOOL TextOut(HDC hdc, int x, int y, LPCWSTR lpString, int c) { return TextOutW(hdc, x, y, lpString, c); }
 // ETO_OPAQUE fills *lprect with the background colour, ETO_CLIPPED clips the text to it;
 // lpDx, when given, holds the advance after each character.
-BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWSTR lpString,
-                 UINT c, const INT* lpDx);
-BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString,
-                 UINT c, const INT* lpDx);
-inline BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* lprect,
-                       LPCWSTR lpString, UINT c, const INT* lpDx) {
+BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWSTR lpString, UINT c, const INT* lpDx);
+BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString, UINT c, const INT* lpDx);
+inline BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWSTR lpString, UINT c,
+                       const INT* lpDx) {
   return ExtTextOutW(hdc, x, y, options, lprect, lpString, c, lpDx);
 }
 
@@ -46,10 +42,8 @@ inline int DrawText(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT fo
 }
 // DrawText with margins and tab length; uiLengthDrawn receives the characters handled.
 // The text may be rewritten with DT_MODIFYSTRING, hence the writable buffer.
-int DrawTextExW(HDC hdc, LPWSTR lpchText, int cchText, LPRECT lprc, UINT format,
-                LPDRAWTEXTPARAMS lpdtp);
-inline int DrawTextEx(HDC hdc, LPWSTR lpchText, int cchText, LPRECT lprc, UINT format,
-                      LPDRAWTEXTPARAMS lpdtp) {
+int DrawTextExW(HDC hdc, LPWSTR lpchText, int cchText, LPRECT lprc, UINT format, LPDRAWTEXTPARAMS lpdtp);
+inline int DrawTextEx(HDC hdc, LPWSTR lpchText, int cchText, LPRECT lprc, UINT format, LPDRAWTEXTPARAMS lpdtp) {
   return DrawTextExW(hdc, lpchText, cchText, lprc, format, lpdtp);
 }
 
@@ -63,12 +57,11 @@ inline BOOL GetTextExtentPointW(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl) 
 }
 // How many characters fit in nMaxExtent (lpnFit, when given) and the extent after each
 // character (lpnDx, c entries, when given).
-BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR lpszString, int cchString, int nMaxExtent,
-                           LPINT lpnFit, LPINT lpnDx, LPSIZE lpSize);
-inline BOOL GetTextExtentExPoint(HDC hdc, LPCWSTR lpszString, int cchString,
-                                 int nMaxExtent, LPINT lpnFit, LPINT lpnDx, LPSIZE lpSize) {
-  return GetTextExtentExPointW(hdc, lpszString, cchString, nMaxExtent, lpnFit, lpnDx,
-                               lpSize);
+BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR lpszString, int cchString, int nMaxExtent, LPINT lpnFit, LPINT lpnDx,
+                           LPSIZE lpSize);
+inline BOOL GetTextExtentExPoint(HDC hdc, LPCWSTR lpszString, int cchString, int nMaxExtent, LPINT lpnFit, LPINT lpnDx,
+                                 LPSIZE lpSize) {
+  return GetTextExtentExPointW(hdc, lpszString, cchString, nMaxExtent, lpnFit, lpnDx, lpSize);
 }
 // The advance of each character from iFirst to iLast.
 BOOL GetCharWidth32W(HDC hdc, UINT iFirst, UINT iLast, LPINT lpBuffer);
@@ -84,10 +77,10 @@ int GetTextCharacterExtra(HDC hdc);
 // cx x cy (0: the natural size). DSS_DISABLED draws it embossed, as a disabled control's
 // text; DSS_MONO draws it in the colour of hbrFore. DST_COMPLEX callbacks are not supported.
 using DRAWSTATEPROC = BOOL (*)(HDC hdc, LPARAM lData, WPARAM wData, int cx, int cy);
-BOOL DrawStateW(HDC hdc, HBRUSH hbrFore, DRAWSTATEPROC qfnCallBack, LPARAM lData,
-                WPARAM wData, int x, int y, int cx, int cy, UINT uFlags);
-inline BOOL DrawState(HDC hdc, HBRUSH hbrFore, DRAWSTATEPROC qfnCallBack, LPARAM lData,
-                      WPARAM wData, int x, int y, int cx, int cy, UINT uFlags) {
+BOOL DrawStateW(HDC hdc, HBRUSH hbrFore, DRAWSTATEPROC qfnCallBack, LPARAM lData, WPARAM wData, int x, int y, int cx,
+                int cy, UINT uFlags);
+inline BOOL DrawState(HDC hdc, HBRUSH hbrFore, DRAWSTATEPROC qfnCallBack, LPARAM lData, WPARAM wData, int x, int y,
+                      int cx, int cy, UINT uFlags) {
   return DrawStateW(hdc, hbrFore, qfnCallBack, lData, wData, x, y, cx, cy, uFlags);
 }
 

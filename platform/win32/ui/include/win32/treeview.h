@@ -284,41 +284,29 @@ using LPTVSORTCB = TVSORTCB*;
 
 // ---- Call shapes -----------------------------------------------------------------------
 inline HTREEITEM TreeView_InsertItem(HWND tree, const TVINSERTSTRUCTW* insert) {
-  return reinterpret_cast<HTREEITEM>(
-      SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(insert)));
+  return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(insert)));
 }
 inline BOOL TreeView_DeleteItem(HWND tree, HTREEITEM item) {
   return static_cast<BOOL>(SendMessageW(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item)));
 }
 inline BOOL TreeView_DeleteAllItems(HWND tree) { return TreeView_DeleteItem(tree, TVI_ROOT); }
 inline BOOL TreeView_Expand(HWND tree, HTREEITEM item, UINT code) {
-  return static_cast<BOOL>(
-      SendMessageW(tree, TVM_EXPAND, code, reinterpret_cast<LPARAM>(item)));
+  return static_cast<BOOL>(SendMessageW(tree, TVM_EXPAND, code, reinterpret_cast<LPARAM>(item)));
 }
 inline HTREEITEM TreeView_GetNextItem(HWND tree, HTREEITEM item, UINT code) {
-  return reinterpret_cast<HTREEITEM>(
-      SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+  return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
 }
-inline HTREEITEM TreeView_GetChild(HWND tree, HTREEITEM item) {
-  return TreeView_GetNextItem(tree, item, TVGN_CHILD);
-}
+inline HTREEITEM TreeView_GetChild(HWND tree, HTREEITEM item) { return TreeView_GetNextItem(tree, item, TVGN_CHILD); }
 inline HTREEITEM TreeView_GetNextSibling(HWND tree, HTREEITEM item) {
   return TreeView_GetNextItem(tree, item, TVGN_NEXT);
 }
-inline HTREEITEM TreeView_GetParent(HWND tree, HTREEITEM item) {
-  return TreeView_GetNextItem(tree, item, TVGN_PARENT);
-}
+inline HTREEITEM TreeView_GetParent(HWND tree, HTREEITEM item) { return TreeView_GetNextItem(tree, item, TVGN_PARENT); }
 inline HTREEITEM TreeView_GetRoot(HWND tree) { return TreeView_GetNextItem(tree, nullptr, TVGN_ROOT); }
-inline HTREEITEM TreeView_GetSelection(HWND tree) {
-  return TreeView_GetNextItem(tree, nullptr, TVGN_CARET);
-}
+inline HTREEITEM TreeView_GetSelection(HWND tree) { return TreeView_GetNextItem(tree, nullptr, TVGN_CARET); }
 inline BOOL TreeView_Select(HWND tree, HTREEITEM item, UINT code) {
-  return static_cast<BOOL>(
-      SendMessageW(tree, TVM_SELECTITEM, code, reinterpret_cast<LPARAM>(item)));
+  return static_cast<BOOL>(SendMessageW(tree, TVM_SELECTITEM, code, reinterpret_cast<LPARAM>(item)));
 }
-inline BOOL TreeView_SelectItem(HWND tree, HTREEITEM item) {
-  return TreeView_Select(tree, item, TVGN_CARET);
-}
+inline BOOL TreeView_SelectItem(HWND tree, HTREEITEM item) { return TreeView_Select(tree, item, TVGN_CARET); }
 inline BOOL TreeView_GetItem(HWND tree, TVITEMW* item) {
   return static_cast<BOOL>(SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(item)));
 }
@@ -326,30 +314,25 @@ inline BOOL TreeView_SetItem(HWND tree, const TVITEMW* item) {
   return static_cast<BOOL>(SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(item)));
 }
 inline UINT TreeView_GetItemState(HWND tree, HTREEITEM item, UINT mask) {
-  return static_cast<UINT>(SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item),
-                                        static_cast<LPARAM>(mask)));
+  return static_cast<UINT>(
+      SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), static_cast<LPARAM>(mask)));
 }
 inline BOOL TreeView_GetItemRect(HWND tree, HTREEITEM item, RECT* rect, BOOL text_only) {
   if (!rect) return FALSE;
   *reinterpret_cast<HTREEITEM*>(rect) = item;
-  return static_cast<BOOL>(SendMessageW(tree, TVM_GETITEMRECT, static_cast<WPARAM>(text_only),
-                                        reinterpret_cast<LPARAM>(rect)));
+  return static_cast<BOOL>(
+      SendMessageW(tree, TVM_GETITEMRECT, static_cast<WPARAM>(text_only), reinterpret_cast<LPARAM>(rect)));
 }
 inline HTREEITEM TreeView_HitTest(HWND tree, TVHITTESTINFO* info) {
-  return reinterpret_cast<HTREEITEM>(
-      SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
+  return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
 }
 inline BOOL TreeView_EnsureVisible(HWND tree, HTREEITEM item) {
-  return static_cast<BOOL>(
-      SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item)));
+  return static_cast<BOOL>(SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item)));
 }
-inline UINT TreeView_GetCount(HWND tree) {
-  return static_cast<UINT>(SendMessageW(tree, TVM_GETCOUNT, 0, 0));
-}
+inline UINT TreeView_GetCount(HWND tree) { return static_cast<UINT>(SendMessageW(tree, TVM_GETCOUNT, 0, 0)); }
 inline HIMAGELIST TreeView_SetImageList(HWND tree, HIMAGELIST images, int which) {
-  return reinterpret_cast<HIMAGELIST>(SendMessageW(tree, TVM_SETIMAGELIST,
-                                                   static_cast<WPARAM>(which),
-                                                   reinterpret_cast<LPARAM>(images)));
+  return reinterpret_cast<HIMAGELIST>(
+      SendMessageW(tree, TVM_SETIMAGELIST, static_cast<WPARAM>(which), reinterpret_cast<LPARAM>(images)));
 }
 
 #endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_TREEVIEW_H_

@@ -53,8 +53,7 @@ class MessagePumpForUI : public base::MessagePump {
 
  private:
   struct RunState;
-  static LRESULT CALLBACK PumpWindowProc(HWND window, UINT message, WPARAM wparam,
-                                         LPARAM lparam);
+  static LRESULT CALLBACK PumpWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   // One message from the queue, translated and dispatched; false when there was none.
   bool ProcessNextMessage();
   // Runs one task, counting it as started; false when none ran.

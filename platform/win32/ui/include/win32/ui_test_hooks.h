@@ -72,14 +72,10 @@ enum class MouseButtonForTesting { kLeft, kRight, kMiddle };
 // second press that is a double click (WM_xBUTTONDBLCLK for classes with CS_DBLCLKS).
 void MouseMoveForTesting(HWND window, POINT client_point);
 void MouseMoveAtScreenForTesting(POINT screen_point);
-void MouseDownForTesting(HWND window, POINT client_point,
-                         MouseButtonForTesting button = MouseButtonForTesting::kLeft);
-void MouseUpForTesting(HWND window, POINT client_point,
-                       MouseButtonForTesting button = MouseButtonForTesting::kLeft);
-void ClickForTesting(HWND window, POINT client_point,
-                     MouseButtonForTesting button = MouseButtonForTesting::kLeft);
-void ClickAtScreenForTesting(POINT screen_point,
-                             MouseButtonForTesting button = MouseButtonForTesting::kLeft);
+void MouseDownForTesting(HWND window, POINT client_point, MouseButtonForTesting button = MouseButtonForTesting::kLeft);
+void MouseUpForTesting(HWND window, POINT client_point, MouseButtonForTesting button = MouseButtonForTesting::kLeft);
+void ClickForTesting(HWND window, POINT client_point, MouseButtonForTesting button = MouseButtonForTesting::kLeft);
+void ClickAtScreenForTesting(POINT screen_point, MouseButtonForTesting button = MouseButtonForTesting::kLeft);
 void DoubleClickForTesting(HWND window, POINT client_point);
 // Press at `from`, moves in `steps` even steps, release at `to`.
 void DragForTesting(HWND window, POINT from, POINT to, int steps = 4);

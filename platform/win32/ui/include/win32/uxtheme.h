@@ -62,8 +62,7 @@ HRESULT CloseThemeData(HTHEME theme);
 HRESULT SetWindowTheme(HWND window, LPCWSTR subAppName, LPCWSTR subIdList);
 // Draws part `part` in state `state` into `rect`, clipped to `clip` when given. S_OK;
 // E_HANDLE for a handle that is not open; E_INVALIDARG for a part the class lacks.
-HRESULT DrawThemeBackground(HTHEME theme, HDC dc, int part, int state, const RECT* rect,
-                            const RECT* clip);
+HRESULT DrawThemeBackground(HTHEME theme, HDC dc, int part, int state, const RECT* rect, const RECT* clip);
 
 // The common controls' "DllGetVersion": 6.0, build 0, on the NT platform. E_INVALIDARG
 // for a null record or one whose cbSize is not its size.

@@ -50,8 +50,7 @@
 #define WS_TILED WS_OVERLAPPED
 #define WS_ICONIC WS_MINIMIZE
 #define WS_SIZEBOX WS_THICKFRAME
-#define WS_OVERLAPPEDWINDOW \
-  (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+#define WS_OVERLAPPEDWINDOW (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
 #define WS_TILEDWINDOW WS_OVERLAPPEDWINDOW
 #define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
 #define WS_CHILDWINDOW WS_CHILD
@@ -166,12 +165,10 @@ using WNDENUMPROC = BOOL(CALLBACK*)(HWND, LPARAM);
 // `parent` is the parent of a WS_CHILD window (required) and the owner of a top-level
 // one (its top-level ancestor when a child is given); HWND_MESSAGE makes a message-only
 // window, never shown and never enumerated. For children `menu` is the control ID.
-HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style,
-                     int x, int y, int width, int height, HWND parent, HMENU menu,
-                     HINSTANCE instance, LPVOID param);
-HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x,
-                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                     LPVOID param);
+HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 // Fails with ERROR_ACCESS_DENIED on a thread that does not own the window.
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
@@ -185,8 +182,7 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index);
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value);
 LONG GetWindowLongW(HWND window, int index);
 LONG SetWindowLongW(HWND window, int index, LONG value);
-LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wparam,
-                        LPARAM lparam);
+LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // The default handling of every message a window procedure does not handle itself:
 // text, font and icon storage, WM_CLOSE (destroys the window), WM_ERASEBKGND (the class
 // brush), the frame (WM_NCCALCSIZE, WM_NCHITTEST, WM_NCPAINT), WM_SETCURSOR and
@@ -247,40 +243,29 @@ HANDLE RemovePropW(HWND window, LPCWSTR name);
 BOOL FlashWindow(HWND window, BOOL invert);
 BOOL FlashWindowEx(PFLASHWINFO info);
 
-inline HWND CreateWindowEx(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style,
-                           int x, int y, int width, int height, HWND parent, HMENU menu,
-                           HINSTANCE instance, LPVOID param) {
-  return CreateWindowExW(ex_style, class_name, window_name, style, x, y, width, height, parent,
-                         menu, instance, param);
+inline HWND CreateWindowEx(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y,
+                           int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+  return CreateWindowExW(ex_style, class_name, window_name, style, x, y, width, height, parent, menu, instance, param);
 }
-inline HWND CreateWindowW(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y,
-                          int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                          LPVOID param) {
-  return CreateWindowExW(0, class_name, window_name, style, x, y, width, height, parent, menu,
-                         instance, param);
+inline HWND CreateWindowW(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y, int width, int height,
+                          HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+  return CreateWindowExW(0, class_name, window_name, style, x, y, width, height, parent, menu, instance, param);
 }
-inline HWND CreateWindow(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y,
-                         int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                         LPVOID param) {
-  return CreateWindowW(class_name, window_name, style, x, y, width, height, parent, menu,
-                       instance, param);
+inline HWND CreateWindow(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y, int width, int height,
+                         HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+  return CreateWindowW(class_name, window_name, style, x, y, width, height, parent, menu, instance, param);
 }
 inline LONG_PTR GetWindowLongPtr(HWND window, int index) { return GetWindowLongPtrW(window, index); }
 inline LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value) {
   return SetWindowLongPtrW(window, index, value);
 }
-inline LONG_PTR GetWindowLongPtrA(HWND window, int index) {
-  return GetWindowLongPtrW(window, index);
-}
+inline LONG_PTR GetWindowLongPtrA(HWND window, int index) { return GetWindowLongPtrW(window, index); }
 inline LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
   return SetWindowLongPtrW(window, index, value);
 }
 inline LONG GetWindowLong(HWND window, int index) { return GetWindowLongW(window, index); }
-inline LONG SetWindowLong(HWND window, int index, LONG value) {
-  return SetWindowLongW(window, index, value);
-}
-inline LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wparam,
-                              LPARAM lparam) {
+inline LONG SetWindowLong(HWND window, int index, LONG value) { return SetWindowLongW(window, index, value); }
+inline LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return CallWindowProcW(procedure, window, message, wparam, lparam);
 }
 inline LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -289,15 +274,11 @@ inline LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lp
 inline LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window, message, wparam, lparam);
 }
-inline LRESULT CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wparam,
-                               LPARAM lparam) {
+inline LRESULT CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return CallWindowProcW(procedure, window, message, wparam, lparam);
 }
-inline HWND FindWindow(LPCWSTR class_name, LPCWSTR window_name) {
-  return FindWindowW(class_name, window_name);
-}
-inline HWND FindWindowEx(HWND parent, HWND child_after, LPCWSTR class_name,
-                         LPCWSTR window_name) {
+inline HWND FindWindow(LPCWSTR class_name, LPCWSTR window_name) { return FindWindowW(class_name, window_name); }
+inline HWND FindWindowEx(HWND parent, HWND child_after, LPCWSTR class_name, LPCWSTR window_name) {
   return FindWindowExW(parent, child_after, class_name, window_name);
 }
 inline BOOL SetWindowText(HWND window, LPCWSTR text) { return SetWindowTextW(window, text); }

@@ -122,12 +122,8 @@ DWORD GetClassLongW(HWND window, int index);
 DWORD SetClassLongW(HWND window, int index, LONG value);
 
 inline ATOM RegisterClass(const WNDCLASSW* window_class) { return RegisterClassW(window_class); }
-inline ATOM RegisterClassEx(const WNDCLASSEXW* window_class) {
-  return RegisterClassExW(window_class);
-}
-inline BOOL UnregisterClass(LPCWSTR class_name, HINSTANCE instance) {
-  return UnregisterClassW(class_name, instance);
-}
+inline ATOM RegisterClassEx(const WNDCLASSEXW* window_class) { return RegisterClassExW(window_class); }
+inline BOOL UnregisterClass(LPCWSTR class_name, HINSTANCE instance) { return UnregisterClassW(class_name, instance); }
 inline BOOL GetClassInfo(HINSTANCE instance, LPCWSTR class_name, LPWNDCLASSW window_class) {
   return GetClassInfoW(instance, class_name, window_class);
 }
@@ -142,8 +138,6 @@ inline ULONG_PTR SetClassLongPtr(HWND window, int index, LONG_PTR value) {
   return SetClassLongPtrW(window, index, value);
 }
 inline DWORD GetClassLong(HWND window, int index) { return GetClassLongW(window, index); }
-inline DWORD SetClassLong(HWND window, int index, LONG value) {
-  return SetClassLongW(window, index, value);
-}
+inline DWORD SetClassLong(HWND window, int index, LONG value) { return SetClassLongW(window, index, value); }
 
 #endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_CLASS_H_

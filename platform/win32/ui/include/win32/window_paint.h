@@ -73,8 +73,8 @@ BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
 #define SW_INVALIDATE 0x0002
 #define SW_ERASE 0x0004
 #define SW_SMOOTHSCROLL 0x0010
-int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
-                   LPRECT update_rect, UINT flags);
+int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, LPRECT update_rect,
+                   UINT flags);
 BOOL ScrollWindow(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip);
 
 // The window takes the region (window coordinates) and deletes it when it is replaced

@@ -121,14 +121,12 @@ BOOL ShowWindow(HWND window, int command);
 BOOL IsWindowVisible(HWND window);
 BOOL IsIconic(HWND window);
 BOOL IsZoomed(HWND window);
-BOOL SetWindowPos(HWND window, HWND insert_after, int x, int y, int width, int height,
-                  UINT flags);
+BOOL SetWindowPos(HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL BringWindowToTop(HWND window);
 // A batch of SetWindowPos calls, applied in order by EndDeferWindowPos.
 HDWP BeginDeferWindowPos(int count);
-HDWP DeferWindowPos(HDWP batch, HWND window, HWND insert_after, int x, int y, int width,
-                    int height, UINT flags);
+HDWP DeferWindowPos(HDWP batch, HWND window, HWND insert_after, int x, int y, int width, int height, UINT flags);
 BOOL EndDeferWindowPos(HDWP batch);
 
 BOOL GetWindowRect(HWND window, LPRECT rect);

@@ -22,8 +22,7 @@ HIMAGELIST MakeCheckBoxImages() {
   FillRect(dc, &all, GetSysColorBrush(COLOR_WINDOW));
   const int inset = (kSize - kGlyphSize) / 2;
   for (int checked = 0; checked < 2; ++checked) {
-    const RECT box{checked * kSize + inset, inset, checked * kSize + inset + kGlyphSize,
-                   inset + kGlyphSize};
+    const RECT box{checked * kSize + inset, inset, checked * kSize + inset + kGlyphSize, inset + kGlyphSize};
     DrawCheckBox(dc, box, checked ? 1u : 0u, false, true);
   }
   SelectObject(dc, old);

@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "win32/image_list.h"
-#include "win32/message.h"
 #include "win32/input.h"
+#include "win32/message.h"
 #include "win32/message_queue.h"
 #include "win32/system_metrics.h"
 #include "win32/window_position.h"
 
 namespace win32::internal {
 
-POINT PointOf(LPARAM lparam) {
-  return {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
-}
+POINT PointOf(LPARAM lparam) { return {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))}; }
 
 int WheelRows(WPARAM wparam) {
   UINT lines = 3;
@@ -22,18 +20,32 @@ int WheelRows(WPARAM wparam) {
   return -notches * static_cast<int>(lines);
 }
 
-bool ScrolledPosition(WORD code, const SCROLLINFO& info, int position, int line, int page,
-                      int* result) {
+bool ScrolledPosition(WORD code, const SCROLLINFO& info, int position, int line, int page, int* result) {
   switch (code) {
-    case SB_LINEUP: *result = position - line; return true;
-    case SB_LINEDOWN: *result = position + line; return true;
-    case SB_PAGEUP: *result = position - page; return true;
-    case SB_PAGEDOWN: *result = position + page; return true;
+    case SB_LINEUP:
+      *result = position - line;
+      return true;
+    case SB_LINEDOWN:
+      *result = position + line;
+      return true;
+    case SB_PAGEUP:
+      *result = position - page;
+      return true;
+    case SB_PAGEDOWN:
+      *result = position + page;
+      return true;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: *result = info.nTrackPos; return true;
-    case SB_TOP: *result = 0; return true;
-    case SB_BOTTOM: *result = info.nMax; return true;
-    default: return false;
+    case SB_THUMBPOSITION:
+      *result = info.nTrackPos;
+      return true;
+    case SB_TOP:
+      *result = 0;
+      return true;
+    case SB_BOTTOM:
+      *result = info.nMax;
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -21,8 +21,7 @@ int WheelRows(WPARAM wparam);
 
 // The position a WM_VSCROLL / WM_HSCROLL code asks for, from `position` by `line` or
 // `page` (the thumb's from `info`); false for codes that move nothing (SB_ENDSCROLL).
-bool ScrolledPosition(WORD code, const SCROLLINFO& info, int position, int line, int page,
-                      int* result);
+bool ScrolledPosition(WORD code, const SCROLLINFO& info, int position, int line, int page, int* result);
 
 // WM_CONTEXTMENU to the control itself for a right click at `client` that its parent left
 // alone: the press took the release, so DefWindowProc never sees one to make the menu of.

@@ -27,9 +27,7 @@ struct EditorState {
   std::vector<std::pair<HWND, WNDPROC>> procedures;
 };
 
-EditorState* StateOf(HWND window) {
-  return static_cast<EditorState*>(GetPropW(window, kStateProperty));
-}
+EditorState* StateOf(HWND window) { return static_cast<EditorState*>(GetPropW(window, kStateProperty)); }
 
 WNDPROC PreviousProcedure(const EditorState& state, HWND window) {
   for (const auto& [subclassed, procedure] : state.procedures) {
@@ -43,8 +41,7 @@ bool HasClass(HWND window, const char16_t* name) {
   GetClassNameW(window, buffer, 64);
   std::u16string_view have(buffer);
   std::u16string_view want(name);
-  return have.size() == want.size() &&
-         std::equal(have.begin(), have.end(), want.begin(), [](char16_t a, char16_t b) {
+  return have.size() == want.size() && std::equal(have.begin(), have.end(), want.begin(), [](char16_t a, char16_t b) {
            auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; };
            return lower(a) == lower(b);
          });
@@ -52,8 +49,7 @@ bool HasClass(HWND window, const char16_t* name) {
 
 // The editor itself, its children and the pop-ups they own (a combo box's list).
 bool PartOfEditor(HWND editor, HWND other) {
-  for (HWND walk = other; walk; walk = GetParent(walk) ? GetParent(walk)
-                                                       : GetWindow(walk, GW_OWNER)) {
+  for (HWND walk = other; walk; walk = GetParent(walk) ? GetParent(walk) : GetWindow(walk, GW_OWNER)) {
     if (walk == editor) return true;
   }
   return false;
@@ -95,8 +91,7 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
       return state->ended ? code : code | DLGC_WANTALLKEYS;
     }
     case WM_KEYDOWN:
-      if (!state->ended && (wparam == VK_RETURN || wparam == VK_ESCAPE) &&
-          !PopupOpen(state->editor)) {
+      if (!state->ended && (wparam == VK_RETURN || wparam == VK_ESCAPE) && !PopupOpen(state->editor)) {
         Finish(state, wparam == VK_RETURN);
         return 0;
       }
@@ -136,8 +131,8 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 
 void Subclass(EditorState* state, HWND window) {
   SetPropW(window, kStateProperty, state);
-  const auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditorProc)));
+  const auto previous =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditorProc)));
   state->procedures.emplace_back(window, previous);
 }
 
@@ -148,11 +143,10 @@ BOOL CALLBACK SubclassChild(HWND child, LPARAM lparam) {
 
 }  // namespace
 
-HWND CreateInPlaceEditor(HWND parent, LPCWSTR window_class, DWORD style, const RECT& rect,
-                         HFONT font, InPlaceEditEnd on_end) {
-  HWND editor = CreateWindowExW(0, window_class, u"", WS_CHILD | WS_VISIBLE | style, rect.left,
-                                rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
-                                nullptr, nullptr, nullptr);
+HWND CreateInPlaceEditor(HWND parent, LPCWSTR window_class, DWORD style, const RECT& rect, HFONT font,
+                         InPlaceEditEnd on_end) {
+  HWND editor = CreateWindowExW(0, window_class, u"", WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                                rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, nullptr, nullptr);
   if (!editor) return nullptr;
   if (font) SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   auto* state = new EditorState;

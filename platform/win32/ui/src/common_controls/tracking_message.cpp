@@ -11,8 +11,7 @@ Tracked TakeTrackingMessage(MSG* msg, DWORD idle_wait_ms) {
     if (PersonCanAnswer()) {
       WaitMessage();
     } else if (idle_wait_ms == 0 ||
-               MsgWaitForMultipleObjects(0, nullptr, FALSE, idle_wait_ms, QS_ALLINPUT) ==
-                   WAIT_TIMEOUT) {
+               MsgWaitForMultipleObjects(0, nullptr, FALSE, idle_wait_ms, QS_ALLINPUT) == WAIT_TIMEOUT) {
       return Tracked::kIdle;
     }
   }

@@ -11,8 +11,7 @@ TypeAhead::Search TypeAhead::Add(char16_t ch) {
   if (last_.is_null() || (now - last_).InMilliseconds() >= kTypeAheadMs) typed_.clear();
   last_ = now;
   typed_ += ch;
-  const bool repeated =
-      std::all_of(typed_.begin(), typed_.end(), [&](char16_t c) { return c == typed_[0]; });
+  const bool repeated = std::all_of(typed_.begin(), typed_.end(), [&](char16_t c) { return c == typed_[0]; });
   if (repeated) return {typed_.substr(0, 1), true};
   return {typed_, false};
 }

@@ -30,12 +30,17 @@ Kind KindOf(DWORD style) {
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
     case BS_3STATE:
-    case BS_AUTO3STATE: return Kind::kCheck;
+    case BS_AUTO3STATE:
+      return Kind::kCheck;
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: return Kind::kRadio;
-    case BS_GROUPBOX: return Kind::kGroup;
-    case BS_OWNERDRAW: return Kind::kOwnerDraw;
-    default: return Kind::kPush;
+    case BS_AUTORADIOBUTTON:
+      return Kind::kRadio;
+    case BS_GROUPBOX:
+      return Kind::kGroup;
+    case BS_OWNERDRAW:
+      return Kind::kOwnerDraw;
+    default:
+      return Kind::kPush;
   }
 }
 
@@ -48,20 +53,26 @@ class ButtonControl : public Control {
       case WM_NCHITTEST:
         // A group box is a frame only: clicks reach the controls it frames.
         return kind() == Kind::kGroup ? HTTRANSPARENT : HTCLIENT;
-      case WM_GETDLGCODE: return DialogCode();
+      case WM_GETDLGCODE:
+        return DialogCode();
       case WM_LBUTTONDOWN:
-      case WM_LBUTTONDBLCLK: OnPress(message == WM_LBUTTONDBLCLK); return 0;
+      case WM_LBUTTONDBLCLK:
+        OnPress(message == WM_LBUTTONDBLCLK);
+        return 0;
       case WM_MOUSEMOVE:
         if (GetCapture() == window() && tracking_) SetPushed(Inside(lparam));
         return 0;
-      case WM_LBUTTONUP: OnRelease(Inside(lparam)); return 0;
+      case WM_LBUTTONUP:
+        OnRelease(Inside(lparam));
+        return 0;
       case WM_CAPTURECHANGED:
         if (tracking_ && reinterpret_cast<HWND>(lparam) != window()) {
           tracking_ = false;
           SetPushed(false);
         }
         return 0;
-      case WM_KEYDOWN: return OnKeyDown(static_cast<UINT>(wparam));
+      case WM_KEYDOWN:
+        return OnKeyDown(static_cast<UINT>(wparam));
       case WM_KEYUP:
         if (wparam == VK_SPACE && space_down_) {
           space_down_ = false;
@@ -70,7 +81,8 @@ class ButtonControl : public Control {
           if (was_pushed) Clicked();
         }
         return 0;
-      case WM_CHAR: return 0;
+      case WM_CHAR:
+        return 0;
       case WM_SETFOCUS:
         focused_ = true;
         if (style() & BS_NOTIFY) Command(BN_SETFOCUS);
@@ -83,25 +95,33 @@ class ButtonControl : public Control {
         if (style() & BS_NOTIFY) Command(BN_KILLFOCUS);
         Redraw();
         return 0;
-      case BM_GETCHECK: return check_;
-      case BM_SETCHECK: SetCheck(static_cast<UINT>(wparam)); return 0;
-      case BM_GETSTATE: return check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0);
-      case BM_SETSTATE: SetPushed(wparam != 0); return 0;
+      case BM_GETCHECK:
+        return check_;
+      case BM_SETCHECK:
+        SetCheck(static_cast<UINT>(wparam));
+        return 0;
+      case BM_GETSTATE:
+        return check_ | (pushed_ ? BST_PUSHED : 0) | (focused_ ? BST_FOCUS : 0);
+      case BM_SETSTATE:
+        SetPushed(wparam != 0);
+        return 0;
       case BM_SETSTYLE:
-        SetWindowLongW(window(), GWL_STYLE,
-                       static_cast<LONG>((style() & 0xFFFF0000u) | (wparam & 0xFFFFu)));
+        SetWindowLongW(window(), GWL_STYLE, static_cast<LONG>((style() & 0xFFFF0000u) | (wparam & 0xFFFFu)));
         if (lparam) Redraw();
         return 0;
       case WM_SETTEXT:
       case WM_SETFONT:
         if (kind() == Kind::kGroup) band_stale_ = true;
         return Default(message, wparam, lparam);
-      case BM_CLICK: Click(); return 0;
+      case BM_CLICK:
+        Click();
+        return 0;
       case BM_GETIMAGE:
-        return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(bitmap_)
-                                      : reinterpret_cast<LRESULT>(icon_);
-      case BM_SETIMAGE: return SetImage(static_cast<UINT>(wparam), lparam);
-      default: return Default(message, wparam, lparam);
+        return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(bitmap_) : reinterpret_cast<LRESULT>(icon_);
+      case BM_SETIMAGE:
+        return SetImage(static_cast<UINT>(wparam), lparam);
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -111,13 +131,19 @@ class ButtonControl : public Control {
 
   LRESULT DialogCode() const {
     switch (type()) {
-      case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-      case BS_PUSHBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-      case BS_OWNERDRAW: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+      case BS_DEFPUSHBUTTON:
+        return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+      case BS_PUSHBUTTON:
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+      case BS_OWNERDRAW:
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
       case BS_RADIOBUTTON:
-      case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
-      case BS_GROUPBOX: return DLGC_STATIC;
-      default: return DLGC_BUTTON;
+      case BS_AUTORADIOBUTTON:
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+      case BS_GROUPBOX:
+        return DLGC_STATIC;
+      default:
+        return DLGC_BUTTON;
     }
   }
 
@@ -135,8 +161,7 @@ class ButtonControl : public Control {
     SetCapture(window());
     tracking_ = true;
     SetPushed(true);
-    if (double_click &&
-        (style() & BS_NOTIFY || kind() == Kind::kRadio || kind() == Kind::kOwnerDraw)) {
+    if (double_click && (style() & BS_NOTIFY || kind() == Kind::kRadio || kind() == Kind::kOwnerDraw)) {
       Command(BN_DOUBLECLICKED);
     }
   }
@@ -174,14 +199,17 @@ class ButtonControl : public Control {
   // The button's own reaction to a click, then BN_CLICKED to the parent.
   void Clicked() {
     switch (type()) {
-      case BS_AUTOCHECKBOX: SetCheck(check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
-      case BS_AUTO3STATE:
-        SetCheck(check_ == BST_UNCHECKED ? BST_CHECKED
-                 : check_ == BST_CHECKED ? BST_INDETERMINATE
-                                         : BST_UNCHECKED);
+      case BS_AUTOCHECKBOX:
+        SetCheck(check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
         break;
-      case BS_AUTORADIOBUTTON: CheckInGroup(); break;
-      default: break;
+      case BS_AUTO3STATE:
+        SetCheck(check_ == BST_UNCHECKED ? BST_CHECKED : check_ == BST_CHECKED ? BST_INDETERMINATE : BST_UNCHECKED);
+        break;
+      case BS_AUTORADIOBUTTON:
+        CheckInGroup();
+        break;
+      default:
+        break;
     }
     Command(BN_CLICKED);
   }
@@ -196,8 +224,7 @@ class ButtonControl : public Control {
     // A checked radio button is the one the Tab key stops at within its group.
     if (kind() == Kind::kRadio) {
       const DWORD s = style();
-      SetWindowLongW(window(), GWL_STYLE,
-                     static_cast<LONG>(check ? (s | WS_TABSTOP) : (s & ~WS_TABSTOP)));
+      SetWindowLongW(window(), GWL_STYLE, static_cast<LONG>(check ? (s | WS_TABSTOP) : (s & ~WS_TABSTOP)));
     }
     Redraw();
   }
@@ -216,8 +243,7 @@ class ButtonControl : public Control {
       const auto s = static_cast<DWORD>(GetWindowLongW(sibling, GWL_STYLE));
       if (sibling != first && (s & WS_GROUP)) break;
       if (sibling == window()) continue;
-      if (SendMessageW(sibling, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON &&
-          (s & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+      if (SendMessageW(sibling, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON && (s & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
         SendMessageW(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
       }
     }
@@ -247,8 +273,7 @@ class ButtonControl : public Control {
     RECT client;
     GetClientRect(window(), &client);
     const bool push_like =
-        kind() == Kind::kPush ||
-        ((style() & BS_PUSHLIKE) && kind() != Kind::kGroup && kind() != Kind::kOwnerDraw);
+        kind() == Kind::kPush || ((style() & BS_PUSHLIKE) && kind() != Kind::kGroup && kind() != Kind::kOwnerDraw);
     if (kind() == Kind::kOwnerDraw) {
       AskParentToDraw(ODT_BUTTON, (pushed_ ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0), dc);
       return;
@@ -276,16 +301,30 @@ class ButtonControl : public Control {
     const DWORD s = style();
     UINT format = (s & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
     switch (s & BS_CENTER) {
-      case BS_LEFT: format |= DT_LEFT; break;
-      case BS_RIGHT: format |= DT_RIGHT; break;
-      case BS_CENTER: format |= DT_CENTER; break;
-      default: format |= horizontal_default; break;
+      case BS_LEFT:
+        format |= DT_LEFT;
+        break;
+      case BS_RIGHT:
+        format |= DT_RIGHT;
+        break;
+      case BS_CENTER:
+        format |= DT_CENTER;
+        break;
+      default:
+        format |= horizontal_default;
+        break;
     }
     if (!(s & BS_MULTILINE)) {
       switch (s & BS_VCENTER) {
-        case BS_TOP: format |= DT_TOP; break;
-        case BS_BOTTOM: format |= DT_BOTTOM; break;
-        default: format |= DT_VCENTER; break;
+        case BS_TOP:
+          format |= DT_TOP;
+          break;
+        case BS_BOTTOM:
+          format |= DT_BOTTOM;
+          break;
+        default:
+          format |= DT_VCENTER;
+          break;
       }
     }
     return format;
@@ -299,9 +338,8 @@ class ButtonControl : public Control {
       GetObjectW(bitmap_, sizeof(info), &info);
       HDC source = CreateCompatibleDC(dc);
       HGDIOBJ old = SelectObject(source, bitmap_);
-      BitBlt(dc, (area.left + area.right - info.bmWidth) / 2,
-             (area.top + area.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0,
-             0, SRCCOPY);
+      BitBlt(dc, (area.left + area.right - info.bmWidth) / 2, (area.top + area.bottom - info.bmHeight) / 2,
+             info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
       SelectObject(source, old);
       DeleteDC(source);
       return true;
@@ -318,8 +356,8 @@ class ButtonControl : public Control {
         if (info.hbmColor) DeleteObject(info.hbmColor);
         if (info.hbmMask) DeleteObject(info.hbmMask);
       }
-      DrawIconEx(dc, (area.left + area.right - size.cx) / 2, (area.top + area.bottom - size.cy) / 2,
-                 icon_, 0, 0, 0, nullptr, DI_NORMAL);
+      DrawIconEx(dc, (area.left + area.right - size.cx) / 2, (area.top + area.bottom - size.cy) / 2, icon_, 0, 0, 0,
+                 nullptr, DI_NORMAL);
       return true;
     }
     return false;
@@ -332,9 +370,8 @@ class ButtonControl : public Control {
     InflateRect(&content, -4, -3);
     if (down) OffsetRect(&content, 1, 1);
     if (!PaintImage(dc, content)) {
-      DrawControlText(
-          dc, Font(), Text(), content, TextFormat(DT_CENTER),
-          IsWindowEnabled(window()) ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
+      DrawControlText(dc, Font(), Text(), content, TextFormat(DT_CENTER),
+                      IsWindowEnabled(window()) ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
     }
     if (focused_) {
       RECT focus = client;
@@ -346,8 +383,8 @@ class ButtonControl : public Control {
   void PaintMarked(HDC dc, const RECT& client) {
     const bool glyph_right = (style() & BS_LEFTTEXT) != 0;
     const int top = (client.bottom - kGlyphSize) / 2;
-    RECT glyph{glyph_right ? client.right - kGlyphSize : 0, top,
-               glyph_right ? client.right : kGlyphSize, top + kGlyphSize};
+    RECT glyph{glyph_right ? client.right - kGlyphSize : 0, top, glyph_right ? client.right : kGlyphSize,
+               top + kGlyphSize};
     const bool enabled = IsWindowEnabled(window()) != FALSE;
     if (kind() == Kind::kRadio) {
       DrawRadioButton(dc, glyph, check_ == BST_CHECKED, pushed_, enabled);
@@ -409,8 +446,6 @@ class ButtonControl : public Control {
 
 }  // namespace
 
-void RegisterButtonClass() {
-  RegisterSystemClass(WC_BUTTONW, &ControlProc<ButtonControl>, CS_DBLCLKS, nullptr, 0);
-}
+void RegisterButtonClass() { RegisterSystemClass(WC_BUTTONW, &ControlProc<ButtonControl>, CS_DBLCLKS, nullptr, 0); }
 
 }  // namespace win32::internal

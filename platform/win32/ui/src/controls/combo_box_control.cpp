@@ -81,20 +81,17 @@ class ComboBoxControl : public Control, public ListOwner {
   void Create(const CREATESTRUCTW& create) {
     drop_height_ = std::max(create.cy - FieldHeight(), 0);
     const DWORD s = static_cast<DWORD>(create.style);
-    DWORD list_style = WS_VSCROLL | LBS_NOTIFY | LBS_COMBOBOX | LBS_NOINTEGRALHEIGHT |
-                       ((s & CBS_SORT) ? LBS_SORT : 0) |
+    DWORD list_style = WS_VSCROLL | LBS_NOTIFY | LBS_COMBOBOX | LBS_NOINTEGRALHEIGHT | ((s & CBS_SORT) ? LBS_SORT : 0) |
                        ((s & CBS_HASSTRINGS) ? LBS_HASSTRINGS : 0);
     HINSTANCE instance = create.hInstance;
     if (drops()) {
       // The open list is never activated: the keyboard stays in the field while it shows.
       list_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, WC_COMBOLBOXW, u"",
-                              WS_POPUP | WS_BORDER | list_style, 0, 0, 10, 10, window(), nullptr,
-                              instance, nullptr);
+                              WS_POPUP | WS_BORDER | list_style, 0, 0, 10, 10, window(), nullptr, instance, nullptr);
     } else {
-      list_ = CreateWindowExW(
-          WS_EX_CLIENTEDGE, WC_COMBOLBOXW, u"", WS_CHILD | WS_VISIBLE | list_style, 0,
-          FieldHeight(), create.cx, std::max(create.cy - FieldHeight(), 0), window(),
-          reinterpret_cast<HMENU>(static_cast<LONG_PTR>(kListId)), instance, nullptr);
+      list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_COMBOLBOXW, u"", WS_CHILD | WS_VISIBLE | list_style, 0,
+                              FieldHeight(), create.cx, std::max(create.cy - FieldHeight(), 0), window(),
+                              reinterpret_cast<HMENU>(static_cast<LONG_PTR>(kListId)), instance, nullptr);
     }
     if (ListBoxControl* l = list()) l->SetOwner(this);
     if (has_edit()) {
@@ -103,10 +100,9 @@ class ComboBoxControl : public Control, public ListOwner {
       if (s & CBS_AUTOHSCROLL) edit_style |= ES_AUTOHSCROLL;
       if (s & CBS_UPPERCASE) edit_style |= ES_UPPERCASE;
       if (s & CBS_LOWERCASE) edit_style |= ES_LOWERCASE;
-      edit_ = CreateWindowExW(0, WC_EDITW, u"", edit_style, item.left, item.top,
-                              item.right - item.left, item.bottom - item.top, window(),
-                              reinterpret_cast<HMENU>(static_cast<LONG_PTR>(kEditId)), instance,
-                              nullptr);
+      edit_ = CreateWindowExW(0, WC_EDITW, u"", edit_style, item.left, item.top, item.right - item.left,
+                              item.bottom - item.top, window(), reinterpret_cast<HMENU>(static_cast<LONG_PTR>(kEditId)),
+                              instance, nullptr);
       if (auto* e = ControlOf<EditControl>(edit_)) e->SetCombo(window());
     }
   }
@@ -119,8 +115,7 @@ class ComboBoxControl : public Control, public ListOwner {
     if (!drops() && list_) {
       RECT client;
       GetClientRect(window(), &client);
-      MoveWindow(list_, 0, FieldHeight(), client.right,
-                 std::max<LONG>(client.bottom - FieldHeight(), 0), TRUE);
+      MoveWindow(list_, 0, FieldHeight(), client.right, std::max<LONG>(client.bottom - FieldHeight(), 0), TRUE);
     }
     Redraw();
   }
@@ -166,8 +161,7 @@ class ComboBoxControl : public Control, public ListOwner {
     const int item_height = l ? l->item_height() : LineHeight(Font()) + 2;
     const int height = std::max(item_height, std::min(items * item_height, drop_height_)) + 2;
     const int width = std::max<int>(dropped_width_, field.right - field.left);
-    SetWindowPos(list_, HWND_TOPMOST, field.left, field.bottom, width, height,
-                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(list_, HWND_TOPMOST, field.left, field.bottom, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (l && l->selection() >= 0) l->EnsureVisible(l->selection());
     dropped_ = true;
     SetCapture(list_);
@@ -194,13 +188,26 @@ class ComboBoxControl : public Control, public ListOwner {
     const int from = l->selection();
     int to = from;
     switch (key) {
-      case VK_UP: to = from < 0 ? 0 : from - 1; break;
-      case VK_DOWN: to = from + 1; break;
-      case VK_PRIOR: to = from - 8; break;
-      case VK_NEXT: to = from + 8; break;
-      case VK_HOME: to = 0; break;
-      case VK_END: to = l->count() - 1; break;
-      default: return;
+      case VK_UP:
+        to = from < 0 ? 0 : from - 1;
+        break;
+      case VK_DOWN:
+        to = from + 1;
+        break;
+      case VK_PRIOR:
+        to = from - 8;
+        break;
+      case VK_NEXT:
+        to = from + 8;
+        break;
+      case VK_HOME:
+        to = 0;
+        break;
+      case VK_END:
+        to = l->count() - 1;
+        break;
+      default:
+        return;
     }
     to = std::clamp(to, 0, l->count() - 1);
     if (to == from) return;
@@ -259,14 +266,19 @@ class ComboBoxControl : public Control, public ListOwner {
         Command(CBN_EDITCHANGE);
         break;
       }
-      case EN_UPDATE: Command(CBN_EDITUPDATE); break;
-      case EN_SETFOCUS: OnFocus(true, GetFocus()); break;
+      case EN_UPDATE:
+        Command(CBN_EDITUPDATE);
+        break;
+      case EN_SETFOCUS:
+        OnFocus(true, GetFocus());
+        break;
       case EN_KILLFOCUS: {
         auto* e = ControlOf<EditControl>(edit_);
         OnFocus(false, e != nullptr ? e->FocusGoingTo() : GetFocus());
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -294,14 +306,12 @@ class ComboBoxControl : public Control, public ListOwner {
     GetClientRect(window(), &client);
     const RECT field = FieldRect();
     HBRUSH parent_brush = ColourBrush(has_edit() ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, dc);
-    const COLORREF text_colour =
-        IsWindowEnabled(window()) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
+    const COLORREF text_colour = IsWindowEnabled(window()) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
     RECT inner = field;
     FillRect(dc, &inner, has_edit() ? parent_brush : GetSysColorBrush(COLOR_WINDOW));
     DrawEdge(dc, &inner, EDGE_SUNKEN, BF_RECT);
     if (drops()) {
-      DrawArrowButton(dc, ButtonRect(), ArrowDirection::kDown, dropped_,
-                      IsWindowEnabled(window()) != FALSE);
+      DrawArrowButton(dc, ButtonRect(), ArrowDirection::kDown, dropped_, IsWindowEnabled(window()) != FALSE);
     }
     if (has_edit()) return;
     RECT item = ItemRect();
@@ -332,21 +342,36 @@ class ComboBoxControl : public Control, public ListOwner {
 // The combo messages that are the list's own, one for one.
 UINT ListMessageFor(UINT message) {
   switch (message) {
-    case CB_ADDSTRING: return LB_ADDSTRING;
-    case CB_INSERTSTRING: return LB_INSERTSTRING;
-    case CB_DELETESTRING: return LB_DELETESTRING;
-    case CB_GETCOUNT: return LB_GETCOUNT;
-    case CB_GETCURSEL: return LB_GETCURSEL;
-    case CB_GETLBTEXT: return LB_GETTEXT;
-    case CB_GETLBTEXTLEN: return LB_GETTEXTLEN;
-    case CB_FINDSTRING: return LB_FINDSTRING;
-    case CB_FINDSTRINGEXACT: return LB_FINDSTRINGEXACT;
-    case CB_GETITEMDATA: return LB_GETITEMDATA;
-    case CB_SETITEMDATA: return LB_SETITEMDATA;
-    case CB_GETTOPINDEX: return LB_GETTOPINDEX;
-    case CB_SETTOPINDEX: return LB_SETTOPINDEX;
-    case CB_INITSTORAGE: return LB_INITSTORAGE;
-    default: return 0;
+    case CB_ADDSTRING:
+      return LB_ADDSTRING;
+    case CB_INSERTSTRING:
+      return LB_INSERTSTRING;
+    case CB_DELETESTRING:
+      return LB_DELETESTRING;
+    case CB_GETCOUNT:
+      return LB_GETCOUNT;
+    case CB_GETCURSEL:
+      return LB_GETCURSEL;
+    case CB_GETLBTEXT:
+      return LB_GETTEXT;
+    case CB_GETLBTEXTLEN:
+      return LB_GETTEXTLEN;
+    case CB_FINDSTRING:
+      return LB_FINDSTRING;
+    case CB_FINDSTRINGEXACT:
+      return LB_FINDSTRINGEXACT;
+    case CB_GETITEMDATA:
+      return LB_GETITEMDATA;
+    case CB_SETITEMDATA:
+      return LB_SETITEMDATA;
+    case CB_GETTOPINDEX:
+      return LB_GETTOPINDEX;
+    case CB_SETTOPINDEX:
+      return LB_SETTOPINDEX;
+    case CB_INITSTORAGE:
+      return LB_INITSTORAGE;
+    default:
+      return 0;
   }
 }
 
@@ -380,7 +405,9 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return Default(message, wparam, lparam);
     }
-    case WM_SIZE: Layout(); return Default(message, wparam, lparam);
+    case WM_SIZE:
+      Layout();
+      return Default(message, wparam, lparam);
     case WM_SETFONT:
       Default(message, wparam, lparam);
       if (edit_) SendMessageW(edit_, WM_SETFONT, wparam, lparam);
@@ -426,10 +453,10 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
       // The parent colours the combo's parts as the combo's.
-      if (HWND to = parent())
-        return SendMessageW(to, message, wparam, reinterpret_cast<LPARAM>(window()));
+      if (HWND to = parent()) return SendMessageW(to, message, wparam, reinterpret_cast<LPARAM>(window()));
       return Default(message, wparam, lparam);
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | (dropped_ ? DLGC_WANTALLKEYS : 0);
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS | (dropped_ ? DLGC_WANTALLKEYS : 0);
     case WM_SETFOCUS:
       if (edit_) {
         SetFocus(edit_);
@@ -437,7 +464,9 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       OnFocus(true, GetFocus());
       return 0;
-    case WM_KILLFOCUS: OnFocus(false, reinterpret_cast<HWND>(wparam)); return 0;
+    case WM_KILLFOCUS:
+      OnFocus(false, reinterpret_cast<HWND>(wparam));
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       const POINT at{static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
@@ -450,8 +479,11 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: return OnKey(message, static_cast<UINT>(wparam));
-    case WM_CHAR: OnChar(static_cast<WCHAR>(wparam)); return 0;
+    case WM_SYSKEYDOWN:
+      return OnKey(message, static_cast<UINT>(wparam));
+    case WM_CHAR:
+      OnChar(static_cast<WCHAR>(wparam));
+      return 0;
     case WM_MOUSEWHEEL:
       if (!dropped_) MoveChoice(GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? VK_UP : VK_DOWN);
       return 0;
@@ -467,8 +499,8 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case CB_SELECTSTRING: {
       ListBoxControl* l = list();
       if (!l) return CB_ERR;
-      const int index = l->Find(View(reinterpret_cast<LPCWSTR>(lparam)),
-                                static_cast<int>(static_cast<INT_PTR>(wparam)), false);
+      const int index =
+          l->Find(View(reinterpret_cast<LPCWSTR>(lparam)), static_cast<int>(static_cast<INT_PTR>(wparam)), false);
       if (index < 0) return CB_ERR;
       l->Select(index);
       reported_ = index;
@@ -485,9 +517,14 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       Redraw();
       return CB_OKAY;
-    case CB_SHOWDROPDOWN: wparam ? Drop() : Close(false); return TRUE;
-    case CB_GETDROPPEDSTATE: return dropped_;
-    case CB_SETDROPPEDWIDTH: dropped_width_ = static_cast<int>(wparam); return dropped_width_;
+    case CB_SHOWDROPDOWN:
+      wparam ? Drop() : Close(false);
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return dropped_;
+    case CB_SETDROPPEDWIDTH:
+      dropped_width_ = static_cast<int>(wparam);
+      return dropped_width_;
     case CB_GETDROPPEDWIDTH: {
       RECT rect;
       GetWindowRect(window(), &rect);
@@ -497,8 +534,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (!lparam) return CB_ERR;
       RECT rect;
       GetWindowRect(window(), &rect);
-      rect.right =
-          rect.left + static_cast<LONG>(std::max<LONG>(dropped_width_, rect.right - rect.left));
+      rect.right = rect.left + static_cast<LONG>(std::max<LONG>(dropped_width_, rect.right - rect.left));
       rect.bottom = rect.top + FieldHeight() + drop_height_;
       *reinterpret_cast<RECT*>(lparam) = rect;
       return TRUE;
@@ -538,7 +574,8 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       info->hwndList = list_;
       return TRUE;
     }
-    default: return Default(message, wparam, lparam);
+    default:
+      return Default(message, wparam, lparam);
   }
 }
 
@@ -555,6 +592,5 @@ BOOL GetComboBoxInfo(HWND combo, PCOMBOBOXINFO info) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  return static_cast<BOOL>(
-      SendMessageW(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(info)));
+  return static_cast<BOOL>(SendMessageW(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(info)));
 }

@@ -46,8 +46,7 @@ Control* AnyControlOf(HWND window) {
   return it == table.controls.end() ? nullptr : it->second;
 }
 
-LRESULT RunControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                       ControlFactory make) {
+LRESULT RunControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, ControlFactory make) {
   Control* control = AnyControlOf(window);
   if (!control && message == WM_NCCREATE) {
     control = make(window);
@@ -68,7 +67,8 @@ LRESULT RunControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
 LRESULT Control::Default(UINT message, WPARAM wparam, LPARAM lparam) {
   if (!DrawsItself()) return DefWindowProcW(window_, message, wparam, lparam);
   switch (message) {
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT: {
       PaintScope paint(window_, message, wparam);
@@ -85,7 +85,8 @@ LRESULT Control::Default(UINT message, WPARAM wparam, LPARAM lparam) {
       DefWindowProcW(window_, message, wparam, lparam);
       if (lparam) Redraw();
       return 0;
-    default: return DefWindowProcW(window_, message, wparam, lparam);
+    default:
+      return DefWindowProcW(window_, message, wparam, lparam);
   }
 }
 
@@ -101,8 +102,7 @@ int Control::id() const { return GetDlgCtrlID(window_); }
 void Control::Command(WORD code) {
   HWND to = parent();
   if (!to) return;
-  SendMessageW(to, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id()), code),
-               reinterpret_cast<LPARAM>(window_));
+  SendMessageW(to, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id()), code), reinterpret_cast<LPARAM>(window_));
 }
 
 LRESULT Control::Notify(UINT code, NMHDR* header) {
@@ -118,12 +118,10 @@ HBRUSH Control::ColourBrush(UINT ctlcolor_message, HDC dc) {
   HWND to = parent();
   LRESULT brush = 0;
   if (to) {
-    brush = SendMessageW(to, ctlcolor_message, reinterpret_cast<WPARAM>(dc),
-                         reinterpret_cast<LPARAM>(window_));
+    brush = SendMessageW(to, ctlcolor_message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window_));
   }
   if (!brush) {
-    brush = DefWindowProcW(window_, ctlcolor_message, reinterpret_cast<WPARAM>(dc),
-                           reinterpret_cast<LPARAM>(window_));
+    brush = DefWindowProcW(window_, ctlcolor_message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window_));
   }
   return reinterpret_cast<HBRUSH>(brush);
 }
@@ -137,8 +135,7 @@ void Control::AskParentToDraw(UINT control_type, UINT item_state, HDC dc) {
   item.hwndItem = window_;
   item.hDC = dc;
   GetClientRect(window_, &item.rcItem);
-  if (HWND to = parent())
-    SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  if (HWND to = parent()) SendMessageW(to, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
 HFONT Control::Font() const {
@@ -149,8 +146,7 @@ HFONT Control::Font() const {
 std::u16string Control::Text() const {
   const int length = static_cast<int>(SendMessageW(window_, WM_GETTEXTLENGTH, 0, 0));
   std::u16string text(static_cast<size_t>(length) + 1, u'\0');
-  const LRESULT got =
-      SendMessageW(window_, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  const LRESULT got = SendMessageW(window_, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(got < 0 ? 0 : got));
   return text;
 }

@@ -73,8 +73,7 @@ class Control {
 using ControlFactory = Control* (*)(HWND);
 
 // The body of every control's window procedure.
-LRESULT RunControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                       ControlFactory make);
+LRESULT RunControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, ControlFactory make);
 
 template <typename T>
 Control* MakeControl(HWND window) {

@@ -18,8 +18,7 @@ namespace win32::internal {
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour) { FillRectWithColour(dc, rect, colour); }
 
-int DrawControlText(HDC dc, HFONT font, std::u16string_view text, RECT rect, UINT format,
-                    COLORREF colour) {
+int DrawControlText(HDC dc, HFONT font, std::u16string_view text, RECT rect, UINT format, COLORREF colour) {
   HGDIOBJ old_font = SelectObject(dc, font);
   const int old_mode = SetBkMode(dc, TRANSPARENT);
   const COLORREF old_colour = SetTextColor(dc, colour);
@@ -48,13 +47,9 @@ void DrawHeaderItemFace(HDC dc, const RECT& rect, bool hot, bool pressed) {
   DrawEdge(dc, &face, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
 }
 
-COLORREF SelectionColour(bool focused) {
-  return GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
-}
+COLORREF SelectionColour(bool focused) { return GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE); }
 
-COLORREF SelectionTextColour(bool focused) {
-  return GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
-}
+COLORREF SelectionTextColour(bool focused) { return GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT); }
 
 void DrawCheckBox(HDC dc, const RECT& box, UINT check, bool pushed, bool enabled) {
   RECT square{box.left, box.top, box.left + kGlyphSize, box.top + kGlyphSize};
@@ -62,8 +57,7 @@ void DrawCheckBox(HDC dc, const RECT& box, UINT check, bool pushed, bool enabled
   FillRect(dc, &square, GetSysColorBrush(light ? COLOR_BTNFACE : COLOR_WINDOW));
   DrawEdge(dc, &square, EDGE_SUNKEN, BF_RECT);
   if (check == 0) return;
-  const COLORREF mark =
-      check == 2 || !enabled ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_WINDOWTEXT);
+  const COLORREF mark = check == 2 || !enabled ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_WINDOWTEXT);
   HPEN pen = CreatePen(PS_SOLID, 1, mark);
   HGDIOBJ old = SelectObject(dc, pen);
   // A tick three pixels thick, as the classic check box draws it.
@@ -135,8 +129,7 @@ void DrawArrow(HDC dc, const RECT& rect, ArrowDirection direction, COLORREF colo
   DeleteObject(brush);
 }
 
-void DrawArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, bool pushed,
-                     bool enabled) {
+void DrawArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, bool pushed, bool enabled) {
   DrawButtonFace(dc, rect, pushed, false);
   DrawArrow(dc, rect, direction, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 }

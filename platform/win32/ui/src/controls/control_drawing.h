@@ -15,8 +15,7 @@ namespace win32::internal {
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
 // DrawText with the font selected and a transparent background; answers the height.
-int DrawControlText(HDC dc, HFONT font, std::u16string_view text, RECT rect, UINT format,
-                    COLORREF colour);
+int DrawControlText(HDC dc, HFONT font, std::u16string_view text, RECT rect, UINT format, COLORREF colour);
 // The height of a line of `font` (tmHeight).
 int LineHeight(HFONT font);
 

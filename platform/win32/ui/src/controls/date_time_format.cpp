@@ -8,11 +8,11 @@
 namespace win32::internal {
 namespace {
 
-constexpr std::array<const char16_t*, 12> kMonths = {
-    u"January", u"February", u"March",     u"April",   u"May",      u"June",
-    u"July",    u"August",   u"September", u"October", u"November", u"December"};
-constexpr std::array<const char16_t*, 7> kWeekdays = {
-    u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday"};
+constexpr std::array<const char16_t*, 12> kMonths = {u"January",   u"February", u"March",    u"April",
+                                                     u"May",       u"June",     u"July",     u"August",
+                                                     u"September", u"October",  u"November", u"December"};
+constexpr std::array<const char16_t*, 7> kWeekdays = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                                                      u"Thursday", u"Friday", u"Saturday"};
 
 constexpr int kFirstYear = 1601;
 constexpr int kLastYear = 9999;
@@ -82,8 +82,7 @@ std::vector<FormatPiece> ParseDateFormat(std::u16string_view format) {
       i = j + 1;
       continue;
     }
-    auto known = std::find_if(kLetters.begin(), kLetters.end(),
-                              [c](const Letter& l) { return l.letter == c; });
+    auto known = std::find_if(kLetters.begin(), kLetters.end(), [c](const Letter& l) { return l.letter == c; });
     if (known == kLetters.end()) {
       literal(format.substr(i, 1));
       ++i;
@@ -108,7 +107,9 @@ std::u16string FormatDate(const std::vector<FormatPiece>& pieces, const SYSTEMTI
     const size_t start = text.size();
     const bool two = p.width >= 2;
     switch (p.field) {
-      case DateField::kLiteral: text += p.literal; break;
+      case DateField::kLiteral:
+        text += p.literal;
+        break;
       case DateField::kYear:
         if (p.width == 1) {
           text += Digits(t.wYear % 10, 1);
@@ -126,22 +127,28 @@ std::u16string FormatDate(const std::vector<FormatPiece>& pieces, const SYSTEMTI
           text += Digits(t.wMonth, two ? 2 : 1);
         }
         break;
-      case DateField::kDay: text += Digits(t.wDay, two ? 2 : 1); break;
+      case DateField::kDay:
+        text += Digits(t.wDay, two ? 2 : 1);
+        break;
       case DateField::kWeekday: {
-        const std::u16string name =
-            kWeekdays[static_cast<size_t>(WeekdayOf(t.wYear, t.wMonth, t.wDay))];
+        const std::u16string name = kWeekdays[static_cast<size_t>(WeekdayOf(t.wYear, t.wMonth, t.wDay))];
         text += p.width == 3 ? name.substr(0, 3) : name;
         break;
       }
       case DateField::kHour12:
         text += Digits(t.wHour % 12 == 0 ? 12 : t.wHour % 12, two ? 2 : 1);
         break;
-      case DateField::kHour24: text += Digits(t.wHour, two ? 2 : 1); break;
-      case DateField::kMinute: text += Digits(t.wMinute, two ? 2 : 1); break;
-      case DateField::kSecond: text += Digits(t.wSecond, two ? 2 : 1); break;
+      case DateField::kHour24:
+        text += Digits(t.wHour, two ? 2 : 1);
+        break;
+      case DateField::kMinute:
+        text += Digits(t.wMinute, two ? 2 : 1);
+        break;
+      case DateField::kSecond:
+        text += Digits(t.wSecond, two ? 2 : 1);
+        break;
       case DateField::kAmPm: {
-        const std::u16string mark =
-            t.wHour < 12 ? LocaleText(LOCALE_S1159, u"AM") : LocaleText(LOCALE_S2359, u"PM");
+        const std::u16string mark = t.wHour < 12 ? LocaleText(LOCALE_S1159, u"AM") : LocaleText(LOCALE_S2359, u"PM");
         text += p.width == 1 ? mark.substr(0, 1) : mark;
         break;
       }
@@ -155,9 +162,7 @@ bool IsEditable(const FormatPiece& piece) {
   return piece.field != DateField::kLiteral && piece.field != DateField::kWeekday;
 }
 
-int TypedDigits(const FormatPiece& piece) {
-  return piece.field == DateField::kYear && piece.width > 2 ? 4 : 2;
-}
+int TypedDigits(const FormatPiece& piece) { return piece.field == DateField::kYear && piece.width > 2 ? 4 : 2; }
 
 namespace {
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -170,17 +175,15 @@ int DaysInMonth(int year, int month) {
 }
 
 bool IsValidDate(const SYSTEMTIME& t) {
-  return t.wYear >= kFirstYear && t.wYear <= kLastYear && t.wMonth >= 1 && t.wMonth <= 12 &&
-         t.wDay >= 1 && t.wDay <= DaysInMonth(t.wYear, t.wMonth) && t.wHour < 24 &&
-         t.wMinute < 60 && t.wSecond < 60;
+  return t.wYear >= kFirstYear && t.wYear <= kLastYear && t.wMonth >= 1 && t.wMonth <= 12 && t.wDay >= 1 &&
+         t.wDay <= DaysInMonth(t.wYear, t.wMonth) && t.wHour < 24 && t.wMinute < 60 && t.wSecond < 60;
 }
 
 int WeekdayOf(int year, int month, int day) {
   // Sakamoto's method.
   static constexpr std::array<int, 12> kOffsets = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
   if (month < 3) --year;
-  const int days = year + year / 4 - year / 100 + year / 400 +
-                   kOffsets[static_cast<size_t>(month - 1)] + day;
+  const int days = year + year / 4 - year / 100 + year / 400 + kOffsets[static_cast<size_t>(month - 1)] + day;
   return days % 7;
 }
 
@@ -210,16 +213,27 @@ SYSTEMTIME StepField(const SYSTEMTIME& time, DateField field, int delta) {
     case DateField::kYear:
       t.wYear = static_cast<WORD>(Wrap(t.wYear + delta, kFirstYear, kLastYear));
       break;
-    case DateField::kMonth: t.wMonth = static_cast<WORD>(Wrap(t.wMonth + delta, 1, 12)); break;
+    case DateField::kMonth:
+      t.wMonth = static_cast<WORD>(Wrap(t.wMonth + delta, 1, 12));
+      break;
     case DateField::kDay:
       t.wDay = static_cast<WORD>(Wrap(t.wDay + delta, 1, DaysInMonth(t.wYear, t.wMonth)));
       break;
     case DateField::kHour12:
-    case DateField::kHour24: t.wHour = static_cast<WORD>(Wrap(t.wHour + delta, 0, 23)); break;
-    case DateField::kMinute: t.wMinute = static_cast<WORD>(Wrap(t.wMinute + delta, 0, 59)); break;
-    case DateField::kSecond: t.wSecond = static_cast<WORD>(Wrap(t.wSecond + delta, 0, 59)); break;
-    case DateField::kAmPm: t.wHour = static_cast<WORD>((t.wHour + 12) % 24); break;
-    default: break;
+    case DateField::kHour24:
+      t.wHour = static_cast<WORD>(Wrap(t.wHour + delta, 0, 23));
+      break;
+    case DateField::kMinute:
+      t.wMinute = static_cast<WORD>(Wrap(t.wMinute + delta, 0, 59));
+      break;
+    case DateField::kSecond:
+      t.wSecond = static_cast<WORD>(Wrap(t.wSecond + delta, 0, 59));
+      break;
+    case DateField::kAmPm:
+      t.wHour = static_cast<WORD>((t.wHour + 12) % 24);
+      break;
+    default:
+      break;
   }
   FixDay(&t);
   return t;
@@ -257,7 +271,8 @@ bool SetField(SYSTEMTIME* time, DateField field, int value) {
       if (value > 59) return false;
       t.wSecond = static_cast<WORD>(value);
       break;
-    default: return false;
+    default:
+      return false;
   }
   FixDay(&t);
   *time = t;

@@ -13,18 +13,7 @@
 
 namespace win32::internal {
 
-enum class DateField {
-  kLiteral,
-  kYear,
-  kMonth,
-  kDay,
-  kWeekday,
-  kHour12,
-  kHour24,
-  kMinute,
-  kSecond,
-  kAmPm
-};
+enum class DateField { kLiteral, kYear, kMonth, kDay, kWeekday, kHour12, kHour24, kMinute, kSecond, kAmPm };
 
 struct FormatPiece {
   DateField field = DateField::kLiteral;

@@ -59,7 +59,8 @@ class DateTimePicker : public Control, public CalendarOwner {
     if (custom_format_) return *custom_format_;
     // Bits 2 and 3 choose the kind: 0 short date, 4 long date, 8 time, 0xC century date.
     switch (style() & 0xC) {
-      case 0x8: return LocaleFormat(LOCALE_STIMEFORMAT, u"h:mm:ss tt");
+      case 0x8:
+        return LocaleFormat(LOCALE_STIMEFORMAT, u"h:mm:ss tt");
       case 0xC: {
         std::u16string format = LocaleFormat(LOCALE_SSHORTDATE, u"M/d/yyyy");
         // The century form always shows four digits of the year.
@@ -69,8 +70,10 @@ class DateTimePicker : public Control, public CalendarOwner {
         }
         return format;
       }
-      case 0x4: return LocaleFormat(LOCALE_SLONGDATE, u"dddd, MMMM d, yyyy");
-      default: return LocaleFormat(LOCALE_SSHORTDATE, u"M/d/yyyy");
+      case 0x4:
+        return LocaleFormat(LOCALE_SLONGDATE, u"dddd, MMMM d, yyyy");
+      default:
+        return LocaleFormat(LOCALE_SSHORTDATE, u"M/d/yyyy");
     }
   }
 
@@ -223,8 +226,7 @@ class DateTimePicker : public Control, public CalendarOwner {
     const std::vector<size_t> editable = EditablePieces(pieces);
     for (size_t i = 0; i < editable.size(); ++i) {
       const FormattedPiece& span = spans[editable[i]];
-      const std::u16string_view through =
-          std::u16string_view(text).substr(0, span.start + span.length);
+      const std::u16string_view through = std::u16string_view(text).substr(0, span.start + span.length);
       if (at.x < area.left + MeasureText(Font(), through).cx || i + 1 == editable.size()) {
         field_ = static_cast<int>(i);
         typed_count_ = 0;
@@ -236,17 +238,38 @@ class DateTimePicker : public Control, public CalendarOwner {
 
   LRESULT OnKey(UINT key) {
     switch (key) {
-      case VK_LEFT: MoveField(-1); return 0;
-      case VK_RIGHT: MoveField(1); return 0;
-      case VK_UP: Step(1); return 0;
-      case VK_DOWN: Step(-1); return 0;
-      case VK_PRIOR: Step(1); return 0;
-      case VK_NEXT: Step(-1); return 0;
-      case VK_HOME: MoveField(-1000); return 0;
-      case VK_END: MoveField(1000); return 0;
-      case VK_F4: calendar_ ? CloseCalendar(true) : OpenCalendar(); return 0;
-      case VK_ESCAPE: CloseCalendar(true); return 0;
-      default: return 0;
+      case VK_LEFT:
+        MoveField(-1);
+        return 0;
+      case VK_RIGHT:
+        MoveField(1);
+        return 0;
+      case VK_UP:
+        Step(1);
+        return 0;
+      case VK_DOWN:
+        Step(-1);
+        return 0;
+      case VK_PRIOR:
+        Step(1);
+        return 0;
+      case VK_NEXT:
+        Step(-1);
+        return 0;
+      case VK_HOME:
+        MoveField(-1000);
+        return 0;
+      case VK_END:
+        MoveField(1000);
+        return 0;
+      case VK_F4:
+        calendar_ ? CloseCalendar(true) : OpenCalendar();
+        return 0;
+      case VK_ESCAPE:
+        CloseCalendar(true);
+        return 0;
+      default:
+        return 0;
     }
   }
 
@@ -272,8 +295,7 @@ class DateTimePicker : public Control, public CalendarOwner {
     }
     int x = area.left;
     for (size_t i = 0; i < spans.size(); ++i) {
-      const std::u16string_view part =
-          std::u16string_view(text).substr(spans[i].start, spans[i].length);
+      const std::u16string_view part = std::u16string_view(text).substr(spans[i].start, spans[i].length);
       const int width = MeasureText(Font(), part).cx;
       RECT cell{x, area.top, x + width, area.bottom};
       const bool highlight = static_cast<int>(i) == selected;
@@ -285,10 +307,8 @@ class DateTimePicker : public Control, public CalendarOwner {
     const RECT button = ButtonRect();
     if (up_down()) {
       const int middle = (button.top + button.bottom) / 2;
-      DrawArrowButton(dc, {button.left, button.top, button.right, middle}, ArrowDirection::kUp,
-                      false, enabled);
-      DrawArrowButton(dc, {button.left, middle, button.right, button.bottom}, ArrowDirection::kDown,
-                      false, enabled);
+      DrawArrowButton(dc, {button.left, button.top, button.right, middle}, ArrowDirection::kUp, false, enabled);
+      DrawArrowButton(dc, {button.left, middle, button.right, button.bottom}, ArrowDirection::kDown, false, enabled);
     } else {
       DrawArrowButton(dc, button, ArrowDirection::kDown, calendar_ != nullptr, enabled);
     }
@@ -368,26 +388,33 @@ LRESULT DateTimePicker::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       Redraw();
       return TRUE;
-    case DTM_GETMONTHCAL: return reinterpret_cast<LRESULT>(calendar_);
+    case DTM_GETMONTHCAL:
+      return reinterpret_cast<LRESULT>(calendar_);
     case DTM_SETMCCOLOR: {
       if (wparam >= 6) return static_cast<LRESULT>(CLR_INVALID);
       const COLORREF previous = calendar_colours_[wparam];
       calendar_colours_[wparam] = static_cast<COLORREF>(lparam);
       return static_cast<LRESULT>(previous);
     }
-    case DTM_GETMCCOLOR: return wparam < 6 ? static_cast<LRESULT>(calendar_colours_[wparam]) : -1;
-    case DTM_SETMCFONT: calendar_font_ = reinterpret_cast<HFONT>(wparam); return 0;
-    case DTM_GETMCFONT: return reinterpret_cast<LRESULT>(calendar_font_);
+    case DTM_GETMCCOLOR:
+      return wparam < 6 ? static_cast<LRESULT>(calendar_colours_[wparam]) : -1;
+    case DTM_SETMCFONT:
+      calendar_font_ = reinterpret_cast<HFONT>(wparam);
+      return 0;
+    case DTM_GETMCFONT:
+      return reinterpret_cast<LRESULT>(calendar_font_);
     case WM_GETTEXT:
-      return CopyOut(FormatDate(Pieces(), time_), reinterpret_cast<LPWSTR>(lparam),
-                     static_cast<int>(wparam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(FormatDate(Pieces(), time_).size());
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      return CopyOut(FormatDate(Pieces(), time_), reinterpret_cast<LPWSTR>(lparam), static_cast<int>(wparam));
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(FormatDate(Pieces(), time_).size());
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       OnPress({static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))});
       return 0;
-    case WM_KEYDOWN: return OnKey(static_cast<UINT>(wparam));
+    case WM_KEYDOWN:
+      return OnKey(static_cast<UINT>(wparam));
     case WM_SYSKEYDOWN:
       if (wparam == VK_DOWN) {
         OpenCalendar();
@@ -413,8 +440,11 @@ LRESULT DateTimePicker::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Control::Notify(NM_KILLFOCUS, &header);
       return 0;
     }
-    case WM_DESTROY: CloseCalendar(false); return Default(message, wparam, lparam);
-    default: return Default(message, wparam, lparam);
+    case WM_DESTROY:
+      CloseCalendar(false);
+      return Default(message, wparam, lparam);
+    default:
+      return Default(message, wparam, lparam);
   }
 }
 

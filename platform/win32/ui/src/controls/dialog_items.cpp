@@ -22,8 +22,7 @@ UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR buffer, int max_count) {
 }
 
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL is_signed) {
-  const std::string digits =
-      is_signed ? std::to_string(static_cast<int>(value)) : std::to_string(value);
+  const std::string digits = is_signed ? std::to_string(static_cast<int>(value)) : std::to_string(value);
   const std::u16string text(digits.begin(), digits.end());
   return SetDlgItemTextW(dialog, id, text.c_str());
 }
@@ -48,8 +47,8 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL is_signed) {
   if (*begin == '+') ++begin;
   auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return 0;
-  const bool fits = is_signed ? value >= INT_MIN && value <= INT_MAX
-                              : value >= 0 && value <= static_cast<long long>(UINT_MAX);
+  const bool fits =
+      is_signed ? value >= INT_MIN && value <= INT_MAX : value >= 0 && value <= static_cast<long long>(UINT_MAX);
   if (!fits) return 0;
   if (translated) *translated = TRUE;
   return static_cast<UINT>(value);

@@ -42,8 +42,10 @@ bool IsComboKey(UINT message, UINT key) {
     case VK_NEXT:
     case VK_F4:
     case VK_RETURN:
-    case VK_ESCAPE: return true;
-    default: return false;
+    case VK_ESCAPE:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -84,8 +86,7 @@ bool EditControl::read_only() const { return (style() & ES_READONLY) != 0; }
 
 EditFilters EditControl::Filters() const {
   const DWORD s = style();
-  return {(s & ES_MULTILINE) != 0, (s & ES_UPPERCASE) != 0, (s & ES_LOWERCASE) != 0,
-          (s & ES_NUMBER) != 0};
+  return {(s & ES_MULTILINE) != 0, (s & ES_UPPERCASE) != 0, (s & ES_LOWERCASE) != 0, (s & ES_NUMBER) != 0};
 }
 
 int EditControl::line_height() const { return LineHeight(Font()); }
@@ -104,8 +105,7 @@ std::vector<int> EditControl::Extents(std::u16string_view line, size_t) const {
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, Font());
   SIZE size{};
-  GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), 0, nullptr, extents.data(),
-                        &size);
+  GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), 0, nullptr, extents.data(), &size);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   return extents;
@@ -141,9 +141,12 @@ int EditControl::AlignOffset(int line_width) const {
   const int room = area.right - area.left - line_width;
   if (room <= 0) return 0;
   switch (style() & (ES_CENTER | ES_RIGHT)) {
-    case ES_CENTER: return room / 2;
-    case ES_RIGHT: return room;
-    default: return 0;
+    case ES_CENTER:
+      return room / 2;
+    case ES_RIGHT:
+      return room;
+    default:
+      return 0;
   }
 }
 
@@ -157,8 +160,7 @@ POINT EditControl::PositionOf(size_t position) const {
   const int x = column == 0 ? 0 : extents[column - 1];
   const int width = extents.empty() ? 0 : extents.back();
   const RECT area = FormatRect();
-  return {area.left + AlignOffset(width) + x - scroll_x_,
-          area.top + (line - first_line_) * line_height()};
+  return {area.left + AlignOffset(width) + x - scroll_x_, area.top + (line - first_line_) * line_height()};
 }
 
 size_t EditControl::PositionAt(POINT client) const {
@@ -206,14 +208,13 @@ void EditControl::EnsureCaretVisible() {
 void EditControl::UpdateScrollBar() {
   if (!multiline() || !(style() & WS_VSCROLL)) return;
   const RECT area = FormatRect();
-  SCROLLINFO info{
-      sizeof(info),
-      SIF_RANGE | SIF_PAGE | SIF_POS,
-      0,
-      text_.LineCount() - 1,
-      static_cast<UINT>(std::max(1, (area.bottom - area.top) / std::max(1, line_height()))),
-      first_line_,
-      0};
+  SCROLLINFO info{sizeof(info),
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  text_.LineCount() - 1,
+                  static_cast<UINT>(std::max(1, (area.bottom - area.top) / std::max(1, line_height()))),
+                  first_line_,
+                  0};
   SetScrollInfo(window(), SB_VERT, &info, TRUE);
 }
 
@@ -332,7 +333,8 @@ LRESULT EditControl::OnChar(WCHAR c) {
         if (alive()) NotifySelection();
       }
       return 0;
-    default: break;
+    default:
+      break;
   }
   const bool line_break = c == u'\r' || c == u'\n';
   if ((line_break || c == u'\t') && !multiline()) return 0;
@@ -386,12 +388,18 @@ LRESULT EditControl::OnKeyDown(UINT key) {
         move(caret < text_.size() && text_.text()[caret] == u'\r' ? caret + 2 : caret + 1);
       }
       return 0;
-    case VK_HOME: move(control ? 0 : text_.LineStart(line)); return 0;
+    case VK_HOME:
+      move(control ? 0 : text_.LineStart(line));
+      return 0;
     case VK_END:
       move(control ? text_.size() : text_.LineStart(line) + text_.LineLength(line));
       return 0;
-    case VK_UP: vertical(-1); return 0;
-    case VK_DOWN: vertical(1); return 0;
+    case VK_UP:
+      vertical(-1);
+      return 0;
+    case VK_DOWN:
+      vertical(1);
+      return 0;
     case VK_PRIOR:
     case VK_NEXT: {
       const RECT area = FormatRect();
@@ -412,7 +420,8 @@ LRESULT EditControl::OnKeyDown(UINT key) {
       if (control) Copy();
       if (shift) Paste();
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -437,8 +446,8 @@ HBRUSH EditControl::Background(HDC dc) {
   return ColourBrush(looks_static ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, dc);
 }
 
-void EditControl::DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x, int y,
-                          size_t, bool selected, COLORREF text_colour) {
+void EditControl::DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x, int y, size_t,
+                          bool selected, COLORREF text_colour) {
   if (from >= to) return;
   HGDIOBJ old_font = SelectObject(dc, Font());
   if (selected) {
@@ -474,8 +483,7 @@ void EditControl::Paint(HDC dc) {
   RECT client;
   GetClientRect(window(), &client);
   HBRUSH background = Background(dc);
-  const COLORREF text_colour =
-      IsWindowEnabled(window()) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
+  const COLORREF text_colour = IsWindowEnabled(window()) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
   if (background) FillRect(dc, &client, background);
   const RECT area = FormatRect();
   const int saved = SaveDC(dc);
@@ -519,8 +527,10 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return TRUE;
     case WM_GETTEXT:
       return CopyOut(text_.text(), reinterpret_cast<LPWSTR>(lparam), static_cast<int>(wparam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(text_.size());
-    case WM_CHAR: return OnChar(static_cast<WCHAR>(wparam));
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(text_.size());
+    case WM_CHAR:
+      return OnChar(static_cast<WCHAR>(wparam));
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       if (combo_ && IsComboKey(message, static_cast<UINT>(wparam))) {
@@ -529,7 +539,9 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (message == WM_SYSKEYDOWN) return Default(message, wparam, lparam);
       return OnKeyDown(static_cast<UINT>(wparam));
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: OnMouseDown(lparam, message == WM_LBUTTONDBLCLK); return 0;
+    case WM_LBUTTONDBLCLK:
+      OnMouseDown(lparam, message == WM_LBUTTONDBLCLK);
+      return 0;
     case WM_MOUSEMOVE:
       if (selecting_ && GetCapture() == window()) {
         const POINT at{static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
@@ -543,7 +555,9 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         if (GetCapture() == window()) ReleaseCapture();
       }
       return 0;
-    case WM_CAPTURECHANGED: selecting_ = false; return 0;
+    case WM_CAPTURECHANGED:
+      selecting_ = false;
+      return 0;
     case WM_SETFOCUS:
       focused_ = true;
       Redraw();
@@ -569,9 +583,15 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (!multiline()) return 0;
       const int last = std::max(0, text_.LineCount() - 1);
       switch (LOWORD(wparam)) {
-        case SB_LINEUP: first_line_ = std::max(0, first_line_ - 1); break;
-        case SB_LINEDOWN: first_line_ = std::min(last, first_line_ + 1); break;
-        case SB_TOP: first_line_ = 0; break;
+        case SB_LINEUP:
+          first_line_ = std::max(0, first_line_ - 1);
+          break;
+        case SB_LINEDOWN:
+          first_line_ = std::min(last, first_line_ + 1);
+          break;
+        case SB_TOP:
+          first_line_ = 0;
+          break;
         case SB_BOTTOM: {
           // The last page: the last line at the bottom, not alone at the top.
           const RECT area = FormatRect();
@@ -580,19 +600,32 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
           break;
         }
         case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: first_line_ = std::clamp<int>(HIWORD(wparam), 0, last); break;
-        default: break;
+        case SB_THUMBTRACK:
+          first_line_ = std::clamp<int>(HIWORD(wparam), 0, last);
+          break;
+        default:
+          break;
       }
       UpdateScrollBar();
       Redraw();
       return 0;
     }
-    case WM_CUT: Cut(); return 0;
-    case WM_COPY: Copy(); return 0;
-    case WM_PASTE: Paste(); return 0;
-    case WM_CLEAR: Clear(); return 0;
+    case WM_CUT:
+      Cut();
+      return 0;
+    case WM_COPY:
+      Copy();
+      return 0;
+    case WM_PASTE:
+      Paste();
+      return 0;
+    case WM_CLEAR:
+      Clear();
+      return 0;
     case WM_UNDO:
-    case EM_UNDO: DoUndo(); return TRUE;
+    case EM_UNDO:
+      DoUndo();
+      return TRUE;
     case EM_GETSEL: {
       const auto start = static_cast<DWORD>(text_.selection_start());
       const auto end = static_cast<DWORD>(text_.selection_end());
@@ -600,10 +633,11 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (lparam) *reinterpret_cast<DWORD*>(lparam) = end;
       return MAKELRESULT(std::min<DWORD>(start, 0xFFFF), std::min<DWORD>(end, 0xFFFF));
     }
-    case EM_SETSEL: return SetSel(wparam, lparam);
+    case EM_SETSEL:
+      return SetSel(wparam, lparam);
     case EM_REPLACESEL: {
-      const EditText::Change change = text_.Replace(View(reinterpret_cast<LPCWSTR>(lparam)), limit_,
-                                                    Filters(), false, InsertFormat());
+      const EditText::Change change =
+          text_.Replace(View(reinterpret_cast<LPCWSTR>(lparam)), limit_, Filters(), false, InsertFormat());
       if (change.truncated) Command(EN_MAXTEXT);
       if (!wparam) text_.ForgetUndo();
       if (change.changed && alive()) {
@@ -614,32 +648,38 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case EM_LIMITTEXT:
-      limit_ = wparam ? static_cast<size_t>(wparam)
-                      : (multiline() ? kMultiLineMaximum : kSingleLineMaximum);
+      limit_ = wparam ? static_cast<size_t>(wparam) : (multiline() ? kMultiLineMaximum : kSingleLineMaximum);
       limit_set_ = true;
       return 0;
-    case EM_GETLIMITTEXT: return static_cast<LRESULT>(limit_set_ ? limit_ : kDefaultLimit);
+    case EM_GETLIMITTEXT:
+      return static_cast<LRESULT>(limit_set_ ? limit_ : kDefaultLimit);
     case EM_SETREADONLY: {
       const DWORD s = style();
-      SetWindowLongW(window(), GWL_STYLE,
-                     static_cast<LONG>(wparam ? (s | ES_READONLY) : (s & ~ES_READONLY)));
+      SetWindowLongW(window(), GWL_STYLE, static_cast<LONG>(wparam ? (s | ES_READONLY) : (s & ~ES_READONLY)));
       Redraw();
       return TRUE;
     }
     case EM_SETPASSWORDCHAR: {
       password_char_ = static_cast<WCHAR>(wparam);
       const DWORD s = style();
-      SetWindowLongW(window(), GWL_STYLE,
-                     static_cast<LONG>(wparam ? (s | ES_PASSWORD) : (s & ~ES_PASSWORD)));
+      SetWindowLongW(window(), GWL_STYLE, static_cast<LONG>(wparam ? (s | ES_PASSWORD) : (s & ~ES_PASSWORD)));
       Redraw();
       return 0;
     }
-    case EM_GETPASSWORDCHAR: return (style() & ES_PASSWORD) ? password_char_ : 0;
-    case EM_GETMODIFY: return modified_;
-    case EM_SETMODIFY: modified_ = wparam != 0; return 0;
-    case EM_CANUNDO: return text_.CanUndo();
-    case EM_EMPTYUNDOBUFFER: text_.ForgetUndo(); return 0;
-    case EM_GETLINECOUNT: return multiline() ? text_.LineCount() : 1;
+    case EM_GETPASSWORDCHAR:
+      return (style() & ES_PASSWORD) ? password_char_ : 0;
+    case EM_GETMODIFY:
+      return modified_;
+    case EM_SETMODIFY:
+      modified_ = wparam != 0;
+      return 0;
+    case EM_CANUNDO:
+      return text_.CanUndo();
+    case EM_EMPTYUNDOBUFFER:
+      text_.ForgetUndo();
+      return 0;
+    case EM_GETLINECOUNT:
+      return multiline() ? text_.LineCount() : 1;
     case EM_LINEINDEX: {
       const int line = ResolveLine(wparam);
       if (line >= text_.LineCount()) return -1;
@@ -647,8 +687,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case EM_LINELENGTH: {
       const auto position = static_cast<INT_PTR>(wparam);
-      const int line =
-          position < 0 ? text_.LineOf(text_.caret()) : text_.LineOf(static_cast<size_t>(position));
+      const int line = position < 0 ? text_.LineOf(text_.caret()) : text_.LineOf(static_cast<size_t>(position));
       return static_cast<LRESULT>(text_.LineLength(line));
     }
     case EM_LINEFROMCHAR: {
@@ -665,13 +704,13 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       std::copy_n(chars.data(), copied, buffer);
       return static_cast<LRESULT>(copied);
     }
-    case EM_GETFIRSTVISIBLELINE: return multiline() ? first_line_ : 0;
+    case EM_GETFIRSTVISIBLELINE:
+      return multiline() ? first_line_ : 0;
     case EM_LINESCROLL:
       if (!multiline()) return FALSE;
-      first_line_ =
-          std::clamp(first_line_ + static_cast<int>(lparam), 0, std::max(0, text_.LineCount() - 1));
-      scroll_x_ = std::max(0, scroll_x_ + static_cast<int>(static_cast<INT_PTR>(wparam)) *
-                                              MeasureText(Font(), u"x").cx);
+      first_line_ = std::clamp(first_line_ + static_cast<int>(lparam), 0, std::max(0, text_.LineCount() - 1));
+      scroll_x_ =
+          std::max(0, scroll_x_ + static_cast<int>(static_cast<INT_PTR>(wparam)) * MeasureText(Font(), u"x").cx);
       UpdateScrollBar();
       Redraw();
       return TRUE;
@@ -687,7 +726,8 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Redraw();
       return 0;
     }
-    case EM_GETMARGINS: return MAKELRESULT(left_margin_, right_margin_);
+    case EM_GETMARGINS:
+      return MAKELRESULT(left_margin_, right_margin_);
     case EM_GETRECT:
       if (lparam) *reinterpret_cast<RECT*>(lparam) = ReportedFormatRect();
       return 0;
@@ -706,8 +746,10 @@ LRESULT EditControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       const size_t position = PositionAt(at);
       return MAKELRESULT(static_cast<WORD>(position), static_cast<WORD>(text_.LineOf(position)));
     }
-    case EM_SETTABSTOPS: return TRUE;
-    default: return Default(message, wparam, lparam);
+    case EM_SETTABSTOPS:
+      return TRUE;
+    default:
+      return Default(message, wparam, lparam);
   }
 }
 

@@ -35,8 +35,8 @@ class EditControl : public Control {
   // The x extent after each character of `line` (as drawn, from the line's left edge).
   virtual std::vector<int> Extents(std::u16string_view line, size_t line_start) const;
   // Draws [from, to) of the text of one line at x; `selected` runs use the highlight.
-  virtual void DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x, int y,
-                       size_t line_start, bool selected, COLORREF text_colour);
+  virtual void DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x, int y, size_t line_start,
+                       bool selected, COLORREF text_colour);
   virtual HBRUSH Background(HDC dc);
   // Whether WM_SETTEXT reports a change (a single-line edit does, a multi-line one not).
   virtual bool NotifiesSetText() const { return !multiline(); }

@@ -7,12 +7,10 @@ namespace {
 
 bool IsWordChar(char16_t c) {
   if (c < 0x80) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-           c == u'_';
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
   }
   // Letters of other scripts (and CJK ideographs) count as word characters.
-  return c != 0x3000 && !(c >= 0x2000 && c <= 0x206F) && !(c >= 0x3000 && c <= 0x303F) &&
-         !(c >= 0xFF00 && c <= 0xFF0F);
+  return c != 0x3000 && !(c >= 0x2000 && c <= 0x206F) && !(c >= 0x3000 && c <= 0x303F) && !(c >= 0xFF00 && c <= 0xFF0F);
 }
 
 char16_t CaseFolded(char16_t c, const EditFilters& filters) {
@@ -37,8 +35,7 @@ void EditText::SetText(std::u16string_view text, int format) {
 size_t EditText::Clamp(size_t position) const {
   position = std::min(position, text_.size());
   // Never between the two halves of a line break.
-  if (position > 0 && position < text_.size() && text_[position - 1] == u'\r' &&
-      text_[position] == u'\n') {
+  if (position > 0 && position < text_.size() && text_[position - 1] == u'\r' && text_[position] == u'\n') {
     --position;
   }
   return position;
@@ -69,8 +66,8 @@ void EditText::SaveUndo() {
   undo_anchor_ = anchor_;
 }
 
-EditText::Change EditText::Replace(std::u16string_view input, size_t limit,
-                                   const EditFilters& filters, bool check_number, int format) {
+EditText::Change EditText::Replace(std::u16string_view input, size_t limit, const EditFilters& filters,
+                                   bool check_number, int format) {
   Change change;
   std::u16string accepted;
   accepted.reserve(input.size());
@@ -180,8 +177,7 @@ std::u16string_view EditText::Line(int line) const {
   if (line < 0 || line >= LineCount()) return {};
   const size_t start = LineStart(line);
   const size_t end = text_.find(u"\r\n", start);
-  return std::u16string_view(text_).substr(
-      start, (end == std::u16string::npos ? text_.size() : end) - start);
+  return std::u16string_view(text_).substr(start, (end == std::u16string::npos ? text_.size() : end) - start);
 }
 
 size_t EditText::WordStart(size_t position) const {

@@ -57,8 +57,7 @@ class EditText {
   // Replaces the selection with `input` as typed, pasted or given with EM_REPLACESEL:
   // filtered (case, and digits when `check_number`), newlines kept only in multi-line text,
   // cut so that the text holds at most `limit` characters. The caret ends after it.
-  Change Replace(std::u16string_view input, size_t limit, const EditFilters& filters,
-                 bool check_number, int format);
+  Change Replace(std::u16string_view input, size_t limit, const EditFilters& filters, bool check_number, int format);
   // Backspace / Delete: the selection, else the character (or "\r\n") before / after.
   bool DeleteBackward();
   bool DeleteForward();

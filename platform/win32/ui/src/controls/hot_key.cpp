@@ -6,11 +6,11 @@
 #include "control_classes.h"
 #include "control_drawing.h"
 #include "win32/commctrl.h"
-#include "win32/hot_key.h"
 #include "win32/controls.h"
 #include "win32/cursor.h"
 #include "win32/dc_draw.h"
 #include "win32/dialog_message.h"
+#include "win32/hot_key.h"
 #include "win32/input.h"
 #include "win32/rect.h"
 #include "win32/system_metrics.h"
@@ -22,10 +22,18 @@ namespace {
 
 bool IsModifierKey(UINT key) {
   switch (key) {
-    case VK_SHIFT: case VK_CONTROL: case VK_MENU:
-    case VK_LSHIFT: case VK_RSHIFT: case VK_LCONTROL: case VK_RCONTROL: case VK_LMENU: case VK_RMENU:
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_LMENU:
+    case VK_RMENU:
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -40,14 +48,22 @@ BYTE HeldModifiers() {
 // The HKCOMB_* bit of a set of modifiers.
 WPARAM CombinationOf(BYTE modifiers) {
   switch (modifiers & (HOTKEYF_SHIFT | HOTKEYF_CONTROL | HOTKEYF_ALT)) {
-    case 0: return HKCOMB_NONE;
-    case HOTKEYF_SHIFT: return HKCOMB_S;
-    case HOTKEYF_CONTROL: return HKCOMB_C;
-    case HOTKEYF_ALT: return HKCOMB_A;
-    case HOTKEYF_SHIFT | HOTKEYF_CONTROL: return HKCOMB_SC;
-    case HOTKEYF_SHIFT | HOTKEYF_ALT: return HKCOMB_SA;
-    case HOTKEYF_CONTROL | HOTKEYF_ALT: return HKCOMB_CA;
-    default: return HKCOMB_SCA;
+    case 0:
+      return HKCOMB_NONE;
+    case HOTKEYF_SHIFT:
+      return HKCOMB_S;
+    case HOTKEYF_CONTROL:
+      return HKCOMB_C;
+    case HOTKEYF_ALT:
+      return HKCOMB_A;
+    case HOTKEYF_SHIFT | HOTKEYF_CONTROL:
+      return HKCOMB_SC;
+    case HOTKEYF_SHIFT | HOTKEYF_ALT:
+      return HKCOMB_SA;
+    case HOTKEYF_CONTROL | HOTKEYF_ALT:
+      return HKCOMB_CA;
+    default:
+      return HKCOMB_SCA;
   }
 }
 
@@ -63,41 +79,76 @@ std::u16string KeyName(UINT key) {
     return u"Num " + std::u16string(1, static_cast<char16_t>(u'0' + (key - VK_NUMPAD0)));
   }
   switch (key) {
-    case VK_SPACE: return u"Space";
-    case VK_PRIOR: return u"Page Up";
-    case VK_NEXT: return u"Page Down";
-    case VK_END: return u"End";
-    case VK_HOME: return u"Home";
-    case VK_LEFT: return u"Left";
-    case VK_UP: return u"Up";
-    case VK_RIGHT: return u"Right";
-    case VK_DOWN: return u"Down";
-    case VK_INSERT: return u"Insert";
-    case VK_DELETE: return u"Delete";
-    case VK_BACK: return u"Backspace";
-    case VK_ESCAPE: return u"Esc";
-    case VK_PAUSE: return u"Pause";
-    case VK_SNAPSHOT: return u"Print Screen";
-    case VK_SCROLL: return u"Scroll Lock";
-    case VK_NUMLOCK: return u"Num Lock";
-    case VK_APPS: return u"Application";
-    case VK_MULTIPLY: return u"Num *";
-    case VK_ADD: return u"Num +";
-    case VK_SUBTRACT: return u"Num -";
-    case VK_DECIMAL: return u"Num Del";
-    case VK_DIVIDE: return u"Num /";
-    case VK_OEM_1: return u";";
-    case VK_OEM_PLUS: return u"=";
-    case VK_OEM_COMMA: return u",";
-    case VK_OEM_MINUS: return u"-";
-    case VK_OEM_PERIOD: return u".";
-    case VK_OEM_2: return u"/";
-    case VK_OEM_3: return u"`";
-    case VK_OEM_4: return u"[";
-    case VK_OEM_5: return u"\\";
-    case VK_OEM_6: return u"]";
-    case VK_OEM_7: return u"'";
-    default: return {};
+    case VK_SPACE:
+      return u"Space";
+    case VK_PRIOR:
+      return u"Page Up";
+    case VK_NEXT:
+      return u"Page Down";
+    case VK_END:
+      return u"End";
+    case VK_HOME:
+      return u"Home";
+    case VK_LEFT:
+      return u"Left";
+    case VK_UP:
+      return u"Up";
+    case VK_RIGHT:
+      return u"Right";
+    case VK_DOWN:
+      return u"Down";
+    case VK_INSERT:
+      return u"Insert";
+    case VK_DELETE:
+      return u"Delete";
+    case VK_BACK:
+      return u"Backspace";
+    case VK_ESCAPE:
+      return u"Esc";
+    case VK_PAUSE:
+      return u"Pause";
+    case VK_SNAPSHOT:
+      return u"Print Screen";
+    case VK_SCROLL:
+      return u"Scroll Lock";
+    case VK_NUMLOCK:
+      return u"Num Lock";
+    case VK_APPS:
+      return u"Application";
+    case VK_MULTIPLY:
+      return u"Num *";
+    case VK_ADD:
+      return u"Num +";
+    case VK_SUBTRACT:
+      return u"Num -";
+    case VK_DECIMAL:
+      return u"Num Del";
+    case VK_DIVIDE:
+      return u"Num /";
+    case VK_OEM_1:
+      return u";";
+    case VK_OEM_PLUS:
+      return u"=";
+    case VK_OEM_COMMA:
+      return u",";
+    case VK_OEM_MINUS:
+      return u"-";
+    case VK_OEM_PERIOD:
+      return u".";
+    case VK_OEM_2:
+      return u"/";
+    case VK_OEM_3:
+      return u"`";
+    case VK_OEM_4:
+      return u"[";
+    case VK_OEM_5:
+      return u"\\";
+    case VK_OEM_6:
+      return u"]";
+    case VK_OEM_7:
+      return u"'";
+    default:
+      return {};
   }
 }
 
@@ -112,24 +163,36 @@ class HotKey : public Control {
         modifiers_ = HIBYTE(LOWORD(wparam));
         Redraw();
         return 0;
-      case HKM_GETHOTKEY: return MAKEWORD(key_, modifiers_);
+      case HKM_GETHOTKEY:
+        return MAKEWORD(key_, modifiers_);
       case HKM_SETRULES:
         refused_ = LOWORD(wparam);
         replacement_ = LOBYTE(LOWORD(lparam));
         return 0;
-      case WM_GETTEXTLENGTH: return static_cast<LRESULT>(Shown().size());
-      case WM_GETTEXT: return CopyShown(reinterpret_cast<LPWSTR>(lparam), wparam);
-      case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS;
+      case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(Shown().size());
+      case WM_GETTEXT:
+        return CopyShown(reinterpret_cast<LPWSTR>(lparam), wparam);
+      case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_WANTARROWS;
       case WM_KEYDOWN:
-      case WM_SYSKEYDOWN: return OnKeyDown(static_cast<UINT>(wparam), lparam);
+      case WM_SYSKEYDOWN:
+        return OnKeyDown(static_cast<UINT>(wparam), lparam);
       case WM_KEYUP:
-      case WM_SYSKEYUP: return OnKeyUp(static_cast<UINT>(wparam));
+      case WM_SYSKEYUP:
+        return OnKeyUp(static_cast<UINT>(wparam));
       case WM_CHAR:
-      case WM_SYSCHAR: return 0;  // the key itself was taken at its WM_KEYDOWN
+      case WM_SYSCHAR:
+        return 0;  // the key itself was taken at its WM_KEYDOWN
       case WM_SETFOCUS:
-      case WM_KILLFOCUS: Redraw(); return Default(message, wparam, lparam);
-      case WM_LBUTTONDOWN: SetFocus(window()); return 0;
-      default: return Default(message, wparam, lparam);
+      case WM_KILLFOCUS:
+        Redraw();
+        return Default(message, wparam, lparam);
+      case WM_LBUTTONDOWN:
+        SetFocus(window());
+        return 0;
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -213,8 +276,6 @@ class HotKey : public Control {
 
 }  // namespace
 
-void RegisterHotKeyClass() {
-  RegisterSystemClass(HOTKEY_CLASSW, &ControlProc<HotKey>, 0, IDC_IBEAM, COLOR_WINDOW + 1);
-}
+void RegisterHotKeyClass() { RegisterSystemClass(HOTKEY_CLASSW, &ControlProc<HotKey>, 0, IDC_IBEAM, COLOR_WINDOW + 1); }
 
 }  // namespace win32::internal

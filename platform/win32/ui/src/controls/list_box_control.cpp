@@ -23,9 +23,7 @@ namespace {
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-POINT PointOf(LPARAM lparam) {
-  return {static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
-}
+POINT PointOf(LPARAM lparam) { return {static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))}; }
 
 // The lists sort as the list box compares: without regard to case.
 bool SortsBefore(std::u16string_view a, std::u16string_view b) {
@@ -46,9 +44,7 @@ bool ListBoxControl::multiple() const { return (style() & LBS_MULTIPLESEL) != 0;
 bool ListBoxControl::extended() const { return (style() & LBS_EXTENDEDSEL) != 0; }
 bool ListBoxControl::notify() const { return !owner_ && (style() & LBS_NOTIFY); }
 
-int ListBoxControl::item_height() const {
-  return item_height_ > 0 ? item_height_ : LineHeight(Font()) + 2;
-}
+int ListBoxControl::item_height() const { return item_height_ > 0 ? item_height_ : LineHeight(Font()) + 2; }
 
 int ListBoxControl::VisibleCount() const {
   RECT client;
@@ -177,16 +173,29 @@ LRESULT ListBoxControl::OnKeyDown(UINT key) {
   const int from = caret_ < 0 ? 0 : caret_;
   int to = from;
   switch (key) {
-    case VK_UP: to = from - 1; break;
-    case VK_DOWN: to = caret_ < 0 ? 0 : from + 1; break;
-    case VK_HOME: to = 0; break;
-    case VK_END: to = count() - 1; break;
-    case VK_PRIOR: to = from - (VisibleCount() - 1); break;
-    case VK_NEXT: to = from + (VisibleCount() - 1); break;
+    case VK_UP:
+      to = from - 1;
+      break;
+    case VK_DOWN:
+      to = caret_ < 0 ? 0 : from + 1;
+      break;
+    case VK_HOME:
+      to = 0;
+      break;
+    case VK_END:
+      to = count() - 1;
+      break;
+    case VK_PRIOR:
+      to = from - (VisibleCount() - 1);
+      break;
+    case VK_NEXT:
+      to = from + (VisibleCount() - 1);
+      break;
     case VK_SPACE:
       if (multiple() || extended()) UserSelect(from, true, false);
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
   to = std::clamp(to, 0, count() - 1);
   if (multiple()) {
@@ -203,8 +212,7 @@ void ListBoxControl::Paint(HDC dc) {
   RECT client;
   GetClientRect(window(), &client);
   HBRUSH background = ColourBrush(WM_CTLCOLORLISTBOX, dc);
-  const COLORREF text_colour =
-      IsWindowEnabled(window()) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
+  const COLORREF text_colour = IsWindowEnabled(window()) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
   if (background) FillRect(dc, &client, background);
   for (int index = top_; index < count(); ++index) {
     RECT item = ItemRect(index);
@@ -213,8 +221,7 @@ void ListBoxControl::Paint(HDC dc) {
     if (selected) FillRect(dc, &item, GetSysColorBrush(COLOR_HIGHLIGHT));
     RECT text = item;
     text.left += 2;
-    DrawControlText(dc, Font(), items_[static_cast<size_t>(index)].text, text,
-                    DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
+    DrawControlText(dc, Font(), items_[static_cast<size_t>(index)].text, text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
                     selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_colour);
     if (focused_ && index == caret_) DrawFocusRect(dc, &item);
   }
@@ -222,7 +229,8 @@ void ListBoxControl::Paint(HDC dc) {
 
 LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case LB_ADDSTRING: return Insert(-1, std::u16string(View(reinterpret_cast<LPCWSTR>(lparam))));
+    case LB_ADDSTRING:
+      return Insert(-1, std::u16string(View(reinterpret_cast<LPCWSTR>(lparam))));
     case LB_INSERTSTRING: {
       const auto at = static_cast<int>(static_cast<INT_PTR>(wparam));
       if (at > count()) return LB_ERR;
@@ -251,7 +259,8 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       UpdateScrollBar();
       Redraw();
       return 0;
-    case LB_GETCOUNT: return count();
+    case LB_GETCOUNT:
+      return count();
     case LB_GETTEXT: {
       const auto index = static_cast<int>(static_cast<INT_PTR>(wparam));
       if (index < 0 || index >= count() || !lparam) return LB_ERR;
@@ -323,11 +332,11 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
-      return Find(View(reinterpret_cast<LPCWSTR>(lparam)),
-                  static_cast<int>(static_cast<INT_PTR>(wparam)), message == LB_FINDSTRINGEXACT);
+      return Find(View(reinterpret_cast<LPCWSTR>(lparam)), static_cast<int>(static_cast<INT_PTR>(wparam)),
+                  message == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
-      const int index = Find(View(reinterpret_cast<LPCWSTR>(lparam)),
-                             static_cast<int>(static_cast<INT_PTR>(wparam)), false);
+      const int index =
+          Find(View(reinterpret_cast<LPCWSTR>(lparam)), static_cast<int>(static_cast<INT_PTR>(wparam)), false);
       if (index < 0) return LB_ERR;
       if (multiple() || extended()) {
         items_[static_cast<size_t>(index)].selected = true;
@@ -338,7 +347,8 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return index;
     }
-    case LB_GETTOPINDEX: return top_;
+    case LB_GETTOPINDEX:
+      return top_;
     case LB_SETTOPINDEX:
       if (static_cast<int>(wparam) >= count() && count() > 0) return LB_ERR;
       SetTop(static_cast<int>(wparam));
@@ -354,14 +364,16 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       caret_ = static_cast<int>(wparam);
       EnsureVisible(caret_);
       return 0;
-    case LB_GETCARETINDEX: return caret_;
+    case LB_GETCARETINDEX:
+      return caret_;
     case LB_SETITEMHEIGHT:
       if (LOWORD(lparam) == 0 || LOWORD(lparam) > 255) return LB_ERR;
       item_height_ = LOWORD(lparam);
       UpdateScrollBar();
       Redraw();
       return 0;
-    case LB_GETITEMHEIGHT: return item_height();
+    case LB_GETITEMHEIGHT:
+      return item_height();
     case LB_INITSTORAGE:
       items_.reserve(items_.size() + wparam);
       return static_cast<LRESULT>(items_.capacity());
@@ -371,10 +383,10 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       RECT client;
       GetClientRect(window(), &client);
       const bool outside = index < 0 || !PtInRect(&client, at);
-      return MAKELRESULT(static_cast<WORD>(index < 0 ? std::max(0, count() - 1) : index),
-                         outside ? 1 : 0);
+      return MAKELRESULT(static_cast<WORD>(index < 0 ? std::max(0, count() - 1) : index), outside ? 1 : 0);
     }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       const POINT at = PointOf(lparam);
@@ -434,7 +446,8 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return 0;
     }
-    case WM_KEYDOWN: return OnKeyDown(static_cast<UINT>(wparam));
+    case WM_KEYDOWN:
+      return OnKeyDown(static_cast<UINT>(wparam));
     case WM_CHAR: {
       const WCHAR typed[1] = {static_cast<WCHAR>(wparam)};
       if (typed[0] < 0x20) return 0;
@@ -444,17 +457,30 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_VSCROLL: {
       switch (LOWORD(wparam)) {
-        case SB_LINEUP: SetTop(top_ - 1); break;
-        case SB_LINEDOWN: SetTop(top_ + 1); break;
-        case SB_PAGEUP: SetTop(top_ - VisibleCount()); break;
-        case SB_PAGEDOWN: SetTop(top_ + VisibleCount()); break;
+        case SB_LINEUP:
+          SetTop(top_ - 1);
+          break;
+        case SB_LINEDOWN:
+          SetTop(top_ + 1);
+          break;
+        case SB_PAGEUP:
+          SetTop(top_ - VisibleCount());
+          break;
+        case SB_PAGEDOWN:
+          SetTop(top_ + VisibleCount());
+          break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: SetTop(HIWORD(wparam)); break;
-        default: break;
+        case SB_THUMBPOSITION:
+          SetTop(HIWORD(wparam));
+          break;
+        default:
+          break;
       }
       return 0;
     }
-    case WM_MOUSEWHEEL: SetTop(top_ - GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA * 3); return 0;
+    case WM_MOUSEWHEEL:
+      SetTop(top_ - GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA * 3);
+      return 0;
     case WM_SETFOCUS:
       focused_ = true;
       if (caret_ < 0 && count() > 0) caret_ = std::max(0, selection_);
@@ -466,16 +492,19 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Redraw();
       if (notify()) Command(LBN_KILLFOCUS);
       return 0;
-    case WM_SIZE: UpdateScrollBar(); return Default(message, wparam, lparam);
-    case WM_MOUSEACTIVATE: return owner_ ? MA_NOACTIVATE : Default(message, wparam, lparam);
-    default: return Default(message, wparam, lparam);
+    case WM_SIZE:
+      UpdateScrollBar();
+      return Default(message, wparam, lparam);
+    case WM_MOUSEACTIVATE:
+      return owner_ ? MA_NOACTIVATE : Default(message, wparam, lparam);
+    default:
+      return Default(message, wparam, lparam);
   }
 }
 
 void RegisterListBoxClasses() {
   RegisterSystemClass(WC_LISTBOXW, &ControlProc<ListBoxControl>, CS_DBLCLKS, nullptr, 0);
-  RegisterSystemClass(WC_COMBOLBOXW, &ControlProc<ListBoxControl>, CS_DBLCLKS | CS_SAVEBITS,
-                      nullptr, 0);
+  RegisterSystemClass(WC_COMBOLBOXW, &ControlProc<ListBoxControl>, CS_DBLCLKS | CS_SAVEBITS, nullptr, 0);
 }
 
 }  // namespace win32::internal

@@ -32,25 +32,40 @@ class MdiClient : public Control {
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override {
     switch (message) {
-      case WM_CREATE: return OnCreate(reinterpret_cast<const CREATESTRUCTW*>(lparam));
-      case WM_MDICREATE: return reinterpret_cast<LRESULT>(
-          CreateChild(*reinterpret_cast<const MDICREATESTRUCTW*>(lparam)));
-      case WM_MDIDESTROY: DestroyChild(reinterpret_cast<HWND>(wparam)); return 0;
-      case WM_MDIACTIVATE: Activate(reinterpret_cast<HWND>(wparam)); return 0;
+      case WM_CREATE:
+        return OnCreate(reinterpret_cast<const CREATESTRUCTW*>(lparam));
+      case WM_MDICREATE:
+        return reinterpret_cast<LRESULT>(CreateChild(*reinterpret_cast<const MDICREATESTRUCTW*>(lparam)));
+      case WM_MDIDESTROY:
+        DestroyChild(reinterpret_cast<HWND>(wparam));
+        return 0;
+      case WM_MDIACTIVATE:
+        Activate(reinterpret_cast<HWND>(wparam));
+        return 0;
       case WM_MDIGETACTIVE:
         if (lparam != 0) {
           *reinterpret_cast<BOOL*>(lparam) = active_ != nullptr && IsZoomed(active_);
         }
         return reinterpret_cast<LRESULT>(active_);
-      case WM_MDINEXT: Next(reinterpret_cast<HWND>(wparam), lparam != 0); return 0;
-      case WM_MDIMAXIMIZE: ShowWindow(reinterpret_cast<HWND>(wparam), SW_MAXIMIZE); return 0;
-      case WM_MDIRESTORE: ShowWindow(reinterpret_cast<HWND>(wparam), SW_RESTORE); return 0;
-      case WM_MDITILE: return TileWindows(window(), static_cast<UINT>(wparam), nullptr, 0, nullptr);
-      case WM_MDICASCADE: return CascadeWindows(window(), 0, nullptr, 0, nullptr);
-      case WM_MDIICONARRANGE: return 0;
-      case WM_MDISETMENU: return SetFrameMenu(reinterpret_cast<HMENU>(wparam),
-                                              reinterpret_cast<HMENU>(lparam));
-      case WM_MDIREFRESHMENU: return reinterpret_cast<LRESULT>(frame_menu_);
+      case WM_MDINEXT:
+        Next(reinterpret_cast<HWND>(wparam), lparam != 0);
+        return 0;
+      case WM_MDIMAXIMIZE:
+        ShowWindow(reinterpret_cast<HWND>(wparam), SW_MAXIMIZE);
+        return 0;
+      case WM_MDIRESTORE:
+        ShowWindow(reinterpret_cast<HWND>(wparam), SW_RESTORE);
+        return 0;
+      case WM_MDITILE:
+        return TileWindows(window(), static_cast<UINT>(wparam), nullptr, 0, nullptr);
+      case WM_MDICASCADE:
+        return CascadeWindows(window(), 0, nullptr, 0, nullptr);
+      case WM_MDIICONARRANGE:
+        return 0;
+      case WM_MDISETMENU:
+        return SetFrameMenu(reinterpret_cast<HMENU>(wparam), reinterpret_cast<HMENU>(lparam));
+      case WM_MDIREFRESHMENU:
+        return reinterpret_cast<LRESULT>(frame_menu_);
       case WM_SIZE: {
         const LRESULT result = Default(message, wparam, lparam);
         RefitMaximised();
@@ -60,7 +75,8 @@ class MdiClient : public Control {
         // The children go next; none of them is to be activated on the way.
         closing_ = true;
         return Default(message, wparam, lparam);
-      default: return Default(message, wparam, lparam);
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -160,10 +176,9 @@ class MdiClient : public Control {
     const bool maximise =
         (style & WS_MAXIMIZE) != 0 || (active_ != nullptr && IsZoomed(active_) && (style & WS_MAXIMIZEBOX) != 0);
     style &= ~WS_MAXIMIZE;
-    HWND child = CreateWindowExW(WS_EX_MDICHILD, create.szClass, create.szTitle, style, x, y, cx, cy,
-                                 window(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(FreeId())),
-                                 static_cast<HINSTANCE>(create.hOwner),
-                                 const_cast<MDICREATESTRUCTW*>(&create));
+    HWND child = CreateWindowExW(WS_EX_MDICHILD, create.szClass, create.szTitle, style, x, y, cx, cy, window(),
+                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(FreeId())),
+                                 static_cast<HINSTANCE>(create.hOwner), const_cast<MDICREATESTRUCTW*>(&create));
     if (child == nullptr) return nullptr;
     children_.push_back(child);
     // A hidden child waits for whoever shows it to activate it.
@@ -182,9 +197,9 @@ class MdiClient : public Control {
   // the only one, null when there is none.
   HWND NextInZOrder(HWND from, bool previous) const {
     std::vector<HWND> order = ChildrenInZOrder();
-    order.erase(std::remove_if(order.begin(), order.end(),
-                               [&](HWND kid) { return kid != from && !IsWindowVisible(kid); }),
-                order.end());
+    order.erase(
+        std::remove_if(order.begin(), order.end(), [&](HWND kid) { return kid != from && !IsWindowVisible(kid); }),
+        order.end());
     if (order.empty()) return nullptr;
     auto it = std::find(order.begin(), order.end(), from);
     if (it == order.end()) return previous ? order.back() : order.front();
@@ -235,9 +250,7 @@ class MdiClient : public Control {
   std::vector<HWND> children_;
 };
 
-MdiClient* ClientOf(HWND child) {
-  return child != nullptr ? ControlOf<MdiClient>(GetParent(child)) : nullptr;
-}
+MdiClient* ClientOf(HWND child) { return child != nullptr ? ControlOf<MdiClient>(GetParent(child)) : nullptr; }
 
 bool RegisterMdiClientClass() {
   RegisterSystemClass(MDICLIENTW, &ControlProc<MdiClient>, 0, nullptr, COLOR_APPWORKSPACE + 1);
@@ -277,7 +290,8 @@ LRESULT DefFrameProcW(HWND frame, HWND client, UINT message, WPARAM wparam, LPAR
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return DefWindowProcW(frame, message, wparam, lparam);
@@ -302,17 +316,21 @@ LRESULT DefMDIChildProcW(HWND child, UINT message, WPARAM wparam, LPARAM lparam)
           SendMessageW(GetParent(child), WM_MDINEXT, reinterpret_cast<WPARAM>(child),
                        (wparam & 0xFFF0) == SC_PREVWINDOW);
           return 0;
-        default: break;
+        default:
+          break;
       }
       break;
-    case WM_DESTROY: client->ChildGone(child); break;
-    default: break;
+    case WM_DESTROY:
+      client->ChildGone(child);
+      break;
+    default:
+      break;
   }
   return DefWindowProcW(child, message, wparam, lparam);
 }
 
-HWND CreateMDIWindowW(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y, int width,
-                      int height, HWND client, HINSTANCE instance, LPARAM lparam) {
+HWND CreateMDIWindowW(LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y, int width, int height,
+                      HWND client, HINSTANCE instance, LPARAM lparam) {
   MDICREATESTRUCTW create{class_name, window_name, instance, x, y, width, height, style, lparam};
   return reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
 }
@@ -337,8 +355,7 @@ WORD TileWindows(HWND client, UINT how, const RECT* rect, UINT, const HWND*) {
   auto* mdi = win32::internal::ControlOf<MdiClient>(client);
   if (mdi == nullptr) return 0;
   std::vector<HWND> kids = mdi->ChildrenInZOrder();
-  kids.erase(std::remove_if(kids.begin(), kids.end(), [](HWND kid) { return !IsWindowVisible(kid); }),
-             kids.end());
+  kids.erase(std::remove_if(kids.begin(), kids.end(), [](HWND kid) { return !IsWindowVisible(kid); }), kids.end());
   if (kids.empty()) return 0;
   RECT area{};
   if (rect != nullptr) {

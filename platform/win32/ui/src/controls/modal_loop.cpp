@@ -30,9 +30,8 @@ std::string Utf8(const std::u16string& text) {
 }
 
 [[noreturn]] void FailNobodyAnswers(const ModalRequest& request, const char* why) {
-  LOG(FATAL) << "A " << ModalKindName(request.kind) << " (\"" << Utf8(request.caption) << "\": \""
-             << Utf8(request.text) << "\") " << why
-             << "; a test answers it with win32::testing::SetModalResponder.";
+  LOG(FATAL) << "A " << ModalKindName(request.kind) << " (\"" << Utf8(request.caption) << "\": \"" << Utf8(request.text)
+             << "\") " << why << "; a test answers it with win32::testing::SetModalResponder.";
   std::abort();
 }
 
@@ -44,13 +43,20 @@ constexpr DWORD kIdleGiveUpMs = 10000;
 
 const char* ModalKindName(ModalKind kind) {
   switch (kind) {
-    case ModalKind::kMessageBox: return "message box";
-    case ModalKind::kPopupMenu: return "pop-up menu";
-    case ModalKind::kOpenFile: return "open-file dialog";
-    case ModalKind::kSaveFile: return "save-file dialog";
-    case ModalKind::kPrint: return "print dialog";
-    case ModalKind::kWindow: return "modal window";
-    case ModalKind::kDragDrop: return "drag and drop";
+    case ModalKind::kMessageBox:
+      return "message box";
+    case ModalKind::kPopupMenu:
+      return "pop-up menu";
+    case ModalKind::kOpenFile:
+      return "open-file dialog";
+    case ModalKind::kSaveFile:
+      return "save-file dialog";
+    case ModalKind::kPrint:
+      return "print dialog";
+    case ModalKind::kWindow:
+      return "modal window";
+    case ModalKind::kDragDrop:
+      return "drag and drop";
   }
   return "modal loop";
 }

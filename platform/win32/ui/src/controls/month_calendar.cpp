@@ -41,8 +41,10 @@ class MonthCalendarControl : public Control {
       case WM_KEYDOWN:
         if (wparam == VK_ESCAPE && owner_) owner_->OnCalendarDismissed();
         return 0;
-      case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-      default: return Default(message, wparam, lparam);
+      case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -91,15 +93,13 @@ class MonthCalendarControl : public Control {
     RECT header{0, 0, kWidth, kHeader};
     FillRect(dc, &header, GetSysColorBrush(COLOR_ACTIVECAPTION));
     DrawArrow(dc, {0, 0, kCell, kHeader}, ArrowDirection::kLeft, GetSysColor(COLOR_CAPTIONTEXT));
-    DrawArrow(dc, {kWidth - kCell, 0, kWidth, kHeader}, ArrowDirection::kRight,
-              GetSysColor(COLOR_CAPTIONTEXT));
+    DrawArrow(dc, {kWidth - kCell, 0, kWidth, kHeader}, ArrowDirection::kRight, GetSysColor(COLOR_CAPTIONTEXT));
     SYSTEMTIME first{};
     first.wYear = static_cast<WORD>(year_);
     first.wMonth = static_cast<WORD>(month_);
     first.wDay = 1;
     const std::u16string title = FormatDate(ParseDateFormat(u"MMMM yyyy"), first);
-    DrawControlText(dc, Font(), title, header, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                    GetSysColor(COLOR_CAPTIONTEXT));
+    DrawControlText(dc, Font(), title, header, DT_CENTER | DT_VCENTER | DT_SINGLELINE, GetSysColor(COLOR_CAPTIONTEXT));
     static constexpr const char16_t* kDays[7] = {u"Su", u"Mo", u"Tu", u"We", u"Th", u"Fr", u"Sa"};
     for (int column = 0; column < 7; ++column) {
       RECT cell{column * kCell, kHeader, (column + 1) * kCell, kHeader + kCell};
@@ -110,8 +110,7 @@ class MonthCalendarControl : public Control {
       for (int column = 0; column < 7; ++column) {
         const int day = DayAt(column, row);
         if (day == 0) continue;
-        RECT cell{column * kCell, kHeader + (row + 1) * kCell, (column + 1) * kCell,
-                  kHeader + (row + 2) * kCell};
+        RECT cell{column * kCell, kHeader + (row + 1) * kCell, (column + 1) * kCell, kHeader + (row + 2) * kCell};
         const bool chosen = year_ == day_.wYear && month_ == day_.wMonth && day == day_.wDay;
         if (chosen) FillRect(dc, &cell, GetSysColorBrush(COLOR_HIGHLIGHT));
         const std::string digits = std::to_string(day);
@@ -130,12 +129,11 @@ class MonthCalendarControl : public Control {
 
 }  // namespace
 
-HWND OpenMonthCalendar(HWND owner_window, CalendarOwner* owner, const SYSTEMTIME& day,
-                       const RECT& anchor, bool right_align) {
+HWND OpenMonthCalendar(HWND owner_window, CalendarOwner* owner, const SYSTEMTIME& day, const RECT& anchor,
+                       bool right_align) {
   const int x = right_align ? anchor.right - kWidth - 2 : anchor.left;
-  HWND calendar = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, MONTHCAL_CLASSW, u"",
-                                  WS_POPUP | WS_BORDER, x, anchor.bottom, kWidth + 2, kHeight + 2,
-                                  owner_window, nullptr, nullptr, nullptr);
+  HWND calendar = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, MONTHCAL_CLASSW, u"", WS_POPUP | WS_BORDER, x,
+                                  anchor.bottom, kWidth + 2, kHeight + 2, owner_window, nullptr, nullptr, nullptr);
   auto* control = ControlOf<MonthCalendarControl>(calendar);
   if (!control) return nullptr;
   control->Start(owner, day);

@@ -21,8 +21,8 @@ class CalendarOwner {
 
 // Opens a calendar below `anchor` (screen; at its right edge with `right_align`) showing
 // `day`'s month; the owner hears the outcome and destroys the window.
-HWND OpenMonthCalendar(HWND owner_window, CalendarOwner* owner, const SYSTEMTIME& day,
-                       const RECT& anchor, bool right_align);
+HWND OpenMonthCalendar(HWND owner_window, CalendarOwner* owner, const SYSTEMTIME& day, const RECT& anchor,
+                       bool right_align);
 
 }  // namespace win32::internal
 

@@ -22,14 +22,19 @@ class ProgressBar : public Control {
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override {
     switch (message) {
-      case PBM_SETRANGE: return SetRange(LOWORD(lparam), HIWORD(lparam));
-      case PBM_SETRANGE32: return SetRange(static_cast<int>(wparam), static_cast<int>(lparam));
+      case PBM_SETRANGE:
+        return SetRange(LOWORD(lparam), HIWORD(lparam));
+      case PBM_SETRANGE32:
+        return SetRange(static_cast<int>(wparam), static_cast<int>(lparam));
       case PBM_GETRANGE:
         if (auto* range = reinterpret_cast<PBRANGE*>(lparam)) *range = {low_, high_};
         return wparam ? low_ : high_;
-      case PBM_SETPOS: return SetPos(static_cast<int>(wparam));
-      case PBM_DELTAPOS: return SetPos(pos_ + static_cast<int>(wparam));
-      case PBM_GETPOS: return pos_;
+      case PBM_SETPOS:
+        return SetPos(static_cast<int>(wparam));
+      case PBM_DELTAPOS:
+        return SetPos(pos_ + static_cast<int>(wparam));
+      case PBM_GETPOS:
+        return pos_;
       case PBM_SETSTEP: {
         const int previous = step_;
         step_ = static_cast<int>(wparam);
@@ -42,9 +47,12 @@ class ProgressBar : public Control {
         if (next < low_) next = high_ - (low_ - next);
         return SetPos(next);
       }
-      case PBM_SETBARCOLOR: return Swap(&bar_colour_, static_cast<COLORREF>(lparam));
-      case PBM_SETBKCOLOR: return Swap(&back_colour_, static_cast<COLORREF>(lparam));
-      default: return Default(message, wparam, lparam);
+      case PBM_SETBARCOLOR:
+        return Swap(&bar_colour_, static_cast<COLORREF>(lparam));
+      case PBM_SETBKCOLOR:
+        return Swap(&back_colour_, static_cast<COLORREF>(lparam));
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -105,8 +113,6 @@ class ProgressBar : public Control {
 
 }  // namespace
 
-void RegisterProgressClass() {
-  RegisterSystemClass(PROGRESS_CLASSW, &ControlProc<ProgressBar>, 0, nullptr, 0);
-}
+void RegisterProgressClass() { RegisterSystemClass(PROGRESS_CLASSW, &ControlProc<ProgressBar>, 0, nullptr, 0); }
 
 }  // namespace win32::internal

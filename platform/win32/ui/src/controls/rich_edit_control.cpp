@@ -42,8 +42,7 @@ struct RichFormat {
   bool operator==(const RichFormat&) const = default;
 };
 
-constexpr DWORD kEffectBits =
-    CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT | CFE_PROTECTED | CFE_LINK;
+constexpr DWORD kEffectBits = CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT | CFE_PROTECTED | CFE_LINK;
 
 class RichEditControl : public EditControl {
  public:
@@ -92,8 +91,7 @@ class RichEditControl : public EditControl {
       HGDIOBJ old = SelectObject(dc, FontOf(format));
       SIZE size{};
       std::vector<int> part(to - from);
-      GetTextExtentExPointW(dc, line.data() + from, static_cast<int>(to - from), 0, nullptr,
-                            part.data(), &size);
+      GetTextExtentExPointW(dc, line.data() + from, static_cast<int>(to - from), 0, nullptr, part.data(), &size);
       for (size_t i = 0; i < part.size(); ++i) extents[from + i] = x + part[i];
       x += part.empty() ? 0 : part.back();
       SelectObject(dc, old);
@@ -102,8 +100,8 @@ class RichEditControl : public EditControl {
     return extents;
   }
 
-  void DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x, int y,
-               size_t line_start, bool selected, COLORREF text_colour) override {
+  void DrawRun(HDC dc, std::u16string_view shown, size_t from, size_t to, int x, int y, size_t line_start,
+               bool selected, COLORREF text_colour) override {
     if (from >= to) return;
     const std::vector<int> extents = Extents(shown, line_start);
     const int base = x - (from == 0 ? 0 : extents[from - 1]);
@@ -119,8 +117,7 @@ class RichEditControl : public EditControl {
       SetTextColor(dc, selected                      ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                        : (f.effects & CFE_AUTOCOLOR) ? text_colour
                                                      : f.colour);
-      TextOutW(dc, base + (a == 0 ? 0 : extents[a - 1]), y, shown.data() + a,
-               static_cast<int>(b - a));
+      TextOutW(dc, base + (a == 0 ? 0 : extents[a - 1]), y, shown.data() + a, static_cast<int>(b - a));
       SelectObject(dc, old);
     });
   }
@@ -134,14 +131,15 @@ class RichEditControl : public EditControl {
 
   bool HandleMore(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override {
     switch (message) {
-      case WM_NCCREATE: formats_.assign(1, DefaultFormat()); return false;
+      case WM_NCCREATE:
+        formats_.assign(1, DefaultFormat());
+        return false;
       case WM_SETFONT:
         formats_[0] = FontFormat(reinterpret_cast<HFONT>(wparam));
         ForgetFonts();
         return false;
       case WM_GETDLGCODE:
-        *result = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS |
-                  (multiline() ? DLGC_WANTALLKEYS : 0);
+        *result = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (multiline() ? DLGC_WANTALLKEYS : 0);
         return true;
       case EM_EXSETSEL: {
         const auto* range = reinterpret_cast<const CHARRANGE*>(lparam);
@@ -173,8 +171,7 @@ class RichEditControl : public EditControl {
         *result = GetCharFormat(static_cast<UINT>(wparam), lparam);
         return true;
       case EM_SETBKGNDCOLOR: {
-        *result =
-            static_cast<LRESULT>(system_background_ ? GetSysColor(COLOR_WINDOW) : background_);
+        *result = static_cast<LRESULT>(system_background_ ? GetSysColor(COLOR_WINDOW) : background_);
         system_background_ = wparam != 0;
         background_ = static_cast<COLORREF>(lparam);
         if (background_brush_) DeleteObject(background_brush_);
@@ -186,7 +183,9 @@ class RichEditControl : public EditControl {
         *result = static_cast<LRESULT>(event_mask_);
         event_mask_ = static_cast<DWORD>(lparam);
         return true;
-      case EM_GETEVENTMASK: *result = static_cast<LRESULT>(event_mask_); return true;
+      case EM_GETEVENTMASK:
+        *result = static_cast<LRESULT>(event_mask_);
+        return true;
       case EM_GETSELTEXT: {
         auto* buffer = reinterpret_cast<LPWSTR>(lparam);
         const std::u16string_view chosen = text().selected();
@@ -202,12 +201,9 @@ class RichEditControl : public EditControl {
         *result = 0;
         if (!range || !range->lpstrText) return true;
         const size_t size = text().size();
-        const size_t from =
-            std::min<size_t>(static_cast<size_t>(std::max<LONG>(range->chrg.cpMin, 0)), size);
+        const size_t from = std::min<size_t>(static_cast<size_t>(std::max<LONG>(range->chrg.cpMin, 0)), size);
         const size_t to =
-            range->chrg.cpMax < 0
-                ? size
-                : std::clamp<size_t>(static_cast<size_t>(range->chrg.cpMax), from, size);
+            range->chrg.cpMax < 0 ? size : std::clamp<size_t>(static_cast<size_t>(range->chrg.cpMax), from, size);
         std::copy(text().text().begin() + static_cast<std::ptrdiff_t>(from),
                   text().text().begin() + static_cast<std::ptrdiff_t>(to), range->lpstrText);
         range->lpstrText[to - from] = u'\0';
@@ -217,11 +213,20 @@ class RichEditControl : public EditControl {
       case EM_SETOPTIONS:
         *result = SetOptions(static_cast<UINT>(wparam), static_cast<DWORD>(lparam));
         return true;
-      case EM_GETOPTIONS: *result = Options(); return true;
-      case EM_GETTEXTLENGTHEX: *result = static_cast<LRESULT>(text().size()); return true;
-      case EM_HIDESELECTION: *result = 0; return true;
-      case EM_CANPASTE: *result = IsClipboardFormatAvailable(CF_UNICODETEXT); return true;
-      default: return false;
+      case EM_GETOPTIONS:
+        *result = Options();
+        return true;
+      case EM_GETTEXTLENGTHEX:
+        *result = static_cast<LRESULT>(text().size());
+        return true;
+      case EM_HIDESELECTION:
+        *result = 0;
+        return true;
+      case EM_CANPASTE:
+        *result = IsClipboardFormatAvailable(CF_UNICODETEXT);
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -235,15 +240,23 @@ class RichEditControl : public EditControl {
   LRESULT SetOptions(UINT operation, DWORD bits) {
     DWORD options = Options();
     switch (operation) {
-      case ECOOP_SET: options = bits; break;
-      case ECOOP_OR: options |= bits; break;
-      case ECOOP_AND: options &= bits; break;
-      case ECOOP_XOR: options ^= bits; break;
-      default: return 0;
+      case ECOOP_SET:
+        options = bits;
+        break;
+      case ECOOP_OR:
+        options |= bits;
+        break;
+      case ECOOP_AND:
+        options &= bits;
+        break;
+      case ECOOP_XOR:
+        options ^= bits;
+        break;
+      default:
+        return 0;
     }
     options_ = options & ~kStyleOptions;
-    SetWindowLongW(window(), GWL_STYLE,
-                   static_cast<LONG>((style() & ~kStyleOptions) | (options & kStyleOptions)));
+    SetWindowLongW(window(), GWL_STYLE, static_cast<LONG>((style() & ~kStyleOptions) | (options & kStyleOptions)));
     Redraw();
     return static_cast<LRESULT>(Options());
   }
@@ -353,10 +366,7 @@ class RichEditControl : public EditControl {
       const int old_index = text().format_at(i);
       auto found = mapped.find(old_index);
       if (found == mapped.end()) {
-        found = mapped
-                    .emplace(old_index,
-                             IndexOf(Apply(formats_[static_cast<size_t>(old_index)], cf, extended)))
-                    .first;
+        found = mapped.emplace(old_index, IndexOf(Apply(formats_[static_cast<size_t>(old_index)], cf, extended))).first;
       }
       text().SetFormat(i, i + 1, found->second);
     }
@@ -372,9 +382,9 @@ class RichEditControl : public EditControl {
     const bool whole = scope == SCF_DEFAULT || start == end;
     const RichFormat& first = formats_[static_cast<size_t>(scope == SCF_DEFAULT ? 0
                                                            : whole              ? InsertFormat()
-                                                                   : text().format_at(start))];
-    DWORD mask = CFM_EFFECTS | CFM_SIZE | CFM_FACE | CFM_OFFSET | CFM_CHARSET |
-                 (extended ? CFM_WEIGHT | CFM_BACKCOLOR : 0);
+                                                                                : text().format_at(start))];
+    DWORD mask =
+        CFM_EFFECTS | CFM_SIZE | CFM_FACE | CFM_OFFSET | CFM_CHARSET | (extended ? CFM_WEIGHT | CFM_BACKCOLOR : 0);
     if (!whole) {
       for (size_t i = start + 1; i < end; ++i) {
         const RichFormat& f = formats_[static_cast<size_t>(text().format_at(i))];
@@ -398,8 +408,7 @@ class RichEditControl : public EditControl {
     cf.bCharSet = first.charset;
     cf.bPitchAndFamily = first.pitch;
     std::fill(std::begin(cf.szFaceName), std::end(cf.szFaceName), u'\0');
-    std::copy_n(first.face.begin(), std::min<size_t>(first.face.size(), LF_FACESIZE - 1),
-                cf.szFaceName);
+    std::copy_n(first.face.begin(), std::min<size_t>(first.face.size(), LF_FACESIZE - 1), cf.szFaceName);
     cf.wWeight = first.weight;
     cf.crBackColor = first.back;
     std::memcpy(header, &cf, extended ? sizeof(CHARFORMAT2W) : sizeof(CHARFORMATW));

@@ -43,12 +43,12 @@ class ScrollBarControl : public Control {
         if (lparam) Redraw();
         return previous;
       }
-      case SBM_GETPOS: return values_.pos;
+      case SBM_GETPOS:
+        return values_.pos;
       case SBM_SETRANGE:
       case SBM_SETRANGEREDRAW: {
         const int previous = values_.pos;
-        SCROLLINFO info{
-            sizeof(info), SIF_RANGE, static_cast<int>(wparam), static_cast<int>(lparam), 0, 0, 0};
+        SCROLLINFO info{sizeof(info), SIF_RANGE, static_cast<int>(wparam), static_cast<int>(lparam), 0, 0, 0};
         ApplyScrollInfo(&values_, info);
         if (message == SBM_SETRANGEREDRAW) Redraw();
         return previous;
@@ -72,7 +72,8 @@ class ScrollBarControl : public Control {
             [this] { return values_; }, press);
         return 0;
       }
-      default: return Default(message, wparam, lparam);
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -111,9 +112,7 @@ void ShowOwnBar(HWND window, int bar, bool show) {
   }
 }
 
-void RedrawFrame(HWND window) {
-  RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
-}
+void RedrawFrame(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN); }
 
 }  // namespace
 
@@ -138,8 +137,7 @@ RECT OwnScrollBarRect(HWND window, int bar) {
     return {client.right, client.top, client.right + width, client.bottom};
   }
   if (bar == SB_HORZ && (style & WS_HSCROLL)) {
-    return {client.left, client.bottom, client.right,
-            client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
+    return {client.left, client.bottom, client.right, client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
   }
   return {0, 0, 0, 0};
 }
@@ -157,8 +155,7 @@ using namespace win32::internal;
 int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
   if (!info) return 0;
   if (bar == SB_CTL) {
-    return static_cast<int>(
-        SendMessageW(window, SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(info)));
+    return static_cast<int>(SendMessageW(window, SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(info)));
   }
   if (!IsOwnBar(bar)) return 0;
   int pos = 0;
@@ -182,8 +179,7 @@ int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
 BOOL GetScrollInfo(HWND window, int bar, LPSCROLLINFO info) {
   if (!info) return FALSE;
   if (bar == SB_CTL) {
-    return static_cast<BOOL>(
-        SendMessageW(window, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)));
+    return static_cast<BOOL>(SendMessageW(window, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)));
   }
   if (!IsOwnBar(bar)) return FALSE;
   UiGuard lock(UiLock());

@@ -50,8 +50,7 @@ void ReadScrollInfo(const ScrollValues& values, SCROLLINFO* info) {
 }
 
 bool CanScroll(const ScrollValues& values) {
-  return values.max > values.min &&
-         (values.page == 0 || values.page < static_cast<UINT>(values.max - values.min + 1));
+  return values.max > values.min && (values.page == 0 || values.page < static_cast<UINT>(values.max - values.min + 1));
 }
 
 ScrollLayout LayoutScrollBar(const ScrollValues& values, const RECT& bar, bool vertical) {
@@ -71,20 +70,17 @@ ScrollLayout LayoutScrollBar(const ScrollValues& values, const RECT& bar, bool v
   const int room = length - 2 * arrow;
   if (!CanScroll(values) || values.disabled || room < kMinimumThumb) return layout;
   const int range = values.max - values.min + 1;
-  int thumb = values.page > 0 ? static_cast<int>(static_cast<long long>(room) *
-                                                 static_cast<long long>(values.page) / range)
-                              : thickness;
+  int thumb = values.page > 0
+                  ? static_cast<int>(static_cast<long long>(room) * static_cast<long long>(values.page) / range)
+                  : thickness;
   thumb = std::clamp(thumb, kMinimumThumb, room);
   const int span = std::max(1, MaxPos(values) - values.min);
-  const int offset =
-      static_cast<int>(static_cast<long long>(room - thumb) * (values.track - values.min) / span);
+  const int offset = static_cast<int>(static_cast<long long>(room - thumb) * (values.track - values.min) / span);
   layout.thumb_length = thumb;
   if (vertical) {
-    layout.thumb = {bar.left, layout.track.top + offset, bar.right,
-                    layout.track.top + offset + thumb};
+    layout.thumb = {bar.left, layout.track.top + offset, bar.right, layout.track.top + offset + thumb};
   } else {
-    layout.thumb = {layout.track.left + offset, bar.top, layout.track.left + offset + thumb,
-                    bar.bottom};
+    layout.thumb = {layout.track.left + offset, bar.top, layout.track.left + offset + thumb, bar.bottom};
   }
   return layout;
 }
@@ -98,47 +94,49 @@ ScrollPart ScrollPartAt(const ScrollLayout& layout, POINT point, bool vertical) 
   return before ? ScrollPart::kPageUp : ScrollPart::kPageDown;
 }
 
-int ScrollPosForThumb(const ScrollValues& values, const ScrollLayout& layout, int offset,
-                      bool vertical) {
-  const int room =
-      (vertical ? layout.track.bottom - layout.track.top : layout.track.right - layout.track.left) -
-      layout.thumb_length;
+int ScrollPosForThumb(const ScrollValues& values, const ScrollLayout& layout, int offset, bool vertical) {
+  const int room = (vertical ? layout.track.bottom - layout.track.top : layout.track.right - layout.track.left) -
+                   layout.thumb_length;
   if (room <= 0) return values.min;
   offset = std::clamp(offset, 0, room);
   const int span = MaxPos(values) - values.min;
   return values.min + static_cast<int>((static_cast<long long>(offset) * span + room / 2) / room);
 }
 
-void DrawScrollBar(HDC dc, const ScrollValues& values, const RECT& bar, bool vertical,
-                   bool enabled) {
+void DrawScrollBar(HDC dc, const ScrollValues& values, const RECT& bar, bool vertical, bool enabled) {
   const ScrollLayout layout = LayoutScrollBar(values, bar, vertical);
   FillRect(dc, &bar, GetSysColorBrush(COLOR_SCROLLBAR));
   const bool live = enabled && !values.disabled && CanScroll(values);
-  DrawArrowButton(dc, layout.up, vertical ? ArrowDirection::kUp : ArrowDirection::kLeft, false,
-                  live);
-  DrawArrowButton(dc, layout.down, vertical ? ArrowDirection::kDown : ArrowDirection::kRight, false,
-                  live);
+  DrawArrowButton(dc, layout.up, vertical ? ArrowDirection::kUp : ArrowDirection::kLeft, false, live);
+  DrawArrowButton(dc, layout.down, vertical ? ArrowDirection::kDown : ArrowDirection::kRight, false, live);
   if (live && !IsRectEmpty(&layout.thumb)) DrawButtonFace(dc, layout.thumb, false, false);
 }
 
-void TrackScrollBar(HWND capture, HWND target, HWND control, UINT message, bool vertical,
-                    const RECT& bar_screen, const std::function<ScrollValues()>& values,
-                    POINT press) {
+void TrackScrollBar(HWND capture, HWND target, HWND control, UINT message, bool vertical, const RECT& bar_screen,
+                    const std::function<ScrollValues()>& values, POINT press) {
   const ScrollValues start = values();
   if (start.disabled || !CanScroll(start)) return;
   const ScrollLayout layout = LayoutScrollBar(start, bar_screen, vertical);
   const ScrollPart part = ScrollPartAt(layout, press, vertical);
   if (part == ScrollPart::kNone) return;
   auto send = [&](WORD code, int pos) {
-    SendMessageW(target, message, MAKEWPARAM(code, static_cast<WORD>(pos)),
-                 reinterpret_cast<LPARAM>(control));
+    SendMessageW(target, message, MAKEWPARAM(code, static_cast<WORD>(pos)), reinterpret_cast<LPARAM>(control));
   };
   switch (part) {
-    case ScrollPart::kLineUp: send(SB_LINEUP, 0); break;
-    case ScrollPart::kLineDown: send(SB_LINEDOWN, 0); break;
-    case ScrollPart::kPageUp: send(SB_PAGEUP, 0); break;
-    case ScrollPart::kPageDown: send(SB_PAGEDOWN, 0); break;
-    default: break;
+    case ScrollPart::kLineUp:
+      send(SB_LINEUP, 0);
+      break;
+    case ScrollPart::kLineDown:
+      send(SB_LINEDOWN, 0);
+      break;
+    case ScrollPart::kPageUp:
+      send(SB_PAGEUP, 0);
+      break;
+    case ScrollPart::kPageDown:
+      send(SB_PAGEDOWN, 0);
+      break;
+    default:
+      break;
   }
   const int grip = vertical ? press.y - layout.thumb.top : press.x - layout.thumb.left;
   int track = start.pos;

@@ -33,10 +33,8 @@ struct ScrollLayout {
 ScrollLayout LayoutScrollBar(const ScrollValues& values, const RECT& bar, bool vertical);
 ScrollPart ScrollPartAt(const ScrollLayout& layout, POINT point, bool vertical);
 // The position a thumb whose leading edge is `offset` pixels into the track stands for.
-int ScrollPosForThumb(const ScrollValues& values, const ScrollLayout& layout, int offset,
-                      bool vertical);
-void DrawScrollBar(HDC dc, const ScrollValues& values, const RECT& bar, bool vertical,
-                   bool enabled);
+int ScrollPosForThumb(const ScrollValues& values, const ScrollLayout& layout, int offset, bool vertical);
+void DrawScrollBar(HDC dc, const ScrollValues& values, const RECT& bar, bool vertical, bool enabled);
 
 // Follows the left button from `press` (screen) until it is released: sends `message`
 // (WM_HSCROLL / WM_VSCROLL) with the SB_ code of the part pressed (SB_THUMBTRACK while
@@ -45,9 +43,8 @@ void DrawScrollBar(HDC dc, const ScrollValues& values, const RECT& bar, bool ver
 // bar is; `values` reads its values afresh. Runs a loop of the thread's messages with
 // `capture` holding the mouse; where nobody can press a button, a queue left empty ends
 // the drag.
-void TrackScrollBar(HWND capture, HWND target, HWND control, UINT message, bool vertical,
-                    const RECT& bar_screen, const std::function<ScrollValues()>& values,
-                    POINT press);
+void TrackScrollBar(HWND capture, HWND target, HWND control, UINT message, bool vertical, const RECT& bar_screen,
+                    const std::function<ScrollValues()>& values, POINT press);
 
 }  // namespace win32::internal
 

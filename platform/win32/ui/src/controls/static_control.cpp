@@ -40,12 +40,15 @@ class StaticControl : public Control {
       case STM_SETIMAGE:
         return SetImage(static_cast<UINT>(wparam), reinterpret_cast<HANDLE>(lparam));
       case STM_GETIMAGE:
-        return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(bitmap_)
-                                      : reinterpret_cast<LRESULT>(icon_);
-      case STM_SETICON: return SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wparam));
-      case STM_GETICON: return reinterpret_cast<LRESULT>(icon_);
-      case WM_GETDLGCODE: return DLGC_STATIC;
-      default: return Default(message, wparam, lparam);
+        return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(bitmap_) : reinterpret_cast<LRESULT>(icon_);
+      case STM_SETICON:
+        return SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wparam));
+      case STM_GETICON:
+        return reinterpret_cast<LRESULT>(icon_);
+      case WM_GETDLGCODE:
+        return DLGC_STATIC;
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -92,25 +95,37 @@ class StaticControl : public Control {
     if (style() & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)) return;
     const SIZE size = ImageSize();
     if (size.cx <= 0 || size.cy <= 0) return;
-    SetWindowPos(window(), nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   void Paint(HDC dc) override {
     RECT client;
     GetClientRect(window(), &client);
     switch (type()) {
-      case SS_ETCHEDHORZ: DrawEdge(dc, &client, EDGE_ETCHED, BF_TOP); return;
-      case SS_ETCHEDVERT: DrawEdge(dc, &client, EDGE_ETCHED, BF_LEFT); return;
-      case SS_ETCHEDFRAME: DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT); return;
+      case SS_ETCHEDHORZ:
+        DrawEdge(dc, &client, EDGE_ETCHED, BF_TOP);
+        return;
+      case SS_ETCHEDVERT:
+        DrawEdge(dc, &client, EDGE_ETCHED, BF_LEFT);
+        return;
+      case SS_ETCHEDFRAME:
+        DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT);
+        return;
       case SS_BLACKRECT:
       case SS_GRAYRECT:
-      case SS_WHITERECT: FillRect(dc, &client, GetSysColorBrush(RectColour())); return;
+      case SS_WHITERECT:
+        FillRect(dc, &client, GetSysColorBrush(RectColour()));
+        return;
       case SS_BLACKFRAME:
       case SS_GRAYFRAME:
-      case SS_WHITEFRAME: FrameRect(dc, &client, GetSysColorBrush(RectColour())); return;
-      case SS_OWNERDRAW: AskParentToDraw(ODT_STATIC, 0, dc); return;
-      default: break;
+      case SS_WHITEFRAME:
+        FrameRect(dc, &client, GetSysColorBrush(RectColour()));
+        return;
+      case SS_OWNERDRAW:
+        AskParentToDraw(ODT_STATIC, 0, dc);
+        return;
+      default:
+        break;
     }
     HBRUSH background = ColourBrush(WM_CTLCOLORSTATIC, dc);
     if (background) FillRect(dc, &client, background);
@@ -126,10 +141,13 @@ class StaticControl : public Control {
   int RectColour() const {
     switch (type()) {
       case SS_BLACKRECT:
-      case SS_BLACKFRAME: return COLOR_WINDOWFRAME;
+      case SS_BLACKFRAME:
+        return COLOR_WINDOWFRAME;
       case SS_GRAYRECT:
-      case SS_GRAYFRAME: return COLOR_BTNSHADOW;
-      default: return COLOR_WINDOW;
+      case SS_GRAYFRAME:
+        return COLOR_BTNSHADOW;
+      default:
+        return COLOR_WINDOW;
     }
   }
 
@@ -137,22 +155,38 @@ class StaticControl : public Control {
     const DWORD s = style();
     UINT format = 0;
     switch (type()) {
-      case SS_CENTER: format = DT_CENTER | DT_WORDBREAK; break;
-      case SS_RIGHT: format = DT_RIGHT | DT_WORDBREAK; break;
-      case SS_SIMPLE: format = DT_SINGLELINE; break;
-      case SS_LEFTNOWORDWRAP: format = DT_EXPANDTABS; break;
-      default: format = DT_WORDBREAK | DT_EXPANDTABS; break;
+      case SS_CENTER:
+        format = DT_CENTER | DT_WORDBREAK;
+        break;
+      case SS_RIGHT:
+        format = DT_RIGHT | DT_WORDBREAK;
+        break;
+      case SS_SIMPLE:
+        format = DT_SINGLELINE;
+        break;
+      case SS_LEFTNOWORDWRAP:
+        format = DT_EXPANDTABS;
+        break;
+      default:
+        format = DT_WORDBREAK | DT_EXPANDTABS;
+        break;
     }
     if (s & SS_NOPREFIX) format |= DT_NOPREFIX;
     if (s & SS_CENTERIMAGE) format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
     switch (s & SS_ELLIPSISMASK) {
-      case SS_ENDELLIPSIS: format |= DT_END_ELLIPSIS; break;
-      case SS_PATHELLIPSIS: format |= DT_PATH_ELLIPSIS; break;
-      case SS_WORDELLIPSIS: format |= DT_WORD_ELLIPSIS; break;
-      default: break;
+      case SS_ENDELLIPSIS:
+        format |= DT_END_ELLIPSIS;
+        break;
+      case SS_PATHELLIPSIS:
+        format |= DT_PATH_ELLIPSIS;
+        break;
+      case SS_WORDELLIPSIS:
+        format |= DT_WORD_ELLIPSIS;
+        break;
+      default:
+        break;
     }
-    const COLORREF colour =
-        IsWindowEnabled(window()) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
+    const COLORREF colour = IsWindowEnabled(window()) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
     DrawControlText(dc, Font(), Text(), client, format, colour);
   }
 
@@ -185,8 +219,6 @@ class StaticControl : public Control {
 
 }  // namespace
 
-void RegisterStaticClass() {
-  RegisterSystemClass(WC_STATICW, &ControlProc<StaticControl>, CS_DBLCLKS, nullptr, 0);
-}
+void RegisterStaticClass() { RegisterSystemClass(WC_STATICW, &ControlProc<StaticControl>, CS_DBLCLKS, nullptr, 0); }
 
 }  // namespace win32::internal

@@ -37,9 +37,7 @@ struct Markup {
   std::vector<Link> links;
 };
 
-POINT PointOf(LPARAM lparam) {
-  return {static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))};
-}
+POINT PointOf(LPARAM lparam) { return {static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))}; }
 
 char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c; }
 
@@ -77,12 +75,10 @@ Markup Parse(std::u16string_view text) {
     if (text[i] == u'<' && (StartsWithTag(text, i, u"<a>") || StartsWithTag(text, i, u"<a "))) {
       const size_t open_end = text.find(u'>', i);
       size_t close = open_end == std::u16string_view::npos ? open_end : open_end + 1;
-      while (close != std::u16string_view::npos && close < text.size() &&
-             !StartsWithTag(text, close, u"</a>")) {
+      while (close != std::u16string_view::npos && close < text.size() && !StartsWithTag(text, close, u"</a>")) {
         close = text.find(u'<', close + 1);
       }
-      if (open_end != std::u16string_view::npos && close != std::u16string_view::npos &&
-          close < text.size()) {
+      if (open_end != std::u16string_view::npos && close != std::u16string_view::npos && close < text.size()) {
         const std::u16string_view tag = text.substr(i, open_end - i);
         Link link;
         link.start = markup.shown.size();
@@ -206,8 +202,10 @@ class SysLink : public Control {
         Redraw();
         return TRUE;
       }
-      case LM_GETIDEALHEIGHT: return LineHeight(Font());
-      default: return Default(message, wparam, lparam);
+      case LM_GETIDEALHEIGHT:
+        return LineHeight(Font());
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -227,9 +225,7 @@ class SysLink : public Control {
     std::vector<int> edges(markup_.shown.size());
     int x = 0;
     for (size_t i = 0; i < markup_.shown.size(); ++i) {
-      x += MeasureText(InLink(i) >= 0 ? LinkFont() : Font(),
-                       std::u16string_view(markup_.shown).substr(i, 1))
-               .cx;
+      x += MeasureText(InLink(i) >= 0 ? LinkFont() : Font(), std::u16string_view(markup_.shown).substr(i, 1)).cx;
       edges[i] = x;
     }
     return edges;
@@ -291,8 +287,7 @@ class SysLink : public Control {
       const COLORREF colour = !enabled    ? GetSysColor(COLOR_GRAYTEXT)
                               : link >= 0 ? GetSysColor(COLOR_HOTLIGHT)
                                           : text_colour;
-      DrawControlText(dc, font, run, {x, 0, x + width, client.bottom}, DT_SINGLELINE | DT_NOPREFIX,
-                      colour);
+      DrawControlText(dc, font, run, {x, 0, x + width, client.bottom}, DT_SINGLELINE | DT_NOPREFIX, colour);
       if (link >= 0 && focused_ && link == focus_) {
         RECT focus{x, 0, x + width, LineHeight(font)};
         DrawFocusRect(dc, &focus);

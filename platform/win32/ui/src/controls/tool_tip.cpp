@@ -48,14 +48,10 @@ struct Tool {
   LPARAM lparam = 0;
 };
 
-bool SameTool(const Tool& tool, HWND hwnd, UINT_PTR id) {
-  return tool.hwnd == hwnd && tool.id == id;
-}
+bool SameTool(const Tool& tool, HWND hwnd, UINT_PTR id) { return tool.hwnd == hwnd && tool.id == id; }
 
 // The window a tool covers: the tool itself for TTF_IDISHWND, else its hwnd.
-HWND ToolWindow(const Tool& tool) {
-  return (tool.flags & TTF_IDISHWND) ? reinterpret_cast<HWND>(tool.id) : tool.hwnd;
-}
+HWND ToolWindow(const Tool& tool) { return (tool.flags & TTF_IDISHWND) ? reinterpret_cast<HWND>(tool.id) : tool.hwnd; }
 
 class ToolTip : public Control {
  public:
@@ -83,8 +79,7 @@ class ToolTip : public Control {
     if (tool->callback || !info.lpszText) return;
     if (IsAtomName(info.lpszText)) {
       WCHAR buffer[512] = {};
-      LoadStringW(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)), buffer,
-                  512);
+      LoadStringW(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)), buffer, 512);
       tool->text = buffer;
       return;
     }
@@ -149,8 +144,7 @@ class ToolTip : public Control {
     std::u16string text;
     if (info.lpszText && IsAtomName(info.lpszText)) {
       WCHAR buffer[512] = {};
-      LoadStringW(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)), buffer,
-                  512);
+      LoadStringW(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)), buffer, 512);
       text = buffer;
     } else if (info.lpszText && info.lpszText != LPSTR_TEXTCALLBACKW) {
       text = info.lpszText;
@@ -167,9 +161,12 @@ class ToolTip : public Control {
   UINT Delay(int which) const {
     const UINT automatic = GetDoubleClickTime();
     switch (which) {
-      case TTDT_INITIAL: return delays_[TTDT_INITIAL] >= 0 ? delays_[TTDT_INITIAL] : automatic;
-      case TTDT_AUTOPOP: return delays_[TTDT_AUTOPOP] >= 0 ? delays_[TTDT_AUTOPOP] : automatic * 10;
-      default: return delays_[which] >= 0 ? delays_[which] : automatic / 5;
+      case TTDT_INITIAL:
+        return delays_[TTDT_INITIAL] >= 0 ? delays_[TTDT_INITIAL] : automatic;
+      case TTDT_AUTOPOP:
+        return delays_[TTDT_AUTOPOP] >= 0 ? delays_[TTDT_AUTOPOP] : automatic * 10;
+      default:
+        return delays_[which] >= 0 ? delays_[which] : automatic / 5;
     }
   }
 
@@ -194,21 +191,18 @@ class ToolTip : public Control {
     RECT text{0, 0, max_width_ > 0 ? max_width_ : 10000, 0};
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, Font());
-    DrawTextW(dc, shown_text_.c_str(), static_cast<int>(shown_text_.size()), &text,
-              DT_CALCRECT | Format());
+    DrawTextW(dc, shown_text_.c_str(), static_cast<int>(shown_text_.size()), &text, DT_CALCRECT | Format());
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    SetWindowPos(window(), HWND_TOPMOST, at.x, at.y, text.right + 2 * kMargin + 2,
-                 text.bottom + 2 * kMargin + 2, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(window(), HWND_TOPMOST, at.x, at.y, text.right + 2 * kMargin + 2, text.bottom + 2 * kMargin + 2,
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Redraw();
     if (!(tools_[index].flags & TTF_TRACK)) {
       SetTimer(window(), kPopTimer, Delay(TTDT_AUTOPOP), nullptr);
     }
   }
 
-  UINT Format() const {
-    return DT_WORDBREAK | DT_EXPANDTABS | ((style() & TTS_NOPREFIX) ? DT_NOPREFIX : 0);
-  }
+  UINT Format() const { return DT_WORDBREAK | DT_EXPANDTABS | ((style() & TTS_NOPREFIX) ? DT_NOPREFIX : 0); }
 
   void Paint(HDC dc) override {
     RECT client;
@@ -241,8 +235,7 @@ void ToolTip::Relay(const MSG& msg) {
   switch (msg.message) {
     case WM_MOUSEMOVE: {
       if (!active_) return;
-      const POINT at{static_cast<SHORT>(LOWORD(msg.lParam)),
-                     static_cast<SHORT>(HIWORD(msg.lParam))};
+      const POINT at{static_cast<SHORT>(LOWORD(msg.lParam)), static_cast<SHORT>(HIWORD(msg.lParam))};
       const std::optional<size_t> tool = ToolAt(msg.hwnd, at);
       if (tool == hover_) return;
       Hide();
@@ -258,7 +251,8 @@ void ToolTip::Relay(const MSG& msg) {
       Hide();
       hover_.reset();
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -314,7 +308,8 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       CopyOut(tool.text, info->lpszText, wparam ? static_cast<int>(wparam) : 80);
       return static_cast<LRESULT>(std::min<size_t>(tool.text.size(), wparam ? wparam - 1 : 79));
     }
-    case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(tools_.size());
+    case TTM_GETTOOLCOUNT:
+      return static_cast<LRESULT>(tools_.size());
     case TTM_ACTIVATE:
       active_ = wparam != 0;
       if (!active_) Hide();
@@ -327,7 +322,8 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       max_width_ = static_cast<int>(lparam);
       return previous;
     }
-    case TTM_GETMAXTIPWIDTH: return max_width_;
+    case TTM_GETMAXTIPWIDTH:
+      return max_width_;
     case TTM_SETDELAYTIME: {
       const auto value = static_cast<SHORT>(LOWORD(lparam));
       if (wparam == TTDT_AUTOMATIC) {
@@ -374,7 +370,9 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Hide();
       hover_.reset();
       return 0;
-    case TTM_UPDATE: Redraw(); return 0;
+    case TTM_UPDATE:
+      Redraw();
+      return 0;
     case WM_TIMER:
       if (wparam == kShowTimer) {
         KillTimer(window(), kShowTimer);
@@ -387,9 +385,12 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         Hide();
       }
       return 0;
-    case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    default: return Default(message, wparam, lparam);
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    default:
+      return Default(message, wparam, lparam);
   }
 }
 
@@ -405,8 +406,6 @@ LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 
 }  // namespace
 
-void RegisterToolTipClass() {
-  RegisterSystemClass(TOOLTIPS_CLASSW, &ControlProc<ToolTip>, CS_SAVEBITS, nullptr, 0);
-}
+void RegisterToolTipClass() { RegisterSystemClass(TOOLTIPS_CLASSW, &ControlProc<ToolTip>, CS_SAVEBITS, nullptr, 0); }
 
 }  // namespace win32::internal

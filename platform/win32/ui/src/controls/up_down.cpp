@@ -65,8 +65,7 @@ class UpDown : public Control {
       digits.push_back(static_cast<char>(*c));
     }
     long long value = 0;
-    auto [end, problem] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, base_);
+    auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base_);
     if (digits.empty() || problem != std::errc() || end != digits.data() + digits.size()) {
       return Failed(error);
     }
@@ -91,8 +90,7 @@ class UpDown : public Control {
     std::string digits;
     if (base_ == 16) {
       char buffer[16];
-      auto [end, problem] =
-          std::to_chars(buffer, buffer + sizeof(buffer), static_cast<unsigned>(pos_), 16);
+      auto [end, problem] = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<unsigned>(pos_), 16);
       (void)problem;
       digits.assign(buffer, end);
       std::transform(digits.begin(), digits.end(), digits.begin(),
@@ -211,8 +209,7 @@ void UpDown::Step(int direction, int increment) {
   pos_ = Clamp(next);
   ShowInBuddy();
   if (HWND to = parent()) {
-    SendMessageW(to, horizontal() ? WM_HSCROLL : WM_VSCROLL,
-                 MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(pos_)),
+    SendMessageW(to, horizontal() ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(pos_)),
                  reinterpret_cast<LPARAM>(window()));
   }
 }
@@ -222,13 +219,16 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CREATE:
       if (style() & UDS_AUTOBUDDY) SetBuddy(GetWindow(window(), GW_HWNDPREV));
       return 0;
-    case WM_DESTROY: ReleaseBuddy(); return Default(message, wparam, lparam);
+    case WM_DESTROY:
+      ReleaseBuddy();
+      return Default(message, wparam, lparam);
     case UDM_SETRANGE:
       max_ = static_cast<SHORT>(LOWORD(lparam));
       min_ = static_cast<SHORT>(HIWORD(lparam));
       pos_ = Clamp(pos_);
       return 0;
-    case UDM_GETRANGE: return MAKELRESULT(static_cast<WORD>(max_), static_cast<WORD>(min_));
+    case UDM_GETRANGE:
+      return MAKELRESULT(static_cast<WORD>(max_), static_cast<WORD>(min_));
     case UDM_SETRANGE32:
       min_ = static_cast<int>(wparam);
       max_ = static_cast<int>(lparam);
@@ -241,8 +241,7 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case UDM_SETPOS:
     case UDM_SETPOS32: {
       const int previous = Current(nullptr);
-      pos_ = Clamp(message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(lparam))
-                                         : static_cast<int>(lparam));
+      pos_ = Clamp(message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(lparam)) : static_cast<int>(lparam));
       ShowInBuddy();
       return previous;
     }
@@ -262,7 +261,8 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       SetBuddy(reinterpret_cast<HWND>(wparam));
       return reinterpret_cast<LRESULT>(previous);
     }
-    case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(buddy_);
+    case UDM_GETBUDDY:
+      return reinterpret_cast<LRESULT>(buddy_);
     case UDM_SETBASE: {
       if (wparam != 10 && wparam != 16) return 0;
       const int previous = base_;
@@ -270,7 +270,8 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       ShowInBuddy();
       return previous;
     }
-    case UDM_GETBASE: return base_;
+    case UDM_GETBASE:
+      return base_;
     case UDM_SETACCEL: {
       const auto* accel = reinterpret_cast<const UDACCEL*>(lparam);
       if (!accel || wparam == 0) return FALSE;
@@ -313,22 +314,21 @@ LRESULT UpDown::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (message == WM_LBUTTONUP && GetCapture() == window()) ReleaseCapture();
       Redraw();
       if (HWND to = parent()) {
-        SendMessageW(to, horizontal() ? WM_HSCROLL : WM_VSCROLL,
-                     MAKEWPARAM(SB_ENDSCROLL, static_cast<WORD>(pos_)),
+        SendMessageW(to, horizontal() ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, static_cast<WORD>(pos_)),
                      reinterpret_cast<LPARAM>(window()));
       }
       return 0;
     case WM_KEYDOWN:
       if (arrow_keys() && (wparam == VK_UP || wparam == VK_DOWN)) Step(wparam == VK_UP ? 1 : -1);
       return 0;
-    default: return Default(message, wparam, lparam);
+    default:
+      return Default(message, wparam, lparam);
   }
 }
 
 LRESULT CALLBACK BuddyProc(HWND buddy, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* up_down = ControlOf<UpDown>(kBuddySubclass.OwnerOf(buddy));
-  if (message == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN) && up_down &&
-      up_down->arrow_keys()) {
+  if (message == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN) && up_down && up_down->arrow_keys()) {
     up_down->Step(wparam == VK_UP ? 1 : -1);
     return 0;
   }
@@ -338,8 +338,6 @@ LRESULT CALLBACK BuddyProc(HWND buddy, UINT message, WPARAM wparam, LPARAM lpara
 
 }  // namespace
 
-void RegisterUpDownClass() {
-  RegisterSystemClass(UPDOWN_CLASSW, &ControlProc<UpDown>, 0, nullptr, 0);
-}
+void RegisterUpDownClass() { RegisterSystemClass(UPDOWN_CLASSW, &ControlProc<UpDown>, 0, nullptr, 0); }
 
 }  // namespace win32::internal

@@ -37,8 +37,8 @@ std::vector<std::u16string> SplitPatterns(std::u16string_view patterns) {
   size_t from = 0;
   while (from <= patterns.size()) {
     const size_t semicolon = patterns.find(u';', from);
-    const std::u16string one =
-        Trim(patterns.substr(from, semicolon == std::u16string_view::npos ? std::u16string_view::npos : semicolon - from));
+    const std::u16string one = Trim(
+        patterns.substr(from, semicolon == std::u16string_view::npos ? std::u16string_view::npos : semicolon - from));
     if (!one.empty()) list.push_back(one);
     if (semicolon == std::u16string_view::npos) break;
     from = semicolon + 1;
@@ -88,9 +88,7 @@ std::vector<FileFilter> ParseFilters(LPCWSTR filters) {
 
 bool MatchesFilter(const std::u16string& name, const FileFilter& filter) {
   return std::any_of(filter.patterns.begin(), filter.patterns.end(),
-                     [&name](const std::u16string& p) {
-                       return PathMatchSpecW(name.c_str(), p.c_str()) != FALSE;
-                     });
+                     [&name](const std::u16string& p) { return PathMatchSpecW(name.c_str(), p.c_str()) != FALSE; });
 }
 
 std::u16string FullPath(const std::u16string& path) {
@@ -119,16 +117,13 @@ bool IsFolder(const std::u16string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool Exists(const std::u16string& path) {
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+bool Exists(const std::u16string& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-FileChoice ResolveChoice(const std::u16string& folder, const std::u16string& typed,
-                         const std::u16string& default_ext, DWORD flags, bool save) {
+FileChoice ResolveChoice(const std::u16string& folder, const std::u16string& typed, const std::u16string& default_ext,
+                         DWORD flags, bool save) {
   FileChoice choice;
   const std::u16string name = Trim(typed);
-  const bool rooted = !name.empty() &&
-                      (name[0] == u'\\' || name[0] == u'/' || (name.size() > 1 && name[1] == u':'));
+  const bool rooted = !name.empty() && (name[0] == u'\\' || name[0] == u'/' || (name.size() > 1 && name[1] == u':'));
   std::u16string path = rooted || folder.empty() ? name : folder + u"\\" + name;
   if (!name.empty() && IsFolder(path)) {
     choice.outcome = FileChoice::Outcome::kFolder;

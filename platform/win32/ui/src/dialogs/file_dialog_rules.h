@@ -44,8 +44,8 @@ struct FileChoice {
 };
 
 // `typed` relative to `folder` (or a full path); `default_ext` without its dot.
-FileChoice ResolveChoice(const std::u16string& folder, const std::u16string& typed,
-                         const std::u16string& default_ext, DWORD flags, bool save);
+FileChoice ResolveChoice(const std::u16string& folder, const std::u16string& typed, const std::u16string& default_ext,
+                         DWORD flags, bool save);
 
 // Where the dialog opens, given the folder the caller's record asks for (a full Windows path):
 // that folder, except that the program's own folder, which holds no file of the user's, is

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../controls/control_drawing.h"
-#include "../text_convert.h"
 #include "../system_icons.h"
+#include "../text_convert.h"
 #include "modal_box.h"
 #include "win32/brush.h"
 #include "win32/controls.h"
@@ -31,15 +31,20 @@ struct Button {
 // The buttons of each MB_ type, left to right.
 std::vector<Button> ButtonsOf(UINT type) {
   switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{IDOK, u"OK"}, {IDCANCEL, u"Cancel"}};
+    case MB_OKCANCEL:
+      return {{IDOK, u"OK"}, {IDCANCEL, u"Cancel"}};
     case MB_ABORTRETRYIGNORE:
       return {{IDABORT, u"&Abort"}, {IDRETRY, u"&Retry"}, {IDIGNORE, u"&Ignore"}};
-    case MB_YESNOCANCEL: return {{IDYES, u"&Yes"}, {IDNO, u"&No"}, {IDCANCEL, u"Cancel"}};
-    case MB_YESNO: return {{IDYES, u"&Yes"}, {IDNO, u"&No"}};
-    case MB_RETRYCANCEL: return {{IDRETRY, u"&Retry"}, {IDCANCEL, u"Cancel"}};
+    case MB_YESNOCANCEL:
+      return {{IDYES, u"&Yes"}, {IDNO, u"&No"}, {IDCANCEL, u"Cancel"}};
+    case MB_YESNO:
+      return {{IDYES, u"&Yes"}, {IDNO, u"&No"}};
+    case MB_RETRYCANCEL:
+      return {{IDRETRY, u"&Retry"}, {IDCANCEL, u"Cancel"}};
     case MB_CANCELTRYCONTINUE:
       return {{IDCANCEL, u"Cancel"}, {IDTRYAGAIN, u"&Try Again"}, {IDCONTINUE, u"&Continue"}};
-    default: return {{IDOK, u"OK"}};
+    default:
+      return {{IDOK, u"OK"}};
   }
 }
 
@@ -64,10 +69,17 @@ constexpr int kMaxTextWidth = 420;
 void DrawBoxIcon(HDC dc, UINT icon, POINT at) {
   SystemIcon shown = SystemIcon::kInformation;
   switch (icon) {
-    case MB_ICONHAND: shown = SystemIcon::kError; break;
-    case MB_ICONEXCLAMATION: shown = SystemIcon::kWarning; break;
-    case MB_ICONQUESTION: shown = SystemIcon::kQuestion; break;
-    default: break;
+    case MB_ICONHAND:
+      shown = SystemIcon::kError;
+      break;
+    case MB_ICONEXCLAMATION:
+      shown = SystemIcon::kWarning;
+      break;
+    case MB_ICONQUESTION:
+      shown = SystemIcon::kQuestion;
+      break;
+    default:
+      break;
   }
   DrawSystemIcon(dc, shown, at, kIconSize);
 }
@@ -83,8 +95,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   std::vector<Button> buttons = ButtonsOf(type);
   if (type & MB_HELP) buttons.push_back({IDHELP, u"Help"});
   const UINT icon = type & MB_ICONMASK;
-  const bool has_icon = icon == MB_ICONHAND || icon == MB_ICONQUESTION ||
-                        icon == MB_ICONEXCLAMATION || icon == MB_ICONASTERISK;
+  const bool has_icon =
+      icon == MB_ICONHAND || icon == MB_ICONQUESTION || icon == MB_ICONEXCLAMATION || icon == MB_ICONASTERISK;
 
   const SIZE text_size = MeasureWrapped(body, kMaxTextWidth);
   const int text_left = kMargin + (has_icon ? kIconSize + kMargin : 0);
@@ -111,28 +123,28 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   // Without an answer for Escape the close box does nothing either.
   const std::optional<int> escape = EscapeResult(buttons);
   HWND help_target = box.owner();
-  box.SetHandler([&box, escape, has_icon, icon, help_target](UINT message, WPARAM wparam,
-                                                             LPARAM) -> std::optional<LRESULT> {
-    if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
-      const int id = LOWORD(wparam);
-      if (id == IDHELP) {
-        if (help_target) SendMessageW(help_target, WM_HELP, 0, 0);
-      } else if (id == IDCANCEL) {
-        if (escape) box.End(*escape);
-      } else {
-        box.End(id);
-      }
-      return 0;
-    }
-    if (message == WM_PAINT && has_icon) {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(box.window(), &paint);
-      DrawBoxIcon(dc, icon, {kMargin, kMargin});
-      EndPaint(box.window(), &paint);
-      return 0;
-    }
-    return std::nullopt;
-  });
+  box.SetHandler(
+      [&box, escape, has_icon, icon, help_target](UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
+          const int id = LOWORD(wparam);
+          if (id == IDHELP) {
+            if (help_target) SendMessageW(help_target, WM_HELP, 0, 0);
+          } else if (id == IDCANCEL) {
+            if (escape) box.End(*escape);
+          } else {
+            box.End(id);
+          }
+          return 0;
+        }
+        if (message == WM_PAINT && has_icon) {
+          PAINTSTRUCT paint;
+          HDC dc = BeginPaint(box.window(), &paint);
+          DrawBoxIcon(dc, icon, {kMargin, kMargin});
+          EndPaint(box.window(), &paint);
+          return 0;
+        }
+        return std::nullopt;
+      });
 
   win32::ModalRequest request;
   request.kind = win32::ModalKind::kMessageBox;
@@ -148,8 +160,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   const std::u16string wide_text = FromAnsi(text);
   const std::u16string wide_caption = FromAnsi(caption);
-  return MessageBoxW(owner, text ? wide_text.c_str() : nullptr,
-                     caption ? wide_caption.c_str() : nullptr, type);
+  return MessageBoxW(owner, text ? wide_text.c_str() : nullptr, caption ? wide_caption.c_str() : nullptr, type);
 }
 
 int MessageBoxExW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type, WORD) {

@@ -40,7 +40,8 @@ class BoxWindow : public Control {
       case WM_CLOSE:
         SendMessageW(window(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return 0;
-      default: return Default(message, wparam, lparam);
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -57,15 +58,13 @@ HWND TopLevelOf(HWND window) { return window ? GetAncestor(window, GA_ROOT) : nu
 
 }  // namespace
 
-ModalBox::ModalBox(HWND owner, const std::u16string& caption, SIZE client)
-    : owner_(TopLevelOf(owner)) {
+ModalBox::ModalBox(HWND owner, const std::u16string& caption, SIZE client) : owner_(TopLevelOf(owner)) {
   RECT frame{0, 0, client.cx, client.cy};
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD ex_style = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   AdjustWindowRectEx(&frame, style, FALSE, ex_style);
-  window_ =
-      CreateWindowExW(ex_style, kBoxClass, caption.c_str(), style, 0, 0, frame.right - frame.left,
-                      frame.bottom - frame.top, owner_, nullptr, nullptr, nullptr);
+  window_ = CreateWindowExW(ex_style, kBoxClass, caption.c_str(), style, 0, 0, frame.right - frame.left,
+                            frame.bottom - frame.top, owner_, nullptr, nullptr, nullptr);
   if (auto* box = ControlOf<BoxWindow>(window_)) box->box_ = this;
 }
 
@@ -74,14 +73,11 @@ ModalBox::~ModalBox() {
   if (IsWindow(window_)) DestroyWindow(window_);
 }
 
-HWND ModalBox::Add(LPCWSTR window_class, const std::u16string& text, DWORD style, RECT rect,
-                   int id) {
-  HWND control =
-      CreateWindowExW(0, window_class, text.c_str(), WS_CHILD | WS_VISIBLE | style, rect.left,
-                      rect.top, rect.right - rect.left, rect.bottom - rect.top, window_,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-               FALSE);
+HWND ModalBox::Add(LPCWSTR window_class, const std::u16string& text, DWORD style, RECT rect, int id) {
+  HWND control = CreateWindowExW(0, window_class, text.c_str(), WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                                 rect.right - rect.left, rect.bottom - rect.top, window_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   return control;
 }
 
@@ -100,8 +96,8 @@ INT_PTR ModalBox::Run(ModalRequest request, const std::function<bool(INT_PTR)>& 
   if (owner_) GetWindowRect(owner_, &over);
   const int width = box.right - box.left;
   const int height = box.bottom - box.top;
-  SetWindowPos(window_, nullptr, (over.left + over.right - width) / 2,
-               (over.top + over.bottom - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(window_, nullptr, (over.left + over.right - width) / 2, (over.top + over.bottom - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
   const bool owner_was_enabled = owner_ && IsWindowEnabled(owner_);
   if (owner_was_enabled) EnableWindow(owner_, FALSE);
   ShowWindow(window_, SW_SHOW);
@@ -137,8 +133,7 @@ SIZE MeasureWrapped(const std::u16string& text, int max_width) {
 }
 
 void FailScriptedAnswer(const ModalRequest& request, INT_PTR answer) {
-  LOG(FATAL) << "The scripted answer " << answer << " is not one the "
-             << ModalKindName(request.kind) << " can give.";
+  LOG(FATAL) << "The scripted answer " << answer << " is not one the " << ModalKindName(request.kind) << " can give.";
   std::abort();
 }
 

@@ -47,8 +47,7 @@ INT_PTR RunPrintDialog(HWND owner, PrintChoice* choice) {
   box.Add(WC_EDITW, u"", ES_NUMBER | WS_BORDER | WS_TABSTOP, {84, 74, 124, 96}, kFrom);
   box.Add(WC_STATICW, u"to", SS_CENTER, {126, 78, 146, 96}, 0xFFFF);
   box.Add(WC_EDITW, u"", ES_NUMBER | WS_BORDER | WS_TABSTOP, {148, 74, 188, 96}, kTo);
-  HWND selection =
-      box.Add(WC_BUTTONW, u"&Selection", BS_AUTORADIOBUTTON, {20, 104, 190, 122}, kSelection);
+  HWND selection = box.Add(WC_BUTTONW, u"&Selection", BS_AUTORADIOBUTTON, {20, 104, 190, 122}, kSelection);
   box.Add(WC_STATICW, u"&Copies:", SS_LEFT, {210, 52, 260, 70}, 0xFFFF);
   box.Add(WC_EDITW, u"", ES_NUMBER | WS_BORDER | WS_TABSTOP, {262, 48, 310, 70}, kCopies);
   box.Add(WC_BUTTONW, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, {140, 156, 220, 180}, IDOK);
@@ -58,57 +57,51 @@ INT_PTR RunPrintDialog(HWND owner, PrintChoice* choice) {
   EnableWindow(GetDlgItem(dialog, kFrom), !(choice->flags & PD_NOPAGENUMS));
   EnableWindow(GetDlgItem(dialog, kTo), !(choice->flags & PD_NOPAGENUMS));
   EnableWindow(selection, !(choice->flags & PD_NOSELECTION));
-  const int range = (choice->flags & PD_PAGENUMS)    ? kPages
-                    : (choice->flags & PD_SELECTION) ? kSelection
-                                                     : kAll;
+  const int range = (choice->flags & PD_PAGENUMS) ? kPages : (choice->flags & PD_SELECTION) ? kSelection : kAll;
   CheckRadioButton(dialog, kAll, kSelection, range);
   SetNumber(dialog, kFrom, choice->from);
   SetNumber(dialog, kTo, choice->to);
   SetNumber(dialog, kCopies, choice->copies);
 
-  box.SetHandler(
-      [&box, dialog, choice](UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_COMMAND || HIWORD(wparam) != BN_CLICKED) return std::nullopt;
-        if (LOWORD(wparam) == IDCANCEL) {
-          box.End(IDCANCEL);
-          return 0;
-        }
-        if (LOWORD(wparam) != IDOK) return std::nullopt;
-        BOOL ok_from = FALSE;
-        BOOL ok_to = FALSE;
-        BOOL ok_copies = FALSE;
-        const UINT from = GetDlgItemInt(dialog, kFrom, &ok_from, FALSE);
-        const UINT to = GetDlgItemInt(dialog, kTo, &ok_to, FALSE);
-        const UINT copies = GetDlgItemInt(dialog, kCopies, &ok_copies, FALSE);
-        const bool by_pages = IsDlgButtonChecked(dialog, kPages) == BST_CHECKED;
-        if (by_pages &&
-            (!ok_from || !ok_to || from > to || from < choice->min_page || to > choice->max_page)) {
-          const std::string low = std::to_string(choice->min_page);
-          const std::string high = std::to_string(choice->max_page);
-          const std::u16string text =
-              u"This value is not within the page range.\nEnter a number "
-              u"between " +
-              std::u16string(low.begin(), low.end()) + u" and " +
-              std::u16string(high.begin(), high.end()) + u".";
-          MessageBoxW(dialog, text.c_str(), u"Print", MB_OK | MB_ICONWARNING);
-          return 0;
-        }
-        if (!ok_copies || copies == 0) {
-          MessageBoxW(dialog, u"Enter a number of copies of at least 1.", u"Print",
-                      MB_OK | MB_ICONWARNING);
-          return 0;
-        }
-        choice->flags &= ~(PD_PAGENUMS | PD_SELECTION);
-        if (by_pages) choice->flags |= PD_PAGENUMS;
-        if (IsDlgButtonChecked(dialog, kSelection) == BST_CHECKED) choice->flags |= PD_SELECTION;
-        if (by_pages) {
-          choice->from = from;
-          choice->to = to;
-        }
-        choice->copies = copies;
-        box.End(IDOK);
-        return 0;
-      });
+  box.SetHandler([&box, dialog, choice](UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_COMMAND || HIWORD(wparam) != BN_CLICKED) return std::nullopt;
+    if (LOWORD(wparam) == IDCANCEL) {
+      box.End(IDCANCEL);
+      return 0;
+    }
+    if (LOWORD(wparam) != IDOK) return std::nullopt;
+    BOOL ok_from = FALSE;
+    BOOL ok_to = FALSE;
+    BOOL ok_copies = FALSE;
+    const UINT from = GetDlgItemInt(dialog, kFrom, &ok_from, FALSE);
+    const UINT to = GetDlgItemInt(dialog, kTo, &ok_to, FALSE);
+    const UINT copies = GetDlgItemInt(dialog, kCopies, &ok_copies, FALSE);
+    const bool by_pages = IsDlgButtonChecked(dialog, kPages) == BST_CHECKED;
+    if (by_pages && (!ok_from || !ok_to || from > to || from < choice->min_page || to > choice->max_page)) {
+      const std::string low = std::to_string(choice->min_page);
+      const std::string high = std::to_string(choice->max_page);
+      const std::u16string text =
+          u"This value is not within the page range.\nEnter a number "
+          u"between " +
+          std::u16string(low.begin(), low.end()) + u" and " + std::u16string(high.begin(), high.end()) + u".";
+      MessageBoxW(dialog, text.c_str(), u"Print", MB_OK | MB_ICONWARNING);
+      return 0;
+    }
+    if (!ok_copies || copies == 0) {
+      MessageBoxW(dialog, u"Enter a number of copies of at least 1.", u"Print", MB_OK | MB_ICONWARNING);
+      return 0;
+    }
+    choice->flags &= ~(PD_PAGENUMS | PD_SELECTION);
+    if (by_pages) choice->flags |= PD_PAGENUMS;
+    if (IsDlgButtonChecked(dialog, kSelection) == BST_CHECKED) choice->flags |= PD_SELECTION;
+    if (by_pages) {
+      choice->from = from;
+      choice->to = to;
+    }
+    choice->copies = copies;
+    box.End(IDOK);
+    return 0;
+  });
   ModalRequest request;
   request.kind = ModalKind::kPrint;
   request.caption = u"Print";
@@ -144,8 +137,8 @@ BOOL PrintDlgW(LPPRINTDLGW info) {
 
 HRESULT PrintDlgExW(LPPRINTDLGEXW info) {
   g_dialog_error = 0;
-  if (!info || info->lStructSize != sizeof(PRINTDLGEXW) || !info->hwndOwner ||
-      !IsWindow(info->hwndOwner) || (info->nMaxPageRanges > 0 && !info->lpPageRanges)) {
+  if (!info || info->lStructSize != sizeof(PRINTDLGEXW) || !info->hwndOwner || !IsWindow(info->hwndOwner) ||
+      (info->nMaxPageRanges > 0 && !info->lpPageRanges)) {
     return E_INVALIDARG;
   }
   if (info->Flags & PD_RETURNDEFAULT) {

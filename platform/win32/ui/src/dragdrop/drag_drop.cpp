@@ -74,8 +74,7 @@ class DragLoop {
       : data_(data), source_(source), ok_effects_(ok_effects) {}
 
   HRESULT Run(DWORD* effect) {
-    tracker_ = CreateWindowExW(0, TrackerClass(), u"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                               nullptr, nullptr);
+    tracker_ = CreateWindowExW(0, TrackerClass(), u"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     win32::ModalRequest request;
     request.kind = win32::ModalKind::kDragDrop;
     request.window = tracker_;
@@ -88,8 +87,7 @@ class DragLoop {
       SetTimer(tracker_, kDragOverTimer, win32::kDragOverIntervalMs, nullptr);
       // Where the pointer was as this thread last saw it: the input still queued comes next.
       const DWORD position = GetMessagePos();
-      Over({static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))},
-           win32::DragKeyState());
+      Over({static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))}, win32::DragKeyState());
       result = Loop(effect);
     }
     DestroyWindow(tracker_);

@@ -65,8 +65,7 @@ LRESULT HeaderControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case HDM_SETORDERARRAY:
       return SetOrder(static_cast<int>(wparam), reinterpret_cast<const int*>(lparam));
     case HDM_SETHOTDIVIDER: {
-      hot_divider_ = wparam ? DropPosition(static_cast<short>(LOWORD(lparam)))
-                            : static_cast<int>(lparam);
+      hot_divider_ = wparam ? DropPosition(static_cast<short>(LOWORD(lparam))) : static_cast<int>(lparam);
       Redraw();
       return hot_divider_;
     }
@@ -115,8 +114,7 @@ LRESULT HeaderControl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (mode_ != Mode::kIdle) Cancel();
       return 0;
     case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(wparam) == window() && LOWORD(lparam) == HTCLIENT &&
-          OnSetCursor()) {
+      if (reinterpret_cast<HWND>(wparam) == window() && LOWORD(lparam) == HTCLIENT && OnSetCursor()) {
         return TRUE;
       }
       return Default(message, wparam, lparam);
@@ -183,8 +181,7 @@ void HeaderControl::ApplyFields(Item* item, const HDITEMW& info) {
   if (info.mask & HDI_WIDTH) item->width = std::max(0, info.cxy);
   if (info.mask & HDI_TEXT) {
     item->text_callback = info.pszText == LPSTR_TEXTCALLBACKW;
-    item->text = info.pszText && !item->text_callback ? std::u16string(info.pszText)
-                                                      : std::u16string();
+    item->text = info.pszText && !item->text_callback ? std::u16string(info.pszText) : std::u16string();
   }
   if (info.mask & HDI_FORMAT) item->fmt = info.fmt;
   if (info.mask & HDI_LPARAM) item->param = info.lParam;
@@ -354,8 +351,6 @@ LRESULT HeaderControl::Notify(UINT code, int index, HDITEMW* item, int button) {
   return Control::Notify(code, &notice.hdr);
 }
 
-void RegisterHeaderClass() {
-  RegisterSystemClass(WC_HEADERW, &ControlProc<HeaderControl>, CS_DBLCLKS, nullptr, 0);
-}
+void RegisterHeaderClass() { RegisterSystemClass(WC_HEADERW, &ControlProc<HeaderControl>, CS_DBLCLKS, nullptr, 0); }
 
 }  // namespace win32::internal

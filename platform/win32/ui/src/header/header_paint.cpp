@@ -24,8 +24,7 @@ constexpr int kArrowWidth = 9;
 void DrawSortArrow(HDC dc, RECT* label, bool up) {
   RECT arrow{label->right - kArrowWidth, label->top, label->right, label->bottom};
   label->right = arrow.left - 3;
-  DrawArrow(dc, arrow, up ? ArrowDirection::kUp : ArrowDirection::kDown,
-            GetSysColor(COLOR_BTNSHADOW));
+  DrawArrow(dc, arrow, up ? ArrowDirection::kUp : ArrowDirection::kDown, GetSysColor(COLOR_BTNSHADOW));
 }
 
 void DrawBitmap(HDC dc, HBITMAP bitmap, RECT* label, bool on_right, int margin) {
@@ -36,8 +35,7 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, RECT* label, bool on_right, int margin) 
   const int left = on_right ? label->right - width : label->left;
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, bitmap);
-  BitBlt(dc, left, top, width, std::min(static_cast<int>(info.bmHeight), label->bottom - top),
-         source, 0, 0, SRCCOPY);
+  BitBlt(dc, left, top, width, std::min(static_cast<int>(info.bmHeight), label->bottom - top), source, 0, 0, SRCCOPY);
   SelectObject(source, old);
   DeleteDC(source);
   if (on_right) {
@@ -109,8 +107,7 @@ void HeaderControl::Paint(HDC dc) {
       FillRect(dc, &mark, GetSysColorBrush(COLOR_HIGHLIGHT));
     }
     if (mode_ == Mode::kTracking && !(style() & HDS_FULLDRAG)) {
-      const RECT line{drag_x_ - grab_offset_, client.top, drag_x_ - grab_offset_ + 1,
-                      client.bottom};
+      const RECT line{drag_x_ - grab_offset_, client.top, drag_x_ - grab_offset_ + 1, client.bottom};
       FillRect(dc, &line, GetSysColorBrush(COLOR_WINDOWTEXT));
     }
   }
@@ -124,8 +121,7 @@ void HeaderControl::Paint(HDC dc) {
   }
 }
 
-void HeaderControl::DrawItem(HDC dc, int index, const RECT& rect, UINT item_state,
-                             bool own_font) {
+void HeaderControl::DrawItem(HDC dc, int index, const RECT& rect, UINT item_state, bool own_font) {
   const Item& item = items_[index];
   RECT face = rect;
   const bool pressed = (item_state & CDIS_SELECTED) != 0;
@@ -138,8 +134,8 @@ void HeaderControl::DrawItem(HDC dc, int index, const RECT& rect, UINT item_stat
     int cx = 0;
     int cy = 0;
     ImageList_GetIconSize(images_[HDSIL_NORMAL], &cx, &cy);
-    ImageList_Draw(images_[HDSIL_NORMAL], item.image, dc, label.left,
-                   (label.top + label.bottom - cy) / 2, ILD_TRANSPARENT);
+    ImageList_Draw(images_[HDSIL_NORMAL], item.image, dc, label.left, (label.top + label.bottom - cy) / 2,
+                   ILD_TRANSPARENT);
     label.left += cx + bitmap_margin_;
   }
   if ((item.fmt & HDF_BITMAP) && item.bitmap) {
@@ -148,9 +144,15 @@ void HeaderControl::DrawItem(HDC dc, int index, const RECT& rect, UINT item_stat
   if (!(item.fmt & HDF_STRING) || item.text.empty() || label.right <= label.left) return;
   UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
   switch (item.fmt & HDF_JUSTIFYMASK) {
-    case HDF_RIGHT: format |= DT_RIGHT; break;
-    case HDF_CENTER: format |= DT_CENTER; break;
-    default: format |= DT_LEFT; break;
+    case HDF_RIGHT:
+      format |= DT_RIGHT;
+      break;
+    case HDF_CENTER:
+      format |= DT_CENTER;
+      break;
+    default:
+      format |= DT_LEFT;
+      break;
   }
   if (own_font) {
     // The parent chose font and colour in its custom draw.

@@ -276,8 +276,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return style() & LVS_TYPEMASK;
     case LVM_SETVIEW:
       if (wparam > LV_VIEW_LIST) return -1;
-      SetWindowLongW(window(), GWL_STYLE,
-                     static_cast<LONG>((style() & ~LVS_TYPEMASK) | static_cast<DWORD>(wparam)));
+      SetWindowLongW(window(), GWL_STYLE, static_cast<LONG>((style() & ~LVS_TYPEMASK) | static_cast<DWORD>(wparam)));
       return 1;
     case LVM_GETTOOLTIPS:
       return reinterpret_cast<LRESULT>(tooltip_);
@@ -325,8 +324,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case LVM_GETGROUPRECT:
       return GroupRect(item, reinterpret_cast<RECT*>(lparam));
     case LVM_SORTGROUPS:
-      return SortGroups(reinterpret_cast<PFNLVGROUPCOMPARE>(wparam),
-                        reinterpret_cast<void*>(lparam));
+      return SortGroups(reinterpret_cast<PFNLVGROUPCOMPARE>(wparam), reinterpret_cast<void*>(lparam));
     default:
       return Default(message, wparam, lparam);
   }
@@ -341,13 +339,12 @@ LRESULT ListView::OnCreate() {
   } else {
     header_style |= WS_VISIBLE;
   }
-  header_ = CreateWindowExW(0, WC_HEADERW, u"", header_style, 0, 0, 0, 0, window(), nullptr,
-                            nullptr, nullptr);
+  header_ = CreateWindowExW(0, WC_HEADERW, u"", header_style, 0, 0, 0, 0, window(), nullptr, nullptr, nullptr);
   if (!header_) return -1;
   SendMessageW(header_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
   // The list's own tooltip window, for owners that look it up (it has no tools).
-  tooltip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, u"", WS_POPUP | TTS_NOPREFIX, 0, 0, 0, 0,
-                             window(), nullptr, nullptr, nullptr);
+  tooltip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, u"", WS_POPUP | TTS_NOPREFIX, 0, 0, 0, 0, window(), nullptr, nullptr,
+                             nullptr);
   Relayout();
   return 0;
 }
@@ -410,9 +407,7 @@ LRESULT ListView::SetImageList(int which, HIMAGELIST images) {
   return reinterpret_cast<LRESULT>(previous == check_images_ ? nullptr : previous);
 }
 
-COLORREF ListView::Background() const {
-  return background_ == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : background_;
-}
+COLORREF ListView::Background() const { return background_ == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : background_; }
 
 COLORREF ListView::TextColour() const {
   return text_colour_ == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : text_colour_;
@@ -425,8 +420,6 @@ bool ListView::has_focus() const {
 
 HFONT ListView::Font() const { return font_ != nullptr ? font_ : DefaultGuiFont(); }
 
-void RegisterListViewClass() {
-  RegisterSystemClass(WC_LISTVIEWW, &ControlProc<ListView>, CS_DBLCLKS, nullptr, 0);
-}
+void RegisterListViewClass() { RegisterSystemClass(WC_LISTVIEWW, &ControlProc<ListView>, CS_DBLCLKS, nullptr, 0); }
 
 }  // namespace win32::internal

@@ -150,8 +150,7 @@ class ListView : public Control {
   // The cell as shown: its own values, or the parent's answer for callbacks and owner
   // data. `mask` of LVIF_TEXT / LVIF_IMAGE / LVIF_STATE / LVIF_INDENT.
   Shown Show(int item, int column, UINT mask);
-  bool AskDisplayInfo(int item, int column, UINT mask, UINT state_mask, Shown* shown,
-                      int* group = nullptr);
+  bool AskDisplayInfo(int item, int column, UINT mask, UINT state_mask, Shown* shown, int* group = nullptr);
   Cell* CellOf(int item, int column);
   std::u16string LabelText(int item);
 
@@ -240,9 +239,8 @@ class ListView : public Control {
   void Paint(HDC dc, const RECT& update);
   void PaintRow(HDC dc, NMLVCUSTOMDRAW* draw, LRESULT answer, int item, const RECT& row,
                 const std::vector<ColumnBox>& columns, const RECT& update);
-  void PaintCell(HDC dc, NMLVCUSTOMDRAW* draw, int item, const ColumnBox& column,
-                 const RECT& row, const std::vector<ColumnBox>& columns, bool own_font,
-                 const Shown* label);
+  void PaintCell(HDC dc, NMLVCUSTOMDRAW* draw, int item, const ColumnBox& column, const RECT& row,
+                 const std::vector<ColumnBox>& columns, bool own_font, const Shown* label);
   void PaintGroupBand(HDC dc, const Band& band, const RECT& rect);
   void PaintGridLines(HDC dc, const std::vector<ColumnBox>& columns);
   void PaintEmpty(HDC dc);

@@ -68,8 +68,7 @@ std::vector<ListView::ColumnBox> ListView::Columns() const {
   const int n = column_count();
   if (n <= 0) return boxes;
   std::vector<int> order(static_cast<size_t>(n));
-  if (!SendMessageW(header_, HDM_GETORDERARRAY, static_cast<WPARAM>(n),
-                    reinterpret_cast<LPARAM>(order.data()))) {
+  if (!SendMessageW(header_, HDM_GETORDERARRAY, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(order.data()))) {
     std::iota(order.begin(), order.end(), 0);
   }
   boxes.reserve(static_cast<size_t>(n));
@@ -116,9 +115,8 @@ LRESULT ListView::InsertColumn(int index, const LVCOLUMNW* info) {
   HDITEMW item = HeaderFieldsOf(*info);
   item.mask |= HDI_FORMAT;
   item.fmt = HeaderFormat((info->mask & LVCF_FMT) ? info->fmt : LVCFMT_LEFT);
-  const auto at = static_cast<int>(SendMessageW(header_, HDM_INSERTITEMW,
-                                                static_cast<WPARAM>(index),
-                                                reinterpret_cast<LPARAM>(&item)));
+  const auto at = static_cast<int>(
+      SendMessageW(header_, HDM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)));
   if (at < 0) return -1;
   Column column;
   column.fmt = (info->mask & LVCF_FMT) ? info->fmt : LVCFMT_LEFT;
@@ -167,8 +165,7 @@ LRESULT ListView::GetColumn(int index, LVCOLUMNW* info) const {
   }
   if (info->mask & LVCF_IMAGE) item.mask |= HDI_IMAGE;
   if (info->mask & LVCF_ORDER) item.mask |= HDI_ORDER;
-  if (!SendMessageW(header_, HDM_GETITEMW, static_cast<WPARAM>(index),
-                    reinterpret_cast<LPARAM>(&item))) {
+  if (!SendMessageW(header_, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item))) {
     return FALSE;
   }
   const Column column = ColumnInfo(index);
@@ -193,19 +190,17 @@ LRESULT ListView::SetColumn(int index, const LVCOLUMNW* info) {
   if (info->mask & LVCF_FMT) {
     HDITEMW current{};
     current.mask = HDI_FORMAT;
-    SendMessageW(header_, HDM_GETITEMW, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(&current));
+    SendMessageW(header_, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&current));
     column.fmt = info->fmt;
     item.mask |= HDI_FORMAT;
-    item.fmt = (current.fmt & ~(HDF_JUSTIFYMASK | HDF_IMAGE | HDF_BITMAP_ON_RIGHT)) |
-               HeaderFormat(info->fmt);
+    item.fmt = (current.fmt & ~(HDF_JUSTIFYMASK | HDF_IMAGE | HDF_BITMAP_ON_RIGHT)) | HeaderFormat(info->fmt);
   }
   if (info->mask & LVCF_IMAGE) column.image = info->iImage;
   if (info->mask & LVCF_SUBITEM) column.sub_item = info->iSubItem;
   if (info->mask & LVCF_MINWIDTH) column.min_width = info->cxMin;
   const unsigned relayouts = relayouts_;
-  const bool changed = item.mask && SendMessageW(header_, HDM_SETITEMW, static_cast<WPARAM>(index),
-                                                 reinterpret_cast<LPARAM>(&item));
+  const bool changed =
+      item.mask && SendMessageW(header_, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
   // A change the header made ends in its HDN_ITEMCHANGED, which has laid the list out and
   // invalidated it; when that layout came to rest, nothing has moved since and a second one
   // would find everything where it is. In group view it would build the bands again and ask
@@ -274,8 +269,7 @@ int ListView::AutoWidth(int index, bool use_header) {
   const auto header_font = reinterpret_cast<HFONT>(SendMessageW(header_, WM_GETFONT, 0, 0));
   int heading = MeasureText(header_font ? header_font : font, text).cx + kHeaderPadding;
   if ((item.fmt & HDF_IMAGE) && item.iImage >= 0) {
-    heading += ImageWidth(reinterpret_cast<HIMAGELIST>(
-                   SendMessageW(header_, HDM_GETIMAGELIST, HDSIL_NORMAL, 0))) + 6;
+    heading += ImageWidth(reinterpret_cast<HIMAGELIST>(SendMessageW(header_, HDM_GETIMAGELIST, HDSIL_NORMAL, 0))) + 6;
   }
   if ((item.fmt & HDF_BITMAP) && item.hbm) {
     BITMAP bitmap{};

@@ -13,8 +13,7 @@ namespace {
 
 bool HasField(const LVGROUP& info, size_t end_of_field) { return info.cbSize >= end_of_field; }
 
-#define LV_GROUP_HAS(info, field) \
-  HasField(info, offsetof(LVGROUP, field) + sizeof(LVGROUP::field))
+#define LV_GROUP_HAS(info, field) HasField(info, offsetof(LVGROUP, field) + sizeof(LVGROUP::field))
 
 std::u16string TextOf(LPCWSTR text) { return text ? std::u16string(text) : std::u16string(); }
 
@@ -104,8 +103,7 @@ LRESULT ListView::SetGroupInfo(int id, const LVGROUP* info) {
 }
 
 LRESULT ListView::GetGroupInfo(int index, LVGROUP* info) const {
-  if (!info || index < 0 || index >= static_cast<int>(groups_.size()) ||
-      info->cbSize < LVGROUP_V5_SIZE) {
+  if (!info || index < 0 || index >= static_cast<int>(groups_.size()) || info->cbSize < LVGROUP_V5_SIZE) {
     return -1;
   }
   const Group& group = groups_[index];
@@ -121,12 +119,10 @@ LRESULT ListView::GetGroupInfo(int index, LVGROUP* info) const {
     CopyToBuffer(group.task, info->pszTask, static_cast<int>(info->cchTask));
   }
   if ((info->mask & LVGF_DESCRIPTIONTOP) && LV_GROUP_HAS(*info, cchDescriptionTop)) {
-    CopyToBuffer(group.description_top, info->pszDescriptionTop,
-             static_cast<int>(info->cchDescriptionTop));
+    CopyToBuffer(group.description_top, info->pszDescriptionTop, static_cast<int>(info->cchDescriptionTop));
   }
   if ((info->mask & LVGF_DESCRIPTIONBOTTOM) && LV_GROUP_HAS(*info, cchDescriptionBottom)) {
-    CopyToBuffer(group.description_bottom, info->pszDescriptionBottom,
-             static_cast<int>(info->cchDescriptionBottom));
+    CopyToBuffer(group.description_bottom, info->pszDescriptionBottom, static_cast<int>(info->cchDescriptionBottom));
   }
   if ((info->mask & LVGF_TITLEIMAGE) && LV_GROUP_HAS(*info, iTitleImage)) {
     info->iTitleImage = group.title_image;
@@ -193,8 +189,8 @@ LRESULT ListView::GroupRect(int id, RECT* rect) {
     case LVGGR_LABEL: {
       RECT label = header;
       label.left += 10;
-      label.right = std::min(label.right,
-                             static_cast<LONG>(label.left + MeasureText(Font(), groups_[index].header).cx));
+      label.right =
+          std::min(label.right, static_cast<LONG>(label.left + MeasureText(Font(), groups_[index].header).cx));
       *rect = label;
       return TRUE;
     }

@@ -220,13 +220,26 @@ int ListView::NeighbourItem(int item, UINT key) {
   }
   const int page = std::max(1, RowsPerPage() - 1);
   switch (key) {
-    case VK_UP: position = position < 0 ? 0 : position - 1; break;
-    case VK_DOWN: position = position + 1; break;
-    case VK_HOME: position = 0; break;
-    case VK_END: position = last; break;
-    case VK_PRIOR: position = std::max(0, position) - page; break;
-    case VK_NEXT: position = std::max(0, position) + page; break;
-    default: return -1;
+    case VK_UP:
+      position = position < 0 ? 0 : position - 1;
+      break;
+    case VK_DOWN:
+      position = position + 1;
+      break;
+    case VK_HOME:
+      position = 0;
+      break;
+    case VK_END:
+      position = last;
+      break;
+    case VK_PRIOR:
+      position = std::max(0, position) - page;
+      break;
+    case VK_NEXT:
+      position = std::max(0, position) + page;
+      break;
+    default:
+      return -1;
   }
   position = std::clamp(position, 0, last);
   return group_view() ? shown[position] : position;

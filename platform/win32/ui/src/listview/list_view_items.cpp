@@ -34,8 +34,7 @@ ListView::Cell* ListView::CellOf(int item, int column) {
   return &entry.cells[column - 1];
 }
 
-bool ListView::AskDisplayInfo(int item, int column, UINT mask, UINT state_mask, Shown* shown,
-                              int* group) {
+bool ListView::AskDisplayInfo(int item, int column, UINT mask, UINT state_mask, Shown* shown, int* group) {
   NMLVDISPINFOW info{};
   WCHAR buffer[kListViewTextMax] = {};
   info.item.mask = mask | (state_mask ? LVIF_STATE : 0);
@@ -79,9 +78,8 @@ bool ListView::AskDisplayInfo(int item, int column, UINT mask, UINT state_mask, 
 ListView::Shown ListView::Show(int item, int column, UINT mask) {
   Shown shown;
   if (owner_data()) {
-    const UINT state_mask = (mask & LVIF_STATE) && column == 0
-                                ? (LVIS_STATEIMAGEMASK | LVIS_OVERLAYMASK | callback_mask_)
-                                : 0;
+    const UINT state_mask =
+        (mask & LVIF_STATE) && column == 0 ? (LVIS_STATEIMAGEMASK | LVIS_OVERLAYMASK | callback_mask_) : 0;
     const UINT ask = mask & (LVIF_TEXT | LVIF_IMAGE | LVIF_INDENT);
     if (ask || state_mask) AskDisplayInfo(item, column, ask, state_mask, &shown);
     if (valid(item)) shown.state |= od_state_[item];
@@ -121,9 +119,7 @@ ListView::Shown ListView::Show(int item, int column, UINT mask) {
 
 std::u16string ListView::LabelText(int item) { return Show(item, 0, LVIF_TEXT).text; }
 
-UINT ListView::StateOf(int item) const {
-  return owner_data() ? od_state_[item] : items_[item].state;
-}
+UINT ListView::StateOf(int item) const { return owner_data() ? od_state_[item] : items_[item].state; }
 
 UINT ListView::ShownState(int item, UINT mask) {
   UINT ask = mask & callback_mask_;
@@ -245,9 +241,8 @@ LRESULT ListView::GetItem(LVITEMW* info) {
   const UINT mask = info->mask;
   if (owner_data()) {
     Shown shown;
-    const UINT state_ask = (mask & LVIF_STATE) ? (info->stateMask & ~kOwnStates) |
-                                                     (info->stateMask & callback_mask_)
-                                               : 0;
+    const UINT state_ask =
+        (mask & LVIF_STATE) ? (info->stateMask & ~kOwnStates) | (info->stateMask & callback_mask_) : 0;
     const UINT ask = mask & (LVIF_TEXT | LVIF_IMAGE | LVIF_INDENT | LVIF_PARAM | LVIF_GROUPID);
     int group = I_GROUPIDNONE;
     if (ask || state_ask) AskDisplayInfo(item, column, ask, state_ask, &shown, &group);
@@ -543,9 +538,8 @@ LRESULT ListView::Sort(PFNLVCOMPARE compare, LPARAM value, bool by_index) {
   std::iota(order.begin(), order.end(), 0);
   std::vector<LPARAM> params(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) params[i] = items_[i].param;
-  StableSortPositions(&order, [&](int a, int b) {
-    return compare(by_index ? a : params[a], by_index ? b : params[b], value);
-  });
+  StableSortPositions(&order,
+                      [&](int a, int b) { return compare(by_index ? a : params[a], by_index ? b : params[b], value); });
   // A comparison that changed the items leaves them as they are now.
   if (!alive() || count() != n) return FALSE;
   std::vector<Item> sorted;

@@ -19,13 +19,12 @@ HWND ListView::EditLabel(int item) {
   if (rect.right - rect.left < 40) rect.right = rect.left + 40;
   const std::u16string text = LabelText(item);
   HWND list = window();
-  HWND editor = CreateInPlaceEditor(
-      list, WC_EDITW, WS_BORDER | ES_AUTOHSCROLL | ES_LEFT, rect, Font(),
-      [this, list](HWND ended, const InPlaceEditResult& result) {
-        // A vetoed or cancelled start leaves no trace with the parent.
-        if (!IsWindow(list) || AnyControlOf(list) != this || edit_ != ended) return;
-        EndLabelEdit(result.accepted, result.text);
-      });
+  HWND editor = CreateInPlaceEditor(list, WC_EDITW, WS_BORDER | ES_AUTOHSCROLL | ES_LEFT, rect, Font(),
+                                    [this, list](HWND ended, const InPlaceEditResult& result) {
+                                      // A vetoed or cancelled start leaves no trace with the parent.
+                                      if (!IsWindow(list) || AnyControlOf(list) != this || edit_ != ended) return;
+                                      EndLabelEdit(result.accepted, result.text);
+                                    });
   if (!editor) return nullptr;
   edit_ = editor;
   edit_item_ = item;

@@ -135,10 +135,8 @@ bool ListView::RowRect(int item, RECT* rect) {
   return true;
 }
 
-RECT ListView::LabelPart(int item, const RECT& row, const std::vector<ColumnBox>& columns,
-                         int code) {
-  const auto box = std::find_if(columns.begin(), columns.end(),
-                                [](const ColumnBox& b) { return b.index == 0; });
+RECT ListView::LabelPart(int item, const RECT& row, const std::vector<ColumnBox>& columns, int code) {
+  const auto box = std::find_if(columns.begin(), columns.end(), [](const ColumnBox& b) { return b.index == 0; });
   RECT cell = row;
   if (box != columns.end()) {
     cell.left = box->left;
@@ -152,10 +150,14 @@ RECT ListView::LabelPart(int item, const RECT& row, const std::vector<ColumnBox>
                   std::min(x + static_cast<int>(small.cx), static_cast<int>(cell.right)), cell.bottom};
   const RECT label{icon.right, cell.top, cell.right, cell.bottom};
   switch (code) {
-    case LVIR_ICON: return icon;
-    case LVIR_LABEL: return label;
-    case LVIR_SELECTBOUNDS: return {icon.left, cell.top, cell.right, cell.bottom};
-    default: return cell;
+    case LVIR_ICON:
+      return icon;
+    case LVIR_LABEL:
+      return label;
+    case LVIR_SELECTBOUNDS:
+      return {icon.left, cell.top, cell.right, cell.bottom};
+    default:
+      return cell;
   }
 }
 

@@ -32,9 +32,12 @@ bool Intersects(const RECT& a, const RECT& b) {
 
 UINT AlignFormat(int fmt) {
   switch (fmt & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT: return DT_RIGHT;
-    case LVCFMT_CENTER: return DT_CENTER;
-    default: return DT_LEFT;
+    case LVCFMT_RIGHT:
+      return DT_RIGHT;
+    case LVCFMT_CENTER:
+      return DT_CENTER;
+    default:
+      return DT_LEFT;
   }
 }
 
@@ -164,8 +167,7 @@ void ListView::PaintRow(HDC dc, NMLVCUSTOMDRAW* draw, LRESULT answer, int item, 
       const bool shown = column.width > 0 && Intersects(cell, update);
       if (!(sub_answer & CDRF_SKIPDEFAULT) && shown) {
         const bool own_font = ((item_answer | sub_answer) & CDRF_NEWFONT) != 0;
-        PaintCell(dc, draw, item, column, row, columns, own_font,
-                  column.index == 0 ? &label : nullptr);
+        PaintCell(dc, draw, item, column, row, columns, own_font, column.index == 0 ? &label : nullptr);
         if (!alive() || !valid(item)) return;
       }
       if (sub_answer & CDRF_NOTIFYPOSTPAINT) {
@@ -177,8 +179,7 @@ void ListView::PaintRow(HDC dc, NMLVCUSTOMDRAW* draw, LRESULT answer, int item, 
       }
     }
     if ((draw->nmcd.uItemState & CDIS_FOCUS) && has_focus()) {
-      RECT focus = (ex_style_ & LVS_EX_FULLROWSELECT) ? row
-                                                       : LabelPart(item, row, columns, LVIR_LABEL);
+      RECT focus = (ex_style_ & LVS_EX_FULLROWSELECT) ? row : LabelPart(item, row, columns, LVIR_LABEL);
       SetTextColor(dc, RGB(0, 0, 0));
       SetBkColor(dc, RGB(255, 255, 255));
       DrawFocusRect(dc, &focus);
@@ -192,24 +193,20 @@ void ListView::PaintRow(HDC dc, NMLVCUSTOMDRAW* draw, LRESULT answer, int item, 
   }
 }
 
-void ListView::PaintCell(HDC dc, NMLVCUSTOMDRAW* draw, int item, const ColumnBox& column,
-                         const RECT& row, const std::vector<ColumnBox>& columns, bool own_font,
-                         const Shown* label) {
+void ListView::PaintCell(HDC dc, NMLVCUSTOMDRAW* draw, int item, const ColumnBox& column, const RECT& row,
+                         const std::vector<ColumnBox>& columns, bool own_font, const Shown* label) {
   const RECT cell{column.left, row.top, column.right(), row.bottom};
   const bool first = column.index == 0;
-  Shown shown = label ? *label
-                      : Show(item, column.index,
-                             LVIF_TEXT | ((ex_style_ & LVS_EX_SUBITEMIMAGES) ? LVIF_IMAGE : 0));
+  Shown shown =
+      label ? *label : Show(item, column.index, LVIF_TEXT | ((ex_style_ & LVS_EX_SUBITEMIMAGES) ? LVIF_IMAGE : 0));
   if (!alive() || !valid(item)) return;
   const bool full_row = (ex_style_ & LVS_EX_FULLROWSELECT) != 0;
   const UINT item_state = draw->nmcd.uItemState;
   const bool show_selection = (list_style() & LVS_SHOWSELALWAYS) || has_focus();
-  const bool highlighted = ((item_state & CDIS_SELECTED) && show_selection) ||
-                           (item_state & CDIS_DROPHILITED);
+  const bool highlighted = ((item_state & CDIS_SELECTED) && show_selection) || (item_state & CDIS_DROPHILITED);
   const bool highlight_here = highlighted && (full_row || first);
 
-  COLORREF text = draw->clrText == CLR_DEFAULT || draw->clrText == CLR_NONE ? TextColour()
-                                                                             : draw->clrText;
+  COLORREF text = draw->clrText == CLR_DEFAULT || draw->clrText == CLR_NONE ? TextColour() : draw->clrText;
   COLORREF back = draw->clrTextBk;
   if (back == CLR_DEFAULT) back = text_background_ == CLR_DEFAULT ? Background() : text_background_;
 
@@ -221,21 +218,17 @@ void ListView::PaintCell(HDC dc, NMLVCUSTOMDRAW* draw, int item, const ColumnBox
     const UINT state_image = (shown.state & LVIS_STATEIMAGEMASK) >> 12;
     int cx = 0;
     int cy = 0;
-    if (state_image > 0 && images_[LVSIL_STATE] &&
-        ImageList_GetIconSize(images_[LVSIL_STATE], &cx, &cy)) {
+    if (state_image > 0 && images_[LVSIL_STATE] && ImageList_GetIconSize(images_[LVSIL_STATE], &cx, &cy)) {
       ImageList_Draw(images_[LVSIL_STATE], static_cast<int>(state_image) - 1, dc, icon.left - cx,
                      (cell.top + cell.bottom - cy) / 2, ILD_TRANSPARENT);
     }
-    if (shown.image >= 0 && images_[LVSIL_SMALL] &&
-        ImageList_GetIconSize(images_[LVSIL_SMALL], &cx, &cy)) {
-      ImageList_Draw(images_[LVSIL_SMALL], shown.image, dc, icon.left,
-                     (cell.top + cell.bottom - cy) / 2,
+    if (shown.image >= 0 && images_[LVSIL_SMALL] && ImageList_GetIconSize(images_[LVSIL_SMALL], &cx, &cy)) {
+      ImageList_Draw(images_[LVSIL_SMALL], shown.image, dc, icon.left, (cell.top + cell.bottom - cy) / 2,
                      ILD_TRANSPARENT | (highlight_here && !full_row ? ILD_SELECTED : 0));
     }
     text_area = label_rect;
     if (highlight_here) {
-      const RECT fill = full_row ? RECT{label_rect.left, cell.top, cell.right, cell.bottom}
-                                 : label_rect;
+      const RECT fill = full_row ? RECT{label_rect.left, cell.top, cell.right, cell.bottom} : label_rect;
       FillSolid(dc, fill, SelectionColour(has_focus()));
     }
     InflateRect(&text_area, -kLabelMargin, 0);
@@ -249,8 +242,8 @@ void ListView::PaintCell(HDC dc, NMLVCUSTOMDRAW* draw, int item, const ColumnBox
     int cy = 0;
     if ((ex_style_ & LVS_EX_SUBITEMIMAGES) && shown.image >= 0 && images_[LVSIL_SMALL] &&
         ImageList_GetIconSize(images_[LVSIL_SMALL], &cx, &cy)) {
-      ImageList_Draw(images_[LVSIL_SMALL], shown.image, dc, cell.left + kLabelMargin,
-                     (cell.top + cell.bottom - cy) / 2, ILD_TRANSPARENT);
+      ImageList_Draw(images_[LVSIL_SMALL], shown.image, dc, cell.left + kLabelMargin, (cell.top + cell.bottom - cy) / 2,
+                     ILD_TRANSPARENT);
       text_area.left += cx + kLabelMargin;
     }
     InflateRect(&text_area, -kTextMargin, 0);
@@ -313,8 +306,7 @@ void ListView::PaintGroupBand(HDC dc, const Band& band, const RECT& rect) {
             align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   // A rule from the title to the right edge, as the grouped view separates its groups.
   const int middle = (rect.top + rect.bottom) / 2;
-  const int line_start = std::min(static_cast<int>(text.left + extent.cx + 6),
-                                  static_cast<int>(limit.right));
+  const int line_start = std::min(static_cast<int>(text.left + extent.cx + 6), static_cast<int>(limit.right));
   if (align == DT_LEFT && line_start < limit.right) {
     Line(dc, line_start, middle, limit.right, middle, kGroupLineColour);
   }
@@ -327,8 +319,7 @@ void ListView::PaintGroupBand(HDC dc, const Band& band, const RECT& rect) {
   if (group.state & LVGS_COLLAPSIBLE) {
     const RECT box = GroupCollapseBox(rect);
     FrameRect(dc, &box, GetSysColorBrush(COLOR_BTNSHADOW));
-    DrawArrow(dc, box, (group.state & LVGS_COLLAPSED) ? ArrowDirection::kDown : ArrowDirection::kUp,
-              kGroupTextColour);
+    DrawArrow(dc, box, (group.state & LVGS_COLLAPSED) ? ArrowDirection::kDown : ArrowDirection::kUp, kGroupTextColour);
   }
 }
 

@@ -130,14 +130,11 @@ bool Insert(HMENU menu, UINT position, bool by_position, MenuItem item) {
   if (!data) return false;
   if (item.submenu && !FindLocked(table, item.submenu)) return false;
   Place place;
-  if (!by_position && position != static_cast<UINT>(-1) &&
-      Locate(table, menu, position, false, &place)) {
-    place.menu->items.insert(place.menu->items.begin() + static_cast<std::ptrdiff_t>(place.index),
-                             std::move(item));
+  if (!by_position && position != static_cast<UINT>(-1) && Locate(table, menu, position, false, &place)) {
+    place.menu->items.insert(place.menu->items.begin() + static_cast<std::ptrdiff_t>(place.index), std::move(item));
     return true;
   }
-  const size_t at =
-      by_position ? std::min<size_t>(position, data->items.size()) : data->items.size();
+  const size_t at = by_position ? std::min<size_t>(position, data->items.size()) : data->items.size();
   data->items.insert(data->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
   return true;
 }
@@ -149,8 +146,7 @@ UINT MenuFlagsOf(const MenuItem& item) {
 }
 
 bool ReadInfo(LPCMENUITEMINFOW info) {
-  return info && (info->cbSize == sizeof(MENUITEMINFOW) ||
-                  info->cbSize == offsetof(MENUITEMINFOW, hbmpItem));
+  return info && (info->cbSize == sizeof(MENUITEMINFOW) || info->cbSize == offsetof(MENUITEMINFOW, hbmpItem));
 }
 
 void ApplyInfo(const MENUITEMINFOW& info, MenuItem* item) {
@@ -164,9 +160,8 @@ void ApplyInfo(const MENUITEMINFOW& info, MenuItem* item) {
   if (info.fMask & MIIM_DATA) item->data = info.dwItemData;
   if (info.fMask & (MIIM_TYPE | MIIM_FTYPE)) item->type = info.fType;
   if (info.fMask & MIIM_BITMAP) item->bitmap = info.hbmpItem;
-  const bool string =
-      (info.fMask & MIIM_STRING) ||
-      ((info.fMask & MIIM_TYPE) && !(info.fType & (MFT_BITMAP | MFT_SEPARATOR | MFT_OWNERDRAW)));
+  const bool string = (info.fMask & MIIM_STRING) ||
+                      ((info.fMask & MIIM_TYPE) && !(info.fType & (MFT_BITMAP | MFT_SEPARATOR | MFT_OWNERDRAW)));
   if (string) item->text = View(info.dwTypeData);
   if ((info.fMask & MIIM_TYPE) && (info.fType & MFT_BITMAP)) {
     item->bitmap = reinterpret_cast<HBITMAP>(info.dwTypeData);
@@ -257,9 +252,7 @@ BOOL Take(HMENU menu, UINT position, UINT flags, bool destroy) {
 
 }  // namespace
 
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
-  return Take(menu, position, flags, false);
-}
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) { return Take(menu, position, flags, false); }
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return Take(menu, position, flags, true); }
 
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
@@ -301,10 +294,8 @@ BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flag
   Place to;
   Place checked;
   const bool by_position = ByPosition(flags);
-  if (!Locate(table, menu, first, by_position, &from) ||
-      !Locate(table, menu, last, by_position, &to) ||
-      !Locate(table, menu, check, by_position, &checked) || from.menu != to.menu ||
-      checked.menu != from.menu) {
+  if (!Locate(table, menu, first, by_position, &from) || !Locate(table, menu, last, by_position, &to) ||
+      !Locate(table, menu, check, by_position, &checked) || from.menu != to.menu || checked.menu != from.menu) {
     return FALSE;
   }
   const size_t low = std::min(from.index, to.index);
@@ -393,8 +384,7 @@ BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL by_position, LPMENUITEMINFOW i
     }
     if (!(info->fMask & (MIIM_STRING | MIIM_TYPE))) return;
     if (info->dwTypeData && info->cch > 0) {
-      info->cch =
-          static_cast<UINT>(CopyOut(found.text, info->dwTypeData, static_cast<int>(info->cch)));
+      info->cch = static_cast<UINT>(CopyOut(found.text, info->dwTypeData, static_cast<int>(info->cch)));
     } else {
       info->cch = static_cast<UINT>(found.text.size());
     }
@@ -406,9 +396,8 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL by_position, LPCMENUITEMINFOW 
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  return WithItem(menu, item, by_position != FALSE, [info](MenuTable&, Place& place) {
-    ApplyInfo(*info, &place.menu->items[place.index]);
-  });
+  return WithItem(menu, item, by_position != FALSE,
+                  [info](MenuTable&, Place& place) { ApplyInfo(*info, &place.menu->items[place.index]); });
 }
 
 BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT by_position) {
@@ -449,6 +438,4 @@ HMENU GetMenu(HWND window) {
   return w && !(w->style & WS_CHILD) ? w->menu : nullptr;
 }
 
-BOOL DrawMenuBar(HWND window) {
-  return RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-}
+BOOL DrawMenuBar(HWND window) { return RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE); }

@@ -106,8 +106,10 @@ class MenuWindow : public Control {
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override {
     switch (message) {
-      case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-      default: return Default(message, wparam, lparam);
+      case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+      default:
+        return Default(message, wparam, lparam);
     }
   }
 
@@ -126,8 +128,7 @@ class MenuWindow : public Control {
         height = static_cast<int>(measure.itemHeight);
         item_width = static_cast<int>(measure.itemWidth);
       } else if (!item.separator()) {
-        item_width = MeasureText(Font(), Label(item)).cx +
-                     MeasureText(Font(), Accelerator(item)).cx +
+        item_width = MeasureText(Font(), Label(item)).cx + MeasureText(Font(), Accelerator(item)).cx +
                      (Accelerator(item).empty() ? 0 : 24);
       }
       width = std::max(width, item_width + kGutter + kArrowRoom);
@@ -140,9 +141,7 @@ class MenuWindow : public Control {
   }
 
   // The text before and after a tab ("&Copy\tCtrl+C").
-  static std::u16string Label(const MenuItem& item) {
-    return item.text.substr(0, item.text.find(u'\t'));
-  }
+  static std::u16string Label(const MenuItem& item) { return item.text.substr(0, item.text.find(u'\t')); }
   static std::u16string Accelerator(const MenuItem& item) {
     const size_t tab = item.text.find(u'\t');
     return tab == std::u16string::npos ? std::u16string() : item.text.substr(tab + 1);
@@ -197,11 +196,9 @@ class MenuWindow : public Control {
     }
     RECT text{row.left + kGutter, row.top, row.right - kArrowRoom, row.bottom};
     DrawControlText(dc, Font(), Label(item), text, DT_SINGLELINE | DT_VCENTER, colour);
-    DrawControlText(dc, Font(), Accelerator(item), text,
-                    DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX, colour);
+    DrawControlText(dc, Font(), Accelerator(item), text, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX, colour);
     if (item.submenu) {
-      DrawArrow(dc, {row.right - kArrowRoom, row.top, row.right, row.bottom},
-                ArrowDirection::kRight, colour);
+      DrawArrow(dc, {row.right - kArrowRoom, row.top, row.right, row.bottom}, ArrowDirection::kRight, colour);
     }
   }
 
@@ -246,12 +243,10 @@ class MenuTracker {
   // `initialise`: send WM_INITMENUPOPUP first (the first level's went out already).
   void Open(HMENU menu, const RECT& anchor, UINT flags, int position, bool initialise = true) {
     if (initialise && !(flags_ & TPM_NONOTIFY)) {
-      SendMessageW(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
-                   MAKELPARAM(position, FALSE));
+      SendMessageW(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(position, FALSE));
     }
-    HWND window =
-        CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClass, u"", WS_POPUP | WS_BORDER, 0,
-                        0, 10, 10, owner_, nullptr, nullptr, nullptr);
+    HWND window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClass, u"", WS_POPUP | WS_BORDER, 0, 0, 10, 10,
+                                  owner_, nullptr, nullptr, nullptr);
     auto* level = ControlOf<MenuWindow>(window);
     if (!level) return;
     level->Show(menu, owner_, anchor, flags);
@@ -288,8 +283,7 @@ class MenuTracker {
     if (flags_ & TPM_NONOTIFY || index < 0) return;
     const MenuItem& item = level->items()[static_cast<size_t>(index)];
     const UINT state = item.state | (item.submenu ? MF_POPUP : 0) | (item.type & MFT_OWNERDRAW);
-    SendMessageW(owner_, WM_MENUSELECT,
-                 MAKEWPARAM(item.submenu ? index : static_cast<int>(item.id), state),
+    SendMessageW(owner_, WM_MENUSELECT, MAKEWPARAM(item.submenu ? index : static_cast<int>(item.id), state),
                  reinterpret_cast<LPARAM>(level->menu()));
   }
 
@@ -349,10 +343,12 @@ class MenuTracker {
     switch (key) {
       case VK_UP:
       case VK_DOWN:
-        Select(top, NextSelectable(top, top->highlight() < 0 && key == VK_UP ? 0 : top->highlight(),
-                                   key == VK_UP ? -1 : 1));
+        Select(top,
+               NextSelectable(top, top->highlight() < 0 && key == VK_UP ? 0 : top->highlight(), key == VK_UP ? -1 : 1));
         return true;
-      case VK_RIGHT: OpenSubmenu(); return true;
+      case VK_RIGHT:
+        OpenSubmenu();
+        return true;
       case VK_LEFT:
         if (levels_.size() > 1) CloseLevel();
         return true;
@@ -360,8 +356,11 @@ class MenuTracker {
         CloseLevel();
         if (levels_.empty()) done_ = true;
         return true;
-      case VK_RETURN: Activate(levels_.size() - 1, top->highlight()); return true;
-      default: return false;
+      case VK_RETURN:
+        Activate(levels_.size() - 1, top->highlight());
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -369,15 +368,12 @@ class MenuTracker {
   void OnChar(WCHAR c) {
     MenuWindow* top = Top();
     if (!top) return;
-    const auto lower = [](char16_t x) {
-      return x >= u'A' && x <= u'Z' ? static_cast<char16_t>(x + 0x20) : x;
-    };
+    const auto lower = [](char16_t x) { return x >= u'A' && x <= u'Z' ? static_cast<char16_t>(x + 0x20) : x; };
     const std::vector<MenuItem>& items = top->items();
     for (size_t i = 0; i < items.size(); ++i) {
       const std::u16string& text = items[i].text;
       const size_t amp = text.find(u'&');
-      if (amp != std::u16string::npos && amp + 1 < text.size() &&
-          lower(text[amp + 1]) == lower(c)) {
+      if (amp != std::u16string::npos && amp + 1 < text.size() && lower(text[amp + 1]) == lower(c)) {
         Activate(levels_.size() - 1, static_cast<int>(i));
         return;
       }
@@ -463,8 +459,7 @@ class MenuTracker {
 bool Choosable(HMENU menu, UINT command) {
   if (command == 0) return false;
   const UINT state = GetMenuState(menu, command, MF_BYCOMMAND);
-  return state != static_cast<UINT>(-1) &&
-         !(state & (MF_GRAYED | MF_DISABLED | MF_POPUP | MF_SEPARATOR));
+  return state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED | MF_POPUP | MF_SEPARATOR));
 }
 
 }  // namespace

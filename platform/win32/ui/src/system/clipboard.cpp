@@ -23,13 +23,11 @@ class QtClipboardSink : public win32::ClipboardSink {
     if (!Usable()) return std::nullopt;
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isNull()) return std::nullopt;
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<size_t>(text.size()));
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
   }
   void SetText(std::u16string_view text) override {
     if (!Usable()) return;
-    QGuiApplication::clipboard()->setText(
-        QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    QGuiApplication::clipboard()->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
   }
   void Clear() override {
     if (Usable()) QGuiApplication::clipboard()->clear();
@@ -70,13 +68,9 @@ win32::ClipboardSink& SinkLocked(Clipboard& clipboard) {
   return *clipboard.sink;
 }
 
-bool OpenedHereLocked(const Clipboard& clipboard) {
-  return clipboard.open_thread == GetCurrentThreadId();
-}
+bool OpenedHereLocked(const Clipboard& clipboard) { return clipboard.open_thread == GetCurrentThreadId(); }
 
-bool IsTextFormat(UINT format) {
-  return format == CF_UNICODETEXT || format == CF_TEXT || format == CF_OEMTEXT;
-}
+bool IsTextFormat(UINT format) { return format == CF_UNICODETEXT || format == CF_TEXT || format == CF_OEMTEXT; }
 
 // The text of a block up to its terminator (or its end).
 std::u16string TextOfBlock(UINT format, HANDLE data) {
@@ -214,8 +208,6 @@ std::unique_ptr<ClipboardSink> SetClipboardSink(std::unique_ptr<ClipboardSink> s
   return previous;
 }
 
-std::unique_ptr<ClipboardSink> MakeMemoryClipboardSink() {
-  return std::make_unique<MemoryClipboardSink>();
-}
+std::unique_ptr<ClipboardSink> MakeMemoryClipboardSink() { return std::make_unique<MemoryClipboardSink>(); }
 
 }  // namespace win32

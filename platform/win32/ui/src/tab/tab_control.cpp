@@ -1,8 +1,8 @@
 // "SysTabControl32" (win32/tab_control.h).
 #include <algorithm>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "../common_controls/common_control_classes.h"
 #include "../common_controls/control_helpers.h"
@@ -138,8 +138,8 @@ class TabControl : public Control {
         return 0;
       case TCM_HIGHLIGHTITEM:
         if (!valid(index)) return FALSE;
-        tabs_[index].state = LOWORD(lparam) ? (tabs_[index].state | TCIS_HIGHLIGHTED)
-                                            : (tabs_[index].state & ~TCIS_HIGHLIGHTED);
+        tabs_[index].state =
+            LOWORD(lparam) ? (tabs_[index].state | TCIS_HIGHLIGHTED) : (tabs_[index].state & ~TCIS_HIGHLIGHTED);
         Redraw();
         return TRUE;
       case TCM_DESELECTALL:
@@ -155,8 +155,7 @@ class TabControl : public Control {
         return 0;
       case TCM_SETEXTENDEDSTYLE:
         return static_cast<LRESULT>(std::exchange(
-            extended_, (extended_ & ~static_cast<DWORD>(wparam ? wparam : 0xFFFFFFFF)) |
-                           static_cast<DWORD>(lparam)));
+            extended_, (extended_ & ~static_cast<DWORD>(wparam ? wparam : 0xFFFFFFFF)) | static_cast<DWORD>(lparam)));
       case TCM_GETEXTENDEDSTYLE:
         return extended_;
       default:
@@ -378,8 +377,7 @@ class TabControl : public Control {
       return;
     }
     RECT face = rect;
-    FillRect(dc, &face, GetSysColorBrush((tabs_[index].state & TCIS_HIGHLIGHTED) ? COLOR_3DLIGHT
-                                                                                 : COLOR_BTNFACE));
+    FillRect(dc, &face, GetSysColorBrush((tabs_[index].state & TCIS_HIGHLIGHTED) ? COLOR_3DLIGHT : COLOR_BTNFACE));
     const UINT edges = bottom() ? (BF_LEFT | BF_RIGHT | BF_BOTTOM) : (BF_LEFT | BF_TOP | BF_RIGHT);
     DrawEdge(dc, &face, EDGE_RAISED, edges | BF_SOFT);
     RECT label = rect;
@@ -387,13 +385,11 @@ class TabControl : public Control {
     int cx = 0;
     int cy = 0;
     if (images_ && tabs_[index].image >= 0 && ImageList_GetIconSize(images_, &cx, &cy)) {
-      ImageList_Draw(images_, tabs_[index].image, dc, label.left, (label.top + label.bottom - cy) / 2,
-                     ILD_TRANSPARENT);
+      ImageList_Draw(images_, tabs_[index].image, dc, label.left, (label.top + label.bottom - cy) / 2, ILD_TRANSPARENT);
       label.left += cx + padding_.x / 2;
     }
     DrawControlText(dc, Font(), tabs_[index].text, label,
-                    DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS,
-                    GetSysColor(COLOR_BTNTEXT));
+                    DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS, GetSysColor(COLOR_BTNTEXT));
     if (selected && focused) {
       RECT focus = rect;
       InflateRect(&focus, -3, -3);

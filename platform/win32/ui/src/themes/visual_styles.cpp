@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -95,12 +95,12 @@ HRESULT DrawButtonPart(HDC dc, const RECT& rect, int part, int state) {
       win32::internal::DrawButtonFace(dc, rect, state == PBS_PRESSED, state == PBS_DEFAULTED);
       return S_OK;
     case BP_CHECKBOX:
-      win32::internal::DrawCheckBox(dc, rect, state >= CBS_CHECKEDNORMAL ? 1u : 0u,
-                                    (state - 1) % 4 == 2, (state - 1) % 4 != 3);
+      win32::internal::DrawCheckBox(dc, rect, state >= CBS_CHECKEDNORMAL ? 1u : 0u, (state - 1) % 4 == 2,
+                                    (state - 1) % 4 != 3);
       return S_OK;
     case BP_RADIOBUTTON:
-      win32::internal::DrawRadioButton(dc, rect, state >= RBS_CHECKEDNORMAL,
-                                       (state - 1) % 4 == 2, (state - 1) % 4 != 3);
+      win32::internal::DrawRadioButton(dc, rect, state >= RBS_CHECKEDNORMAL, (state - 1) % 4 == 2,
+                                       (state - 1) % 4 != 3);
       return S_OK;
     default:
       return E_INVALIDARG;
@@ -149,8 +149,7 @@ HRESULT SetWindowTheme(HWND window, LPCWSTR subAppName, LPCWSTR subIdList) {
   return S_OK;
 }
 
-HRESULT DrawThemeBackground(HTHEME handle, HDC dc, int part, int state, const RECT* rect,
-                            const RECT* clip) {
+HRESULT DrawThemeBackground(HTHEME handle, HDC dc, int part, int state, const RECT* rect, const RECT* clip) {
   const Theme* theme = OpenTheme(handle);
   if (theme == nullptr) return E_HANDLE;
   if (dc == nullptr || rect == nullptr) return E_INVALIDARG;

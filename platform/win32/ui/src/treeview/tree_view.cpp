@@ -152,8 +152,7 @@ TreeView::Node* TreeView::NodeOf(HTREEITEM item) const {
 void TreeView::ApplyFields(Node* node, const TVITEMW& item) {
   if (item.mask & TVIF_TEXT) {
     node->text_callback = item.pszText == LPSTR_TEXTCALLBACKW;
-    node->text = item.pszText && !node->text_callback ? std::u16string(item.pszText)
-                                                      : std::u16string();
+    node->text = item.pszText && !node->text_callback ? std::u16string(item.pszText) : std::u16string();
     node->text_width = -1;
   }
   if (item.mask & TVIF_IMAGE) node->image = item.iImage;
@@ -310,9 +309,8 @@ BOOL TreeView::GetItem(TVITEMW* item) {
   if (item->mask & TVIF_PARAM) item->lParam = node->param;
   if (item->mask & TVIF_STATE) item->state = node->state & item->stateMask;
   if (item->mask & TVIF_CHILDREN) {
-    item->cChildren = node->children_flag == I_CHILDRENCALLBACK || !node->children.empty()
-                          ? (HasChildren(node) ? 1 : 0)
-                          : node->children_flag;
+    item->cChildren = node->children_flag == I_CHILDRENCALLBACK || !node->children.empty() ? (HasChildren(node) ? 1 : 0)
+                                                                                           : node->children_flag;
   }
   return TRUE;
 }
@@ -346,10 +344,18 @@ LRESULT TreeView::GetNextItem(UINT code, HTREEITEM item) {
   };
   Node* found = nullptr;
   switch (code & 0xF) {
-    case TVGN_ROOT: found = root_.children.empty() ? nullptr : root_.children.front(); break;
-    case TVGN_NEXT: found = sibling(node, 1); break;
-    case TVGN_PREVIOUS: found = sibling(node, -1); break;
-    case TVGN_PARENT: found = node && node->parent != &root_ ? node->parent : nullptr; break;
+    case TVGN_ROOT:
+      found = root_.children.empty() ? nullptr : root_.children.front();
+      break;
+    case TVGN_NEXT:
+      found = sibling(node, 1);
+      break;
+    case TVGN_PREVIOUS:
+      found = sibling(node, -1);
+      break;
+    case TVGN_PARENT:
+      found = node && node->parent != &root_ ? node->parent : nullptr;
+      break;
     case TVGN_CHILD: {
       Node* of = node ? node : (item ? nullptr : &root_);
       found = of && !of->children.empty() ? of->children.front() : nullptr;
@@ -360,12 +366,23 @@ LRESULT TreeView::GetNextItem(UINT code, HTREEITEM item) {
       found = top_ < static_cast<int>(rows.size()) ? rows[top_].node : nullptr;
       break;
     }
-    case TVGN_NEXTVISIBLE: found = row(node, 1); break;
-    case TVGN_PREVIOUSVISIBLE: found = row(node, -1); break;
-    case TVGN_DROPHILITE: found = drop_; break;
-    case TVGN_CARET: found = caret_; break;
-    case TVGN_LASTVISIBLE: found = Rows().empty() ? nullptr : Rows().back().node; break;
-    default: break;
+    case TVGN_NEXTVISIBLE:
+      found = row(node, 1);
+      break;
+    case TVGN_PREVIOUSVISIBLE:
+      found = row(node, -1);
+      break;
+    case TVGN_DROPHILITE:
+      found = drop_;
+      break;
+    case TVGN_CARET:
+      found = caret_;
+      break;
+    case TVGN_LASTVISIBLE:
+      found = Rows().empty() ? nullptr : Rows().back().node;
+      break;
+    default:
+      break;
   }
   return reinterpret_cast<LRESULT>(found ? HandleOf(found) : nullptr);
 }
@@ -488,8 +505,6 @@ BOOL TreeView::SortChildren(Node* parent, bool recurse, PFNTVCOMPARE compare, LP
   return TRUE;
 }
 
-void RegisterTreeViewClass() {
-  RegisterSystemClass(WC_TREEVIEWW, &ControlProc<TreeView>, CS_DBLCLKS, nullptr, 0);
-}
+void RegisterTreeViewClass() { RegisterSystemClass(WC_TREEVIEWW, &ControlProc<TreeView>, CS_DBLCLKS, nullptr, 0); }
 
 }  // namespace win32::internal

@@ -45,9 +45,7 @@ class TreeView : public Control {
 
   // Model (tree_view.cpp).
   Node* NodeOf(HTREEITEM item) const;
-  static HTREEITEM HandleOf(const Node* node) {
-    return reinterpret_cast<HTREEITEM>(const_cast<Node*>(node));
-  }
+  static HTREEITEM HandleOf(const Node* node) { return reinterpret_cast<HTREEITEM>(const_cast<Node*>(node)); }
   HTREEITEM InsertItem(const TVINSERTSTRUCTW* insert);
   // Whether the children of `parent` show in rows: it and every item above it are open.
   bool InView(const Node* parent) const;

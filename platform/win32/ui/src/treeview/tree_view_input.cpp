@@ -22,8 +22,8 @@ void TreeView::OnButtonDown(POINT point, bool right, bool double_click) {
   TVHITTESTINFO hit{};
   hit.pt = point;
   Node* node = NodeOf(HitTest(&hit));
-  const bool on_item = node && (hit.flags & (TVHT_ONITEM | TVHT_ONITEMRIGHT |
-                                             ((style() & TVS_FULLROWSELECT) ? TVHT_ONITEMINDENT : 0)));
+  const bool on_item =
+      node && (hit.flags & (TVHT_ONITEM | TVHT_ONITEMRIGHT | ((style() & TVS_FULLROWSELECT) ? TVHT_ONITEMINDENT : 0)));
   if (double_click) {
     NMHDR header{};
     const LRESULT answered = Notify(right ? NM_RDBLCLK : NM_DBLCLK, &header);
@@ -75,12 +75,24 @@ void TreeView::OnKeyDown(UINT key) {
     Select(shown[row].node, TVC_BYKEYBOARD);
   };
   switch (key) {
-    case VK_UP: select_row(current < 0 ? 0 : current - 1); return;
-    case VK_DOWN: select_row(current + 1); return;
-    case VK_HOME: select_row(0); return;
-    case VK_END: select_row(last); return;
-    case VK_PRIOR: select_row(std::max(current, 0) - page); return;
-    case VK_NEXT: select_row(std::max(current, 0) + page); return;
+    case VK_UP:
+      select_row(current < 0 ? 0 : current - 1);
+      return;
+    case VK_DOWN:
+      select_row(current + 1);
+      return;
+    case VK_HOME:
+      select_row(0);
+      return;
+    case VK_END:
+      select_row(last);
+      return;
+    case VK_PRIOR:
+      select_row(std::max(current, 0) - page);
+      return;
+    case VK_NEXT:
+      select_row(std::max(current, 0) + page);
+      return;
     case VK_LEFT:
       if (!caret_) return;
       if (caret_->state & TVIS_EXPANDED) {

@@ -243,8 +243,7 @@ void TreeView::Paint(HDC dc) {
   const int saved = SaveDC(dc);
   SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
-  HPEN pen = CreatePen(PS_SOLID, 1,
-                       line_colour_ == CLR_DEFAULT ? GetSysColor(COLOR_BTNSHADOW) : line_colour_);
+  HPEN pen = CreatePen(PS_SOLID, 1, line_colour_ == CLR_DEFAULT ? GetSysColor(COLOR_BTNSHADOW) : line_colour_);
   SelectObject(dc, pen);
   const std::vector<Row> rows = Rows();
   const int height = ItemHeight();
@@ -294,8 +293,8 @@ void TreeView::Paint(HDC dc) {
     if (images_[TVSIL_NORMAL]) {
       const int image = ImageOf(node, selected);
       if (image >= 0) {
-        ImageList_Draw(images_[TVSIL_NORMAL], image, dc, x,
-                       middle - ImageSize(images_[TVSIL_NORMAL]).cy / 2, ILD_TRANSPARENT);
+        ImageList_Draw(images_[TVSIL_NORMAL], image, dc, x, middle - ImageSize(images_[TVSIL_NORMAL]).cy / 2,
+                       ILD_TRANSPARENT);
       }
     }
     SelectObject(dc, (node->state & TVIS_BOLD) && bold ? bold : font);

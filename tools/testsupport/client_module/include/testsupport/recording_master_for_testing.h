@@ -23,8 +23,8 @@ class RecordingMasterForTesting : public IMaster {
   int CreateAdvOrderDlg(int id, bool floating) override;
   int CreateAdvOrderDlg_ForMM(LPCWSTR, LPCWSTR, double, double) override { return 0; }
   int CreateAdvOrderDlg_Binding(LPCWSTR, LPCWSTR, double, std::string) override { return 0; }
-  void EnterOrder(LPCWSTR account, LPCWSTR symbol, int t_plus_1, double price, unsigned quantity, int buy,
-                  int confirm, int decimals, CString multiplier) override;
+  void EnterOrder(LPCWSTR account, LPCWSTR symbol, int t_plus_1, double price, unsigned quantity, int buy, int confirm,
+                  int decimals, CString multiplier) override;
   void QuickOrder(LPCWSTR account, LPCWSTR symbol, int quantity) override;
   void ClosePosition(LPCWSTR, LPCWSTR, LPCWSTR, double, unsigned, int, int, int) override {}
   int HasRight5() override { return 0; }

@@ -52,8 +52,18 @@ class CCashBalanceBreakdownView : public CBaseFormView, public ICashBalanceBreak
     kFailureText = 1565,
   };
   enum Column {
-    kHistoryColumn = 1, kVoucherNoColumn, kDateColumn, kInputDateColumn, kAccountTypeColumn, kDetailsColumn,
-    kCurrencyColumn, kWithdrawalColumn, kDepositColumn, kStatusColumn, kRemarkColumn, kColumnEnd
+    kHistoryColumn = 1,
+    kVoucherNoColumn,
+    kDateColumn,
+    kInputDateColumn,
+    kAccountTypeColumn,
+    kDetailsColumn,
+    kCurrencyColumn,
+    kWithdrawalColumn,
+    kDepositColumn,
+    kStatusColumn,
+    kRemarkColumn,
+    kColumnEnd
   };
   // All account types.
   static constexpr int kAllTypes = 3;

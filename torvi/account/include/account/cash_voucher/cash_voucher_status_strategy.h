@@ -29,8 +29,7 @@ class CGridCashVoucherStatusColumnStrategy : public CGridColumnRowColorStrategy 
  public:
   explicit CGridCashVoucherStatusColumnStrategy(THost* host) : m_pHost(host) {}
 
-  void ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text,
-                     COLORREF& /*back*/) override {
+  void ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text, COLORREF& /*back*/) override {
     if (m_pHost == nullptr) return;
     const boost::shared_ptr<CCashVoucherItem> voucher = m_pHost->GetCashVoucherAt(nRow);
     if (!voucher) return;

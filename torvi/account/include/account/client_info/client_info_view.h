@@ -40,10 +40,10 @@
 #include "account/client_info/edit_static.h"
 #include "account/client_info_view_deleg.h"
 #include "account/header_lists.h"
-#include "torviapi/replies/position_value_replies.h"
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/png_image.h"
+#include "torviapi/replies/position_value_replies.h"
 #include "ui/panes/base_views.h"
 
 class CAccountDocument;

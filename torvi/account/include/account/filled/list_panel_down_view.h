@@ -107,7 +107,8 @@ class CListPanelDownView : public CTodayOrderListView {
   int ExportFillOrderDetails();
   // The export's answers, on the UI thread: an order's details (null: an error or no
   // record) and its fills (empty: an error or none). Those of an earlier export are dropped.
-  void OnFillExportDetail(int export_number, const CString& order_no, const std::shared_ptr<const FillExportOrder>& detail);
+  void OnFillExportDetail(int export_number, const CString& order_no,
+                          const std::shared_ptr<const FillExportOrder>& detail);
   void AppendFillDetails(int export_number, const CString& order_no, const std::vector<FillExportRow>& rows);
   // What the last fills export holds: the text so far and whether its file is written.
   const CString& GetFillExportText() const { return m_Export.text; }

@@ -74,8 +74,7 @@ class CGridInstrumentTransferHistoryColumnStrategy : public CGridColumnRowColorS
  public:
   explicit CGridInstrumentTransferHistoryColumnStrategy(THost* host) : m_pHost(host) {}
 
-  void ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text,
-                     COLORREF& /*back*/) override {
+  void ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text, COLORREF& /*back*/) override {
     if (m_pHost == nullptr) return;
     const auto transfer = m_pHost->GetInstrumentTransferHistoryData(nRow);
     if (transfer) text = CInstrumentTransferHistoryData::StatusColour(transfer->GetStatus());

@@ -124,8 +124,7 @@ class InstrumentVoucherStatusColumnStrategy : public CGridColumnRowColorStrategy
  public:
   explicit InstrumentVoucherStatusColumnStrategy(Owner* owner) : m_pOwner(owner) {}
 
-  void ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text,
-                     COLORREF& /*back*/) override {
+  void ApplyRowColor(CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text, COLORREF& /*back*/) override {
     if (m_pOwner == nullptr) return;
     const boost::shared_ptr<InstrumentVoucher> voucher = m_pOwner->GetVoucherAt(nRow);
     if (voucher) text = InstrumentVoucherStatusColour(voucher->GetStatus());

@@ -96,7 +96,8 @@ class CCoverCallModel {
   boost::shared_ptr<Rows> GetRows() const { return m_pRows; }
 
   // Reply and push handlers: API thread.
-  void API_client_covercall_queryvalue_RSP(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+  void API_client_covercall_queryvalue_RSP(const boost::shared_ptr<CAPITrait>& handle,
+                                           boost::function<void()>* closure);
   void API_client_covercall_request_amend_RSP(const boost::shared_ptr<CAPITrait>& handle,
                                               boost::function<void()>* closure, const CString& order_no, int quantity);
   void API_client_covercall_requestcancel_RSP(const boost::shared_ptr<CAPITrait>& handle,

@@ -38,8 +38,15 @@ class CPositionSumaryWnd : public CWnd {
   using GridMode = CSynGridMode<PositionSummaries>;
   static constexpr UINT kWindowId = 4626;
   static constexpr UINT kListId = 1290;
-  enum Column : int { kCodeColumn = 1, kPrevNetColumn, kLongColumn, kShortColumn, kNetColumn, kAveragePriceColumn,
-                      kCoveredColumn };
+  enum Column : int {
+    kCodeColumn = 1,
+    kPrevNetColumn,
+    kLongColumn,
+    kShortColumn,
+    kNetColumn,
+    kAveragePriceColumn,
+    kCoveredColumn
+  };
 
   // 1 HK futures, 2 HK stock options, anything else global futures.
   explicit CPositionSumaryWnd(int market);

@@ -55,8 +55,7 @@ class CStockHoldingModel {
   // The query's reply. An error reply throws CAPIException and keeps the list.
   void API_client_stockholding_queryvalue_RSP(const boost::shared_ptr<CAPITrait>& handle,
                                               boost::function<void()>* closure);
-  void OnRtn_client_stockholding_push(const boost::shared_ptr<BasePushRespond>& push,
-                                      boost::function<void()>* closure);
+  void OnRtn_client_stockholding_push(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* closure);
 
   // UI thread: the new whole list.
   void UpdateStockHoldingList(boost::shared_ptr<Holdings> holdings);

@@ -14,8 +14,8 @@
 
 #include "mfc/c_string.h"
 #include "mfc/ole_date_time.h"
-#include "torviapi/replies/account_info_replies.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "torviapi/replies/account_info_replies.h"
 #include "torviapi/replies/order_detail_split_replies.h"
 #include "torviapi/replies/order_list_replies.h"
 #include "torviapi/trade_push_records.h"

@@ -115,8 +115,8 @@ void CCoverCallDlg::OnQueryAvailable(const std::weak_ptr<int>& alive, CCoverCall
   if (handle->m_pRspError != nullptr) return;
   const auto* reply = dynamic_cast<const client_covercall_queryavailable_rsp*>(handle->m_pAPIStruct);
   if (reply == nullptr || closure == nullptr) return;
-  boost::function<void()> apply =
-      boost::bind(&CCoverCallDlg::ApplyAvailable, panel, order_ticket::WideFieldText(reply->Symbol), reply->AvailableQty);
+  boost::function<void()> apply = boost::bind(&CCoverCallDlg::ApplyAvailable, panel,
+                                              order_ticket::WideFieldText(reply->Symbol), reply->AvailableQty);
   *closure = [alive, apply]() {
     if (!alive.expired()) apply();
   };

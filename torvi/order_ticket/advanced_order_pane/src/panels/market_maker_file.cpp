@@ -195,8 +195,8 @@ void CMarketMakerOrder::ApplySettingField(const std::string& key, const std::str
       double CMarketMakerOrder::*field;
     };
     static constexpr DoubleField kDoubleFields[] = {
-        {"Adjustment", &CMarketMakerOrder::m_dAdjustment}, {"MinFairBid", &CMarketMakerOrder::m_dMinFairBid},
-        {"MaxFairAsk", &CMarketMakerOrder::m_dMaxFairAsk}, {"Threshold", &CMarketMakerOrder::m_dThreshold},
+        {"Adjustment", &CMarketMakerOrder::m_dAdjustment},  {"MinFairBid", &CMarketMakerOrder::m_dMinFairBid},
+        {"MaxFairAsk", &CMarketMakerOrder::m_dMaxFairAsk},  {"Threshold", &CMarketMakerOrder::m_dThreshold},
         {"Threshold_1", &CMarketMakerOrder::m_dThreshold1},
     };
     for (const IntField& field : kIntFields) {

@@ -60,21 +60,20 @@ constexpr int kSourceColumn = 3;
 
 // Shown only while a strategy is chosen.
 constexpr UINT kStrategyControls[] = {
-    kMmLegList,          kMmDescription,     kMmAdjustmentLabel,   kMmAdjustmentEdit,  kMmBidSpreadLabel,
-    kMmBidSpreadEdit,    kMmAskSpreadLabel,  kMmAskSpreadEdit,     kMmBidSpread1Label, kMmBidSpread1Edit,
-    kMmAskSpread1Label,  kMmAskSpread1Edit,  kMmMinFairBidLabel,   kMmMinFairBidEdit,  kMmMaxFairAskLabel,
-    kMmMaxFairAskEdit,   kMmThresholdLabel,  kMmThresholdEdit,     kMmSettlePick,      kMmSettleSymbolEdit,
-    kMmSettleSourceLabel, kMmSettleSourceList, kMmSettleSpreadLabel, kMmSettleSpreadEdit, kMmAutoSettle,
-    kMmThreshold1Label,  kMmThreshold1Edit,  kMmSettlePick1,       kMmSettleSymbol1Edit, kMmSettleSource1Label,
-    kMmSettleSource1List, kMmSettleSpread1Label, kMmSettleSpread1Edit, kMmBoundSpreadLabel, kMmBoundSpreadEdit,
-    kMmExeQtyLabel,      kMmExeQtyEdit,      kMmAutoRegenLabel,    kMmAutoRegenEdit,   kMmPreview,
+    kMmLegList,           kMmDescription,        kMmAdjustmentLabel,   kMmAdjustmentEdit,    kMmBidSpreadLabel,
+    kMmBidSpreadEdit,     kMmAskSpreadLabel,     kMmAskSpreadEdit,     kMmBidSpread1Label,   kMmBidSpread1Edit,
+    kMmAskSpread1Label,   kMmAskSpread1Edit,     kMmMinFairBidLabel,   kMmMinFairBidEdit,    kMmMaxFairAskLabel,
+    kMmMaxFairAskEdit,    kMmThresholdLabel,     kMmThresholdEdit,     kMmSettlePick,        kMmSettleSymbolEdit,
+    kMmSettleSourceLabel, kMmSettleSourceList,   kMmSettleSpreadLabel, kMmSettleSpreadEdit,  kMmAutoSettle,
+    kMmThreshold1Label,   kMmThreshold1Edit,     kMmSettlePick1,       kMmSettleSymbol1Edit, kMmSettleSource1Label,
+    kMmSettleSource1List, kMmSettleSpread1Label, kMmSettleSpread1Edit, kMmBoundSpreadLabel,  kMmBoundSpreadEdit,
+    kMmExeQtyLabel,       kMmExeQtyEdit,         kMmAutoRegenLabel,    kMmAutoRegenEdit,     kMmPreview,
 };
 // Enabled only while auto settle is set.
 constexpr UINT kSettleControls[] = {
-    kMmSettlePick,        kMmSettleSymbolEdit,   kMmSettleSourceLabel,  kMmSettleSourceList,
-    kMmSettleSpreadLabel, kMmSettleSpreadEdit,   kMmSettlePick1,        kMmSettleSymbol1Edit,
-    kMmSettleSource1Label, kMmSettleSource1List, kMmSettleSpread1Label, kMmSettleSpread1Edit,
-    kMmBoundSpreadLabel,  kMmBoundSpreadEdit,
+    kMmSettlePick,         kMmSettleSymbolEdit,  kMmSettleSourceLabel, kMmSettleSourceList,   kMmSettleSpreadLabel,
+    kMmSettleSpreadEdit,   kMmSettlePick1,       kMmSettleSymbol1Edit, kMmSettleSource1Label, kMmSettleSource1List,
+    kMmSettleSpread1Label, kMmSettleSpread1Edit, kMmBoundSpreadLabel,  kMmBoundSpreadEdit,
 };
 
 std::string Thread(const CString& text) { return std::string(CW2A(text.GetString(), CP_THREAD_ACP)); }
@@ -89,13 +88,13 @@ CMarketMakerOrder::CMarketMakerOrder()
   if (ContextAPIDelegate::s_ptr == nullptr) return;
   auto feeds = CAPI_mm_pricefeed_listall::CreateInstance();
   feeds->m_pVistor = static_cast<IConditionPanel*>(this);
-  feeds->m_fnCallback = boost::bind(&CMarketMakerOrder::OnFeedsAnswer, std::weak_ptr<int>(m_pAlive), this, boost::placeholders::_1,
-                                    boost::placeholders::_2);
+  feeds->m_fnCallback = boost::bind(&CMarketMakerOrder::OnFeedsAnswer, std::weak_ptr<int>(m_pAlive), this,
+                                    boost::placeholders::_1, boost::placeholders::_2);
   feeds->Request();
   auto strategies = CAPI_mm_strategy_listall::CreateInstance();
   strategies->m_pVistor = static_cast<IConditionPanel*>(this);
-  strategies->m_fnCallback = boost::bind(&CMarketMakerOrder::OnStrategiesAnswer, std::weak_ptr<int>(m_pAlive), this, boost::placeholders::_1,
-                                         boost::placeholders::_2);
+  strategies->m_fnCallback = boost::bind(&CMarketMakerOrder::OnStrategiesAnswer, std::weak_ptr<int>(m_pAlive), this,
+                                         boost::placeholders::_1, boost::placeholders::_2);
   strategies->Request();
 }
 
@@ -243,19 +242,23 @@ void CMarketMakerOrder::InitPanel() { Show(); }
 
 void CMarketMakerOrder::SetLang(int /*language*/) {
   if (GetSafeHwnd() == nullptr) return;
-  adv_order_panels::ApplyFixedTexts(
-      this, {{kMarketMakerGroup, kMarketMakerGroup}, {kMmBidPriceLabel, kMmBidPriceLabel},
-             {kMmBidQtyLabel, kMmBidQtyLabel}, {kMmAskPriceLabel, kMmAskPriceLabel},
-             {kMmAskQtyLabel, kMmAskQtyLabel}, {kMmAdjustmentLabel, kMmAdjustmentLabel},
-             {kMmBidSpreadLabel, kMmBidSpreadLabel}, {kMmAskSpreadLabel, kMmAskSpreadLabel},
-             {kMmExeQtyLabel, kMmExeQtyLabel}, {kMmAutoRegenLabel, kMmAutoRegenLabel}});
+  adv_order_panels::ApplyFixedTexts(this, {{kMarketMakerGroup, kMarketMakerGroup},
+                                           {kMmBidPriceLabel, kMmBidPriceLabel},
+                                           {kMmBidQtyLabel, kMmBidQtyLabel},
+                                           {kMmAskPriceLabel, kMmAskPriceLabel},
+                                           {kMmAskQtyLabel, kMmAskQtyLabel},
+                                           {kMmAdjustmentLabel, kMmAdjustmentLabel},
+                                           {kMmBidSpreadLabel, kMmBidSpreadLabel},
+                                           {kMmAskSpreadLabel, kMmAskSpreadLabel},
+                                           {kMmExeQtyLabel, kMmExeQtyLabel},
+                                           {kMmAutoRegenLabel, kMmAutoRegenLabel}});
   Invalidate();
 }
 
 // The server's lists ------------------------------------------------------------------------
 
 void CMarketMakerOrder::OnFeedsAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
-                                     const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
+                                      const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
   if (!handle || closure == nullptr) return;
   if (handle->m_pRspError != nullptr) {
     LOG(WARNING) << "market maker: the price feeds were refused";
@@ -272,7 +275,7 @@ void CMarketMakerOrder::OnFeedsAnswer(const std::weak_ptr<int>& alive, CMarketMa
 }
 
 void CMarketMakerOrder::OnStrategiesAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
-                                     const boost::shared_ptr<CAPITrait>& handle,
+                                           const boost::shared_ptr<CAPITrait>& handle,
                                            boost::function<void()>* closure) {
   if (!handle || closure == nullptr) return;
   if (handle->m_pRspError != nullptr) {
@@ -284,8 +287,7 @@ void CMarketMakerOrder::OnStrategiesAnswer(const std::weak_ptr<int>& alive, CMar
   std::vector<Strategy> strategies;
   for (int i = 0; i < reply->TotalItem; ++i) {
     const auto& item = reply->Items[i];
-    strategies.push_back(
-        {item.StrategyID, item.SymbolInUse, std::string(order_ticket::FieldText(item.StrategyDesc))});
+    strategies.push_back({item.StrategyID, item.SymbolInUse, std::string(order_ticket::FieldText(item.StrategyDesc))});
   }
   *closure = WhileAlive(alive, boost::bind(&CMarketMakerOrder::ApplyStrategies, panel, strategies));
 }
@@ -615,14 +617,13 @@ void CMarketMakerOrder::OnPreview() {
     return;
   }
   handle->m_pVistor = static_cast<IConditionPanel*>(this);
-  handle->m_fnCallback = boost::bind(&CMarketMakerOrder::OnPreviewAnswer, std::weak_ptr<int>(m_pAlive), this, boost::placeholders::_1,
-                                     boost::placeholders::_2);
+  handle->m_fnCallback = boost::bind(&CMarketMakerOrder::OnPreviewAnswer, std::weak_ptr<int>(m_pAlive), this,
+                                     boost::placeholders::_1, boost::placeholders::_2);
   handle->Request();
 }
 
 void CMarketMakerOrder::OnPreviewAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
-                                     const boost::shared_ptr<CAPITrait>& handle,
-                                        boost::function<void()>* closure) {
+                                        const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure) {
   if (!handle || closure == nullptr) return;
   if (handle->m_pRspError != nullptr) {
     LOG(WARNING) << "market maker: the preview was refused";

@@ -122,11 +122,11 @@ class CMarketMakerOrder : public CConditionPanelDlg {
 
  private:
   static void OnFeedsAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
-                  const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+                            const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   static void OnStrategiesAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
-                  const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+                                 const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   static void OnPreviewAnswer(const std::weak_ptr<int>& alive, CMarketMakerOrder* panel,
-                  const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
+                              const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   // The answers are read on the API thread, which never touches the panel: what they give
   // reaches it on the UI thread while it lives.
   static boost::function<void()> WhileAlive(const std::weak_ptr<int>& alive, boost::function<void()> call);
@@ -160,10 +160,10 @@ class CMarketMakerOrder : public CConditionPanelDlg {
   int m_nTicksPerPoint = 1;
   double m_dTickSize = 1;
 
-  std::map<int, Feed> m_Feeds;                 // by Src_ID
-  std::map<std::string, int> m_FeedIds;        // MM_Feed_ID by description
-  std::map<int, Strategy> m_Strategies;        // by StrategyID
-  std::map<int, int> m_StrategyOfIndex;        // StrategyID by list index
+  std::map<int, Feed> m_Feeds;           // by Src_ID
+  std::map<std::string, int> m_FeedIds;  // MM_Feed_ID by description
+  std::map<int, Strategy> m_Strategies;  // by StrategyID
+  std::map<int, int> m_StrategyOfIndex;  // StrategyID by list index
   int m_nStrategyIndex = 0;
   int m_nAppliedIndex = -1;
   int m_nLegsInUse = 0;

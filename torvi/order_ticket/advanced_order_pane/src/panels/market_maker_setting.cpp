@@ -37,9 +37,7 @@ void AddCells(std::string& text, const char* key, const std::vector<std::string>
   for (const std::string& cell : cells) text += cell + " ";
 }
 
-const char* SourceText(int index) {
-  return index >= 0 && index < 3 ? kSettleSources[index] : kSettleSources[0];
-}
+const char* SourceText(int index) { return index >= 0 && index < 3 ? kSettleSources[index] : kSettleSources[0]; }
 
 // Every maximal run of characters other than `separator`.
 std::vector<std::string_view> Runs(std::string_view text, char separator) {
@@ -158,8 +156,8 @@ PriceGrid GridForLoad(bool known, const PriceGrid& details, const PriceGrid& fil
   PriceGrid grid;
   grid.decimals = file.decimals < 0 ? 0 : (file.decimals > 15 ? 15 : file.decimals);
   grid.ticks_per_point = file.ticks_per_point < 1 ? 1 : file.ticks_per_point;
-  grid.tick_size = std::isfinite(file.tick_size) && file.tick_size > 0 ? file.tick_size
-                                                                        : std::pow(10.0, -grid.decimals);
+  grid.tick_size =
+      std::isfinite(file.tick_size) && file.tick_size > 0 ? file.tick_size : std::pow(10.0, -grid.decimals);
   return grid;
 }
 

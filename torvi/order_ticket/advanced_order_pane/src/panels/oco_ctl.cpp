@@ -16,7 +16,7 @@ using namespace panel_ids;
 namespace {
 
 constexpr std::initializer_list<UINT> kZoomedControls = {kOcoGroup,      kOcoStopLabel, kOcoStopEdit,  kOcoReference,
-                                                        kOcoTolerLabel, kOcoTolerEdit, kOcoTolerPrice};
+                                                         kOcoTolerLabel, kOcoTolerEdit, kOcoTolerPrice};
 
 CString Fraction(double price, int ticks_per_point, int decimals, bool show_zero) {
   return CString(CConfigData::GetInstance()->DoubleToFraction(price, ticks_per_point, decimals, show_zero));

@@ -141,9 +141,8 @@ HBRUSH PanelCtlColor(CDC* dc, UINT ctl_color, CBrush& brush, bool transparent_bu
 
 bool CheckPriceSign(CWnd* panel, const CString& symbol, double price) {
   if (symbol.IsEmpty() || !(price < 0)) return true;
-  const auto detail = SymbolDetailFromDBProvider::CreateInstance()->GetSymbolDetail(
-      win32::WideToMultiByte(std::u16string_view(symbol.GetString(), static_cast<std::size_t>(symbol.GetLength())),
-                             CP_ACP));
+  const auto detail = SymbolDetailFromDBProvider::CreateInstance()->GetSymbolDetail(win32::WideToMultiByte(
+      std::u16string_view(symbol.GetString(), static_cast<std::size_t>(symbol.GetLength())), CP_ACP));
   if (detail == nullptr || detail->IsSpreads()) return true;
   ShowPanelMessage(panel, adv_order_ids::kMinusPriceText);
   return false;

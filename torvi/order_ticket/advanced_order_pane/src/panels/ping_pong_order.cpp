@@ -14,7 +14,7 @@ using namespace panel_ids;
 namespace {
 
 constexpr std::initializer_list<UINT> kZoomedControls = {kPingPongGroup, kPingPongPriceLabel, kPingPongPriceEdit,
-                                                        kPingPongReference};
+                                                         kPingPongReference};
 
 }  // namespace
 

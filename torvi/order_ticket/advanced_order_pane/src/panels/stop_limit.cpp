@@ -67,9 +67,7 @@ void CStopLimit::ResetPanel() {
   if (GetSafeHwnd() != nullptr) UpdateData(FALSE);
 }
 
-double CStopLimit::ParsedText() const {
-  return WStringToDoubleNoCommas(std::u16string(m_strPriceText.GetString()));
-}
+double CStopLimit::ParsedText() const { return WStringToDoubleNoCommas(std::u16string(m_strPriceText.GetString())); }
 
 bool CStopLimit::CheckInput() {
   UpdateData(TRUE);
@@ -81,7 +79,8 @@ bool CStopLimit::CheckInput() {
 
 void CStopLimit::SetLang(int /*language*/) {
   if (GetSafeHwnd() == nullptr) return;
-  adv_order_panels::ApplyFixedTexts(this, {{kStopLimitGroup, kStopLimitTitleText}, {kStopLimitLabel, kStopLimitLabelText}});
+  adv_order_panels::ApplyFixedTexts(this,
+                                    {{kStopLimitGroup, kStopLimitTitleText}, {kStopLimitLabel, kStopLimitLabelText}});
   Invalidate();
 }
 

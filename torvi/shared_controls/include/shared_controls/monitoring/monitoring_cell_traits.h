@@ -48,8 +48,7 @@ class CGridColumnTraitColorNFText : public CGridColumnTraitText {
   // The colour code of a row: -1, or 0 to 2 (see above).
   using ColorCallback = int (*)(const int& row, void* userData);
 
-  CGridColumnTraitColorNFText(void* userData, ColorCallback callback)
-      : m_pUserData(userData), m_pCallback(callback) {}
+  CGridColumnTraitColorNFText(void* userData, ColorCallback callback) : m_pUserData(userData), m_pCallback(callback) {}
 
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
 

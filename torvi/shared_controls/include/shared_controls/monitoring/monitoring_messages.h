@@ -3,8 +3,8 @@
 #ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_MONITORING_MESSAGES_H_
 #define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_MONITORING_MESSAGES_H_
 
-#include "win32/types.h"
 #include "win32/message.h"
+#include "win32/types.h"
 
 // A header click with the click notice on: wParam 0, lParam MAKELONG(column, control ID).
 inline constexpr UINT WM_LIST_HEADER_CLICKED = WM_USER + 0x7531;

@@ -9,8 +9,8 @@
 //
 // The record comes from the registry or from a layout file, so it is outside input. The
 // reader takes only classes derived from CRCPaneDialog or CRCDockablePane, or the chart pane
-// library's K-line panes (CKChartPaneBase), that can be made by name, and checks the class before it makes an object of it. The list ends at the
-// first entry it cannot use: a short or damaged record, an unknown or foreign class, a
+// library's K-line panes (CKChartPaneBase), that can be made by name, and checks the class before it makes an object of
+// it. The list ends at the first entry it cannot use: a short or damaged record, an unknown or foreign class, a
 // reference back to an earlier object, or a pane whose own record fails to read; the
 // entries before it are kept, nothing after it is read, and the objects of the failing
 // entry are freed. The panes read have no windows yet. UI thread.

@@ -40,9 +40,7 @@ class CTrvArray : public TrvArrayCore<TYPE, true> {
   virtual int Append(const CTrvArray& src) { return Core::Append(src); }
   virtual void Copy(const CTrvArray& src) { Core::Copy(src); }
   virtual void InsertAt(int index, CTrvArray* src) { Core::InsertAt(index, src); }
-  virtual void InsertAt(int index, ARG_TYPE value, int count = 1) {
-    Core::InsertAt(index, value, count);
-  }
+  virtual void InsertAt(int index, ARG_TYPE value, int count = 1) { Core::InsertAt(index, value, count); }
   virtual void RemoveAt(int index, int count = 1) { Core::RemoveAt(index, count); }
 
   // Reads `count` elements of a class, each by its own Serialize, after a count the caller

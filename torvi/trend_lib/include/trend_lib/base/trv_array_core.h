@@ -167,9 +167,7 @@ class TrvArrayCore : public Object {
   }
 
   // The raw form of record and number elements, after a count the caller has read.
-  void ReadRaw(CTrvArchive& ar, DWORD count)
-    requires std::is_trivially_copyable_v<T>
-  {
+  void ReadRaw(CTrvArchive& ar, DWORD count) requires std::is_trivially_copyable_v<T> {
     if (!ReadCheckedCount(ar, count, sizeof(T))) return;
     SetSize(static_cast<int>(count));
     const UINT bytes = static_cast<UINT>(count * sizeof(T));

@@ -29,8 +29,7 @@ struct kdata_t {
   DWORD reserved;
 };
 static_assert(sizeof(kdata_t) == 64);
-static_assert(offsetof(kdata_t, date) == 20 && offsetof(kdata_t, open) == 28 &&
-              offsetof(kdata_t, extra1) == 52);
+static_assert(offsetof(kdata_t, date) == 20 && offsetof(kdata_t, open) == 28 && offsetof(kdata_t, extra1) == 52);
 
 // One point of the intraday price line; volume and amount are the day's so far.
 struct minute_t {
@@ -119,10 +118,10 @@ struct basedata_t {
   WCHAR code[16];
   WCHAR domain[32];
   WCHAR province[32];
-  LONG time;   // the report day; written by the importers, not read here
-  DWORD date;  // the report day, day form; the sort key
+  LONG time;        // the report day; written by the importers, not read here
+  DWORD date;       // the report day, day form; the sort key
   LONG reporttype;  // 1 first quarter, 2 half year, 3 third quarter, 4 annual
-  float rate1;  // taken over only when above 1e-6
+  float rate1;      // taken over only when above 1e-6
   float rate2;
   basevalues_t values;
   float anngains_average;

@@ -22,8 +22,7 @@ class CReport : public TrvRecordArray<report_t> {
   // The extremes of those sums over all reports; the maximum is at least 500.
   BOOL GetMMLDMinMaxInfo(double* min, double* max) const;
   // A queue of up to n levels a side built from all the day's reports.
-  BOOL StatBuySellEx(float* sellPrices, float* sellVolumes, float* buyPrices, float* buyVolumes,
-                     int n) const;
+  BOOL StatBuySellEx(float* sellPrices, float* sellVolumes, float* buyPrices, float* buyVolumes, int n) const;
 };
 
 #endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_REPORT_H_

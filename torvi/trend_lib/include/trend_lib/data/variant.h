@@ -15,8 +15,8 @@
 class CStockContainer;
 class CStockInfo;
 
-constexpr UINT SLH_MAX = 79;                   // the last built-in column
-constexpr UINT SLH_USERDEFINE_BEGIN = 10000;   // the first user column
+constexpr UINT SLH_MAX = 79;                  // the last built-in column
+constexpr UINT SLH_USERDEFINE_BEGIN = 10000;  // the first user column
 
 // The column's title; with withParameter, the day count follows the titles of columns 10, 11,
 // 12, 38, 39, 40 and 74 ("涨跌-1日"). Empty for 0, 80-9999 and unknown user columns.

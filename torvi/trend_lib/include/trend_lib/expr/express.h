@@ -78,9 +78,9 @@ class CIndex : public CExpress {
   // and sets missing (when not null). 1.
   virtual BOOL InitParser(CStockInfo& stock, int* missing);
 
-  CTrvDWordArray m_adwVariant;  // the built-in columns the compiled text uses
+  CTrvDWordArray m_adwVariant;       // the built-in columns the compiled text uses
   CTrvStringArray m_astrVariantVar;  // and their variable names
-  BOOL m_bVarMapStale;  // the parser's variables are not those of the columns
+  BOOL m_bVarMapStale;               // the parser's variables are not those of the columns
 };
 
 class CIndexContainer : public CTrvArray<CIndex, CIndex&> {

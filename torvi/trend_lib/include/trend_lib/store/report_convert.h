@@ -24,8 +24,7 @@ BOOL UpdateKDATAByREPORT(kdata_t& kdata, report_t* report);
 BOOL UpdateStockInfoByREPORT(CStockInfo& info, report_t* report);
 // Updates the container's stock of the report's code, or with `add` adds one for a code it
 // lacks. `previous`, when given, receives the stock's former report (all zero for none).
-BOOL UpdateStockContainerByREPORT(CStockContainer& container, report_t* report, BOOL add,
-                                  report_t* previous);
+BOOL UpdateStockContainerByREPORT(CStockContainer& container, report_t* report, BOOL add, report_t* previous);
 // Merges day bars (K type 7 only) into the container's stock of the code, at most the
 // profile's cache days of them. Always 1.
 BOOL UpdateStockContainerByKData(CStockContainer& container, LPCWSTR code, CKData& kdata);

@@ -35,8 +35,8 @@ class CStDatabase : public Object {
   virtual DWORD GetMaxStockNumber();
   virtual int LoadCodetable(CStockContainer& container);
   virtual int StoreCodetable(CStockContainer& container);
-  virtual int LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK callback, void* cookie,
-                             int progressStart, int progressEnd);
+  virtual int LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK callback, void* cookie, int progressStart,
+                             int progressEnd);
   virtual int LoadBasetable(CStockContainer& container);
   virtual int StoreBasetable(CStockContainer& container);
   virtual int LoadBaseText(CStock* stock);
@@ -98,8 +98,8 @@ class CStDatabase : public Object {
   // 1990-12-19 00:00:00 in the exchange's zone.
   static CTrvTime GetTimeInitial();
   // Appends a K file's records to an exchange file; comes with the outside programs' stores.
-  static int AppendToTyData(LPCWSTR code, LPCWSTR name, int kType, LPCWSTR sourceFile,
-                            LPCWSTR targetFile, CTrvTime from, CTrvTime to);
+  static int AppendToTyData(LPCWSTR code, LPCWSTR name, int kType, LPCWSTR sourceFile, LPCWSTR targetFile,
+                            CTrvTime from, CTrvTime to);
 
  protected:
   BOOL IsReady() const;

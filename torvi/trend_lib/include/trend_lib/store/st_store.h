@@ -37,8 +37,8 @@ class IStStore {
   virtual DWORD GetMaxStockNumber() = 0;
   virtual int LoadCodetable(CStockContainer& container) = 0;
   virtual int StoreCodetable(CStockContainer& container) = 0;
-  virtual int LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK callback, void* cookie,
-                             int progressStart, int progressEnd) = 0;
+  virtual int LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK callback, void* cookie, int progressStart,
+                             int progressEnd) = 0;
   virtual int LoadBasetable(CStockContainer& container) = 0;
   virtual int StoreBasetable(CStockContainer& container) = 0;
   virtual int LoadBaseText(CStock* stock) = 0;

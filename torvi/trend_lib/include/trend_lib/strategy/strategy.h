@@ -49,8 +49,8 @@ class CTechStock {
   BOOL GetCloseDiffPercent(CTrvTime t, double* out) const;
 
   CStockInfo m_info;
-  CKData m_kdata;      // at the operations' K type
-  CKData m_kdataLong;  // at the long-trend K type
+  CKData m_kdata;            // at the operations' K type
+  CKData m_kdataLong;        // at the long-trend K type
   CTrvPtrArray m_techs;      // CTechnique*, the buy techniques
   CTrvPtrArray m_techsLong;  // CTechnique*, the long-trend techniques
   int m_bAutoDelete;
@@ -75,8 +75,8 @@ class CTechStockContainer : public CTrvArray<CTechStock, const CTechStock&> {
 
   BOOL GetShouldBuyShare(CTechStock& stock, CTrvTime t, double cash, const CRateParam& rates, const COpParam& op,
                          int heldCount, CTrvTime* next, unsigned long* share, double* price);
-  BOOL GetShouldSellShare(CTechStock& stock, CTrvTime t, const stockown_t& holding, const COpParam& op,
-                          CTrvTime* next, unsigned long* share, double* price);
+  BOOL GetShouldSellShare(CTechStock& stock, CTrvTime t, const stockown_t& holding, const COpParam& op, CTrvTime* next,
+                          unsigned long* share, double* price);
   BOOL GetClosePrice(LPCWSTR code, CTrvTime t, double* out) const;
   BOOL GetSumAsset(CTrvTime t, const CStockOwnContainer& holdings, double* out) const;
   BOOL GetNextExistTradeTime(CTrvTime t, CTrvTime& next) const;

@@ -63,7 +63,8 @@ struct assetserial_t {
 static_assert(sizeof(stockown_t) == 72 && offsetof(stockown_t, buyPrice) == 20 && offsetof(stockown_t, market) == 28);
 static_assert(sizeof(oprecord_t) == 100 && offsetof(oprecord_t, price) == 28 && offsetof(oprecord_t, viewed) == 44 &&
               offsetof(oprecord_t, market) == 48);
-static_assert(sizeof(assetserial_t) == 52 && offsetof(assetserial_t, asset) == 4 && offsetof(assetserial_t, cash) == 12);
+static_assert(sizeof(assetserial_t) == 52 && offsetof(assetserial_t, asset) == 4 &&
+              offsetof(assetserial_t, cash) == 12);
 
 // Copies code into a record's 8-unit field: 0 (the field emptied) when code is null or does not
 // fit with its terminator.
@@ -79,11 +80,11 @@ class CRateParam {
   // The rate of the stock's type; 0 for a kind without one.
   double GetRate(const CStockInfo& info) const;
 
-  double m_dShaa;   // Shanghai A shares and index
-  double m_dShab;   // Shanghai B shares
+  double m_dShaa;  // Shanghai A shares and index
+  double m_dShab;  // Shanghai B shares
   double m_dShafund;
-  double m_dSzna;   // Shenzhen A shares and index
-  double m_dSznb;   // Shenzhen B shares
+  double m_dSzna;  // Shenzhen A shares and index
+  double m_dSznb;  // Shenzhen B shares
   double m_dSznfund;
 };
 
@@ -111,16 +112,16 @@ class COpParam {
 
   int m_nKType;
   int m_nMaindataType;
-  int m_nBuyLogic;       // 1 every technique must agree, 2 any one suffices
-  int m_nBuyLimit;       // the intensity threshold
-  double m_dBuyMulti;    // applied to the close
+  int m_nBuyLogic;     // 1 every technique must agree, 2 any one suffices
+  int m_nBuyLimit;     // the intensity threshold
+  double m_dBuyMulti;  // applied to the close
   int m_nSellLogic;
   int m_nSellLimit;
   double m_dSellMulti;
   CTrvTimeContainer m_atmBegin;  // the time zones, paired by index
   CTrvTimeContainer m_atmEnd;
-  int m_nStartAmount;    // the initial cash
-  int m_nStoreDiv;       // the most stocks held at once
+  int m_nStartAmount;  // the initial cash
+  int m_nStoreDiv;     // the most stocks held at once
   int m_bStopLosing;
   int m_bStopProfit;
   double m_dStopLosing;

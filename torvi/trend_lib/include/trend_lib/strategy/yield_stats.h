@@ -10,9 +10,9 @@ class CKData;
 
 int CalculateYieldYear(CKData& kdata, double* yield, double* deviation, long days, int end);
 int CalculateYieldDay(CKData& kdata, double* yield, double* deviation, long days, int end);
-int CalculateBeiteYear(CKData& stock, CKData& index, double indexYield, double indexDeviation, double* beta,
-                       long days, int end);
-int CalculateBeiteDay(CKData& stock, CKData& index, double indexYield, double indexDeviation, double* beta,
-                      long days, int end);
+int CalculateBeiteYear(CKData& stock, CKData& index, double indexYield, double indexDeviation, double* beta, long days,
+                       int end);
+int CalculateBeiteDay(CKData& stock, CKData& index, double indexYield, double indexDeviation, double* beta, long days,
+                      int end);
 
 #endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_YIELD_STATS_H_

@@ -24,8 +24,8 @@ struct CWParameters {
 
 class CCW : public CTechniqueOf<CWParameters> {
  public:
-  using CTechniqueOf::CTechniqueOf;
   using CTechnique::GetMinMaxInfo;
+  using CTechniqueOf::CTechniqueOf;
 
   // The window ending at nEnd (an nEnd outside the series becomes the last bar).
   BOOL GetRange(int& nStart, int& nEnd, CStockInfo& info);
@@ -33,8 +33,8 @@ class CCW : public CTechniqueOf<CWParameters> {
   BOOL CalculateCW(double* pdVolume, int nStart, int nEnd, double dPrice, double dStep);
   // The range of the chip volumes over the price levels dMinPrice, + dStep, ... below
   // dMaxPrice, widened by 1% and at least 3 apart.
-  BOOL GetMinMaxInfo(int nStart, int nEnd, double dMinPrice, double dMaxPrice, double dStep,
-                     double* pdMinVolume, double* pdMaxVolume);
+  BOOL GetMinMaxInfo(int nStart, int nEnd, double dMinPrice, double dMaxPrice, double dStep, double* pdMinVolume,
+                     double* pdMaxVolume);
   // The whole distribution of bars nStart..nEnd; *pdVolPercent is the share of the float
   // the window traded, 0..1.
   BOOL CalculateCW(int nStart, int nEnd, CStockInfo& info, double dStep, CTrvDWordArray& adwPrice,
@@ -42,13 +42,13 @@ class CCW : public CTechniqueOf<CWParameters> {
                    double* pdVolPercent);
   // The distribution of the nDays bars ending at nEnd.
   BOOL CalculateRecentCW(int nEnd, int nDays, CStockInfo& info, double dStep, CTrvDWordArray& adwPrice,
-                         CTrvDWordArray& adwVolume, double* pdMinVolume, double* pdMaxVolume,
-                         double* pdTotalVolume, double* pdVolPercent);
+                         CTrvDWordArray& adwVolume, double* pdMinVolume, double* pdMaxVolume, double* pdTotalVolume,
+                         double* pdVolPercent);
   // The distribution as it stood nDays bars before nEnd; *pdVolPercent is the part of it
   // still held.
   BOOL CalculatePastCW(int nEnd, int nDays, CStockInfo& info, double dStep, CTrvDWordArray& adwPrice,
-                       CTrvDWordArray& adwVolume, double* pdMinVolume, double* pdMaxVolume,
-                       double* pdTotalVolume, double* pdVolPercent);
+                       CTrvDWordArray& adwVolume, double* pdMinVolume, double* pdMaxVolume, double* pdTotalVolume,
+                       double* pdVolPercent);
 
   // The share of chips at or below dPriceSel.
   static BOOL StatGainPercent(double* pdGainPercent, CTrvDWordArray& adwPrice, CTrvDWordArray& adwVolume,

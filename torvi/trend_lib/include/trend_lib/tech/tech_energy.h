@@ -218,8 +218,8 @@ class CVRSI : public CTechniqueOf<VRSIParameters, kRange0To100> {
 // New volume relative strength: the share of volume on bars whose volume grew.
 class CNVRSI : public CVRSI {
  public:
-  using CVRSI::CVRSI;
   using CVRSI::Calculate;
+  using CVRSI::CVRSI;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
 
@@ -230,16 +230,16 @@ struct ADParameters : DaysParameters {
 // Accumulation and distribution over m_nDays.
 class CAD : public CTechniqueOf<ADParameters, kRangeOf1> {
  public:
-  using CTechniqueOf::CTechniqueOf;
   using CTechnique::Calculate;
+  using CTechniqueOf::CTechniqueOf;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
 
 // The cumulative index of one bar: its body against its range, times its volume.
 class CCI : public CTechniqueOf<NoParameters, kRangeOf1> {
  public:
-  using CTechniqueOf::CTechniqueOf;
   using CTechnique::Calculate;
+  using CTechniqueOf::CTechniqueOf;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
 

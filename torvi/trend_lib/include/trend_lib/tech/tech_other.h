@@ -61,8 +61,8 @@ class CHLC : public CTechniqueWithMA<HLCParameters> {
 // The contrarian levels from the bar before: AH, NH, AL and NL.
 class CCDP : public CTechniqueOf<NoParameters, kRangeOf4> {
  public:
-  using CTechniqueOf::CTechniqueOf;
   using CTechnique::Calculate;
+  using CTechniqueOf::CTechniqueOf;
   BOOL Calculate(double* pAH, double* pNH, double* pAL, double* pNL, int nIndex, BOOL bIncremental) override;
 };
 

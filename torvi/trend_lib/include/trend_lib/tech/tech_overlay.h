@@ -104,8 +104,8 @@ class CBOLL : public CTechniqueOf<BOLLParameters, kRangeOf3> {
 // The bar's average price, amount / volume brought into its range.
 class CPV : public CTechniqueOf<NoParameters, kRangeOf1> {
  public:
-  using CTechniqueOf::CTechniqueOf;
   using CTechnique::Calculate;
+  using CTechniqueOf::CTechniqueOf;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
 

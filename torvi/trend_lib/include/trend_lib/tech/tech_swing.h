@@ -44,8 +44,8 @@ struct RParameters : DaysParameters {
 // Williams' %R, 0 to 100.
 class CR : public CTechniqueOf<RParameters, kRange0To100> {
  public:
-  using CTechniqueOf::CTechniqueOf;
   using CTechnique::Calculate;
+  using CTechniqueOf::CTechniqueOf;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
 

@@ -97,10 +97,10 @@ class CTechnique {
   virtual BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax);
   // bIncremental: the outputs hold the values of bar nIndex - 1, from which recursive
   // techniques compute bar nIndex in one step.
-  virtual BOOL Calculate(double* pValue1, double* pValue2, double* pValue3, double* pValue4,
-                         double* pValue5, int nIndex, BOOL bIncremental);
-  virtual BOOL Calculate(double* pValue1, double* pValue2, double* pValue3, double* pValue4,
+  virtual BOOL Calculate(double* pValue1, double* pValue2, double* pValue3, double* pValue4, double* pValue5,
                          int nIndex, BOOL bIncremental);
+  virtual BOOL Calculate(double* pValue1, double* pValue2, double* pValue3, double* pValue4, int nIndex,
+                         BOOL bIncremental);
   virtual BOOL Calculate(double* pValue1, double* pValue2, double* pValue3, int nIndex, BOOL bIncremental);
   virtual BOOL Calculate(double* pValue1, double* pValue2, int nIndex, BOOL bIncremental);
   virtual BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental);
@@ -111,9 +111,7 @@ class CTechnique {
 
   // The parameter validity rules every technique applies.
   static bool IsValidDays(int nDays) { return nDays >= 1 && nDays <= kMaxDays; }
-  static bool IsValidIntensity(int nIntensity) {
-    return nIntensity >= -kMaxIntensity && nIntensity <= kMaxIntensity;
-  }
+  static bool IsValidIntensity(int nIntensity) { return nIntensity >= -kMaxIntensity && nIntensity <= kMaxIntensity; }
   // Non-empty, every element a valid day count.
   static bool IsValidDays(const CTrvDWordArray& adwDays);
 
@@ -132,10 +130,10 @@ class CTechnique {
   // TRUE when the series exists and holds nIndex; the parameters are then valid.
   BOOL PrepareIndex(int nIndex);
 
-  BOOL LoadFromCache(int nIndex, double* p1, double* p2 = nullptr, double* p3 = nullptr,
-                     double* p4 = nullptr, double* p5 = nullptr);
-  BOOL StoreToCache(int nIndex, double* p1, double* p2 = nullptr, double* p3 = nullptr,
-                    double* p4 = nullptr, double* p5 = nullptr);
+  BOOL LoadFromCache(int nIndex, double* p1, double* p2 = nullptr, double* p3 = nullptr, double* p4 = nullptr,
+                     double* p5 = nullptr);
+  BOOL StoreToCache(int nIndex, double* p1, double* p2 = nullptr, double* p3 = nullptr, double* p4 = nullptr,
+                    double* p5 = nullptr);
   // StoreToCache once the series, the index and the parameters are known to be good.
   BOOL WriteCache(int nIndex, double* const* ppValues);
   // The cached values of output k (1-5) by cache slot, null until it is first stored.
@@ -154,11 +152,11 @@ class CTechnique {
 
   // Gates from the technique's range over the nMinMaxDays bars ending at nIndex:
   // low = min + (max - min) x dGateLow, high likewise.
-  BOOL IntensityPrepare(int nIndex, UINT* pnCode, int nMaxDays, int nMinMaxDays, double* pdLow,
-                        double* pdHigh, double dGateLow, double dGateHigh);
+  BOOL IntensityPrepare(int nIndex, UINT* pnCode, int nMaxDays, int nMinMaxDays, double* pdLow, double* pdHigh,
+                        double dGateLow, double dGateHigh);
   // The same on the price range (lowest low, highest high) of the series.
-  BOOL IntensityPreparePrice(int nIndex, UINT* pnCode, int nMaxDays, int nMinMaxDays, double* pdLow,
-                             double* pdHigh, double dGateLow, double dGateHigh);
+  BOOL IntensityPreparePrice(int nIndex, UINT* pnCode, int nMaxDays, int nMinMaxDays, double* pdLow, double* pdHigh,
+                             double dGateLow, double dGateHigh);
   // On cache arrays: the bar's value is a new top (bottom) over nDays bars, and the earlier
   // extreme lies 5 to 30 bars back.
   BOOL IsNewValue(int nIndex, BOOL bTop, int nDays, double* pdValue1, double* pdValue2);
@@ -186,12 +184,12 @@ class CTechnique {
   // The standard signal patterns of the families, on gates over 120 bars.
   // Gated cross: output 1 below the low gate crossing above its average gives nGolden
   // (code 4), above the high gate crossing below it nDead (code 5).
-  int GetGatedCrossSignal(int nIndex, UINT* pnCode, int nMaxDays, double dGateLow, double dGateHigh,
-                          int nGolden, int nDead);
+  int GetGatedCrossSignal(int nIndex, UINT* pnCode, int nMaxDays, double dGateLow, double dGateHigh, int nGolden,
+                          int nDead);
   // Zone: output 1 below the low gate gives nLow with nLowCode, above the high gate nHigh
   // with nHighCode. A failed gate or calculation gives 0.
-  int GetZoneSignal(int nIndex, UINT* pnCode, int nMaxDays, int nMinMaxDays, double dGateLow,
-                    double dGateHigh, int nLow, UINT nLowCode, int nHigh, UINT nHighCode);
+  int GetZoneSignal(int nIndex, UINT* pnCode, int nMaxDays, int nMinMaxDays, double dGateLow, double dGateHigh,
+                    int nLow, UINT nLowCode, int nHigh, UINT nHighCode);
   // Divergence of price against two cache arrays: code 2 with nBottom, code 3 with nTop.
   int GetDivergenceSignal(int nIndex, UINT* pnCode, double* pdValue1, double* pdValue2, int nBottom, int nTop);
   // Output 1 below a fixed level gives nLow with nLowCode, above another nHigh with nHighCode.
@@ -199,17 +197,17 @@ class CTechnique {
                      UINT nHighCode);
   // Output 1 and 2 both below the low gate crossing up (code 4), both above the high gate
   // crossing down (code 5), on the cache arrays of outputs 1 and 2.
-  int GetZoneForkSignal(int nIndex, UINT* pnCode, int nMaxDays, double dGateLow, double dGateHigh,
-                        int nGolden, int nDead);
+  int GetZoneForkSignal(int nIndex, UINT* pnCode, int nMaxDays, double dGateLow, double dGateHigh, int nGolden,
+                        int nDead);
 
   CKData* m_pKData;
-  double* m_pdCache[5];    // output k's value per cache slot (bar index - m_nIndexStart)
+  double* m_pdCache[5];  // output k's value per cache slot (bar index - m_nIndexStart)
   // Per cache slot, bit k set where output k's array holds a value: one byte a bar for all
   // outputs, so that a long series' cache is mostly its values.
   unsigned char* m_pbHasCache;
-  int m_nLength;           // bars the cache covers; 0 = no cache
-  int m_nIndexStart;       // bar of cache slot 0; -1 = no cache
-  int m_nDotCount;         // display hints for the drawing code
+  int m_nLength;      // bars the cache covers; 0 = no cache
+  int m_nIndexStart;  // bar of cache slot 0; -1 = no cache
+  int m_nDotCount;    // display hints for the drawing code
   int m_nAxisLine;
   int m_nLastIntensity;
   UINT m_nLastIntensityCode;

@@ -17,17 +17,14 @@ class CGridColumnManager {
   virtual ~CGridColumnManager() = default;
 
   virtual bool IsHeaderMenuEnabled() { return true; }
-  virtual bool HasColumnEditor(CGridListCtrlEx& /*owner*/, int /*nCol*/, CString& /*title*/) {
-    return false;
-  }
+  virtual bool HasColumnEditor(CGridListCtrlEx& /*owner*/, int /*nCol*/, CString& /*title*/) { return false; }
   virtual void OpenColumnEditor(CGridListCtrlEx& /*owner*/, int /*nCol*/) {}
   virtual bool HasColumnPicker(CGridListCtrlEx& /*owner*/, CString& /*title*/) { return false; }
   virtual void OpenColumnPicker(CGridListCtrlEx& /*owner*/) {}
   virtual BOOL HasColumnsDefault(CGridListCtrlEx& /*owner*/, CString& /*title*/) { return FALSE; }
   virtual void ResetColumnsDefault(CGridListCtrlEx& /*owner*/) {}
   // Fills `profiles` and answers the active one.
-  virtual CString HasColumnProfiles(CGridListCtrlEx& /*owner*/, CStringArray& /*profiles*/,
-                                    CString& /*title*/) {
+  virtual CString HasColumnProfiles(CGridListCtrlEx& /*owner*/, CStringArray& /*profiles*/, CString& /*title*/) {
     return CString();
   }
   virtual void SwichColumnProfile(CGridListCtrlEx& /*owner*/, const CString& /*profile*/) {}

@@ -33,8 +33,7 @@ class CGridColumnManagerProfile : public CGridColumnManager {
 
   BOOL HasColumnsDefault(CGridListCtrlEx& owner, CString& title) override;
   void ResetColumnsDefault(CGridListCtrlEx& owner) override;
-  CString HasColumnProfiles(CGridListCtrlEx& owner, CStringArray& profiles,
-                            CString& title) override;
+  CString HasColumnProfiles(CGridListCtrlEx& owner, CStringArray& profiles, CString& title) override;
   void SwichColumnProfile(CGridListCtrlEx& owner, const CString& profile) override;
   void OnColumnSetup(CGridListCtrlEx& owner) override;
   void OnOwnerKillFocus(CGridListCtrlEx& owner) override;
@@ -61,8 +60,8 @@ class CGridColumnManagerProfile : public CGridColumnManager {
 
  private:
   // Places the stored columns from the right; answers the first position not filled.
-  int PlaceStoredColumns(CGridListCtrlEx& owner, CGridColumnConfig& config, int visibleCount,
-                         std::vector<int>& order, std::vector<bool>& placed);
+  int PlaceStoredColumns(CGridListCtrlEx& owner, CGridColumnConfig& config, int visibleCount, std::vector<int>& order,
+                         std::vector<bool>& placed);
 };
 
 #endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_MANAGER_PROFILE_H_

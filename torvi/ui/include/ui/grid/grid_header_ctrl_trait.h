@@ -29,8 +29,7 @@ class CGridHeaderCtrlTrait {
 
   bool IsSortable() const { return sortable; }
 
-  virtual void OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed,
-                          BOOL bHighlighted);
+  virtual void OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed, BOOL bHighlighted);
   // Whether the click opens the trait's editor rather than reaching the header.
   virtual BOOL OnClickEditStart(CGridHeaderCtrl& header, int nCol, CPoint point);
   // The editor window to show, or null.
@@ -45,10 +44,9 @@ class CGridHeaderCtrlTrait {
   virtual void OnResetListCtrl();
   // The heading's text width and 10 pixels.
   virtual int GetColumnWidthAuto(CGridHeaderCtrl& header, int nCol) const;
-  virtual void OnDrawHeaderCtrlBorder(CGridHeaderCtrl& header, CDC* pDC, CRect& rect,
-                                      BOOL bPressed, BOOL bHighlighted) const;
-  virtual void OnDrawLableText(CGridHeaderCtrl& header, CDC* pDC, const CString& text,
-                               CRect& rect) const;
+  virtual void OnDrawHeaderCtrlBorder(CGridHeaderCtrl& header, CDC* pDC, CRect& rect, BOOL bPressed,
+                                      BOOL bHighlighted) const;
+  virtual void OnDrawLableText(CGridHeaderCtrl& header, CDC* pDC, const CString& text, CRect& rect) const;
 
   bool sortable = true;
 };

@@ -23,12 +23,10 @@ class CGridHeaderCtrlTraitText : public CGridHeaderCtrlTrait {
   // An "Arial" font of nPointSize tenths of a point, unless the font-size preference is 0.
   void CreatePaintViewHeaderFont(int nPointSize);
 
-  void OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed,
-                  BOOL bHighlighted) override;
+  void OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed, BOOL bHighlighted) override;
   void OnDrawHeaderCtrlBorder(CGridHeaderCtrl& header, CDC* pDC, CRect& rect, BOOL bPressed,
                               BOOL bHighlighted) const override;
-  void OnDrawLableText(CGridHeaderCtrl& header, CDC* pDC, const CString& text,
-                       CRect& rect) const override;
+  void OnDrawLableText(CGridHeaderCtrl& header, CDC* pDC, const CString& text, CRect& rect) const override;
 
  protected:
   COLORREF m_TextColor = static_cast<COLORREF>(-1);

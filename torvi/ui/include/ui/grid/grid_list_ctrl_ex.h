@@ -79,9 +79,8 @@ class CGridListCtrlEx : public CListCtrl {
   // without a header.
   virtual int InsertHiddenLabelColumn();
   // Takes ownership of both traits (also on failure). The new index, or -1.
-  virtual int InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat, int nWidth,
-                                int nSubItem, CGridColumnTrait* pTrait,
-                                CGridHeaderCtrlTrait* pHeaderTrait = nullptr);
+  virtual int InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat, int nWidth, int nSubItem,
+                                CGridColumnTrait* pTrait, CGridHeaderCtrlTrait* pHeaderTrait = nullptr);
   int GetColumnCount() const;
   CString GetColumnHeading(int nCol) const;
   BOOL SetColumnHeading(int nCol, const CString& heading);
@@ -104,8 +103,7 @@ class CGridListCtrlEx : public CListCtrl {
   // index. False for an always-hidden column to show or an always-visible one to hide.
   virtual BOOL ShowColumn(int nCol, BOOL bShow);
   // Column -1: every column. False while the fit-columns preference is off.
-  virtual BOOL SetColumnWidthAuto(int nCol = -1, BOOL bIncludeHeader = FALSE,
-                                  BOOL bMaxColWidth = FALSE);
+  virtual BOOL SetColumnWidthAuto(int nCol = -1, BOOL bIncludeHeader = FALSE, BOOL bMaxColWidth = FALSE);
   // Fits the widths to the rows in view. Unless forced, only while the fit-columns
   // preference is on, and only growing.
   void FitAllColumns(BOOL bForce);
@@ -237,8 +235,7 @@ class CGridListCtrlEx : public CListCtrl {
   void AppendHeaderMenu(CMenu& menu, int nCol, HeaderMenuLayout& layout);
   // Acts on a command of AppendHeaderMenu; false for any other. `fitAfterHide`: refit also
   // after a column was hidden, not only after one was shown.
-  bool OnHeaderMenuCommand(int command, int nCol, const HeaderMenuLayout& layout,
-                           bool fitAfterHide);
+  bool OnHeaderMenuCommand(int command, int nCol, const HeaderMenuLayout& layout, bool fitAfterHide);
   // One entry per column among the first 7 that may be hidden and shown, checked when
   // visible, with command offset + column. Answers the column trait count.
   int InternalColumnPicker(CMenu& menu, int offset);

@@ -22,8 +22,8 @@ class CGridListCtrlGroups : public CGridListCtrlEx {
   CGridListCtrlGroups();
 
   // The list's answer (the group's index, or -1).
-  virtual LRESULT InsertGroupHeader(int nIndex, int nGroupId, const CString& strHeader,
-                                    DWORD dwState = 0, DWORD dwAlign = 0);
+  virtual LRESULT InsertGroupHeader(int nIndex, int nGroupId, const CString& strHeader, DWORD dwState = 0,
+                                    DWORD dwAlign = 0);
   virtual CString GetGroupHeader(int nGroupId);
   virtual int GetRowGroupId(int nRow);
   virtual BOOL SetRowGroupId(int nRow, int nGroupId);

@@ -18,8 +18,7 @@ class CGridRowTraitVisitor {
 class CGridRowTrait {
  public:
   virtual ~CGridRowTrait() = default;
-  virtual void OnCustomDraw(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* /*pLVCD*/,
-                            LRESULT* /*pResult*/) {}
+  virtual void OnCustomDraw(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* /*pLVCD*/, LRESULT* /*pResult*/) {}
   virtual void Accept(CGridRowTraitVisitor& /*visitor*/) {}
 };
 

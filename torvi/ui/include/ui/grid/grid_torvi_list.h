@@ -27,8 +27,7 @@ class CGridTorviList : public CGridListCtrlGroups {
   // Each answers the new row, or -1 when the list refused it (the index unchanged).
   int InsertItem(int nItem, LPCWSTR key);
   int InsertItem(int nItem, LPCWSTR key, int nImage);
-  int InsertItem(UINT nMask, int nItem, LPCWSTR key, UINT nState, UINT nStateMask,
-                 int nImage, LPARAM lParam);
+  int InsertItem(UINT nMask, int nItem, LPCWSTR key, UINT nState, UINT nStateMask, int nImage, LPARAM lParam);
   // The item's text is its key.
   int InsertItem(const LVITEMW* pItem);
 

@@ -52,9 +52,8 @@ class CMultiHeadList : public CMultipurposeGridListCtrl {
   int InsertParentColumn(int nParentID, LPCWSTR caption);
   // The next sub-column under the parent; -1 (nothing inserted, the traits deleted) for an
   // unknown parent. Takes the traits and the sorter.
-  int AddSubColumn(int nParentID, LPCWSTR title, int nFormat, int nWidth,
-                   CGridColumnTrait* pColumnTrait, CGridHeaderCtrlTrait* pHeaderTrait,
-                   CGridSorter* pSorter);
+  int AddSubColumn(int nParentID, LPCWSTR title, int nFormat, int nWidth, CGridColumnTrait* pColumnTrait,
+                   CGridHeaderCtrlTrait* pHeaderTrait, CGridSorter* pSorter);
   // 1, or 0 for an unknown parent.
   int SetParentColumnText(const int& nParentID, const CString& caption);
   CGridHeaderCtrl* GetGridHeaderCtrl() override { return &m_ParentHeader; }

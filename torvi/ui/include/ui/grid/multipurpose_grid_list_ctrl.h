@@ -50,12 +50,10 @@ class CMultipurposeGridListCtrl : public CGridListCtrlEx {
   using CGridListCtrlEx::InsertColumnTrait;
   // The header trait's filter and the sorter (given, or the header trait's) go to the mode
   // for the column.
-  virtual int InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat, int nWidth,
-                                int nSubItem, CGridColumnTrait* pTrait,
-                                CGridHeaderCtrlTrait* pHeaderTrait, CGridSorter* pSorter);
-  int InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat, int nWidth,
-                        int nSubItem, CGridColumnTrait* pTrait,
-                        CGridHeaderCtrlTrait* pHeaderTrait = nullptr) override;
+  virtual int InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat, int nWidth, int nSubItem,
+                                CGridColumnTrait* pTrait, CGridHeaderCtrlTrait* pHeaderTrait, CGridSorter* pSorter);
+  int InsertColumnTrait(int nCol, LPCWSTR pszColumnHeading, int nFormat, int nWidth, int nSubItem,
+                        CGridColumnTrait* pTrait, CGridHeaderCtrlTrait* pHeaderTrait = nullptr) override;
 
   // Forwarded to the mode.
   virtual void ProcessTask(boost::shared_ptr<CTask> task);

@@ -14,8 +14,7 @@ class CTypeFilterTaskCreatorInterface {
  public:
   virtual void CreateGetTypeListTask(CMultipurposeGridListCtrl* grid, int nCol,
                                      boost::function<void(GridTypeList)> onList) = 0;
-  virtual void CreateTypeChangeTask(CMultipurposeGridListCtrl* grid, int nCol, int nIndex,
-                                    int nCheck) = 0;
+  virtual void CreateTypeChangeTask(CMultipurposeGridListCtrl* grid, int nCol, int nIndex, int nCheck) = 0;
   virtual void CreateTypeChangeAllTask(CMultipurposeGridListCtrl* grid, int nCol, int nCheck) = 0;
   virtual ~CTypeFilterTaskCreatorInterface() = default;
 };
@@ -24,8 +23,7 @@ class CTypeFilterTaskCreator : public CTypeFilterTaskCreatorInterface {
  public:
   void CreateGetTypeListTask(CMultipurposeGridListCtrl* grid, int nCol,
                              boost::function<void(GridTypeList)> onList) override;
-  void CreateTypeChangeTask(CMultipurposeGridListCtrl* grid, int nCol, int nIndex,
-                            int nCheck) override;
+  void CreateTypeChangeTask(CMultipurposeGridListCtrl* grid, int nCol, int nIndex, int nCheck) override;
   void CreateTypeChangeAllTask(CMultipurposeGridListCtrl* grid, int nCol, int nCheck) override;
 };
 

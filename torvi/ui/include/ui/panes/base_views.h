@@ -49,7 +49,6 @@ class CBaseTabView : public CTabView, public CBaseRegAndReq {
   using CTabView::SetFont;
 
  protected:
-
   CLangTextReload m_langTexts;
 
   DECLARE_MESSAGE_MAP()

@@ -10,8 +10,7 @@
 // magnitude below 1e-7; otherwise fixed-point with `decimals` (held to 0-15), with "," every
 // three digits before the point when `separators`. A value whose printed digits are all 0
 // shows without its minus sign, so -0.004 at 2 decimals reads 0.00 and -0.007 reads -0.01.
-std::u16string FormatDoubleString(std::u16string& out, double value, int decimals, bool show_zero,
-                                  bool separators);
+std::u16string FormatDoubleString(std::u16string& out, double value, int decimals, bool show_zero, bool separators);
 // The flag as both show-zero and separators.
 std::u16string FormatDoubleString(std::u16string& out, double value, int decimals, bool flag);
 // The same without an out-parameter.

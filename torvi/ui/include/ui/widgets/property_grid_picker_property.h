@@ -20,8 +20,8 @@ class PropertyGridPickerProperty : public PropertyGridProperty {
   PropertyGridPickerProperty(const CString& name, COleDateTime* value) : name_(name), value_(value) {}
   // The name and the picker of `style` (with `format` unless empty) in `valueRect`, set to
   // the bound value.
-  void CreatePicker(CWnd* parent, const CRect& nameRect, int nameId, const CRect& valueRect, int valueId,
-                    DWORD style, const CString& format);
+  void CreatePicker(CWnd* parent, const CRect& nameRect, int nameId, const CRect& valueRect, int valueId, DWORD style,
+                    const CString& format);
 
   CStatic* prop_name_wnd_ = nullptr;
   CDateTimeCtrl* prop_date_ctrl_ = nullptr;

@@ -25,8 +25,7 @@ class CSpinButtonCtrl;
 class PropertyGridProperty {
  public:
   virtual ~PropertyGridProperty() = default;
-  virtual void CreatePropertyWnd(CWnd* parent, CRect nameRect, int nameId, CRect valueRect,
-                                 int valueId) = 0;
+  virtual void CreatePropertyWnd(CWnd* parent, CRect nameRect, int nameId, CRect valueRect, int valueId) = 0;
   // Writes the edited value back (unless discarding), then destroys the controls.
   virtual void DestoryWindow() = 0;
   virtual bool IsPropertyChange() const = 0;
@@ -79,8 +78,7 @@ class PropertyGridTextProperty : public PropertyGridProperty {
 
 class PropertyGridPriceProperty : public PropertyGridProperty {
  public:
-  PropertyGridPriceProperty(const CString& name, int decimalPlaces, int ticksPerPoint, double tickSize,
-                            double* value);
+  PropertyGridPriceProperty(const CString& name, int decimalPlaces, int ticksPerPoint, double tickSize, double* value);
 
   void CreatePropertyWnd(CWnd* parent, CRect nameRect, int nameId, CRect valueRect, int valueId) override;
   void DestoryWindow() override;

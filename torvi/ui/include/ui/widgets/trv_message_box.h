@@ -34,8 +34,8 @@ int TrvMessageBox(CWnd* pOwner, LPCWSTR lpszTitle, LPCWSTR lpszText, LPCWSTR lps
 // The box with a quantity entry, always modal; the text only with a title. CONFIRM is
 // enabled while the quantity is not 0. nQuantity gets the quantity when the user
 // confirmed, else 0.
-int QuoteMessageBox(int& nQuantity, CWnd* pOwner, LPCWSTR lpszTitle, LPCWSTR lpszText, LPCWSTR lpszIcon,
-                    CSize size, UINT nType);
+int QuoteMessageBox(int& nQuantity, CWnd* pOwner, LPCWSTR lpszTitle, LPCWSTR lpszText, LPCWSTR lpszIcon, CSize size,
+                    UINT nType);
 
 // A small modeless prompt without a parent window; it closes when the user closes it.
 // The arguments are not shown.

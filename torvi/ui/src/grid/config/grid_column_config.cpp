@@ -23,9 +23,7 @@ int LeadingInt(const CString& text) {
 
 }  // namespace
 
-CString CGridColumnConfig::ConvertBoolSetting(bool value) const {
-  return value ? CString(u"TRUE") : CString(u"FALSE");
-}
+CString CGridColumnConfig::ConvertBoolSetting(bool value) const { return value ? CString(u"TRUE") : CString(u"FALSE"); }
 
 CString CGridColumnConfig::ConvertIntSetting(int value) const {
   CString text;
@@ -41,8 +39,7 @@ CString CGridColumnConfig::ConvertFloatSetting(double value, int decimals) const
   return text;
 }
 
-CString CGridColumnConfig::ConvertArraySetting(const CArray<int, int>& values,
-                                               const CString& delimiter) const {
+CString CGridColumnConfig::ConvertArraySetting(const CArray<int, int>& values, const CString& delimiter) const {
   CString text;
   for (INT_PTR i = 0; i < values.GetSize(); ++i) {
     if (i > 0) text += delimiter;
@@ -51,8 +48,7 @@ CString CGridColumnConfig::ConvertArraySetting(const CArray<int, int>& values,
   return text;
 }
 
-CString CGridColumnConfig::ConvertArraySetting(const CStringArray& values,
-                                               const CString& delimiter) const {
+CString CGridColumnConfig::ConvertArraySetting(const CStringArray& values, const CString& delimiter) const {
   CString text;
   for (INT_PTR i = 0; i < values.GetSize(); ++i) {
     if (i > 0) text += delimiter;
@@ -63,18 +59,17 @@ CString CGridColumnConfig::ConvertArraySetting(const CStringArray& values,
 
 CString CGridColumnConfig::ConvertLogFontSetting(const LOGFONTW& font) const {
   CString text;
-  text.Format(u"%s, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d", font.lfFaceName,
-              static_cast<int>(font.lfHeight), static_cast<int>(font.lfWidth),
-              static_cast<int>(font.lfEscapement), static_cast<int>(font.lfOrientation),
-              static_cast<int>(font.lfWeight), font.lfItalic, font.lfUnderline, font.lfStrikeOut,
-              font.lfCharSet, font.lfOutPrecision, font.lfQuality, font.lfPitchAndFamily);
+  text.Format(u"%s, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d", font.lfFaceName, static_cast<int>(font.lfHeight),
+              static_cast<int>(font.lfWidth), static_cast<int>(font.lfEscapement), static_cast<int>(font.lfOrientation),
+              static_cast<int>(font.lfWeight), font.lfItalic, font.lfUnderline, font.lfStrikeOut, font.lfCharSet,
+              font.lfOutPrecision, font.lfQuality, font.lfPitchAndFamily);
   return text;
 }
 
 CString CGridColumnConfig::ConvertRectSetting(const RECT& rect) const {
   CString text;
-  text.Format(u"%d, %d, %d, %d", static_cast<int>(rect.left), static_cast<int>(rect.top),
-              static_cast<int>(rect.right), static_cast<int>(rect.bottom));
+  text.Format(u"%d, %d, %d, %d", static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right),
+              static_cast<int>(rect.bottom));
   return text;
 }
 
@@ -84,8 +79,7 @@ CString CGridColumnConfig::ConvertColorSetting(COLORREF color) const {
   return text;
 }
 
-void CGridColumnConfig::SplitArraySetting(const CString& text, CStringArray& values,
-                                          const CString& delimiter) const {
+void CGridColumnConfig::SplitArraySetting(const CString& text, CStringArray& values, const CString& delimiter) const {
   if (text.IsEmpty()) return;
   if (delimiter.IsEmpty()) {
     values.Add(text);
@@ -148,8 +142,7 @@ CRect CGridColumnConfig::GetRectSetting(const CString& key, const CRect& defval)
   CStringArray parts;
   SplitArraySetting(GetSetting(key, ConvertRectSetting(defval)), parts, u", ");
   if (parts.GetSize() != 4) return defval;
-  return CRect(LeadingInt(parts[0]), LeadingInt(parts[1]), LeadingInt(parts[2]),
-               LeadingInt(parts[3]));
+  return CRect(LeadingInt(parts[0]), LeadingInt(parts[1]), LeadingInt(parts[2]), LeadingInt(parts[3]));
 }
 
 COLORREF CGridColumnConfig::GetColorSetting(const CString& key, COLORREF defval) const {
@@ -159,15 +152,13 @@ COLORREF CGridColumnConfig::GetColorSetting(const CString& key, COLORREF defval)
   return RGB(LeadingInt(parts[0]), LeadingInt(parts[1]), LeadingInt(parts[2]));
 }
 
-void CGridColumnConfig::GetArraySetting(const CString& key, CArray<int, int>& values,
-                                        const CString& delimiter) const {
+void CGridColumnConfig::GetArraySetting(const CString& key, CArray<int, int>& values, const CString& delimiter) const {
   CStringArray parts;
   SplitArraySetting(GetSetting(key), parts, delimiter);
   for (INT_PTR i = 0; i < parts.GetSize(); ++i) values.Add(LeadingInt(parts[i]));
 }
 
-void CGridColumnConfig::GetArraySetting(const CString& key, CStringArray& values,
-                                        const CString& delimiter) const {
+void CGridColumnConfig::GetArraySetting(const CString& key, CStringArray& values, const CString& delimiter) const {
   SplitArraySetting(GetSetting(key), values, delimiter);
 }
 
@@ -175,25 +166,19 @@ void CGridColumnConfig::SetSetting(const CString& key, const CString& value) {
   WriteSetting(GetSectionName(), key, value);
 }
 
-void CGridColumnConfig::SetBoolSetting(const CString& key, bool value) {
-  SetSetting(key, ConvertBoolSetting(value));
-}
+void CGridColumnConfig::SetBoolSetting(const CString& key, bool value) { SetSetting(key, ConvertBoolSetting(value)); }
 
-void CGridColumnConfig::SetIntSetting(const CString& key, int value) {
-  SetSetting(key, ConvertIntSetting(value));
-}
+void CGridColumnConfig::SetIntSetting(const CString& key, int value) { SetSetting(key, ConvertIntSetting(value)); }
 
 void CGridColumnConfig::SetFloatSetting(const CString& key, double value, int decimals) {
   SetSetting(key, ConvertFloatSetting(value, decimals));
 }
 
-void CGridColumnConfig::SetArraySetting(const CString& key, const CArray<int, int>& values,
-                                        const CString& delimiter) {
+void CGridColumnConfig::SetArraySetting(const CString& key, const CArray<int, int>& values, const CString& delimiter) {
   SetSetting(key, ConvertArraySetting(values, delimiter));
 }
 
-void CGridColumnConfig::SetArraySetting(const CString& key, const CStringArray& values,
-                                        const CString& delimiter) {
+void CGridColumnConfig::SetArraySetting(const CString& key, const CStringArray& values, const CString& delimiter) {
   SetSetting(key, ConvertArraySetting(values, delimiter));
 }
 

@@ -1,14 +1,12 @@
 #include "ui/grid/config/grid_column_config_default.h"
 
-CString CGridColumnConfigDefault::CGridColumnConfigLocal::ReadSetting(const CString& /*section*/,
-                                                                      const CString& key,
+CString CGridColumnConfigDefault::CGridColumnConfigLocal::ReadSetting(const CString& /*section*/, const CString& key,
                                                                       const CString& defval) const {
   const int index = m_Settings.FindKey(key);
   return index < 0 ? defval : m_Settings.GetValueAt(index);
 }
 
-void CGridColumnConfigDefault::CGridColumnConfigLocal::WriteSetting(const CString& /*section*/,
-                                                                    const CString& key,
+void CGridColumnConfigDefault::CGridColumnConfigLocal::WriteSetting(const CString& /*section*/, const CString& key,
                                                                     const CString& value) {
   const int index = m_Settings.FindKey(key);
   if (index < 0) {

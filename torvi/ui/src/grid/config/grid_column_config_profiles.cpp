@@ -36,8 +36,7 @@ void CGridColumnConfigProfiles::RemoveCurrentConfig() {
   if (!active.IsEmpty()) WriteSetting(m_ViewName, kActiveProfileKey, active);
 }
 
-void CGridColumnConfigProfiles::SplitSectionName(const CString& section, CString& view,
-                                                 CString& profile) const {
+void CGridColumnConfigProfiles::SplitSectionName(const CString& section, CString& view, CString& profile) const {
   const int joint = section.Find(kSectionJoint, 1);
   if (joint > 0 && section.Left(joint) == m_ViewName) {
     profile = section.Mid(joint + kSectionJoint.GetLength());
@@ -45,14 +44,12 @@ void CGridColumnConfigProfiles::SplitSectionName(const CString& section, CString
   view = m_ViewName;
 }
 
-CString CGridColumnConfigProfiles::JoinSectionName(const CString& view,
-                                                   const CString& profile) const {
+CString CGridColumnConfigProfiles::JoinSectionName(const CString& view, const CString& profile) const {
   return profile.IsEmpty() ? view : view + kSectionJoint + profile;
 }
 
 void CGridColumnConfigProfiles::GetProfiles(CStringArray& profiles) const {
-  SplitArraySetting(ReadSetting(m_ViewName, kCurrentProfilesKey, CString()), profiles,
-                    kProfileDelimiter);
+  SplitArraySetting(ReadSetting(m_ViewName, kCurrentProfilesKey, CString()), profiles, kProfileDelimiter);
 }
 
 CString CGridColumnConfigProfiles::GetActiveProfile() const {

@@ -2,15 +2,13 @@
 
 #include "mfc/win_app.h"
 
-CString CGridColumnConfigWinApp::ReadSetting(const CString& section, const CString& key,
-                                             const CString& defval) const {
+CString CGridColumnConfigWinApp::ReadSetting(const CString& section, const CString& key, const CString& defval) const {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return defval;
   return app->GetProfileString(section, key, defval);
 }
 
-void CGridColumnConfigWinApp::WriteSetting(const CString& section, const CString& key,
-                                           const CString& value) {
+void CGridColumnConfigWinApp::WriteSetting(const CString& section, const CString& key, const CString& value) {
   if (CWinApp* app = AfxGetApp()) app->WriteProfileString(section, key, value);
 }
 

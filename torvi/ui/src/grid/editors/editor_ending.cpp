@@ -25,12 +25,10 @@ void SendEndEditNotice(CWnd& grid, UINT_PTR idFrom, const LVITEMW& item) {
   notice.hdr.idFrom = idFrom;
   notice.hdr.code = LVN_ENDLABELEDITW;
   notice.item = item;
-  parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(grid.GetDlgCtrlID()),
-                      reinterpret_cast<LPARAM>(&notice));
+  parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(grid.GetDlgCtrlID()), reinterpret_cast<LPARAM>(&notice));
 }
 
-void SendEditorEndNotice(CWnd& editor, int nRow, int nCol, UINT mask, const CString& text,
-                         LPARAM param) {
+void SendEditorEndNotice(CWnd& editor, int nRow, int nCol, UINT mask, const CString& text, LPARAM param) {
   CWnd* grid = editor.GetParent();
   if (grid == nullptr) return;
   CString copy = text;

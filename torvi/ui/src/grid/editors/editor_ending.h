@@ -53,8 +53,7 @@ BOOL PreTranslateEditorMessage(Editor& editor, MSG* msg, bool wheelEnds) {
 void SendEndEditNotice(CWnd& grid, UINT_PTR idFrom, const LVITEMW& item);
 // The same from `editor`, a child of the grid, for (row, column); the text goes with
 // LVIF_TEXT and the param with LVIF_PARAM.
-void SendEditorEndNotice(CWnd& editor, int nRow, int nCol, UINT mask, const CString& text,
-                         LPARAM param = 0);
+void SendEditorEndNotice(CWnd& editor, int nRow, int nCol, UINT mask, const CString& text, LPARAM param = 0);
 
 // Hides the editor and posts it WM_CLOSE.
 void CloseEditor(CWnd& editor);

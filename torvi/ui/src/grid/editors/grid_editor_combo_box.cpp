@@ -13,9 +13,7 @@ BEGIN_MESSAGE_MAP(CGridEditorComboBoxEdit, CEdit)
   ON_WM_CHAR()
 END_MESSAGE_MAP()
 
-CGridEditorComboBox* CGridEditorComboBoxEdit::Combo() const {
-  return static_cast<CGridEditorComboBox*>(GetParent());
-}
+CGridEditorComboBox* CGridEditorComboBoxEdit::Combo() const { return static_cast<CGridEditorComboBox*>(GetParent()); }
 
 void CGridEditorComboBoxEdit::OnKillFocus(CWnd* pNewWnd) {
   CEdit::OnKillFocus(pNewWnd);
@@ -135,8 +133,7 @@ void CGridEditorComboBox::EndEdit(bool bSuccess) {
 
 // --- CGridEditorComboBoxEx --------------------------------------------------------------
 
-CGridEditorComboBoxEx::CGridEditorComboBoxEx(int nRow, int nCol, int nMaxWidth,
-                                             boost::function<void(int, int)> handler)
+CGridEditorComboBoxEx::CGridEditorComboBoxEx(int nRow, int nCol, int nMaxWidth, boost::function<void(int, int)> handler)
     : CGridEditorComboBox(nRow, nCol, nMaxWidth), m_Handler(handler) {}
 
 void CGridEditorComboBoxEx::EndEdit(bool bSuccess) {

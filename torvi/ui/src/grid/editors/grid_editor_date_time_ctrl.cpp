@@ -46,8 +46,8 @@ void CGridEditorDateTimeCtrl::EndEdit(bool bSuccess) {
 
 // --- CGridEditorDateTimeCtrlEx ----------------------------------------------------------
 
-CGridEditorDateTimeCtrlEx::CGridEditorDateTimeCtrlEx(
-    int nRow, int nCol, boost::function<void(int, const COleDateTime&)> handler)
+CGridEditorDateTimeCtrlEx::CGridEditorDateTimeCtrlEx(int nRow, int nCol,
+                                                     boost::function<void(int, const COleDateTime&)> handler)
     : CGridEditorDateTimeCtrl(nRow, nCol), m_Handler(handler) {}
 
 void CGridEditorDateTimeCtrlEx::EndEdit(bool bSuccess) {

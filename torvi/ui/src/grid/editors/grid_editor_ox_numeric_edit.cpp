@@ -2,8 +2,7 @@
 
 #include "grid/editors/editor_ending.h"
 
-CGridEditorOXNumericEdit::CGridEditorOXNumericEdit(int nRow, int nCol,
-                                                   boost::function<void(int, double)> handler,
+CGridEditorOXNumericEdit::CGridEditorOXNumericEdit(int nRow, int nCol, boost::function<void(int, double)> handler,
                                                    boost::function<void()> onEnd)
     : m_Row(nRow), m_Col(nCol), m_Handler(handler), m_OnEnd(onEnd) {}
 

@@ -46,8 +46,7 @@ void CGridEditorText::NotifyEnd(bool bSuccess, const CString& text) {
 
 // --- CGridEditorTextEx ------------------------------------------------------------------
 
-CGridEditorTextEx::CGridEditorTextEx(int nRow, int nCol,
-                                     boost::function<void(int, const CString&)> handler)
+CGridEditorTextEx::CGridEditorTextEx(int nRow, int nCol, boost::function<void(int, const CString&)> handler)
     : CGridEditorText(nRow, nCol), m_Handler(handler) {}
 
 void CGridEditorTextEx::EndEdit(bool bSuccess) {

@@ -21,8 +21,7 @@ void AnnounceFilterChange(CDialog& dialog, CGridHeaderCtrl& header, int nCol,
     notice.hdr.idFrom = static_cast<UINT_PTR>(dialog.GetDlgCtrlID());
     notice.hdr.code = HDN_FILTERCHANGE;
     notice.iItem = 0;
-    parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(header.GetDlgCtrlID()),
-                        reinterpret_cast<LPARAM>(&notice));
+    parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(header.GetDlgCtrlID()), reinterpret_cast<LPARAM>(&notice));
   }
   CMultipurposeGridListCtrl* grid = GridOf(header);
   if (grid == nullptr) return;

@@ -6,8 +6,8 @@
 
 #include "ui/resource_ids.h"
 #include "win32/commctrl.h"
-#include "win32/dialog_message.h"
 #include "win32/controls.h"
+#include "win32/dialog_message.h"
 #include "win32/listview.h"
 #include "win32/resource_table.h"
 #include "win32/window.h"
@@ -38,8 +38,7 @@ inline constexpr TorviDialogControl kStringControls[] = {
 inline constexpr TorviDialogControl kTypeControls[] = {
     {TDK_CHECKBOX, kTypeFilterSelectAll, u"Select All", 2, 2, 96, 10},
     {TDK_CONTROL, kTypeFilterList, nullptr, 0, 14, 100, 80,
-     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP, 0,
-     u"SysListView32"},
+     LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP, 0, u"SysListView32"},
 };
 
 inline constexpr TorviDialogControl kDateControls[] = {
@@ -51,38 +50,36 @@ inline constexpr TorviDialogControl kDateControls[] = {
 
 inline constexpr TorviDialogControl kTimeControls[] = {
     {TDK_CONTROL, kFilterAfterLink, u"<a>After:</a>", 4, 6, 30, 9, 0, 0, u"SysLink"},
-    {TDK_CONTROL, kFilterAfterPicker, nullptr, 36, 4, 70, 12, kPickerStyle | DTS_TIMEFORMAT, 0,
-     u"SysDateTimePick32"},
+    {TDK_CONTROL, kFilterAfterPicker, nullptr, 36, 4, 70, 12, kPickerStyle | DTS_TIMEFORMAT, 0, u"SysDateTimePick32"},
     {TDK_CONTROL, kFilterBeforeLink, u"<a>Before:</a>", 4, 22, 30, 9, 0, 0, u"SysLink"},
-    {TDK_CONTROL, kFilterBeforePicker, nullptr, 36, 20, 70, 12, kPickerStyle | DTS_TIMEFORMAT, 0,
-     u"SysDateTimePick32"},
+    {TDK_CONTROL, kFilterBeforePicker, nullptr, 36, 20, 70, 12, kPickerStyle | DTS_TIMEFORMAT, 0, u"SysDateTimePick32"},
 };
 
 inline constexpr TorviDialogControl kDateTimeControls[] = {
     {TDK_GROUPBOX, kFilterAfterGroup, u"After", 2, 2, 150, 30},
-    {TDK_CONTROL, kFilterAfterDatePicker, nullptr, 8, 14, 70, 12, kPickerStyle, 0,
-     u"SysDateTimePick32"},
+    {TDK_CONTROL, kFilterAfterDatePicker, nullptr, 8, 14, 70, 12, kPickerStyle, 0, u"SysDateTimePick32"},
     {TDK_CONTROL, kFilterAfterTimePicker, nullptr, 80, 14, 66, 12, kPickerStyle | DTS_TIMEFORMAT, 0,
      u"SysDateTimePick32"},
     {TDK_GROUPBOX, kFilterBeforeGroup, u"Befor", 2, 34, 150, 30},
-    {TDK_CONTROL, kFilterBeforeDatePicker, nullptr, 8, 46, 70, 12, kPickerStyle, 0,
-     u"SysDateTimePick32"},
+    {TDK_CONTROL, kFilterBeforeDatePicker, nullptr, 8, 46, 70, 12, kPickerStyle, 0, u"SysDateTimePick32"},
     {TDK_CONTROL, kFilterBeforeTimePicker, nullptr, 80, 46, 66, 12, kPickerStyle | DTS_TIMEFORMAT, 0,
      u"SysDateTimePick32"},
 };
 
 }  // namespace filter_templates
 
-#define FILTER_TEMPLATE(number, width, height, controls)                                  \
-  {.id = (number), .style = filter_templates::kFilterDialogStyle, .cx = (width), .cy = (height), \
-   .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(filter_templates::controls)}
+#define FILTER_TEMPLATE(number, width, height, controls)                                          \
+  {                                                                                               \
+    .id = (number), .style = filter_templates::kFilterDialogStyle, .cx = (width), .cy = (height), \
+    .fontName = u"Arial", .pointSize = 8, TORVI_RESOURCE_ITEMS(filter_templates::controls)        \
+  }
 
 #define FILTER_DIALOG_TEMPLATES                                                   \
-  FILTER_TEMPLATE(widget_ids::kNumberFilterDialog, 100, 36, kNumberControls),      \
-      FILTER_TEMPLATE(widget_ids::kStringFilterDialog, 100, 38, kStringControls),  \
-      FILTER_TEMPLATE(widget_ids::kTypeFilterDialog, 100, 94, kTypeControls),      \
-      FILTER_TEMPLATE(widget_ids::kDateFilterDialog, 110, 36, kDateControls),      \
-      FILTER_TEMPLATE(widget_ids::kTimeFilterDialog, 110, 36, kTimeControls),      \
+  FILTER_TEMPLATE(widget_ids::kNumberFilterDialog, 100, 36, kNumberControls),     \
+      FILTER_TEMPLATE(widget_ids::kStringFilterDialog, 100, 38, kStringControls), \
+      FILTER_TEMPLATE(widget_ids::kTypeFilterDialog, 100, 94, kTypeControls),     \
+      FILTER_TEMPLATE(widget_ids::kDateFilterDialog, 110, 36, kDateControls),     \
+      FILTER_TEMPLATE(widget_ids::kTimeFilterDialog, 110, 36, kTimeControls),     \
       FILTER_TEMPLATE(widget_ids::kDateTimeFilterDialog, 154, 66, kDateTimeControls)
 
 #endif  // TORVI_UI_SRC_GRID_FILTERS_FILTER_DIALOG_TEMPLATES_H_

@@ -37,10 +37,8 @@ bool CGridFilterPopup::Build(CGridHeaderCtrl& header, CDialog* dialog, UINT nTem
   if (!m_pDialog->Create(nTemplateId, popup)) return false;
   CRect client;
   m_pDialog->GetClientRect(&client);
-  popup->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(),
-                      SWP_NOZORDER | SWP_NOACTIVATE);
-  m_pDialog->SetWindowPos(nullptr, 1, 1, 0, 0,
-                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  popup->SetWindowPos(nullptr, 0, 0, client.Width(), client.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  m_pDialog->SetWindowPos(nullptr, 1, 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   return true;
 }
 

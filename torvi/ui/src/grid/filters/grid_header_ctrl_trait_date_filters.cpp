@@ -30,9 +30,8 @@ struct BoundTexts {
 constexpr BoundTexts kLinkTexts[] = {{u"<a>After</a>", u"<a>Before</a>"},
                                      {u"<a>\u4e4b\u5f8c</a>", u"<a>\u4e4b\u524d</a>"},
                                      {u"<a>\u4e4b\u540e</a>", u"<a>\u4e4b\u524d</a>"}};
-constexpr BoundTexts kGroupTexts[] = {{u"After", u"Befor"},
-                                      {u"\u5411\u5f8c", u"\u5411\u524d"},
-                                      {u"\u5411\u540e", u"\u5411\u524d"}};
+constexpr BoundTexts kGroupTexts[] = {
+    {u"After", u"Befor"}, {u"\u5411\u5f8c", u"\u5411\u524d"}, {u"\u5411\u540e", u"\u5411\u524d"}};
 
 const BoundTexts* TextsOf(const BoundTexts (&texts)[3], int language) {
   return language >= 0 && language < 3 ? &texts[language] : nullptr;
@@ -43,8 +42,7 @@ const BoundTexts* TextsOf(const BoundTexts (&texts)[3], int language) {
 // --- CGridDateRangeFilterDlg ------------------------------------------------------------
 
 CGridDateRangeFilterDlg::CGridDateRangeFilterDlg(UINT nTemplateId, CGridHeaderCtrl* pHeader,
-                                                 CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
-                                                 int nCol)
+                                                 CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol)
     : CDialog(nTemplateId, nullptr),
       m_pHeader(pHeader),
       m_pTaskCreator(pTaskCreator),
@@ -56,11 +54,10 @@ BOOL CGridDateRangeFilterDlg::OnInitDialog() {
   PrepareBounds();
   if (m_pTaskCreator == nullptr) return TRUE;
   const boost::weak_ptr<int> alive = m_pAlive;
-  m_pTaskCreator->RequestMaxMinDateTime(
-      grid_filters::GridOf(*m_pHeader), m_nCol,
-      [this, alive](const COleDateTime& minimum, const COleDateTime& maximum) {
-        if (!alive.expired()) OnRange(minimum, maximum);
-      });
+  m_pTaskCreator->RequestMaxMinDateTime(grid_filters::GridOf(*m_pHeader), m_nCol,
+                                        [this, alive](const COleDateTime& minimum, const COleDateTime& maximum) {
+                                          if (!alive.expired()) OnRange(minimum, maximum);
+                                        });
   return TRUE;
 }
 
@@ -120,13 +117,12 @@ BEGIN_MESSAGE_MAP(CGridHeaderCtrlDateFilterDlg, CDialog)
   ON_NOTIFY(NM_CLICK, kFilterBeforeLink, &CGridHeaderCtrlDateFilterDlg::OnBeforeLink)
 END_MESSAGE_MAP()
 
-CGridHeaderCtrlDateFilterDlg::CGridHeaderCtrlDateFilterDlg(
-    CGridHeaderCtrl* pHeader, CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol)
+CGridHeaderCtrlDateFilterDlg::CGridHeaderCtrlDateFilterDlg(CGridHeaderCtrl* pHeader,
+                                                           CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol)
     : CGridDateRangeFilterDlg(kDateFilterDialog, pHeader, pTaskCreator, nCol) {}
 
-CGridHeaderCtrlDateFilterDlg::CGridHeaderCtrlDateFilterDlg(
-    UINT nTemplateId, CGridHeaderCtrl* pHeader, CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
-    int nCol)
+CGridHeaderCtrlDateFilterDlg::CGridHeaderCtrlDateFilterDlg(UINT nTemplateId, CGridHeaderCtrl* pHeader,
+                                                           CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol)
     : CGridDateRangeFilterDlg(nTemplateId, pHeader, pTaskCreator, nCol) {}
 
 void CGridHeaderCtrlDateFilterDlg::DoDataExchange(CDataExchange* pDX) {
@@ -137,13 +133,9 @@ void CGridHeaderCtrlDateFilterDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kFilterBeforeLink, m_BeforeLink);
 }
 
-bool CGridHeaderCtrlDateFilterDlg::GetAfterDateTime(COleDateTime& value) const {
-  return ReadPicker(m_After, value);
-}
+bool CGridHeaderCtrlDateFilterDlg::GetAfterDateTime(COleDateTime& value) const { return ReadPicker(m_After, value); }
 
-bool CGridHeaderCtrlDateFilterDlg::GetBeforeDateTime(COleDateTime& value) const {
-  return ReadPicker(m_Before, value);
-}
+bool CGridHeaderCtrlDateFilterDlg::GetBeforeDateTime(COleDateTime& value) const { return ReadPicker(m_Before, value); }
 
 void CGridHeaderCtrlDateFilterDlg::SetLanguageTexts(int language) {
   const BoundTexts* texts = TextsOf(kLinkTexts, language);
@@ -152,13 +144,9 @@ void CGridHeaderCtrlDateFilterDlg::SetLanguageTexts(int language) {
   m_BeforeLink.SetWindowText(texts->before);
 }
 
-void CGridHeaderCtrlDateFilterDlg::SetAfterPickers(const COleDateTime& value) {
-  m_After.SetTime(value);
-}
+void CGridHeaderCtrlDateFilterDlg::SetAfterPickers(const COleDateTime& value) { m_After.SetTime(value); }
 
-void CGridHeaderCtrlDateFilterDlg::SetBeforePickers(const COleDateTime& value) {
-  m_Before.SetTime(value);
-}
+void CGridHeaderCtrlDateFilterDlg::SetBeforePickers(const COleDateTime& value) { m_Before.SetTime(value); }
 
 void CGridHeaderCtrlDateFilterDlg::ShowRange() {
   m_After.SetTime(m_Min);
@@ -184,8 +172,8 @@ BEGIN_MESSAGE_MAP(CGridHeaderCtrlTimeFilterDlg, CGridHeaderCtrlDateFilterDlg)
   ON_NOTIFY(NM_KILLFOCUS, kFilterBeforePicker, &CGridHeaderCtrlTimeFilterDlg::OnBeforeChange)
 END_MESSAGE_MAP()
 
-CGridHeaderCtrlTimeFilterDlg::CGridHeaderCtrlTimeFilterDlg(
-    CGridHeaderCtrl* pHeader, CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol)
+CGridHeaderCtrlTimeFilterDlg::CGridHeaderCtrlTimeFilterDlg(CGridHeaderCtrl* pHeader,
+                                                           CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol)
     : CGridHeaderCtrlDateFilterDlg(kTimeFilterDialog, pHeader, pTaskCreator, nCol) {}
 
 void CGridHeaderCtrlTimeFilterDlg::PrepareBounds() {
@@ -209,8 +197,9 @@ BEGIN_MESSAGE_MAP(CGridHeaderCtrlDateTimeFilterDlg, CDialog)
   ON_BN_CLICKED(kFilterBeforeGroup, &CGridHeaderCtrlDateTimeFilterDlg::OnBeforeGroup)
 END_MESSAGE_MAP()
 
-CGridHeaderCtrlDateTimeFilterDlg::CGridHeaderCtrlDateTimeFilterDlg(
-    CGridHeaderCtrl* pHeader, CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol)
+CGridHeaderCtrlDateTimeFilterDlg::CGridHeaderCtrlDateTimeFilterDlg(CGridHeaderCtrl* pHeader,
+                                                                   CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
+                                                                   int nCol)
     : CGridDateRangeFilterDlg(kDateTimeFilterDialog, pHeader, pTaskCreator, nCol) {}
 
 void CGridHeaderCtrlDateTimeFilterDlg::DoDataExchange(CDataExchange* pDX) {
@@ -230,9 +219,8 @@ bool CGridHeaderCtrlDateTimeFilterDlg::Compose(const CDateTimeCtrl& date, const 
   SYSTEMTIME clock{};
   const bool hasDay = date.GetTime(&day) == GDT_VALID;
   const bool hasClock = time.GetTime(&clock) == GDT_VALID;
-  const int parts[6] = {hasDay ? day.wYear : -1,      hasDay ? day.wMonth : -1,
-                        hasDay ? day.wDay : -1,       hasClock ? clock.wHour : -1,
-                        hasClock ? clock.wMinute : -1, hasClock ? clock.wSecond : -1};
+  const int parts[6] = {hasDay ? day.wYear : -1,     hasDay ? day.wMonth : -1,      hasDay ? day.wDay : -1,
+                        hasClock ? clock.wHour : -1, hasClock ? clock.wMinute : -1, hasClock ? clock.wSecond : -1};
   COleDateTime composed;
   if (composed.SetDateTime(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]) != 0) {
     return false;
@@ -335,21 +323,18 @@ void CGridHeaderCtrlTraitDateRangeFilter::OnResetListCtrl() {
 namespace {
 
 template <class Dialog>
-CGridDateRangeFilterDlg* MakeRangeDialog(CGridHeaderCtrl& header,
-                                         CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
+CGridDateRangeFilterDlg* MakeRangeDialog(CGridHeaderCtrl& header, CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
                                          int nCol) {
   return new Dialog(&header, pTaskCreator, nCol);
 }
 
 }  // namespace
 
-CGridHeaderCtrlTraitDateFilter::CGridHeaderCtrlTraitDateFilter(
-    CGridHeaderTraitDateTimeTaskCreator* pTaskCreator)
+CGridHeaderCtrlTraitDateFilter::CGridHeaderCtrlTraitDateFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator)
     : CGridHeaderCtrlTraitDateRangeFilter(pTaskCreator, kDateFilterDialog,
                                           &MakeRangeDialog<CGridHeaderCtrlDateFilterDlg>) {}
 
-CGridHeaderCtrlTraitTimeFilter::CGridHeaderCtrlTraitTimeFilter(
-    CGridHeaderTraitDateTimeTaskCreator* pTaskCreator)
+CGridHeaderCtrlTraitTimeFilter::CGridHeaderCtrlTraitTimeFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator)
     : CGridHeaderCtrlTraitDateRangeFilter(pTaskCreator, kTimeFilterDialog,
                                           &MakeRangeDialog<CGridHeaderCtrlTimeFilterDlg>) {}
 

@@ -16,14 +16,12 @@ constexpr int kMenuImageSize = 7;
 constexpr auto kDropDownImage = static_cast<CMenuImages::IMAGES_IDS>(33);
 
 CRect ButtonArea(const CRect& rect) {
-  return CRect(rect.right - CGridHeaderCtrlTraitFilter::kButtonWidth, rect.top, rect.right,
-               rect.bottom);
+  return CRect(rect.right - CGridHeaderCtrlTraitFilter::kButtonWidth, rect.top, rect.right, rect.bottom);
 }
 
 }  // namespace
 
-BOOL CGridHeaderCtrlTraitFilter::OnClickEditStart(CGridHeaderCtrl& header, int nCol,
-                                                  CPoint point) {
+BOOL CGridHeaderCtrlTraitFilter::OnClickEditStart(CGridHeaderCtrl& header, int nCol, CPoint point) {
   CRect item;
   if (!header.GetItemRect(nCol, &item)) return FALSE;
   return ButtonArea(item).PtInRect(point);
@@ -45,8 +43,8 @@ void CGridHeaderCtrlTraitFilter::DrawFilteredIcon(CDC* pDC, const CRect& rect) c
   images.Draw(pDC, 0, corner, ILD_MASK);
 }
 
-void CGridHeaderCtrlTraitFilter::OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol,
-                                            CRect rect, BOOL bPressed, BOOL bHighlighted) {
+void CGridHeaderCtrlTraitFilter::OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed,
+                                            BOOL bHighlighted) {
   const bool filtered = IsFiltered() != FALSE;
   if (!bHighlighted && !filtered) {
     header.DefaultOnDrawItem(pDC, nCol, rect, bPressed, FALSE);
@@ -72,8 +70,7 @@ void CGridHeaderCtrlTraitFilter::OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, i
   if (filtered) {
     DrawFilteredIcon(pDC, button);
   } else {
-    CMenuImages::Draw(pDC, kDropDownImage, button, CMenuImages::ImageBlack,
-                      CSize(kMenuImageSize, kMenuImageSize));
+    CMenuImages::Draw(pDC, kDropDownImage, button, CMenuImages::ImageBlack, CSize(kMenuImageSize, kMenuImageSize));
   }
 }
 
@@ -85,6 +82,5 @@ void CGridHeaderCtrlTraitFilter::NotifyFilterChange(CGridHeaderCtrl& header, int
   notice.hdr.idFrom = static_cast<UINT_PTR>(header.GetDlgCtrlID());
   notice.hdr.code = HDN_FILTERCHANGE;
   notice.iItem = nCol;
-  parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(header.GetDlgCtrlID()),
-                      reinterpret_cast<LPARAM>(&notice));
+  parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(header.GetDlgCtrlID()), reinterpret_cast<LPARAM>(&notice));
 }

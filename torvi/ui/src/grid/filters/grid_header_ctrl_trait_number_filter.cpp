@@ -54,8 +54,7 @@ void CGridHeaderCtrlTraitNumberFilter::CreateDlg(CGridHeaderCtrl& header, int nC
   m_Popup.Build(header, new CGridHeaderCtrlNumberFilterDlg(&header, nCol), kNumberFilterDialog);
 }
 
-void CGridHeaderCtrlTraitNumberFilter::GetMaxMinNumber(CListCtrl* pList, int nCol, int& nMin,
-                                                       int& nMax) {
+void CGridHeaderCtrlTraitNumberFilter::GetMaxMinNumber(CListCtrl* pList, int nCol, int& nMin, int& nMax) {
   const int rows = pList->GetItemCount();
   if (rows == 0) return;
   nMin = nMax = _wtoi(pList->GetItemText(0, nCol).GetString());

@@ -40,12 +40,9 @@ BEGIN_MESSAGE_MAP(CGridHeaderCtrlTypeFilterDlg, CDialog)
   ON_NOTIFY(LVN_ITEMCHANGED, kTypeFilterList, &CGridHeaderCtrlTypeFilterDlg::OnListItemChanged)
 END_MESSAGE_MAP()
 
-CGridHeaderCtrlTypeFilterDlg::CGridHeaderCtrlTypeFilterDlg(
-    CGridHeaderCtrl* pHeader, int nCol, CTypeFilterTaskCreatorInterface* pTaskCreator)
-    : CDialog(kTypeFilterDialog, nullptr),
-      m_pHeader(pHeader),
-      m_nCol(nCol),
-      m_pTaskCreator(pTaskCreator) {}
+CGridHeaderCtrlTypeFilterDlg::CGridHeaderCtrlTypeFilterDlg(CGridHeaderCtrl* pHeader, int nCol,
+                                                           CTypeFilterTaskCreatorInterface* pTaskCreator)
+    : CDialog(kTypeFilterDialog, nullptr), m_pHeader(pHeader), m_nCol(nCol), m_pTaskCreator(pTaskCreator) {}
 
 void CGridHeaderCtrlTypeFilterDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -110,8 +107,7 @@ CSize CGridHeaderCtrlTypeFilterDlg::LayoutSize() {
   width = std::max(width + 2 * GetSystemMetrics(SM_CXDLGFRAME), static_cast<int>(selectAll.Width()));
   m_SelectAll.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   m_List.SetWindowPos(nullptr, 0, selectAll.Height(), width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(nullptr, 0, 0, width, height + selectAll.Height(),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(nullptr, 0, 0, width, height + selectAll.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   return CSize(width + GetSystemMetrics(SM_CXBORDER), height + selectAll.Height());
 }
 
@@ -122,8 +118,7 @@ void CGridHeaderCtrlTypeFilterDlg::OnListItemChanged(NMHDR* pNMHDR, LRESULT* pRe
   if (item < 0) return;
   const int index = FindType(m_Types, m_List.GetItemText(item, 0));
   if (index < 0) return;
-  m_pTaskCreator->CreateTypeChangeTask(grid_filters::GridOf(*m_pHeader), m_nCol, index,
-                                       m_List.GetCheck(item) ? 1 : 0);
+  m_pTaskCreator->CreateTypeChangeTask(grid_filters::GridOf(*m_pHeader), m_nCol, index, m_List.GetCheck(item) ? 1 : 0);
 }
 
 void CGridHeaderCtrlTypeFilterDlg::OnSelectAll() {
@@ -137,8 +132,7 @@ void CGridHeaderCtrlTypeFilterDlg::OnSelectAll() {
 
 // --- CGridHeaderCtrlTraitTypeFilter -----------------------------------------------------
 
-CGridHeaderCtrlTraitTypeFilter::CGridHeaderCtrlTraitTypeFilter(
-    CTypeFilterTaskCreatorInterface* pTaskCreator)
+CGridHeaderCtrlTraitTypeFilter::CGridHeaderCtrlTraitTypeFilter(CTypeFilterTaskCreatorInterface* pTaskCreator)
     : m_pTaskCreator(pTaskCreator) {}
 
 CGridHeaderCtrlTraitTypeFilter::~CGridHeaderCtrlTraitTypeFilter() = default;
@@ -163,8 +157,7 @@ BOOL CGridHeaderCtrlTraitTypeFilter::IsFiltered() const {
 }
 
 void CGridHeaderCtrlTraitTypeFilter::CreateFilterDlg(CGridHeaderCtrl& header, int nCol) {
-  m_Popup.Build(header, new CGridHeaderCtrlTypeFilterDlg(&header, nCol, m_pTaskCreator.get()),
-                kTypeFilterDialog);
+  m_Popup.Build(header, new CGridHeaderCtrlTypeFilterDlg(&header, nCol, m_pTaskCreator.get()), kTypeFilterDialog);
 }
 
 void CGridHeaderCtrlTraitTypeFilter::LayoutRect() {
@@ -197,8 +190,7 @@ CWnd* CGridHeaderCtrlTraitTypeFilter::OnEditBegin(CGridHeaderCtrl& header, int n
   SetTypeListAndShowUI(GridTypeList(), mouse);
   m_pTaskCreator->CreateGetTypeListTask(
       grid, nCol,
-      boost::bind(&CGridHeaderCtrlTraitTypeFilter::SetTypeListAndShowUI, this,
-                  boost::placeholders::_1, mouse));
+      boost::bind(&CGridHeaderCtrlTraitTypeFilter::SetTypeListAndShowUI, this, boost::placeholders::_1, mouse));
   return m_Popup.Popup();
 }
 
@@ -208,26 +200,24 @@ boost::shared_ptr<CGridFilter> CGridHeaderCtrlTraitShowHideFilter::CreateFilter(
   return boost::shared_ptr<CGridFilter>(new CGridShowHideTypeFilter);
 }
 
-void CGridHeaderCtrlTraitShowHideFilter::InsertFilterItem(CGridHeaderCtrl& /*header*/,
-                                                          int /*nItem*/) {}
+void CGridHeaderCtrlTraitShowHideFilter::InsertFilterItem(CGridHeaderCtrl& /*header*/, int /*nItem*/) {}
 
 // --- CGridHeaderCtrlTraitNoneUIFilter ---------------------------------------------------
 
-CGridHeaderCtrlTraitNoneUIFilter::CGridHeaderCtrlTraitNoneUIFilter(
-    CMultipurposeGridListCtrl* pGrid, int nCol, const GridTypeList& types)
+CGridHeaderCtrlTraitNoneUIFilter::CGridHeaderCtrlTraitNoneUIFilter(CMultipurposeGridListCtrl* pGrid, int nCol,
+                                                                   const GridTypeList& types)
     : m_pGrid(pGrid), m_nCol(nCol), m_Types(types) {}
 
 boost::shared_ptr<CGridFilter> CGridHeaderCtrlTraitNoneUIFilter::CreateFilter() const {
   return boost::shared_ptr<CGridFilter>(new CGridRegularTypeFilter(m_Types));
 }
 
-BOOL CGridHeaderCtrlTraitNoneUIFilter::OnClickEditStart(CGridHeaderCtrl& /*header*/, int /*nCol*/,
-                                                        CPoint /*point*/) {
+BOOL CGridHeaderCtrlTraitNoneUIFilter::OnClickEditStart(CGridHeaderCtrl& /*header*/, int /*nCol*/, CPoint /*point*/) {
   return FALSE;
 }
 
-void CGridHeaderCtrlTraitNoneUIFilter::OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol,
-                                                  CRect rect, BOOL bPressed, BOOL bHighlighted) {
+void CGridHeaderCtrlTraitNoneUIFilter::OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect,
+                                                  BOOL bPressed, BOOL bHighlighted) {
   CGridHeaderCtrlTraitText::OnDrawItem(header, pDC, nCol, rect, bPressed, bHighlighted);
 }
 

@@ -5,15 +5,13 @@
 namespace {
 
 bool Contains(const std::vector<std::pair<CString, int>>& types, const CString& text) {
-  return std::any_of(types.begin(), types.end(),
-                     [&](const auto& entry) { return entry.first.Compare(text) == 0; });
+  return std::any_of(types.begin(), types.end(), [&](const auto& entry) { return entry.first.Compare(text) == 0; });
 }
 
 }  // namespace
 
 bool CGridTypeFilter::IsFiltered() {
-  return m_bEnabled && std::any_of(m_Types.begin(), m_Types.end(),
-                                   [](const auto& entry) { return entry.second == 0; });
+  return m_bEnabled && std::any_of(m_Types.begin(), m_Types.end(), [](const auto& entry) { return entry.second == 0; });
 }
 
 BOOL CGridTypeFilter::Filter(const CString& cellText) {
@@ -41,9 +39,7 @@ void CGridTypeFilter::GetTypeList(std::vector<std::pair<CString, int>>& types) c
   types.insert(types.end(), m_Types.begin(), m_Types.end());
 }
 
-void CGridTypeFilter::SetCheck(int nIndex, int nCheck) {
-  m_Types.at(static_cast<std::size_t>(nIndex)).second = nCheck;
-}
+void CGridTypeFilter::SetCheck(int nIndex, int nCheck) { m_Types.at(static_cast<std::size_t>(nIndex)).second = nCheck; }
 
 void CGridTypeFilter::SetAllCheck(int nCheck) {
   for (auto& entry : m_Types) entry.second = nCheck;

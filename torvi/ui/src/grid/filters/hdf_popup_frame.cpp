@@ -45,11 +45,11 @@ CHDFPopupFrame::CHDFPopupFrame() = default;
 
 BOOL CHDFPopupFrame::Create(CWnd* pParent, int /*nUnused1*/, int /*nUnused2*/) {
   if (pParent == nullptr) AfxThrowInvalidArgException();
-  LPCWSTR windowClass = AfxRegisterWndClass(CS_SAVEBITS, LoadCursor(nullptr, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  LPCWSTR windowClass =
+      AfxRegisterWndClass(CS_SAVEBITS, LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   const DWORD exStyle = pParent->GetExStyle() & WS_EX_LAYOUTRTL;
-  return CWnd::CreateEx(exStyle, windowClass, u"", WS_POPUP | WS_CLIPSIBLINGS | WS_BORDER,
-                        CRect(0, 0, 0, 0), pParent, 0);
+  return CWnd::CreateEx(exStyle, windowClass, u"", WS_POPUP | WS_CLIPSIBLINGS | WS_BORDER, CRect(0, 0, 0, 0), pParent,
+                        0);
 }
 
 int CHDFPopupFrame::OnCreate(LPCREATESTRUCT /*lpCreateStruct*/) {
@@ -69,13 +69,10 @@ void CHDFPopupFrame::RecalcLayout() {
   GetClientRect(&client);
   m_nOriginX = Clamp(m_nOriginX, client.Width(), work.left, work.right);
   m_nOriginY = Clamp(m_nOriginY, client.Height(), work.top, work.bottom);
-  SetWindowPos(nullptr, m_nOriginX, m_nOriginY, 0, 0,
-               SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
+  SetWindowPos(nullptr, m_nOriginX, m_nOriginY, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
-void CHDFPopupFrame::DrawFrameBorder(CDC* pDC, CRect rect) const {
-  pDC->Draw3dRect(&rect, RGB(0, 0, 0), RGB(0, 0, 0));
-}
+void CHDFPopupFrame::DrawFrameBorder(CDC* pDC, CRect rect) const { pDC->Draw3dRect(&rect, RGB(0, 0, 0), RGB(0, 0, 0)); }
 
 void CHDFPopupFrame::DoPaint(CDC* pDC) const {
   CRect client;
@@ -91,8 +88,7 @@ void CHDFPopupFrame::OnPaint() {
 void CHDFPopupFrame::OnActivate(UINT nState, CWnd* /*pWndOther*/, BOOL /*bMinimized*/) {
   Default();
   if (nState != WA_INACTIVE) return;
-  SetWindowPos(nullptr, 0, 0, 0, 0,
-               SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   if (m_InActiveHandler) m_InActiveHandler();
 }
 

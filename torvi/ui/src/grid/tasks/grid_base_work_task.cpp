@@ -1,7 +1,6 @@
 #include "ui/grid/tasks/grid_base_work_task.h"
 
-CHPGridListBaseWorkTask::CHPGridListBaseWorkTask(CMultipurposeGridListCtrl* grid,
-                                                 boost::function<void()> work)
+CHPGridListBaseWorkTask::CHPGridListBaseWorkTask(CMultipurposeGridListCtrl* grid, boost::function<void()> work)
     : m_Work(std::move(work)) {
   SetGridPtr(grid);
 }

@@ -3,8 +3,7 @@
 #include "torvi_core/taskmanage.h"
 #include "ui/widget_module.h"
 
-CAsynGridListCtrlCloseTask::CAsynGridListCtrlCloseTask(std::vector<void*> owners,
-                                                       boost::function<void()> closing)
+CAsynGridListCtrlCloseTask::CAsynGridListCtrlCloseTask(std::vector<void*> owners, boost::function<void()> closing)
     : m_Owners(std::move(owners)), m_Closing(std::move(closing)) {}
 
 void CAsynGridListCtrlCloseTask::Run() {

@@ -10,14 +10,12 @@ void CGridColumnTrait3DCell::Draw3DFrame(CDC& dc, const CRect& rect) const {
   }
 }
 
-void CGridColumnTrait3DCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                          LRESULT* pResult) {
+void CGridColumnTrait3DCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (grid_traits::IsItemPrePaint(pLVCD)) {
     *pResult |= CDRF_NOTIFYPOSTPAINT;
     pLVCD->nmcd.uItemState &= ~grid_traits::kSelectedOrHot;
   } else if (grid_traits::IsItemPostPaint(pLVCD)) {
-    Draw3DFrame(*grid_traits::DcOf(pLVCD),
-                grid_traits::CellRect(owner, grid_traits::RowOf(pLVCD), pLVCD->iSubItem));
+    Draw3DFrame(*grid_traits::DcOf(pLVCD), grid_traits::CellRect(owner, grid_traits::RowOf(pLVCD), pLVCD->iSubItem));
     grid_traits::RestoreRowState(owner, pLVCD);
   }
   CGridColumnTraitText::OnCustomDraw(owner, pLVCD, pResult);

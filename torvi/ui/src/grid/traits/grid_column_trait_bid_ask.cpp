@@ -19,12 +19,10 @@ bool PriceSubMenuPopup() { return CConfigData::GetInstance()->IsEnablePriceSubMe
 
 }  // namespace
 
-void CGridColumnTraitBidAsk::DoBidAskItemPrePaint(CGridListCtrlEx& /*owner*/,
-                                                  NMLVCUSTOMDRAW* /*pLVCD*/,
+void CGridColumnTraitBidAsk::DoBidAskItemPrePaint(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* /*pLVCD*/,
                                                   LRESULT* /*pResult*/) {}
 
-void CGridColumnTraitBidAsk::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                          LRESULT* pResult) {
+void CGridColumnTraitBidAsk::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) {
     CGridColumnTrait3DCell::OnCustomDraw(owner, pLVCD, pResult);
     return;
@@ -42,12 +40,9 @@ void CGridColumnTraitBidAsk::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW
 
 // --- CGridColumnTraitPrice --------------------------------------------------------------
 
-bool CGridColumnTraitPrice::IsEqualFloat(double a, double b) {
-  return a == b || std::fabs(a - b) < DBL_EPSILON;
-}
+bool CGridColumnTraitPrice::IsEqualFloat(double a, double b) { return a == b || std::fabs(a - b) < DBL_EPSILON; }
 
-CGridColumnTraitPrice::E_PRICE_STATE CGridColumnTraitPrice::GetPriceChangeState(int nRow,
-                                                                                int nCol) const {
+CGridColumnTraitPrice::E_PRICE_STATE CGridColumnTraitPrice::GetPriceChangeState(int nRow, int nCol) const {
   if (!m_GetChangeState) return PRICE_UNCHANGED;
   const int change = m_GetChangeState(nRow, nCol);
   if (change > 0) return PRICE_UP;
@@ -55,21 +50,15 @@ CGridColumnTraitPrice::E_PRICE_STATE CGridColumnTraitPrice::GetPriceChangeState(
   return PRICE_UNCHANGED;
 }
 
-bool CGridColumnTraitPrice::IsShowUpDownColor(CGridListCtrlEx& /*owner*/,
-                                              NMLVCUSTOMDRAW* /*pLVCD*/) {
-  return true;
-}
+bool CGridColumnTraitPrice::IsShowUpDownColor(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* /*pLVCD*/) { return true; }
 
-void CGridColumnTraitPrice::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                         LRESULT* pResult) {
-  if (grid_traits::IsItemPrePaint(pLVCD) && PriceSubMenuPopup() &&
-      IsShowUpDownColor(owner, pLVCD)) {
+void CGridColumnTraitPrice::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
+  if (grid_traits::IsItemPrePaint(pLVCD) && PriceSubMenuPopup() && IsShowUpDownColor(owner, pLVCD)) {
     const E_PRICE_STATE state = GetPriceChangeState(grid_traits::RowOf(pLVCD), pLVCD->iSubItem);
     if (state != PRICE_UNCHANGED) {
       CConfigData* preferences = CConfigData::GetInstance();
       pLVCD->clrText = grid_traits::kWhite;
-      pLVCD->clrTextBk = state == PRICE_UP ? preferences->GetPriceUpColor()
-                                           : preferences->GetPriceDownColor();
+      pLVCD->clrTextBk = state == PRICE_UP ? preferences->GetPriceUpColor() : preferences->GetPriceDownColor();
       *pResult |= CDRF_NOTIFYPOSTPAINT;
       DoBidAskItemPrePaint(owner, pLVCD, pResult);
       return;
@@ -80,8 +69,7 @@ void CGridColumnTraitPrice::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW*
 
 // --- CGridColumnTraitPriceEx ------------------------------------------------------------
 
-void CGridColumnTraitPriceEx::DoBidAskItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                   LRESULT* pResult) {
+void CGridColumnTraitPriceEx::DoBidAskItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   const int nRow = grid_traits::RowOf(pLVCD);
   const CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
   CDC& dc = *grid_traits::DcOf(pLVCD);

@@ -46,17 +46,13 @@ void CGridColumnTraitImageButtonEx::AddButton(HICON hIcon, boost::function<void(
 
 void CGridColumnTraitImageButtonEx::AddButton(CBitmap* pBitmap, boost::function<void(int)> handler) {
   EnsureImageList();
-  const int image =
-      pBitmap != nullptr && pBitmap->m_hObject != nullptr ? m_ImageList.Add(pBitmap, RGB(0, 0, 0)) : -1;
+  const int image = pBitmap != nullptr && pBitmap->m_hObject != nullptr ? m_ImageList.Add(pBitmap, RGB(0, 0, 0)) : -1;
   m_Buttons.push_back({image, handler});
 }
 
-int CGridColumnTraitImageButtonEx::GetImageIndex(CGridListCtrlEx& /*owner*/, const int& /*nRow*/) {
-  return 0;
-}
+int CGridColumnTraitImageButtonEx::GetImageIndex(CGridListCtrlEx& /*owner*/, const int& /*nRow*/) { return 0; }
 
-void CGridColumnTraitImageButtonEx::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                 LRESULT* pResult) {
+void CGridColumnTraitImageButtonEx::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   const int nRow = grid_traits::RowOf(pLVCD);
   const int button = GetImageIndex(owner, nRow);
@@ -96,8 +92,7 @@ void CGridColumnTraitCheckBox::Init(CGridListCtrlEx& owner, boost::function<void
   }
 }
 
-void CGridColumnTraitAddDelButton::Init(boost::function<void(int)> add,
-                                        boost::function<void(int)> del) {
+void CGridColumnTraitAddDelButton::Init(boost::function<void(int)> add, boost::function<void(int)> del) {
   CBitmap addImage;
   addImage.LoadBitmap(widget_ids::kAddButtonPicture);
   AddButton(&addImage, add);
@@ -116,8 +111,8 @@ void CGridColumnTraitBuySellCheckButton::SplitCell(const CRect& cell, CRect& buy
   sell = CRect(cell.left + half, cell.top, cell.left + 2 * half, cell.bottom);
 }
 
-void CGridColumnTraitBuySellCheckButton::DrawButton(CDC& dc, const CRect& rect, const CString& text,
-                                                    COLORREF fill, bool pressed) {
+void CGridColumnTraitBuySellCheckButton::DrawButton(CDC& dc, const CRect& rect, const CString& text, COLORREF fill,
+                                                    bool pressed) {
   dc.FillSolidRect(&rect, fill);
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   COLORREF color = dc.GetTextColor();
@@ -127,12 +122,10 @@ void CGridColumnTraitBuySellCheckButton::DrawButton(CDC& dc, const CRect& rect, 
   dc.DrawText(text, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   dc.SetTextColor(oldColor);
   dc.SetBkMode(oldMode);
-  grid_traits::Draw3DFrame(dc, rect, pressed ? kButtonDark : kButtonLight,
-                           pressed ? kButtonLight : kButtonDark);
+  grid_traits::Draw3DFrame(dc, rect, pressed ? kButtonDark : kButtonLight, pressed ? kButtonLight : kButtonDark);
 }
 
-void CGridColumnTraitBuySellCheckButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                      LRESULT* pResult) {
+void CGridColumnTraitBuySellCheckButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (grid_traits::IsItemPostPaint(pLVCD)) {
     const int nRow = grid_traits::RowOf(pLVCD);
     const int state = GetButtonState(nRow);

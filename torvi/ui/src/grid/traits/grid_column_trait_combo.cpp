@@ -41,8 +41,8 @@ CComboBox* CGridColumnTraitCombo::OpenCombo() const {
   return CWnd::FromHandlePermanent(m_hComboWnd) == m_pComboBox ? m_pComboBox : nullptr;
 }
 
-void CGridColumnTraitCombo::Fill(CComboBox& combo, const std::vector<int>& data,
-                                 const std::vector<CString>& texts, int selection) const {
+void CGridColumnTraitCombo::Fill(CComboBox& combo, const std::vector<int>& data, const std::vector<CString>& texts,
+                                 int selection) const {
   combo.SetRedraw(FALSE);
   const WPARAM count = texts.size();
   combo.SendMessage(CB_INITSTORAGE, count, static_cast<LPARAM>(count * kStoragePerItem));
@@ -68,8 +68,7 @@ void CGridColumnTraitCombo::LoadList(const CSimpleMap<int, CString>& items, int 
   Fill(*combo, data, texts, selection);
 }
 
-CComboBox* CGridColumnTraitCombo::CreateEditor(CGridEditorComboBox* editor,
-                                                CGridListCtrlEx& owner, const CRect& rect) {
+CComboBox* CGridColumnTraitCombo::CreateEditor(CGridEditorComboBox* editor, CGridListCtrlEx& owner, const CRect& rect) {
   // A failed creation deletes the editor (PostNcDestroy).
   if (!editor->Create(m_ComboStyle | WS_CHILD, rect, &owner, 0)) return nullptr;
   editor->SetFont(owner.GetCellFont());
@@ -77,19 +76,17 @@ CComboBox* CGridColumnTraitCombo::CreateEditor(CGridEditorComboBox* editor,
   return editor;
 }
 
-CComboBox* CGridColumnTraitCombo::CreateComboBox(CGridListCtrlEx& owner, int nRow, int nCol,
-                                                 const CRect& rect) {
+CComboBox* CGridColumnTraitCombo::CreateComboBox(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) {
   return CreateEditor(new CGridEditorComboBox(nRow, nCol, m_MaxWidth), owner, rect);
 }
 
-void CGridColumnTraitCombo::SizeToItems(CGridListCtrlEx& owner, CComboBox& combo, int nRow,
-                                        int nCol, const CRect& rect) {
+void CGridColumnTraitCombo::SizeToItems(CGridListCtrlEx& owner, CComboBox& combo, int nRow, int nCol,
+                                        const CRect& rect) {
   const int fontHeight = GetCellFontHeight(owner);
   CRect label;
   owner.GetCellRect(nRow, nCol, LVIR_LABEL, label);
   const int shown = std::min(m_MaxItems, combo.GetCount());
-  combo.SetWindowPos(nullptr, 0, 0, label.Width(),
-                     label.Height() + rect.Height() + fontHeight * (shown + 1),
+  combo.SetWindowPos(nullptr, 0, 0, label.Width(), label.Height() + rect.Height() + fontHeight * (shown + 1),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   const int edge = GetSystemMetrics(SM_CXEDGE);
   const int border = GetSystemMetrics(SM_CXBORDER);
@@ -131,7 +128,6 @@ void CGridColumnTraitCombo::OnEditEnd() {
 
 // --- CGridColumnTraitComboEx ------------------------------------------------------------
 
-CComboBox* CGridColumnTraitComboEx::CreateComboBox(CGridListCtrlEx& owner, int nRow, int nCol,
-                                                   const CRect& rect) {
+CComboBox* CGridColumnTraitComboEx::CreateComboBox(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) {
   return CreateEditor(new CGridEditorComboBoxEx(nRow, nCol, m_MaxWidth, m_Handler), owner, rect);
 }

@@ -22,16 +22,14 @@ double Linear(double value) {
 
 COleDateTime CGridColumnTraitDateTime::ParseDateTime(LPCWSTR text) const {
   DATE value = 0;
-  if (text == nullptr ||
-      FAILED(VarDateFromStr(text, m_ParseDateTimeLCID, m_ParseDateTimeFlags, &value))) {
+  if (text == nullptr || FAILED(VarDateFromStr(text, m_ParseDateTimeLCID, m_ParseDateTimeFlags, &value))) {
     return kUnreadableDate;
   }
   return COleDateTime(value);
 }
 
-CDateTimeCtrl* CGridColumnTraitDateTime::CreateEditor(CGridEditorDateTimeCtrl* editor,
-                                                       CGridListCtrlEx& owner, int nCol,
-                                                       const CRect& rect) {
+CDateTimeCtrl* CGridColumnTraitDateTime::CreateEditor(CGridEditorDateTimeCtrl* editor, CGridListCtrlEx& owner, int nCol,
+                                                      const CRect& rect) {
   HDITEMW item{};
   item.mask = HDI_FORMAT;
   CHeaderCtrl* header = owner.GetHeaderCtrl();
@@ -44,16 +42,15 @@ CDateTimeCtrl* CGridColumnTraitDateTime::CreateEditor(CGridEditorDateTimeCtrl* e
   return editor;
 }
 
-CDateTimeCtrl* CGridColumnTraitDateTime::CreateDateTimeCtrl(CGridListCtrlEx& owner, int nRow,
-                                                            int nCol, const CRect& rect) {
+CDateTimeCtrl* CGridColumnTraitDateTime::CreateDateTimeCtrl(CGridListCtrlEx& owner, int nRow, int nCol,
+                                                            const CRect& rect) {
   return CreateEditor(new CGridEditorDateTimeCtrl(nRow, nCol), owner, nCol, rect);
 }
 
 CWnd* CGridColumnTraitDateTime::OnEditBegin(CGridListCtrlEx& owner, int nRow, int nCol) {
   const CString text = owner.GetItemText(nRow, nCol);
   const COleDateTime value = ParseDateTime(text);
-  CDateTimeCtrl* picker =
-      CreateDateTimeCtrl(owner, nRow, nCol, GetCellEditRect(owner, nRow, nCol));
+  CDateTimeCtrl* picker = CreateDateTimeCtrl(owner, nRow, nCol, GetCellEditRect(owner, nRow, nCol));
   if (picker == nullptr) return nullptr;
   picker->SetTime(value);
   CString shown;
@@ -62,8 +59,7 @@ CWnd* CGridColumnTraitDateTime::OnEditBegin(CGridListCtrlEx& owner, int nRow, in
   return picker;
 }
 
-int CGridColumnTraitDateTime::OnSortRows(LPCWSTR pszLeftValue, LPCWSTR pszRightValue,
-                                         BOOL bAscending) {
+int CGridColumnTraitDateTime::OnSortRows(LPCWSTR pszLeftValue, LPCWSTR pszRightValue, BOOL bAscending) {
   const double left = Linear(ParseDateTime(pszLeftValue).m_dt);
   const double right = Linear(ParseDateTime(pszRightValue).m_dt);
   return static_cast<int>(bAscending ? left - right : right - left);
@@ -71,10 +67,9 @@ int CGridColumnTraitDateTime::OnSortRows(LPCWSTR pszLeftValue, LPCWSTR pszRightV
 
 // --- CGridColumnTraitDateTimeEx ---------------------------------------------------------
 
-CDateTimeCtrl* CGridColumnTraitDateTimeEx::CreateDateTimeCtrl(CGridListCtrlEx& owner, int nRow,
-                                                              int nCol, const CRect& rect) {
-  CDateTimeCtrl* picker =
-      CreateEditor(new CGridEditorDateTimeCtrlEx(nRow, nCol, m_Handler), owner, nCol, rect);
+CDateTimeCtrl* CGridColumnTraitDateTimeEx::CreateDateTimeCtrl(CGridListCtrlEx& owner, int nRow, int nCol,
+                                                              const CRect& rect) {
+  CDateTimeCtrl* picker = CreateEditor(new CGridEditorDateTimeCtrlEx(nRow, nCol, m_Handler), owner, nCol, rect);
   if (picker == nullptr) return nullptr;
   const COleDateTime earliest = COleDateTime::GetCurrentTime();
   picker->SetRange(&earliest, nullptr);

@@ -28,8 +28,8 @@ void CGridColumnTraitEdit::ApplyCellLook(CGridListCtrlEx& owner, CEdit& edit, in
   edit.SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(left, 0));
 }
 
-CEdit* CGridColumnTraitEdit::CreateEditor(CGridEditorText* editor, CGridListCtrlEx& owner,
-                                          int nCol, const CRect& rect) {
+CEdit* CGridColumnTraitEdit::CreateEditor(CGridEditorText* editor, CGridListCtrlEx& owner, int nCol,
+                                          const CRect& rect) {
   // A failed creation deletes the editor (PostNcDestroy), as a closed one does.
   if (!editor->Create(AlignedStyle(owner, nCol, m_EditStyle) | WS_CHILD, rect, &owner, 0)) {
     return nullptr;
@@ -38,8 +38,7 @@ CEdit* CGridColumnTraitEdit::CreateEditor(CGridEditorText* editor, CGridListCtrl
   return editor;
 }
 
-CEdit* CGridColumnTraitEdit::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol,
-                                        const CRect& rect) {
+CEdit* CGridColumnTraitEdit::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) {
   CEdit* edit = CreateEditor(new CGridEditorText(nRow, nCol), owner, nCol, rect);
   if (edit != nullptr) edit->LimitText(m_EditMaxLength);
   return edit;
@@ -56,8 +55,7 @@ CWnd* CGridColumnTraitEdit::OnEditBegin(CGridListCtrlEx& owner, int nRow, int nC
 
 // --- CGridColumnTraitEditEx -------------------------------------------------------------
 
-CEdit* CGridColumnTraitEditEx::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol,
-                                          const CRect& rect) {
+CEdit* CGridColumnTraitEditEx::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) {
   CEdit* edit = CreateEditor(new CGridEditorTextEx(nRow, nCol, m_Handler), owner, nCol, rect);
   if (edit != nullptr) edit->LimitText(m_EditMaxLength);
   return edit;
@@ -65,8 +63,7 @@ CEdit* CGridColumnTraitEditEx::CreateEdit(CGridListCtrlEx& owner, int nRow, int 
 
 // --- CGridColumnTraitLimitEdit ----------------------------------------------------------
 
-CEdit* CGridColumnTraitLimitEdit::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol,
-                                             const CRect& rect) {
+CEdit* CGridColumnTraitLimitEdit::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) {
   return CreateEditor(new CGridLimitEditorText(nRow, nCol), owner, nCol, rect);
 }
 

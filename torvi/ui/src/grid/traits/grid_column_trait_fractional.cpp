@@ -74,12 +74,9 @@ FractionDrawing& ThisThreadsDrawing() {
 
 }  // namespace
 
-bool CGridColumnTraitFractional::UpdateTextColor(int /*nRow*/, COLORREF& color) {
-  return UpdateTextColor(color);
-}
+bool CGridColumnTraitFractional::UpdateTextColor(int /*nRow*/, COLORREF& color) { return UpdateTextColor(color); }
 
-void CGridColumnTraitFractional::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                              LRESULT* pResult) {
+void CGridColumnTraitFractional::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   const int nRow = grid_traits::RowOf(pLVCD);
   const int nCol = pLVCD->iSubItem;
@@ -105,9 +102,8 @@ void CGridColumnTraitFractional::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
     // Without alternating row colours the grid gives no background: the list's own.
     dc.FillSolidRect(&rect, back != static_cast<COLORREF>(-1) ? back : DrawnBkColor(owner));
     rect.left += DrawnSpaceWidth(owner, dc);
-    grid_traits::DrawFractionTextMeasured(drawing.Measure(), &dc, rect, DrawnCellText(owner, nRow, nCol),
-                                          &fonts.big, &fonts.small, static_cast<COLORREF>(-1), text,
-                                          alignment);
+    grid_traits::DrawFractionTextMeasured(drawing.Measure(), &dc, rect, DrawnCellText(owner, nRow, nCol), &fonts.big,
+                                          &fonts.small, static_cast<COLORREF>(-1), text, alignment);
   }
   *pResult = CDRF_SKIPDEFAULT;
 }

@@ -4,8 +4,8 @@
 
 #include "grid/editors/editor_ending.h"
 #include "mfc/image_list.h"
-#include "win32/gdi_icon.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
+#include "win32/gdi_icon.h"
 
 CGridColumnTraitImage::CGridColumnTraitImage() { editNeedsCell = 0; }
 
@@ -33,8 +33,7 @@ void CGridColumnTraitImage::SetImageText(int nImageIdx, const CString& text) {
 int CGridColumnTraitImage::AppendStateImages(CGridListCtrlEx& owner, CImageList& imageList) {
   if (imageList.GetSafeHandle() == nullptr) imageList.Create(16, 16, ILC_COLOR16 | ILC_MASK, 1, 0);
   bool switchedOn = false;
-  if (owner.GetImageList(LVSIL_STATE) == nullptr &&
-      !(owner.GetExtendedStyle() & LVS_EX_CHECKBOXES)) {
+  if (owner.GetImageList(LVSIL_STATE) == nullptr && !(owner.GetExtendedStyle() & LVS_EX_CHECKBOXES)) {
     owner.SetExtendedStyle(owner.GetExtendedStyle() | LVS_EX_CHECKBOXES);
     switchedOn = true;
   }
@@ -51,8 +50,7 @@ int CGridColumnTraitImage::AppendStateImages(CGridListCtrlEx& owner, CImageList&
   return first;
 }
 
-bool CGridColumnTraitImage::OnClickEditStart(CGridListCtrlEx& owner, int nRow, int nCol,
-                                             CPoint pt) {
+bool CGridColumnTraitImage::OnClickEditStart(CGridListCtrlEx& owner, int nRow, int nCol, CPoint pt) {
   CRect icon;
   return owner.GetCellRect(nRow, nCol, LVIR_ICON, icon) && icon.PtInRect(pt);
 }
@@ -62,8 +60,7 @@ CWnd* CGridColumnTraitImage::OnEditBegin(CGridListCtrlEx& owner, int nRow, int n
   owner.ScreenToClient(&point);
   CRect icon;
   if (!owner.GetCellRect(nRow, nCol, LVIR_ICON, icon) || !icon.PtInRect(point)) return nullptr;
-  const auto found =
-      std::find(m_ImageIndexes.begin(), m_ImageIndexes.end(), owner.GetCellImage(nRow, nCol));
+  const auto found = std::find(m_ImageIndexes.begin(), m_ImageIndexes.end(), owner.GetCellImage(nRow, nCol));
   if (found == m_ImageIndexes.end()) return nullptr;
   const size_t current = static_cast<size_t>(found - m_ImageIndexes.begin());
   const size_t next = (current + 1) % m_ImageIndexes.size();

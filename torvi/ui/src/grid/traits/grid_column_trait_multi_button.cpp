@@ -26,15 +26,13 @@ void CGridColumnTraitMultiButton::EnsureImageList() {
   }
 }
 
-void CGridColumnTraitMultiButton::AddButton(HICON hIcon,
-                                            boost::shared_ptr<CGridColumnButtonCommand> command) {
+void CGridColumnTraitMultiButton::AddButton(HICON hIcon, boost::shared_ptr<CGridColumnButtonCommand> command) {
   EnsureImageList();
   m_Commands[m_ImageList.GetImageCount()] = command;
   if (hIcon != nullptr) m_ImageList.Add(hIcon);
 }
 
-void CGridColumnTraitMultiButton::AddButton(CBitmap* pBitmap,
-                                            boost::shared_ptr<CGridColumnButtonCommand> command) {
+void CGridColumnTraitMultiButton::AddButton(CBitmap* pBitmap, boost::shared_ptr<CGridColumnButtonCommand> command) {
   EnsureImageList();
   m_Commands[m_ImageList.GetImageCount()] = command;
   if (pBitmap != nullptr && pBitmap->m_hObject != nullptr) m_ImageList.Add(pBitmap, RGB(0, 0, 0));
@@ -51,8 +49,7 @@ int CGridColumnTraitMultiButton::ImageHitTest(CGridListCtrlEx& owner, int nRow, 
   return -1;
 }
 
-void CGridColumnTraitMultiButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                               LRESULT* pResult) {
+void CGridColumnTraitMultiButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   const int nRow = grid_traits::RowOf(pLVCD);
   if (!IsDrawButtonImage(nRow)) return;
@@ -68,8 +65,7 @@ void CGridColumnTraitMultiButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTO
   *pResult |= CDRF_SKIPDEFAULT;
 }
 
-bool CGridColumnTraitMultiButton::OnClickEditStart(CGridListCtrlEx& owner, int nRow, int nCol,
-                                                   CPoint pt) {
+bool CGridColumnTraitMultiButton::OnClickEditStart(CGridListCtrlEx& owner, int nRow, int nCol, CPoint pt) {
   const int button = ImageHitTest(owner, nRow, nCol, pt);
   const auto found = m_Commands.find(button);
   if (found != m_Commands.end() && found->second) found->second->Execute(owner, nRow);
@@ -106,8 +102,7 @@ int CGridColumnTraitImageButton::GetImageIndex(CGridListCtrlEx& owner, const int
   return images != 1 && nRow + 1 == owner.GetItemCount() ? 1 : 0;
 }
 
-void CGridColumnTraitImageButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                               LRESULT* pResult) {
+void CGridColumnTraitImageButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   const int nRow = grid_traits::RowOf(pLVCD);
   const CRect cell = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
@@ -116,8 +111,7 @@ void CGridColumnTraitImageButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTO
   const int image = GetImageIndex(owner, nRow);
   grid_traits::DrawOffScreen(*grid_traits::DcOf(pLVCD), cell, back, [&](CDC& memory) {
     if (m_ImageList.GetSafeHandle() == nullptr || image >= m_ImageList.GetImageCount()) return;
-    m_ImageList.Draw(&memory, image,
-                     CPoint((cell.Width() - m_nImageWidth) / 2, (cell.Height() - m_nImageHeight) / 2),
+    m_ImageList.Draw(&memory, image, CPoint((cell.Width() - m_nImageWidth) / 2, (cell.Height() - m_nImageHeight) / 2),
                      ILD_IMAGE);
   });
   *pResult |= CDRF_SKIPDEFAULT;
@@ -131,6 +125,4 @@ CWnd* CGridColumnTraitImageButton::OnEditBegin(CGridListCtrlEx& owner, int nRow,
   return nullptr;
 }
 
-int CGridColumnTraitImageDelButton::GetImageIndex(CGridListCtrlEx& /*owner*/, const int& /*nRow*/) {
-  return 0;
-}
+int CGridColumnTraitImageDelButton::GetImageIndex(CGridListCtrlEx& /*owner*/, const int& /*nRow*/) { return 0; }

@@ -25,9 +25,8 @@ struct StatusBadge {
 
 StatusBadge StatusBadgeOf(DWORD_PTR code) {
   static const StatusBadge kBadges[] = {
-      {RGB(255, 0, 0), true},     {RGB(153, 153, 153), false}, {RGB(255, 215, 0), false},
-      {RGB(204, 153, 255), false}, {RGB(255, 104, 32), false},  {RGB(155, 202, 60), false},
-      {RGB(49, 64, 17), true},     {RGB(255, 255, 0), false},
+      {RGB(255, 0, 0), true},     {RGB(153, 153, 153), false}, {RGB(255, 215, 0), false}, {RGB(204, 153, 255), false},
+      {RGB(255, 104, 32), false}, {RGB(155, 202, 60), false},  {RGB(49, 64, 17), true},   {RGB(255, 255, 0), false},
   };
   if (code >= std::size(kBadges)) return {kNoFill, false};
   return kBadges[code];
@@ -35,25 +34,25 @@ StatusBadge StatusBadgeOf(DWORD_PTR code) {
 
 // The badge of a cell: the fill (none for -1), the text centred in the badge font and
 // `textColor` (-1: the list's), then `frames` raised 3D frames.
-void DrawBadge(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill,
-               COLORREF textColor, int frames) {
+void DrawBadge(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill, COLORREF textColor,
+               int frames) {
   grid_traits::DrawFilledCell(owner, pLVCD, font, fill,
-                              textColor != kNoFill ? textColor : grid_traits::ListTextColor(pLVCD),
-                              false, frames);
+                              textColor != kNoFill ? textColor : grid_traits::ListTextColor(pLVCD), false, frames);
 }
 
 }  // namespace
 
-void ApplyRowColorStrategy(CGridColumnRowColorStrategy* strategy, CGridListCtrlEx& owner,
-                           const NMLVCUSTOMDRAW* pLVCD, COLORREF& text, COLORREF& back) {
+void ApplyRowColorStrategy(CGridColumnRowColorStrategy* strategy, CGridListCtrlEx& owner, const NMLVCUSTOMDRAW* pLVCD,
+                           COLORREF& text, COLORREF& back) {
   if (strategy == nullptr || !grid_traits::IsItemPrePaint(pLVCD)) return;
   strategy->ApplyRowColor(owner, grid_traits::RowOf(pLVCD), pLVCD->iSubItem, text, back);
 }
 
 // --- CGridColumnTraitOrderNoCell --------------------------------------------------------
 
-void CGridColumnTraitOrderNoCell::CGridColumnRowColorStrategyOrderNo::ApplyRowColor(
-    CGridListCtrlEx& /*owner*/, int nRow, int /*nCol*/, COLORREF& text, COLORREF& back) {
+void CGridColumnTraitOrderNoCell::CGridColumnRowColorStrategyOrderNo::ApplyRowColor(CGridListCtrlEx& /*owner*/,
+                                                                                    int nRow, int /*nCol*/,
+                                                                                    COLORREF& text, COLORREF& back) {
   const int status = m_Status != nullptr ? m_Status(nRow, m_pOwner) : 0;
   if (status == 1) {
     text = grid_traits::kWhite;
@@ -68,21 +67,18 @@ void CGridColumnTraitOrderNoCell::CGridColumnRowColorStrategyOrderNo::ApplyRowCo
   back = status == 99 ? RGB(205, 152, 225) : RGB(190, 190, 224);
 }
 
-CGridColumnTraitOrderNoCell::CGridColumnTraitOrderNoCell(void* owner, StatusCallback status,
-                                                         ColorCallback color)
+CGridColumnTraitOrderNoCell::CGridColumnTraitOrderNoCell(void* owner, StatusCallback status, ColorCallback color)
     : CGridColumnTraitStrategyRowColor<CGridColumnTrait3DCell>(
           boost::make_shared<CGridColumnRowColorStrategyOrderNo>(status, owner, color)) {}
 
-bool CGridColumnTraitOrderNoCell::UpdateFont(CGridListCtrlEx& owner, int /*nRow*/, int /*nCol*/,
-                                             LOGFONTW& logfont) {
+bool CGridColumnTraitOrderNoCell::UpdateFont(CGridListCtrlEx& owner, int /*nRow*/, int /*nCol*/, LOGFONTW& logfont) {
   grid_traits::HeavySymbolFont(owner, logfont);
   return true;
 }
 
 // --- The badges -------------------------------------------------------------------------
 
-void CGridColumnTraitFilledCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                              LRESULT* pResult) {
+void CGridColumnTraitFilledCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   CFont* font = m_Font.Get(*grid_traits::DcOf(pLVCD));
   const int nRow = grid_traits::RowOf(pLVCD);
@@ -91,8 +87,7 @@ void CGridColumnTraitFilledCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
   *pResult = CDRF_SKIPDEFAULT;
 }
 
-void CGridColumnTraitStatusSel::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                             LRESULT* pResult) {
+void CGridColumnTraitStatusSel::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   CFont* font = m_Font.Get(*grid_traits::DcOf(pLVCD));
   const StatusBadge badge = StatusBadgeOf(owner.GetItemData(grid_traits::RowOf(pLVCD)));

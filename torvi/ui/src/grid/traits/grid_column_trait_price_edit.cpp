@@ -16,8 +16,7 @@ CGridColumnTraitPriceEdit::CGridColumnTraitPriceEdit(const CGridColumnTraitPrice
       m_GetPrice(other.m_GetPrice),
       m_GetFractionalDigitCount(other.m_GetFractionalDigitCount) {}
 
-CGridColumnTraitPriceEdit& CGridColumnTraitPriceEdit::operator=(
-    const CGridColumnTraitPriceEdit& other) {
+CGridColumnTraitPriceEdit& CGridColumnTraitPriceEdit::operator=(const CGridColumnTraitPriceEdit& other) {
   if (this == &other) return *this;
   CGridColumnTraitEdit::operator=(other);
   m_EditEvent = other.m_EditEvent;
@@ -36,8 +35,8 @@ void CGridColumnTraitPriceEdit::OnChangeFractionalDigitCount(int nRow, int nCol)
   m_pEditor->SetFractionalDigitCount(m_GetFractionalDigitCount(nRow, nCol));
 }
 
-COXNumericEdit* CGridColumnTraitPriceEdit::CreatePriceEdit(CGridListCtrlEx& owner, int nRow,
-                                                           int nCol, const CRect& rect) {
+COXNumericEdit* CGridColumnTraitPriceEdit::CreatePriceEdit(CGridListCtrlEx& owner, int nRow, int nCol,
+                                                           const CRect& rect) {
   auto* editor = new CGridEditorOXNumericEdit(nRow, nCol, m_EditEvent, [this] { OnEditEnd(); });
   // A failed creation deletes the editor (PostNcDestroy).
   if (!editor->Create(AlignedStyle(owner, nCol, m_EditStyle) | WS_CHILD, rect, &owner, 0)) {

@@ -13,9 +13,8 @@ constexpr COLORREF kPlainBack = RGB(153, 204, 255);
 
 }  // namespace
 
-CGridColumnTraitQtyCell::CGridColumnTraitQtyCell(void* owner, QuantityCallback quantity,
-                                                 LockedCallback locked, int editOnClick,
-                                                 int passColumn)
+CGridColumnTraitQtyCell::CGridColumnTraitQtyCell(void* owner, QuantityCallback quantity, LockedCallback locked,
+                                                 int editOnClick, int passColumn)
     : quantityCallback(quantity),
       lockedCallback(locked),
       owner(owner),
@@ -50,8 +49,7 @@ CGridColumnTraitQtyCell::~CGridColumnTraitQtyCell() {
   }
 }
 
-void CGridColumnTraitQtyCell::OnCustomDraw(CGridListCtrlEx& grid, NMLVCUSTOMDRAW* pLVCD,
-                                           LRESULT* pResult) {
+void CGridColumnTraitQtyCell::OnCustomDraw(CGridListCtrlEx& grid, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   const int nRow = grid_traits::RowOf(pLVCD);
   double number = 0;
   const int state =
@@ -80,8 +78,7 @@ void CGridColumnTraitQtyCell::OnCustomDraw(CGridListCtrlEx& grid, NMLVCUSTOMDRAW
   }
 }
 
-bool CGridColumnTraitQtyCell::OnClickEditStart(CGridListCtrlEx& /*grid*/, int /*nRow*/, int /*nCol*/,
-                                               CPoint /*pt*/) {
+bool CGridColumnTraitQtyCell::OnClickEditStart(CGridListCtrlEx& /*grid*/, int /*nRow*/, int /*nCol*/, CPoint /*pt*/) {
   return editOnClick != 0;
 }
 

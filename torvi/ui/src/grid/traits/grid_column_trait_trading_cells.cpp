@@ -17,8 +17,7 @@ struct SideColors {
 constexpr SideColors kBuySell = {RGB(0, 0, 255), RGB(204, 0, 0)};
 constexpr SideColors kCallPut = {RGB(153, 51, 0), RGB(20, 11, 193)};
 
-void ApplySideColor(int answer, const SideColors& colors, NMLVCUSTOMDRAW* pLVCD,
-                    LRESULT* pResult) {
+void ApplySideColor(int answer, const SideColors& colors, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD) || (answer != 0 && answer != 1)) return;
   pLVCD->clrText = answer == 0 ? colors.first : colors.second;
   *pResult |= CDRF_NEWFONT;
@@ -26,8 +25,7 @@ void ApplySideColor(int answer, const SideColors& colors, NMLVCUSTOMDRAW* pLVCD,
 
 }  // namespace
 
-void CGridColumnTraitNormalPriceCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                                   LRESULT* pResult) {
+void CGridColumnTraitNormalPriceCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   const int nRow = grid_traits::RowOf(pLVCD);
   const CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
@@ -42,14 +40,12 @@ void CGridColumnTraitNormalPriceCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVC
 
 CGridColumnTraitSymbolCell::CGridColumnTraitSymbolCell() { SetRowColor(RGB(0, 0, 0), kGold); }
 
-bool CGridColumnTraitSymbolCell::UpdateFont(CGridListCtrlEx& owner, int /*nRow*/, int /*nCol*/,
-                                            LOGFONTW& logfont) {
+bool CGridColumnTraitSymbolCell::UpdateFont(CGridListCtrlEx& owner, int /*nRow*/, int /*nCol*/, LOGFONTW& logfont) {
   grid_traits::HeavySymbolFont(owner, logfont);
   return true;
 }
 
-void CGridColumnTraitSymbolCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                              LRESULT* pResult) {
+void CGridColumnTraitSymbolCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
     CGridColumnTrait3DCell::OnCustomDraw(owner, pLVCD, pResult);
     return;
@@ -59,24 +55,21 @@ void CGridColumnTraitSymbolCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
   CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
   CDC& dc = *grid_traits::DcOf(pLVCD);
   const COLORREF previous = grid_traits::PrepareCell(owner, dc, pLVCD, rect, owner.GetBkColor());
-  dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   dc.SetTextColor(previous);
   *pResult = CDRF_SKIPDEFAULT;
 }
 
 // --- The side colours -------------------------------------------------------------------
 
-void CGridColumnTraitColorBSText::OnCustomDraw(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* pLVCD,
-                                               LRESULT* pResult) {
+void CGridColumnTraitColorBSText::OnCustomDraw(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!m_Callback) return;
   double number = 0;
   const int answer = m_Callback(grid_traits::RowOf(pLVCD), pLVCD->iSubItem, number);
   ApplySideColor(answer, kBuySell, pLVCD, pResult);
 }
 
-void CGridColumnTraitColorCPText::OnCustomDraw(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* pLVCD,
-                                               LRESULT* pResult) {
+void CGridColumnTraitColorCPText::OnCustomDraw(CGridListCtrlEx& /*owner*/, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (m_Callback == nullptr) return;
   double number = 0;
   const int answer = m_Callback(grid_traits::RowOf(pLVCD), -1, number, m_pOwner);

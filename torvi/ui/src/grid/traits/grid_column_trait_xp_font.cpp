@@ -9,8 +9,8 @@ constexpr int kXpTextInset = 5;
 
 }  // namespace
 
-void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult,
-                    int alignment, CGridTraitFont& font) {
+void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult, int alignment,
+                    CGridTraitFont& font) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   CDC& dc = *grid_traits::DcOf(pLVCD);
   const int nRow = grid_traits::RowOf(pLVCD);
@@ -36,15 +36,13 @@ void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pRes
 
 // --- CGridColumnTraitXpFont -------------------------------------------------------------
 
-void CGridColumnTraitXpFont::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                          LRESULT* pResult) {
+void CGridColumnTraitXpFont::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   DrawXpFontCell(owner, pLVCD, pResult, alignment, m_Font);
 }
 
 // --- CGridColumnTraitXpFontEdit ---------------------------------------------------------
 
-void CGridColumnTraitXpFontEdit::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                              LRESULT* pResult) {
+void CGridColumnTraitXpFontEdit::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (plainDraw) {
     CGridColumnTraitEdit::OnCustomDraw(owner, pLVCD, pResult);
     return;
@@ -52,13 +50,12 @@ void CGridColumnTraitXpFontEdit::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
   DrawXpFontCell(owner, pLVCD, pResult, alignment, m_Font);
 }
 
-bool CGridColumnTraitXpFontEdit::OnClickEditStart(CGridListCtrlEx& /*owner*/, int /*nRow*/,
-                                                  int /*nCol*/, CPoint /*pt*/) {
+bool CGridColumnTraitXpFontEdit::OnClickEditStart(CGridListCtrlEx& /*owner*/, int /*nRow*/, int /*nCol*/,
+                                                  CPoint /*pt*/) {
   return false;
 }
 
-CEdit* CGridColumnTraitXpFontEdit::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol,
-                                              const CRect& rect) {
+CEdit* CGridColumnTraitXpFontEdit::CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) {
   CEdit* edit = CGridColumnTraitEdit::CreateEdit(owner, nRow, nCol, rect);
   if (edit != nullptr) edit->LimitText(limit);
   return edit;

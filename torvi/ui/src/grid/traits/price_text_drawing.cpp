@@ -64,17 +64,15 @@ void DrawPriceText(CDC* pDC, const CString& text, CRect rect) {
   pDC->SetBkMode(oldMode);
 }
 
-void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont* pSmallFont,
-                      COLORREF back, COLORREF textColor, UINT alignment) {
+void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont* pSmallFont, COLORREF back,
+                      COLORREF textColor, UINT alignment) {
   CDC measure;
   measure.CreateCompatibleDC(pDC);
-  grid_traits::DrawFractionTextMeasured(measure, pDC, rect, text, pBigFont, pSmallFont, back, textColor,
-                                        alignment);
+  grid_traits::DrawFractionTextMeasured(measure, pDC, rect, text, pBigFont, pSmallFont, back, textColor, alignment);
 }
 
-void grid_traits::DrawFractionTextMeasured(CDC& measure, CDC* pDC, CRect rect, const CString& text,
-                                           CFont* pBigFont, CFont* pSmallFont, COLORREF back,
-                                           COLORREF textColor, UINT alignment) {
+void grid_traits::DrawFractionTextMeasured(CDC& measure, CDC* pDC, CRect rect, const CString& text, CFont* pBigFont,
+                                           CFont* pSmallFont, COLORREF back, COLORREF textColor, UINT alignment) {
   CFont ownBig;
   CFont ownSmall;
   if (pBigFont == nullptr || pSmallFont == nullptr) {
@@ -110,8 +108,7 @@ void grid_traits::DrawFractionTextMeasured(CDC& measure, CDC* pDC, CRect rect, c
   const HDC drawing = pDC->GetSafeHdc();
   const HGDIOBJ previous = ::SelectObject(drawing, pBigFont->m_hObject);
   if (width > room) {
-    pDC->DrawText(parts.whole + parts.digits + parts.rest, &rect,
-                  DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
+    pDC->DrawText(parts.whole + parts.digits + parts.rest, &rect, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
   } else {
     CRect place = rect;
     place.left = left;

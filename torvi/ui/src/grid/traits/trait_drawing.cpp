@@ -58,13 +58,12 @@ void HeavySymbolFont(CGridListCtrlEx& owner, LOGFONTW& logfont) {
 
 void EnsureBoldArialFont(CFont& font, CDC& dc) {
   if (font.m_hObject != nullptr) return;
-  font.CreateFont(-MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
-                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
+  font.CreateFont(-MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
 }
 
-void DrawFilledCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill,
-                    COLORREF textColor, bool sunken, int frames) {
+void DrawFilledCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill, COLORREF textColor,
+                    bool sunken, int frames) {
   constexpr COLORREF kNone = static_cast<COLORREF>(-1);
   const int nRow = RowOf(pLVCD);
   CRect rect = CellRect(owner, nRow, pLVCD->iSubItem);
@@ -74,8 +73,7 @@ void DrawFilledCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, 
   const COLORREF previousText = textColor != kNone ? dc.SetTextColor(textColor) : kNone;
   // The fill stays behind the text whatever background the list left in the DC.
   const int previousMode = dc.SetBkMode(TRANSPARENT);
-  dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.DrawText(owner.GetItemText(nRow, pLVCD->iSubItem), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   dc.SetBkMode(previousMode);
   dc.SelectObject(previousFont);
   if (previousText != kNone) dc.SetTextColor(previousText);
@@ -91,8 +89,8 @@ COLORREF ListTextColor(const NMLVCUSTOMDRAW* pLVCD) {
   return text == CLR_DEFAULT || text == CLR_NONE ? GetSysColor(COLOR_WINDOWTEXT) : text;
 }
 
-COLORREF PrepareCell(CGridListCtrlEx& owner, CDC& dc, const NMLVCUSTOMDRAW* pLVCD,
-                     const CRect& rect, COLORREF fallback) {
+COLORREF PrepareCell(CGridListCtrlEx& owner, CDC& dc, const NMLVCUSTOMDRAW* pLVCD, const CRect& rect,
+                     COLORREF fallback) {
   const int nRow = RowOf(pLVCD);
   if (owner.IsRowSelected(nRow)) {
     dc.FillSolidRect(&rect, GetSysColor(COLOR_HIGHLIGHT));

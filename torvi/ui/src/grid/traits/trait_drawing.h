@@ -49,8 +49,8 @@ void EnsureBoldArialFont(CFont& font, CDC& dc);
 
 // A whole cell in one colour: `fill` (-1: none), the cell text centred in `font` and
 // `textColor` (-1: the DC's own) over it, then `frames` 3D frames, raised or sunken.
-void DrawFilledCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill,
-                    COLORREF textColor, bool sunken, int frames);
+void DrawFilledCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, CFont* font, COLORREF fill, COLORREF textColor,
+                    bool sunken, int frames);
 
 // The colour the list would draw the cell's text in: a cell a trait draws itself must not
 // take over whatever colour the previous cell left in the DC.
@@ -59,8 +59,8 @@ COLORREF ListTextColor(const NMLVCUSTOMDRAW* pLVCD);
 // Readies a cell a trait draws itself: a selected row gets the highlight fill and white
 // text; any other the grid's row background (or `fallback`, unless -1) and the list's text
 // colour. Answers the DC's previous text colour, to be put back after drawing.
-COLORREF PrepareCell(CGridListCtrlEx& owner, CDC& dc, const NMLVCUSTOMDRAW* pLVCD,
-                     const CRect& rect, COLORREF fallback = static_cast<COLORREF>(-1));
+COLORREF PrepareCell(CGridListCtrlEx& owner, CDC& dc, const NMLVCUSTOMDRAW* pLVCD, const CRect& rect,
+                     COLORREF fallback = static_cast<COLORREF>(-1));
 
 // The row's background as the grid gives it, else the list's own.
 COLORREF RowBackground(CGridListCtrlEx& owner, int nRow);

@@ -42,9 +42,8 @@ class CBasePane : public CWnd {
   CBasePane();
   ~CBasePane() override;
 
-  virtual BOOL CreateEx(DWORD dwStyleEx, LPCWSTR lpszClassName, LPCWSTR lpszWindowName,
-                        DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
-                        DWORD dwControlBarStyle = AFX_DEFAULT_PANE_STYLE,
+  virtual BOOL CreateEx(DWORD dwStyleEx, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle = AFX_DEFAULT_PANE_STYLE,
                         CCreateContext* pContext = nullptr);
 
   DWORD GetPaneStyle() const { return m_dwStyle; }
@@ -144,9 +143,8 @@ class CPane : public CBasePane {
   CPane();
   ~CPane() override;
 
-  virtual BOOL Create(LPCWSTR lpszClassName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                      UINT nID, DWORD dwControlBarStyle = AFX_DEFAULT_PANE_STYLE,
-                      CCreateContext* pContext = nullptr);
+  virtual BOOL Create(LPCWSTR lpszClassName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                      DWORD dwControlBarStyle = AFX_DEFAULT_PANE_STYLE, CCreateContext* pContext = nullptr);
 
   // The sides the pane may dock to (CBRS_ALIGN_ bits).
   virtual void EnableDocking(DWORD dwAlignment);
@@ -157,8 +155,7 @@ class CPane : public CBasePane {
   // Docks the pane to a side of its frame (CBRS_ALIGN_ bit), in a place of its own next to
   // the client area (at the frame's edge with bOuterEdge); lpRect gives its size.
   virtual BOOL DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect = nullptr, DWORD dwDockFlags = 0,
-                                 CBasePane* pRelativeBar = nullptr, int nRelativeIndex = -1,
-                                 BOOL bOuterEdge = FALSE);
+                                 CBasePane* pRelativeBar = nullptr, int nRelativeIndex = -1, BOOL bOuterEdge = FALSE);
   virtual BOOL OnBeforeFloat(CRect& rectFloat, AFX_DOCK_METHOD dockMethod);
   virtual void OnAfterFloat() {}
   virtual BOOL OnBeforeDock(CBasePane** ppDockBar, LPCRECT lpRect, AFX_DOCK_METHOD dockMethod);

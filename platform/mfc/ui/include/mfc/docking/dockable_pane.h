@@ -37,19 +37,15 @@ class CDockablePane : public CPane {
   CDockablePane();
   ~CDockablePane() override;
 
-  virtual BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
-                      UINT nID, DWORD dwStyle, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
-                      DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE,
-                      CCreateContext* pContext = nullptr);
-  virtual BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper,
-                      UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
-                      DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
+  virtual BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
+                      DWORD dwStyle, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
+                      DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE, CCreateContext* pContext = nullptr);
+  virtual BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper, UINT nID,
+                      DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
                       DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE);
-  virtual BOOL CreateEx(DWORD dwStyleEx, LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
-                        BOOL bHasGripper, UINT nID, DWORD dwStyle,
-                        DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
-                        DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE,
-                        CCreateContext* pContext = nullptr);
+  virtual BOOL CreateEx(DWORD dwStyleEx, LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
+                        UINT nID, DWORD dwStyle, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
+                        DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE, CCreateContext* pContext = nullptr);
   using CBasePane::CreateEx;
 
   // Joins pTargetWindow's divider, before it (CBRS_ALIGN_TOP, CBRS_ALIGN_LEFT) or after it

@@ -66,8 +66,7 @@ class CDockingManager : public CObject {
 
   // Registers a pane (done by its creation). A bar goes after (bTail) or before the other
   // bars; a dockable pane is known by its ID from now on. FALSE for a pane already known.
-  BOOL AddPane(CBasePane* pWnd, BOOL bTail = TRUE, BOOL bAutoHide = FALSE,
-               BOOL bInsertForOuterEdge = FALSE);
+  BOOL AddPane(CBasePane* pWnd, BOOL bTail = TRUE, BOOL bAutoHide = FALSE, BOOL bInsertForOuterEdge = FALSE);
   // Forgets the pane (its window is destroyed too with bDestroy).
   void RemovePaneFromDockManager(CBasePane* pWnd, BOOL bDestroy = FALSE, BOOL bAdjustLayout = FALSE,
                                  BOOL bAutoHide = FALSE, CBasePane* pBarReplacement = nullptr);
@@ -79,8 +78,8 @@ class CDockingManager : public CObject {
   CBasePane* FindPaneByID(UINT uBarID, BOOL bSearchMiniFrames = FALSE);
   // The registered dockable panes (with the tabs of tabbed panes when bIncludeTabs), of
   // pRTCFilter's class when given; auto-hide ones only with bIncludeAutohide.
-  void GetPaneList(CObList& lstBars, BOOL bIncludeAutohide = FALSE,
-                   CRuntimeClass* pRTCFilter = nullptr, BOOL bIncludeTabs = FALSE);
+  void GetPaneList(CObList& lstBars, BOOL bIncludeAutohide = FALSE, CRuntimeClass* pRTCFilter = nullptr,
+                   BOOL bIncludeTabs = FALSE);
   // The floating frames, oldest first.
   const CObList& GetMiniFrames() const { return m_lstMiniFrames; }
   void AddMiniFrame(CPaneFrameWnd* pWnd);

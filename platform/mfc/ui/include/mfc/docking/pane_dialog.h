@@ -21,11 +21,11 @@ class CPaneDialog : public CDockablePane {
   ~CPaneDialog() override;
 
   // FALSE when the template is missing or the window could not be made.
-  virtual BOOL Create(LPCWSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasGripper, UINT nIDTemplate,
-                      UINT nStyle, UINT nID, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
+  virtual BOOL Create(LPCWSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasGripper, UINT nIDTemplate, UINT nStyle,
+                      UINT nID, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
                       DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE);
-  virtual BOOL Create(LPCWSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasGripper, LPCWSTR lpszTemplateName,
-                      UINT nStyle, UINT nID, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
+  virtual BOOL Create(LPCWSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasGripper, LPCWSTR lpszTemplateName, UINT nStyle,
+                      UINT nID, DWORD dwTabbedStyle = AFX_CBRS_REGULAR_TABS,
                       DWORD dwControlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE);
   using CDockablePane::Create;
 

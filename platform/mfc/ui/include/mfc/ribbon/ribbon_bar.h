@@ -53,25 +53,21 @@ class CMFCRibbonBar : public CPane {
 
   virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                       UINT nID = AFX_IDW_RIBBON_BAR);
-  virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0,
-                        DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
+  virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                         UINT nID = AFX_IDW_RIBBON_BAR);
 
   // Application button and categories.
   void SetApplicationButton(CMFCRibbonApplicationButton* pButton, CSize sizeButton);
   CMFCRibbonApplicationButton* GetApplicationButton() const { return m_pMainButton; }
-  CMFCRibbonMainPanel* AddMainCategory(LPCWSTR lpszName, UINT uiSmallImagesResID,
-                                       UINT uiLargeImagesResID,
-                                       CSize sizeSmallImage = CSize(16, 16),
-                                       CSize sizeLargeImage = CSize(32, 32),
+  CMFCRibbonMainPanel* AddMainCategory(LPCWSTR lpszName, UINT uiSmallImagesResID, UINT uiLargeImagesResID,
+                                       CSize sizeSmallImage = CSize(16, 16), CSize sizeLargeImage = CSize(32, 32),
                                        CRuntimeClass* pRTI = nullptr);
   CMFCRibbonCategory* GetMainCategory() const { return m_pMainCategory; }
   CMFCRibbonMainPanel* GetMainPanel() const;
   // `pRTI`: a CMFCRibbonCategory class with dynamic creation (else a plain category).
-  CMFCRibbonCategory* AddCategory(LPCWSTR lpszName, UINT uiSmallImagesResID,
-                                  UINT uiLargeImagesResID, CSize sizeSmallImage = CSize(16, 16),
-                                  CSize sizeLargeImage = CSize(32, 32), int nInsertAt = -1,
-                                  CRuntimeClass* pRTI = nullptr);
+  CMFCRibbonCategory* AddCategory(LPCWSTR lpszName, UINT uiSmallImagesResID, UINT uiLargeImagesResID,
+                                  CSize sizeSmallImage = CSize(16, 16), CSize sizeLargeImage = CSize(32, 32),
+                                  int nInsertAt = -1, CRuntimeClass* pRTI = nullptr);
   int GetCategoryCount() const { return static_cast<int>(m_arCategories.GetSize()); }
   // Null outside the list.
   CMFCRibbonCategory* GetCategory(int nIndex) const;
@@ -95,8 +91,7 @@ class CMFCRibbonBar : public CPane {
   void SetQuickAccessDefaultState(const CMFCRibbonQuickAccessToolBarDefaultState& state);
   const CMFCRibbonElementArray& GetQuickAccessElements() const { return m_arQATElements; }
 
-  CMFCRibbonBaseElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE,
-                                  BOOL bExcludeQAT = FALSE) const;
+  CMFCRibbonBaseElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQAT = FALSE) const;
   CMFCRibbonBaseElement* FindByData(DWORD_PTR dwData, BOOL bVisibleOnly = TRUE) const;
   void GetElementsByID(UINT uiCmdID, CMFCRibbonElementArray& arButtons) const;
   // FALSE when no element has the command.

@@ -127,7 +127,7 @@ class CMFCRibbonBaseElement : public CObject {
   // (COLORREF)-1; answers the height drawn. Every text of an element is drawn through it, so
   // a derived element can change how its texts are drawn.
   virtual int DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
-                     COLORREF clrText = static_cast<COLORREF>(-1));
+                             COLORREF clrText = static_cast<COLORREF>(-1));
   void Redraw();
 
   // Mouse, in the bar's client coordinates: a press and a release on the element click

@@ -20,12 +20,11 @@ class CMFCRibbonButton : public CMFCRibbonBaseElement {
 
  public:
   CMFCRibbonButton();
-  CMFCRibbonButton(UINT nID, LPCWSTR lpszText, int nSmallImageIndex = -1,
-                   int nLargeImageIndex = -1, BOOL bAlwaysShowDescription = FALSE);
+  CMFCRibbonButton(UINT nID, LPCWSTR lpszText, int nSmallImageIndex = -1, int nLargeImageIndex = -1,
+                   BOOL bAlwaysShowDescription = FALSE);
   // The icons stay the caller's unless `bAutoDestroyIcon`.
   CMFCRibbonButton(UINT nID, LPCWSTR lpszText, HICON hIcon, BOOL bAlwaysShowDescription = FALSE,
-                   HICON hIconSmall = nullptr, BOOL bAutoDestroyIcon = FALSE,
-                   BOOL bAlphaBlendIcon = FALSE);
+                   HICON hIconSmall = nullptr, BOOL bAutoDestroyIcon = FALSE, BOOL bAlphaBlendIcon = FALSE);
   ~CMFCRibbonButton() override;
 
   // The button keeps a copy of the menu (the caller keeps its own). The resource form takes
@@ -108,11 +107,10 @@ class CMFCRibbonMainPanelButton : public CMFCRibbonButton {
 
  public:
   CMFCRibbonMainPanelButton() = default;
-  CMFCRibbonMainPanelButton(UINT nID, LPCWSTR lpszText, int nSmallImageIndex = -1,
-                            int nLargeImageIndex = -1, BOOL bAlwaysShowDescription = FALSE)
+  CMFCRibbonMainPanelButton(UINT nID, LPCWSTR lpszText, int nSmallImageIndex = -1, int nLargeImageIndex = -1,
+                            BOOL bAlwaysShowDescription = FALSE)
       : CMFCRibbonButton(nID, lpszText, nSmallImageIndex, nLargeImageIndex, bAlwaysShowDescription) {}
-  CMFCRibbonMainPanelButton(UINT nID, LPCWSTR lpszText, HICON hIcon)
-      : CMFCRibbonButton(nID, lpszText, hIcon) {}
+  CMFCRibbonMainPanelButton(UINT nID, LPCWSTR lpszText, HICON hIcon) : CMFCRibbonButton(nID, lpszText, hIcon) {}
 };
 
 // The button at the left of the tab row; a click opens the application menu (the main

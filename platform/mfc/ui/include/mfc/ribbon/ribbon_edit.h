@@ -57,8 +57,7 @@ class CMFCRibbonComboBox : public CMFCRibbonEdit {
 
  public:
   CMFCRibbonComboBox() = default;
-  CMFCRibbonComboBox(UINT nID, BOOL bHasEditBox = TRUE, int nWidth = -1,
-                     LPCWSTR lpszLabel = nullptr, int nImage = -1);
+  CMFCRibbonComboBox(UINT nID, BOOL bHasEditBox = TRUE, int nWidth = -1, LPCWSTR lpszLabel = nullptr, int nImage = -1);
 
   // Answers the new item's index.
   INT_PTR AddItem(LPCWSTR lpszItem, DWORD_PTR dwData = 0);

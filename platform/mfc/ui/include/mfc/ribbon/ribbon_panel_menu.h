@@ -14,8 +14,7 @@
 
 class CMFCRibbonPanelMenu {
  public:
-  CMFCRibbonPanelMenu(CMFCRibbonBar* pRibbonBar, const CMFCRibbonElementArray& arButtons,
-                      BOOL bIsFloatyMode = FALSE);
+  CMFCRibbonPanelMenu(CMFCRibbonBar* pRibbonBar, const CMFCRibbonElementArray& arButtons, BOOL bIsFloatyMode = FALSE);
   CMFCRibbonPanelMenu(const CMFCRibbonPanelMenu&) = delete;
   CMFCRibbonPanelMenu& operator=(const CMFCRibbonPanelMenu&) = delete;
 
@@ -27,8 +26,7 @@ class CMFCRibbonPanelMenu {
 
   // Shows the menu at (x, y) (screen) for `pWndParent`; `hMenu` lines follow the elements.
   // Answers TRUE when the menu was shown. Deletes the object.
-  BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE,
-              BOOL bOwnMessage = FALSE);
+  BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE);
 
  private:
   ~CMFCRibbonPanelMenu() = default;

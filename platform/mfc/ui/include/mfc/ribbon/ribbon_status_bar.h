@@ -20,9 +20,8 @@ class CMFCRibbonStatusBarPane : public CMFCRibbonButton {
  public:
   CMFCRibbonStatusBarPane();
   // A static pane ignores clicks; the almost-large text sets the pane's width.
-  CMFCRibbonStatusBarPane(UINT nCmdID, LPCWSTR lpszText, BOOL bIsStatic = FALSE,
-                          HICON hIcon = nullptr, LPCWSTR lpszAlmostLargeText = nullptr,
-                          BOOL bAlphaBlendIcon = FALSE);
+  CMFCRibbonStatusBarPane(UINT nCmdID, LPCWSTR lpszText, BOOL bIsStatic = FALSE, HICON hIcon = nullptr,
+                          LPCWSTR lpszAlmostLargeText = nullptr, BOOL bAlphaBlendIcon = FALSE);
 
   BOOL IsStatic() const { return m_bIsStatic; }
   LPCWSTR GetAlmostLargeText() const { return m_strAlmostLargeText; }
@@ -50,8 +49,7 @@ class CMFCRibbonStatusBar : public CMFCRibbonBar {
 
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
               UINT nID = AFX_IDW_STATUS_BAR) override;
-  BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0,
-                DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+  BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                 UINT nID = AFX_IDW_STATUS_BAR) override;
 
   // The bar takes ownership of the elements.
@@ -89,8 +87,8 @@ class CMFCRibbonStatusBar : public CMFCRibbonBar {
   void OnRButtonUp(UINT nFlags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
-  void AddTo(CMFCRibbonElementArray& elements, CStringArray& labels, CMFCRibbonBaseElement* pElement,
-             LPCWSTR lpszLabel, BOOL bIsVisible);
+  void AddTo(CMFCRibbonElementArray& elements, CStringArray& labels, CMFCRibbonBaseElement* pElement, LPCWSTR lpszLabel,
+             BOOL bIsVisible);
 
   CMFCRibbonElementArray m_arElements;
   CMFCRibbonElementArray m_arExElements;

@@ -17,24 +17,21 @@ class CGridColumnConfig {
   CGridColumnConfig(const CGridColumnConfig&) = default;
   CGridColumnConfig& operator=(const CGridColumnConfig&) = default;
 
-  virtual CString ReadSetting(const CString& section, const CString& key,
-                              const CString& defval) const = 0;
+  virtual CString ReadSetting(const CString& section, const CString& key, const CString& defval) const = 0;
   virtual void WriteSetting(const CString& section, const CString& key, const CString& value) = 0;
   virtual void RemoveSection(const CString& section) = 0;
 
   virtual CString ConvertBoolSetting(bool value) const;
   virtual CString ConvertIntSetting(int value) const;
   virtual CString ConvertFloatSetting(double value, int decimals = 6) const;
-  virtual CString ConvertArraySetting(const CArray<int, int>& values,
-                                      const CString& delimiter) const;
+  virtual CString ConvertArraySetting(const CArray<int, int>& values, const CString& delimiter) const;
   virtual CString ConvertArraySetting(const CStringArray& values, const CString& delimiter) const;
   virtual CString ConvertLogFontSetting(const LOGFONTW& font) const;
   virtual CString ConvertRectSetting(const RECT& rect) const;
   virtual CString ConvertColorSetting(COLORREF color) const;
   // Splits at each occurrence of the delimiter; the text after the last one is the last
   // element, and an empty text gives none.
-  virtual void SplitArraySetting(const CString& text, CStringArray& values,
-                                 const CString& delimiter) const;
+  virtual void SplitArraySetting(const CString& text, CStringArray& values, const CString& delimiter) const;
   virtual CString GetSectionName() const { return m_ViewName; }
   virtual ~CGridColumnConfig() = default;
 
@@ -45,19 +42,15 @@ class CGridColumnConfig {
   virtual LOGFONTW GetLogFontSetting(const CString& key) const;
   virtual CRect GetRectSetting(const CString& key, const CRect& defval) const;
   virtual COLORREF GetColorSetting(const CString& key, COLORREF defval) const;
-  virtual void GetArraySetting(const CString& key, CArray<int, int>& values,
-                               const CString& delimiter = u", ") const;
-  virtual void GetArraySetting(const CString& key, CStringArray& values,
-                               const CString& delimiter = u", ") const;
+  virtual void GetArraySetting(const CString& key, CArray<int, int>& values, const CString& delimiter = u", ") const;
+  virtual void GetArraySetting(const CString& key, CStringArray& values, const CString& delimiter = u", ") const;
 
   virtual void SetSetting(const CString& key, const CString& value);
   virtual void SetBoolSetting(const CString& key, bool value);
   virtual void SetIntSetting(const CString& key, int value);
   virtual void SetFloatSetting(const CString& key, double value, int decimals = 6);
-  virtual void SetArraySetting(const CString& key, const CArray<int, int>& values,
-                               const CString& delimiter = u", ");
-  virtual void SetArraySetting(const CString& key, const CStringArray& values,
-                               const CString& delimiter = u", ");
+  virtual void SetArraySetting(const CString& key, const CArray<int, int>& values, const CString& delimiter = u", ");
+  virtual void SetArraySetting(const CString& key, const CStringArray& values, const CString& delimiter = u", ");
   virtual void SetLogFontSetting(const CString& key, const LOGFONTW& font);
   virtual void SetRectSetting(const CString& key, const RECT& rect);
   virtual void SetColorSetting(const CString& key, COLORREF color);

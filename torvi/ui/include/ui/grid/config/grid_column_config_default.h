@@ -15,8 +15,7 @@ class CGridColumnConfigDefault : public CGridColumnConfig {
    public:
     explicit CGridColumnConfigLocal(const CString& section) : CGridColumnConfig(section) {}
 
-    CString ReadSetting(const CString& section, const CString& key,
-                        const CString& defval) const override;
+    CString ReadSetting(const CString& section, const CString& key, const CString& defval) const override;
     void WriteSetting(const CString& section, const CString& key, const CString& value) override;
     // Empties the whole map.
     void RemoveSection(const CString& section) override;
@@ -29,8 +28,7 @@ class CGridColumnConfigDefault : public CGridColumnConfig {
     CSimpleMap<CString, CString> m_Settings;
   };
 
-  explicit CGridColumnConfigDefault(const CString& section)
-      : CGridColumnConfig(section), m_DefaultConfig(section) {}
+  explicit CGridColumnConfigDefault(const CString& section) : CGridColumnConfig(section), m_DefaultConfig(section) {}
 
   CString GetSetting(const CString& key, const CString& defval = CString()) const override;
 

@@ -10,8 +10,7 @@ class CGridColumnConfigWinApp : public CGridColumnConfigProfiles {
  public:
   explicit CGridColumnConfigWinApp(const CString& viewName) : CGridColumnConfigProfiles(viewName) {}
 
-  CString ReadSetting(const CString& section, const CString& key,
-                      const CString& defval) const override;
+  CString ReadSetting(const CString& section, const CString& key, const CString& defval) const override;
   void WriteSetting(const CString& section, const CString& key, const CString& value) override;
   void RemoveSection(const CString& section) override;
 };

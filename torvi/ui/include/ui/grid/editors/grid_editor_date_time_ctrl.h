@@ -39,8 +39,7 @@ class CGridEditorDateTimeCtrl : public CDateTimeCtrl {
 
 class CGridEditorDateTimeCtrlEx : public CGridEditorDateTimeCtrl {
  public:
-  CGridEditorDateTimeCtrlEx(int nRow, int nCol,
-                            boost::function<void(int, const COleDateTime&)> handler);
+  CGridEditorDateTimeCtrlEx(int nRow, int nCol, boost::function<void(int, const COleDateTime&)> handler);
 
   void EndEdit(bool bSuccess) override;
 

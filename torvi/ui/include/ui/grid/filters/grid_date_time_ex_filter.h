@@ -146,17 +146,14 @@ class CGridHeaderTraitDateTimeExTaskCreator : public CGridHeaderTraitDateTimeTas
 
   explicit CGridHeaderTraitDateTimeExTaskCreator(Getter getter) : m_Getter(getter) {}
 
-  void RequestMaxMinDateTime(
-      CMultipurposeGridListCtrl* grid, int nCol,
-      boost::function<void(const COleDateTime&, const COleDateTime&)> onRange) override {
+  void RequestMaxMinDateTime(CMultipurposeGridListCtrl* grid, int nCol,
+                             boost::function<void(const COleDateTime&, const COleDateTime&)> onRange) override {
     Post(grid, nCol, boost::make_shared<CGridDateTimeFilterSetMaxMinDateTime<T>>(onRange));
   }
-  void AfterDateTimeChange(CMultipurposeGridListCtrl* grid, int nCol,
-                           const COleDateTime& after) override {
+  void AfterDateTimeChange(CMultipurposeGridListCtrl* grid, int nCol, const COleDateTime& after) override {
     Post(grid, nCol, boost::make_shared<CGridDateTimeFilterAfterDateTimeChange<T>>(after));
   }
-  void BeforeDateTimeChange(CMultipurposeGridListCtrl* grid, int nCol,
-                            const COleDateTime& before) override {
+  void BeforeDateTimeChange(CMultipurposeGridListCtrl* grid, int nCol, const COleDateTime& before) override {
     Post(grid, nCol, boost::make_shared<CGridDateTimeFilterBeforeDateTimeChange<T>>(before));
   }
   void CreateFilter(boost::shared_ptr<CGridFilter>& result) override {
@@ -167,8 +164,7 @@ class CGridHeaderTraitDateTimeExTaskCreator : public CGridHeaderTraitDateTimeTas
   }
 
  private:
-  static void Post(CMultipurposeGridListCtrl* grid, int nCol,
-                   boost::shared_ptr<CAsynGridColumnParentTask> task) {
+  static void Post(CMultipurposeGridListCtrl* grid, int nCol, boost::shared_ptr<CAsynGridColumnParentTask> task) {
     task->SetGridPtr(grid);
     task->SetGridColumn(nCol);
     grid_modes::ProcessTask(grid, task);

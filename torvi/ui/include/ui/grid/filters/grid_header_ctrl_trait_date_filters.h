@@ -30,8 +30,8 @@
 // What the three dialogs share: the range, the requests and the reports of the bounds.
 class CGridDateRangeFilterDlg : public CDialog {
  public:
-  CGridDateRangeFilterDlg(UINT nTemplateId, CGridHeaderCtrl* pHeader,
-                          CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol);
+  CGridDateRangeFilterDlg(UINT nTemplateId, CGridHeaderCtrl* pHeader, CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
+                          int nCol);
 
   // The bounds the pickers hold; false when a picker cannot be read.
   virtual bool GetAfterDateTime(COleDateTime& value) const = 0;
@@ -74,8 +74,7 @@ class CGridDateRangeFilterDlg : public CDialog {
 
 class CGridHeaderCtrlDateFilterDlg : public CGridDateRangeFilterDlg {
  public:
-  CGridHeaderCtrlDateFilterDlg(CGridHeaderCtrl* pHeader,
-                               CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol);
+  CGridHeaderCtrlDateFilterDlg(CGridHeaderCtrl* pHeader, CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol);
 
   bool GetAfterDateTime(COleDateTime& value) const override;
   bool GetBeforeDateTime(COleDateTime& value) const override;
@@ -102,8 +101,7 @@ class CGridHeaderCtrlDateFilterDlg : public CGridDateRangeFilterDlg {
 
 class CGridHeaderCtrlTimeFilterDlg : public CGridHeaderCtrlDateFilterDlg {
  public:
-  CGridHeaderCtrlTimeFilterDlg(CGridHeaderCtrl* pHeader,
-                               CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol);
+  CGridHeaderCtrlTimeFilterDlg(CGridHeaderCtrl* pHeader, CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol);
 
  protected:
   void PrepareBounds() override;
@@ -113,8 +111,8 @@ class CGridHeaderCtrlTimeFilterDlg : public CGridHeaderCtrlDateFilterDlg {
 
 class CGridHeaderCtrlDateTimeFilterDlg : public CGridDateRangeFilterDlg {
  public:
-  CGridHeaderCtrlDateTimeFilterDlg(CGridHeaderCtrl* pHeader,
-                                   CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, int nCol);
+  CGridHeaderCtrlDateTimeFilterDlg(CGridHeaderCtrl* pHeader, CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
+                                   int nCol);
 
   // The date of the date picker with the time of the time picker.
   bool GetAfterDateTime(COleDateTime& value) const override;
@@ -145,12 +143,11 @@ class CGridHeaderCtrlDateTimeFilterDlg : public CGridDateRangeFilterDlg {
 // dialog's template and how to make the dialog.
 class CGridHeaderCtrlTraitDateRangeFilter : public CGridHeaderCtrlTraitFilter {
  public:
-  using DialogFactory = CGridDateRangeFilterDlg* (*)(CGridHeaderCtrl&,
-                                                      CGridHeaderTraitDateTimeTaskCreator*, int);
+  using DialogFactory = CGridDateRangeFilterDlg* (*)(CGridHeaderCtrl&, CGridHeaderTraitDateTimeTaskCreator*, int);
 
   // Takes the creator.
-  CGridHeaderCtrlTraitDateRangeFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator,
-                                      UINT nTemplateId, DialogFactory makeDialog);
+  CGridHeaderCtrlTraitDateRangeFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator, UINT nTemplateId,
+                                      DialogFactory makeDialog);
   ~CGridHeaderCtrlTraitDateRangeFilter() override;
 
   CWnd* OnEditBegin(CGridHeaderCtrl& header, int nCol) override;
@@ -172,8 +169,7 @@ class CGridHeaderCtrlTraitDateFilter : public CGridHeaderCtrlTraitDateRangeFilte
  public:
   explicit CGridHeaderCtrlTraitDateFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator);
 
-  static CGridHeaderCtrlTraitDateFilter* CreateInstance(
-      CGridHeaderTraitDateTimeTaskCreator* pTaskCreator) {
+  static CGridHeaderCtrlTraitDateFilter* CreateInstance(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator) {
     return new CGridHeaderCtrlTraitDateFilter(pTaskCreator);
   }
   // Kept for the panes that give one; nothing reads it.
@@ -187,8 +183,7 @@ class CGridHeaderCtrlTraitTimeFilter : public CGridHeaderCtrlTraitDateRangeFilte
  public:
   explicit CGridHeaderCtrlTraitTimeFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator);
 
-  static CGridHeaderCtrlTraitTimeFilter* CreateInstance(
-      CGridHeaderTraitDateTimeTaskCreator* pTaskCreator) {
+  static CGridHeaderCtrlTraitTimeFilter* CreateInstance(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator) {
     return new CGridHeaderCtrlTraitTimeFilter(pTaskCreator);
   }
 };
@@ -197,8 +192,7 @@ class CGridHeaderCtrlTraitDateTimeFilter : public CGridHeaderCtrlTraitDateRangeF
  public:
   explicit CGridHeaderCtrlTraitDateTimeFilter(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator);
 
-  static CGridHeaderCtrlTraitDateTimeFilter* CreateInstance(
-      CGridHeaderTraitDateTimeTaskCreator* pTaskCreator) {
+  static CGridHeaderCtrlTraitDateTimeFilter* CreateInstance(CGridHeaderTraitDateTimeTaskCreator* pTaskCreator) {
     return new CGridHeaderCtrlTraitDateTimeFilter(pTaskCreator);
   }
 };

@@ -19,8 +19,7 @@ class CGridHeaderCtrlTraitFilter : public CGridHeaderCtrlTraitText {
   CGridHeaderCtrlTraitFilter& operator=(const CGridHeaderCtrlTraitFilter&) = delete;
 
   BOOL OnClickEditStart(CGridHeaderCtrl& header, int nCol, CPoint point) override;
-  void OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed,
-                  BOOL bHighlighted) override;
+  void OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed, BOOL bHighlighted) override;
   int GetColumnWidthAuto(CGridHeaderCtrl& header, int nCol) const override;
 
  protected:

@@ -33,9 +33,7 @@ class CGridHeaderCtrlNumberFilterDlg : public CDialog {
 
 class CGridHeaderCtrlTraitNumberFilter : public CGridHeaderCtrlTraitFilter {
  public:
-  static CGridHeaderCtrlTraitNumberFilter* CreateInstance() {
-    return new CGridHeaderCtrlTraitNumberFilter;
-  }
+  static CGridHeaderCtrlTraitNumberFilter* CreateInstance() { return new CGridHeaderCtrlTraitNumberFilter; }
 
   CWnd* OnEditBegin(CGridHeaderCtrl& header, int nCol) override;
   // While the popup is built: the dialog's bounds reject the cell.

@@ -30,9 +30,7 @@ class CGridHeaderCtrlStringFilterDlg : public CDialog {
 
 class CGridHeaderCtrlTraitStringFilter : public CGridHeaderCtrlTraitFilter {
  public:
-  static CGridHeaderCtrlTraitStringFilter* CreateInstance() {
-    return new CGridHeaderCtrlTraitStringFilter;
-  }
+  static CGridHeaderCtrlTraitStringFilter* CreateInstance() { return new CGridHeaderCtrlTraitStringFilter; }
 
   CWnd* OnEditBegin(CGridHeaderCtrl& header, int nCol) override;
   BOOL Filter(const CString& cellText) override;

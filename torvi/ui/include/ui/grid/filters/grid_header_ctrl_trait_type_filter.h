@@ -59,9 +59,7 @@ class CGridHeaderCtrlTraitShowHideFilter : public CGridHeaderCtrlTraitTypeFilter
  public:
   CGridHeaderCtrlTraitShowHideFilter() : CGridHeaderCtrlTraitTypeFilter(nullptr) {}
 
-  static CGridHeaderCtrlTraitShowHideFilter* CreateInstance() {
-    return new CGridHeaderCtrlTraitShowHideFilter;
-  }
+  static CGridHeaderCtrlTraitShowHideFilter* CreateInstance() { return new CGridHeaderCtrlTraitShowHideFilter; }
 
   boost::shared_ptr<CGridFilter> CreateFilter() const override;
   virtual void InsertFilterItem(CGridHeaderCtrl& header, int nItem);
@@ -69,18 +67,16 @@ class CGridHeaderCtrlTraitShowHideFilter : public CGridHeaderCtrlTraitTypeFilter
 
 class CGridHeaderCtrlTraitNoneUIFilter : public CGridHeaderCtrlTraitFilter {
  public:
-  CGridHeaderCtrlTraitNoneUIFilter(CMultipurposeGridListCtrl* pGrid, int nCol,
-                                   const GridTypeList& types);
+  CGridHeaderCtrlTraitNoneUIFilter(CMultipurposeGridListCtrl* pGrid, int nCol, const GridTypeList& types);
 
-  static CGridHeaderCtrlTraitNoneUIFilter* CreateInstance(CMultipurposeGridListCtrl* pGrid,
-                                                          int nCol, const GridTypeList& types) {
+  static CGridHeaderCtrlTraitNoneUIFilter* CreateInstance(CMultipurposeGridListCtrl* pGrid, int nCol,
+                                                          const GridTypeList& types) {
     return new CGridHeaderCtrlTraitNoneUIFilter(pGrid, nCol, types);
   }
 
   boost::shared_ptr<CGridFilter> CreateFilter() const override;
   BOOL OnClickEditStart(CGridHeaderCtrl& header, int nCol, CPoint point) override;
-  void OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed,
-                  BOOL bHighlighted) override;
+  void OnDrawItem(CGridHeaderCtrl& header, CDC* pDC, int nCol, CRect rect, BOOL bPressed, BOOL bHighlighted) override;
   // Checks or unchecks entry nIndex of the list given at construction, as a grid task.
   void SetCheck(int nIndex, int nCheck);
 

@@ -14,8 +14,7 @@ class CGridHeaderCtrl;
 
 class CGridHeaderCtrlTypeFilterDlg : public CDialog {
  public:
-  CGridHeaderCtrlTypeFilterDlg(CGridHeaderCtrl* pHeader, int nCol,
-                               CTypeFilterTaskCreatorInterface* pTaskCreator);
+  CGridHeaderCtrlTypeFilterDlg(CGridHeaderCtrl* pHeader, int nCol, CTypeFilterTaskCreatorInterface* pTaskCreator);
 
   // Shows the list, sorted by text, with its checks; "Select All" is left as it is.
   void SetTypeList(const GridTypeList& types);

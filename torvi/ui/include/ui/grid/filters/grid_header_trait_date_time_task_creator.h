@@ -21,13 +21,10 @@ class CGridHeaderTraitDateTimeTaskCreator {
   virtual ~CGridHeaderTraitDateTimeTaskCreator() = default;
 
   // `onRange` gets the column's minimum and maximum on the UI thread.
-  virtual void RequestMaxMinDateTime(
-      CMultipurposeGridListCtrl* grid, int nCol,
-      boost::function<void(const COleDateTime&, const COleDateTime&)> onRange) = 0;
-  virtual void AfterDateTimeChange(CMultipurposeGridListCtrl* grid, int nCol,
-                                   const COleDateTime& after) = 0;
-  virtual void BeforeDateTimeChange(CMultipurposeGridListCtrl* grid, int nCol,
-                                    const COleDateTime& before) = 0;
+  virtual void RequestMaxMinDateTime(CMultipurposeGridListCtrl* grid, int nCol,
+                                     boost::function<void(const COleDateTime&, const COleDateTime&)> onRange) = 0;
+  virtual void AfterDateTimeChange(CMultipurposeGridListCtrl* grid, int nCol, const COleDateTime& after) = 0;
+  virtual void BeforeDateTimeChange(CMultipurposeGridListCtrl* grid, int nCol, const COleDateTime& before) = 0;
   virtual void CreateFilter(boost::shared_ptr<CGridFilter>& result) = 0;
   virtual void CreateSorter(boost::shared_ptr<CGridSorter>& result) = 0;
 };

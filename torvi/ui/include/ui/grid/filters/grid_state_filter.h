@@ -49,8 +49,7 @@ class CGridStateFilter : public CGridAdvFilter<Item> {
 
   bool IsFiltered() override {
     return this->m_bEnabled && !m_Entries.empty() &&
-           std::any_of(m_Entries.begin(), m_Entries.end(),
-                       [](const Entry& entry) { return entry.checked == 0; });
+           std::any_of(m_Entries.begin(), m_Entries.end(), [](const Entry& entry) { return entry.checked == 0; });
   }
   BOOL Filter(const CString& /*cellText*/) override { return FALSE; }
   void SetTypes(const std::vector<CString>& /*types*/) override {}
@@ -197,8 +196,7 @@ class CStateFilterTaskCreator : public CTypeFilterTaskCreatorInterface {
     task->SetCallback(onList);
     grid_modes::ProcessTask(grid, task);
   }
-  void CreateTypeChangeTask(CMultipurposeGridListCtrl* grid, int nCol, int nIndex,
-                            int nCheck) override {
+  void CreateTypeChangeTask(CMultipurposeGridListCtrl* grid, int nCol, int nIndex, int nCheck) override {
     auto task = MakeTask<CGridListStateFilerStateChangedTask<Item, Enum>>(grid, nCol);
     task->SetStateIndex(nIndex);
     task->SetCheck(nCheck);
@@ -227,9 +225,7 @@ class CGridHeaderCtrlTraitStateFilter : public CGridHeaderCtrlTraitTypeFilter {
   using TextGetter = boost::function<CString(boost::shared_ptr<Item>)>;
 
   CGridHeaderCtrlTraitStateFilter(StateGetter state, TextGetter text)
-      : CGridHeaderCtrlTraitTypeFilter(new CStateFilterTaskCreator<Item, Enum>),
-        m_State(state),
-        m_Text(text) {}
+      : CGridHeaderCtrlTraitTypeFilter(new CStateFilterTaskCreator<Item, Enum>), m_State(state), m_Text(text) {}
   ~CGridHeaderCtrlTraitStateFilter() override = default;
 
   static CGridHeaderCtrlTraitStateFilter* CreateInstance(StateGetter state, TextGetter text) {

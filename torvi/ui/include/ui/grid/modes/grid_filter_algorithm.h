@@ -49,8 +49,7 @@ class CGridFilterAlgorithm {
   Check CheckOf(int nCol) const {
     CGridFilter* filter = GetFilter(nCol).get();
     CGridAdvFilter<Item>* advanced =
-        filter != nullptr && filter->IsAdvFilter() ? dynamic_cast<CGridAdvFilter<Item>*>(filter)
-                                                   : nullptr;
+        filter != nullptr && filter->IsAdvFilter() ? dynamic_cast<CGridAdvFilter<Item>*>(filter) : nullptr;
     return {nCol, filter, advanced};
   }
   // The filters that narrow their column now.

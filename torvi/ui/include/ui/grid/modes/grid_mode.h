@@ -59,8 +59,7 @@ class CGridMode : public CGridParentMode {
   // Takes ownership of the strategy.
   explicit CGridMode(CGridTaskProcessStrategy* pStrategy) : CGridParentMode(pStrategy) {
     m_SortTextGetter = [this](const Row& row, int nCol) { return GetItemText(row, nCol); };
-    m_FilterAlgorithm.SetTextGetter(
-        [this](const Row& row, int nCol) { return GetItemText(row, nCol); });
+    m_FilterAlgorithm.SetTextGetter([this](const Row& row, int nCol) { return GetItemText(row, nCol); });
   }
   // No work of the mode runs once its rows begin to go, whether or not its grid was closed.
   ~CGridMode() override { GetProcessStrategy().Retire(); }
@@ -72,9 +71,7 @@ class CGridMode : public CGridParentMode {
     std::lock_guard<std::mutex> guard(m_SortersLock);
     m_Sorters.push_back(sorter);
   }
-  void AddFilter(boost::shared_ptr<CGridFilter> filter) override {
-    m_FilterAlgorithm.AddFilter(filter);
-  }
+  void AddFilter(boost::shared_ptr<CGridFilter> filter) override { m_FilterAlgorithm.AddFilter(filter); }
   int GetSorterCount() override {
     std::lock_guard<std::mutex> guard(m_SortersLock);
     return static_cast<int>(m_Sorters.size());
@@ -121,16 +118,13 @@ class CGridMode : public CGridParentMode {
     if (!m_pData) return;
     const auto first = m_pData->begin();
     const auto check = m_FilterAlgorithm.CheckOf(nCol);
-    const auto candidate =
-        std::stable_partition(first, first + m_nVisible, [this, &check](const Row& row) {
-          return !m_FilterAlgorithm.Rejects(check, row);
-        });
+    const auto candidate = std::stable_partition(
+        first, first + m_nVisible, [this, &check](const Row& row) { return !m_FilterAlgorithm.Rejects(check, row); });
     if (candidate == first + m_nVisible) {
       const auto checks = m_FilterAlgorithm.ActiveChecks();
-      const auto widened =
-          std::stable_partition(first + m_nVisible, m_pData->end(), [this, &checks](const Row& row) {
-            return m_FilterAlgorithm.PassesAll(checks, row);
-          });
+      const auto widened = std::stable_partition(first + m_nVisible, m_pData->end(), [this, &checks](const Row& row) {
+        return m_FilterAlgorithm.PassesAll(checks, row);
+      });
       m_nVisible = static_cast<size_t>(widened - first);
     } else {
       m_nVisible = static_cast<size_t>(candidate - first);
@@ -199,9 +193,7 @@ class CGridMode : public CGridParentMode {
     GetProcessStrategy().fireUpdateValueIf([this, predicate] { RemoveAllMatches(predicate); });
   }
   // The pane's text of the cell, or an empty text without a getter.
-  virtual CString GetItemText(Row row, int nCol) {
-    return m_TextGetter ? m_TextGetter(row, nCol) : CString();
-  }
+  virtual CString GetItemText(Row row, int nCol) { return m_TextGetter ? m_TextGetter(row, nCol) : CString(); }
   // After RemoveItemIf or RemoveItemsIf removed rows, where the strategy runs the mode's
   // work; RowCount already counts the rows left.
   virtual void OnItemRemoved() {}
@@ -360,9 +352,9 @@ class CGridMode : public CGridParentMode {
       m_nVisible = m_pData->size();
       return;
     }
-    const auto end = std::stable_partition(
-        m_pData->begin(), m_pData->end(),
-        [this, &checks](const Row& row) { return m_FilterAlgorithm.PassesAll(checks, row); });
+    const auto end = std::stable_partition(m_pData->begin(), m_pData->end(), [this, &checks](const Row& row) {
+      return m_FilterAlgorithm.PassesAll(checks, row);
+    });
     m_nVisible = static_cast<size_t>(end - m_pData->begin());
     m_bMovedSinceShown = true;
   }
@@ -434,8 +426,7 @@ class CGridMode : public CGridParentMode {
     for (int nCol = 0; nCol < static_cast<int>(filters.size()); ++nCol) {
       CGridFilter* filter = filters[static_cast<size_t>(nCol)].get();
       if (filter == nullptr || !filter->IsEnabled()) continue;
-      auto* advanced =
-          filter->IsAdvFilter() ? dynamic_cast<CGridAdvFilter<Item>*>(filter) : nullptr;
+      auto* advanced = filter->IsAdvFilter() ? dynamic_cast<CGridAdvFilter<Item>*>(filter) : nullptr;
       for (auto it = first; it != last; ++it) {
         const Row& row = *it;
         if (advanced != nullptr) {
@@ -478,8 +469,7 @@ class CGridMode : public CGridParentMode {
       const auto less = [ascending, &keys](uint32_t a, uint32_t b) {
         return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
       };
-      unstable ? std::sort(order.begin(), order.end(), less)
-               : std::stable_sort(order.begin(), order.end(), less);
+      unstable ? std::sort(order.begin(), order.end(), less) : std::stable_sort(order.begin(), order.end(), less);
     } else {
       std::vector<CString> texts;
       texts.reserve(m_nVisible);
@@ -487,8 +477,7 @@ class CGridMode : public CGridParentMode {
       const auto less = [sorter, ascending, &texts](uint32_t a, uint32_t b) {
         return ascending ? sorter->Compare(texts[a], texts[b]) : sorter->Compare(texts[b], texts[a]);
       };
-      unstable ? std::sort(order.begin(), order.end(), less)
-               : std::stable_sort(order.begin(), order.end(), less);
+      unstable ? std::sort(order.begin(), order.end(), less) : std::stable_sort(order.begin(), order.end(), less);
     }
     Rows sorted;
     sorted.reserve(m_nVisible);
@@ -498,8 +487,8 @@ class CGridMode : public CGridParentMode {
 
   void RemoveFirstMatch(const boost::function<bool(Row)>& predicate) {
     if (!m_pData || m_pData->empty() || !predicate) return;
-    const auto found = std::find_if(m_pData->begin(), m_pData->end(),
-                                    [&predicate](const Row& row) { return predicate(row); });
+    const auto found =
+        std::find_if(m_pData->begin(), m_pData->end(), [&predicate](const Row& row) { return predicate(row); });
     if (found == m_pData->end()) return;
     const size_t index = static_cast<size_t>(found - m_pData->begin());
     m_pData->erase(found);
@@ -510,8 +499,7 @@ class CGridMode : public CGridParentMode {
   }
 
   void OnUpdateOrAdd(const Row& item, const boost::function<bool(Row, Row)>& same,
-                     const boost::function<int(Row, Row)>& update, const boost::function<bool(Row)>& add,
-                     bool show) {
+                     const boost::function<int(Row, Row)>& update, const boost::function<bool(Row)>& add, bool show) {
     if (item && same) ApplyUpdateOrAdd(item, same, update, add);
     if (show) HandOverOwed();
   }
@@ -622,8 +610,9 @@ class CGridMode : public CGridParentMode {
   void RemoveAllMatches(const boost::function<bool(Row)>& predicate) {
     if (!m_pData || m_pData->empty() || !predicate) return;
     const size_t before = m_pData->size();
-    m_pData->erase(std::remove_if(m_pData->begin(), m_pData->end(), [&predicate](const Row& row) { return predicate(row); }),
-                   m_pData->end());
+    m_pData->erase(
+        std::remove_if(m_pData->begin(), m_pData->end(), [&predicate](const Row& row) { return predicate(row); }),
+        m_pData->end());
     if (m_pData->size() == before) return;
     m_bKeyIndexValid = false;
     OnItemRemoved();

@@ -13,8 +13,7 @@ class CGridFilter;
 
 class CHPGridListFilterChangeTask : public CAsynGridColumnParentTask {
  public:
-  explicit CHPGridListFilterChangeTask(boost::function<bool(CGridFilter&)> change)
-      : m_Change(change) {}
+  explicit CHPGridListFilterChangeTask(boost::function<bool(CGridFilter&)> change) : m_Change(change) {}
 
   void Run() override;
 

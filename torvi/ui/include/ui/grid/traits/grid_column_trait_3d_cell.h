@@ -30,9 +30,7 @@ class CGridColumnTraitPressed3DCell : public CGridColumnTrait3DCell {
  public:
   CGridColumnTraitPressed3DCell() : CGridColumnTrait3DCell(1) {}
 
-  static CGridColumnTraitPressed3DCell* CreateInstance() {
-    return new CGridColumnTraitPressed3DCell;
-  }
+  static CGridColumnTraitPressed3DCell* CreateInstance() { return new CGridColumnTraitPressed3DCell; }
 };
 
 #endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_3D_CELL_H_

@@ -34,8 +34,7 @@ class CGridColumnTraitBidAsk : public CGridColumnTrait3DCell {
 
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
   // Called at every pre-paint the bid/ask drawing took; does nothing here.
-  virtual void DoBidAskItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                                    LRESULT* pResult);
+  virtual void DoBidAskItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult);
 
  protected:
   int m_Mode = BID_MODE;
@@ -68,8 +67,7 @@ class CGridColumnTraitPriceEx : public CGridColumnTraitPrice {
  public:
   static CGridColumnTraitPriceEx* CreateInstance() { return new CGridColumnTraitPriceEx; }
 
-  void DoBidAskItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
-                            LRESULT* pResult) override;
+  void DoBidAskItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
 };
 
 #endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_BID_ASK_H_

@@ -83,9 +83,7 @@ class CGridColumnTraitBuySellCheckButton : public CGridColumnTraitText {
  public:
   enum { BUY_SIDE = 0, SELL_SIDE = 1 };
 
-  static CGridColumnTraitBuySellCheckButton* CreateInstance() {
-    return new CGridColumnTraitBuySellCheckButton;
-  }
+  static CGridColumnTraitBuySellCheckButton* CreateInstance() { return new CGridColumnTraitBuySellCheckButton; }
 
   void SetEditHandleFunc(boost::function<void(int, int)> handler) { m_Handler = handler; }
 

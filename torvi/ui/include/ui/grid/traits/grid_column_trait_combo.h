@@ -18,8 +18,8 @@
 
 #include <boost/function.hpp>
 
-#include "mfc/simple_map.h"
 #include "mfc/c_string.h"
+#include "mfc/simple_map.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "win32/controls.h"
 #include "win32/window.h"
@@ -58,16 +58,14 @@ class CGridColumnTraitCombo : public CGridColumnTraitText {
 
   std::vector<int> m_ComboIndices;
   std::vector<CString> m_ComboItems;
-  DWORD m_ComboStyle =
-      WS_VSCROLL | WS_HSCROLL | CBS_NOINTEGRALHEIGHT | CBS_AUTOHSCROLL | CBS_DROPDOWN;
+  DWORD m_ComboStyle = WS_VSCROLL | WS_HSCROLL | CBS_NOINTEGRALHEIGHT | CBS_AUTOHSCROLL | CBS_DROPDOWN;
   int m_MaxItems = 7;
   int m_MaxWidth = 200;
 
  private:
   // The open combo, while its window lives.
   CComboBox* OpenCombo() const;
-  void Fill(CComboBox& combo, const std::vector<int>& data, const std::vector<CString>& texts,
-            int selection) const;
+  void Fill(CComboBox& combo, const std::vector<int>& data, const std::vector<CString>& texts, int selection) const;
   void SizeToItems(CGridListCtrlEx& owner, CComboBox& combo, int nRow, int nCol, const CRect& rect);
 
   // The window is kept beside the object: an editor that ended without telling the grid

@@ -14,8 +14,8 @@
 
 #include <boost/function.hpp>
 
-#include "mfc/ole_date_time.h"
 #include "mfc/c_string.h"
+#include "mfc/ole_date_time.h"
 #include "ui/grid/grid_column_trait_text.h"
 
 class CDateTimeCtrl;
@@ -42,15 +42,13 @@ class CGridColumnTraitDateTime : public CGridColumnTraitText {
   CWnd* OnEditBegin(CGridListCtrlEx& owner, int nRow, int nCol) override;
   // The difference in whole days, so values less than a day apart sort as equal.
   int OnSortRows(LPCWSTR pszLeftValue, LPCWSTR pszRightValue, BOOL bAscending) override;
-  virtual CDateTimeCtrl* CreateDateTimeCtrl(CGridListCtrlEx& owner, int nRow, int nCol,
-                                            const CRect& rect);
+  virtual CDateTimeCtrl* CreateDateTimeCtrl(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect);
 
   // The cell text's date, or 1 January 1970 00:00:00.
   COleDateTime ParseDateTime(LPCWSTR text) const;
 
  protected:
-  CDateTimeCtrl* CreateEditor(CGridEditorDateTimeCtrl* editor, CGridListCtrlEx& owner, int nCol,
-                              const CRect& rect);
+  CDateTimeCtrl* CreateEditor(CGridEditorDateTimeCtrl* editor, CGridListCtrlEx& owner, int nCol, const CRect& rect);
 
   CString m_Format;
   DWORD m_ParseDateTimeFlags = 0;
@@ -62,11 +60,8 @@ class CGridColumnTraitDateTimeEx : public CGridColumnTraitDateTime {
  public:
   static CGridColumnTraitDateTimeEx* CreateInstance() { return new CGridColumnTraitDateTimeEx; }
 
-  void SetEditHandleFunc(boost::function<void(int, const COleDateTime&)> handler) {
-    m_Handler = handler;
-  }
-  CDateTimeCtrl* CreateDateTimeCtrl(CGridListCtrlEx& owner, int nRow, int nCol,
-                                    const CRect& rect) override;
+  void SetEditHandleFunc(boost::function<void(int, const COleDateTime&)> handler) { m_Handler = handler; }
+  CDateTimeCtrl* CreateDateTimeCtrl(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) override;
 
  private:
   boost::function<void(int, const COleDateTime&)> m_Handler;

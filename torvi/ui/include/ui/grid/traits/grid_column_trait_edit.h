@@ -46,8 +46,7 @@ class CGridColumnTraitEdit : public CGridColumnTraitText {
  protected:
   // Creates the window of `editor` in the rectangle with the trait's style and the cell
   // look; null (the editor deleted) when the window cannot be made.
-  CEdit* CreateEditor(CGridEditorText* editor, CGridListCtrlEx& owner, int nCol,
-                      const CRect& rect);
+  CEdit* CreateEditor(CGridEditorText* editor, CGridListCtrlEx& owner, int nCol, const CRect& rect);
 
   DWORD m_EditStyle = WS_BORDER | ES_AUTOHSCROLL | ES_NOHIDESEL;
   int m_EditMaxLength = 50;
@@ -57,9 +56,7 @@ class CGridColumnTraitEditEx : public CGridColumnTraitEdit {
  public:
   static CGridColumnTraitEditEx* CreateInstance() { return new CGridColumnTraitEditEx; }
 
-  void SetEditHandleFunc(boost::function<void(int, const CString&)> handler) {
-    m_Handler = handler;
-  }
+  void SetEditHandleFunc(boost::function<void(int, const CString&)> handler) { m_Handler = handler; }
   CEdit* CreateEdit(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect) override;
 
  private:

@@ -20,8 +20,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/image_list.h"
-#include "win32/message.h"
 #include "ui/grid/grid_column_trait.h"
+#include "win32/message.h"
 
 class CBitmap;
 

@@ -29,13 +29,12 @@ class CGridColumnRowColorStrategy {
  public:
   virtual ~CGridColumnRowColorStrategy() = default;
   // Writes the colours the cell is drawn in.
-  virtual void ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text,
-                             COLORREF& back) = 0;
+  virtual void ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text, COLORREF& back) = 0;
 };
 
 // At an item pre-paint, the strategy's colours for the cell into `text` and `back`.
-void ApplyRowColorStrategy(CGridColumnRowColorStrategy* strategy, CGridListCtrlEx& owner,
-                           const NMLVCUSTOMDRAW* pLVCD, COLORREF& text, COLORREF& back);
+void ApplyRowColorStrategy(CGridColumnRowColorStrategy* strategy, CGridListCtrlEx& owner, const NMLVCUSTOMDRAW* pLVCD,
+                           COLORREF& text, COLORREF& back);
 
 template <class Base>
 class CGridColumnTraitStrategyRowColor : public Base {
@@ -43,8 +42,7 @@ class CGridColumnTraitStrategyRowColor : public Base {
   explicit CGridColumnTraitStrategyRowColor(boost::shared_ptr<CGridColumnRowColorStrategy> strategy)
       : m_Strategy(strategy) {}
 
-  static CGridColumnTraitStrategyRowColor* CreateInstance(
-      boost::shared_ptr<CGridColumnRowColorStrategy> strategy) {
+  static CGridColumnTraitStrategyRowColor* CreateInstance(boost::shared_ptr<CGridColumnRowColorStrategy> strategy) {
     return new CGridColumnTraitStrategyRowColor(strategy);
   }
 
@@ -58,8 +56,7 @@ class CGridColumnTraitStrategyRowColor : public Base {
   boost::shared_ptr<CGridColumnRowColorStrategy> m_Strategy;
 };
 
-class CGridColumnTraitOrderNoCell
-    : public CGridColumnTraitStrategyRowColor<CGridColumnTrait3DCell> {
+class CGridColumnTraitOrderNoCell : public CGridColumnTraitStrategyRowColor<CGridColumnTrait3DCell> {
  public:
   using StatusCallback = int (*)(const int&, void*);
   // (red, green, blue) of the status-1 background, each byte read as 0-255.
@@ -69,8 +66,7 @@ class CGridColumnTraitOrderNoCell
    public:
     CGridColumnRowColorStrategyOrderNo(StatusCallback status, void* owner, ColorCallback color)
         : m_Status(status), m_pOwner(owner), m_Color(color) {}
-    void ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text,
-                       COLORREF& back) override;
+    void ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text, COLORREF& back) override;
 
    private:
     StatusCallback m_Status;
@@ -83,8 +79,7 @@ class CGridColumnTraitOrderNoCell
   static CGridColumnTraitOrderNoCell* CreateInstance(void* owner, StatusCallback status) {
     return new CGridColumnTraitOrderNoCell(owner, status, nullptr);
   }
-  static CGridColumnTraitOrderNoCell* CreateInstance(void* owner, StatusCallback status,
-                                                     ColorCallback color) {
+  static CGridColumnTraitOrderNoCell* CreateInstance(void* owner, StatusCallback status, ColorCallback color) {
     return new CGridColumnTraitOrderNoCell(owner, status, color);
   }
 
@@ -95,8 +90,7 @@ class CGridColumnTraitFilledCell : public CGridColumnTraitText {
  public:
   using StatusCallback = int (*)(const int&, void*);
 
-  CGridColumnTraitFilledCell(void* owner, StatusCallback status)
-      : m_Status(status), m_pOwner(owner) {}
+  CGridColumnTraitFilledCell(void* owner, StatusCallback status) : m_Status(status), m_pOwner(owner) {}
 
   static CGridColumnTraitFilledCell* CreateInstance(void* owner, StatusCallback status) {
     return new CGridColumnTraitFilledCell(owner, status);

@@ -25,16 +25,13 @@ class CGridColumnTraitPriceEdit : public CGridColumnTraitEdit {
 
   void SetEditEventFunc(boost::function<void(int, double)> handler) { m_EditEvent = handler; }
   void SetGetPriceFunc(boost::function<double(int, int)> getter) { m_GetPrice = getter; }
-  void SetFractionalDigitCountFunc(boost::function<int(int, int)> getter) {
-    m_GetFractionalDigitCount = getter;
-  }
+  void SetFractionalDigitCountFunc(boost::function<int(int, int)> getter) { m_GetFractionalDigitCount = getter; }
   // Applies the cell's decimals to the open editor again.
   void OnChangeFractionalDigitCount(int nRow, int nCol);
 
   CWnd* OnEditBegin(CGridListCtrlEx& owner, int nRow, int nCol) override;
   void OnEditEnd() override;
-  virtual COXNumericEdit* CreatePriceEdit(CGridListCtrlEx& owner, int nRow, int nCol,
-                                          const CRect& rect);
+  virtual COXNumericEdit* CreatePriceEdit(CGridListCtrlEx& owner, int nRow, int nCol, const CRect& rect);
 
  private:
   CGridEditorOXNumericEdit* m_pEditor = nullptr;

@@ -28,15 +28,14 @@ class CGridColumnTraitQtyCell : public CGridColumnTraitText {
   using QuantityCallback = int (*)(int, int, double&, void*);
   using LockedCallback = bool (*)(const int&, void*);
 
-  CGridColumnTraitQtyCell(void* owner, QuantityCallback quantity, LockedCallback locked,
-                          int editOnClick, int passColumn);
+  CGridColumnTraitQtyCell(void* owner, QuantityCallback quantity, LockedCallback locked, int editOnClick,
+                          int passColumn);
   CGridColumnTraitQtyCell(const CGridColumnTraitQtyCell& other);
   CGridColumnTraitQtyCell& operator=(const CGridColumnTraitQtyCell& other);
   ~CGridColumnTraitQtyCell() override;
 
-  static CGridColumnTraitQtyCell* CreateInstance(void* owner, QuantityCallback quantity,
-                                                 LockedCallback locked, int editOnClick,
-                                                 int passColumn) {
+  static CGridColumnTraitQtyCell* CreateInstance(void* owner, QuantityCallback quantity, LockedCallback locked,
+                                                 int editOnClick, int passColumn) {
     return new CGridColumnTraitQtyCell(owner, quantity, locked, editOnClick, passColumn);
   }
 
@@ -62,9 +61,7 @@ class CGridColumnTraitNotifyCombo : public CGridColumnTraitCombo {
  public:
   explicit CGridColumnTraitNotifyCombo(CWnd* notify) : m_pNotify(notify) {}
 
-  static CGridColumnTraitNotifyCombo* CreateInstance(CWnd* notify) {
-    return new CGridColumnTraitNotifyCombo(notify);
-  }
+  static CGridColumnTraitNotifyCombo* CreateInstance(CWnd* notify) { return new CGridColumnTraitNotifyCombo(notify); }
 
   CWnd* OnEditBegin(CGridListCtrlEx& owner, int nRow, int nCol) override;
   void OnEditEnd() override;

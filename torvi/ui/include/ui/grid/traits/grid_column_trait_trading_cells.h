@@ -21,9 +21,7 @@
 
 class CGridColumnTraitNormalPriceCell : public CGridColumnTraitText {
  public:
-  static CGridColumnTraitNormalPriceCell* CreateInstance() {
-    return new CGridColumnTraitNormalPriceCell;
-  }
+  static CGridColumnTraitNormalPriceCell* CreateInstance() { return new CGridColumnTraitNormalPriceCell; }
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
 };
 
@@ -60,8 +58,7 @@ class CGridColumnTraitColorCPText : public CGridColumnTraitText {
   // (row, -1, a number the pane may write, owner) -> 0 call, 1 put, -1 or other: no colour.
   using Callback = int (*)(int, int, double&, void*);
 
-  CGridColumnTraitColorCPText(void* owner, Callback callback)
-      : m_Callback(callback), m_pOwner(owner) {}
+  CGridColumnTraitColorCPText(void* owner, Callback callback) : m_Callback(callback), m_pOwner(owner) {}
 
   static CGridColumnTraitColorCPText* CreateInstance(void* owner, Callback callback) {
     return new CGridColumnTraitColorCPText(owner, callback);

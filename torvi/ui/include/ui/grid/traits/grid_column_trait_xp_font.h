@@ -47,7 +47,7 @@ class CGridColumnTraitXpFontEdit : public CGridColumnTraitEdit {
 
 // The XP drawing both traits share: at an item pre-paint, draws the cell in `font` and
 // skips the list's drawing.
-void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult,
-                    int alignment, CGridTraitFont& font);
+void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult, int alignment,
+                    CGridTraitFont& font);
 
 #endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_XP_FONT_H_

@@ -24,7 +24,7 @@ class CDC;
 class CFont;
 
 void DrawPriceText(CDC* pDC, const CString& text, CRect rect);
-void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont* pSmallFont,
-                      COLORREF back, COLORREF textColor, UINT alignment);
+void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont* pSmallFont, COLORREF back,
+                      COLORREF textColor, UINT alignment);
 
 #endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_PRICE_TEXT_DRAWING_H_
