@@ -682,19 +682,14 @@ TEST_P(Ae01LayoutTest, ALanguageChosenOnTheRibbonShowsTheMonitoringPanesWholeInI
   CClientDC dc(header);
   CFont* previous = dc.SelectObject(header->GetFont());
   for (int column = 0; column < header->GetItemCount(); ++column) {
-    WCHAR text[64] = {};
-    HDITEMW item{};
-    item.mask = HDI_TEXT;
-    item.pszText = text;
-    item.cchTextMax = 64;
-    header->GetItem(column, &item);
+    const CString text = torvi_xdisplay_test::HeadingOf(*header, column);
     if (column == 4 || column == 5) {
-      EXPECT_EQ(CString(text), torvi_xdisplay_test::LanguageText(column == 4 ? kLongText : kShortText));
+      EXPECT_EQ(text, torvi_xdisplay_test::LanguageText(column == 4 ? kLongText : kShortText));
     }
     CRect place;
     header->GetItemRect(column, &place);
-    EXPECT_LE(dc.GetTextExtent(CString(text)).cx, place.Width() - 2 * kTreeHeadingMargin)
-        << "the heading \"" << torvi_xdisplay_test::Narrow(CString(text)) << "\" is cut";
+    EXPECT_LE(dc.GetTextExtent(text).cx, place.Width() - 2 * kTreeHeadingMargin)
+        << "the heading \"" << torvi_xdisplay_test::Narrow(text) << "\" is cut";
   }
   dc.SelectObject(previous);
 

@@ -101,17 +101,12 @@ class MarginPreviewOnScreenTest : public PersonAtTheTerminalTest, public ::testi
       CFont* previous = dc.SelectObject(header.GetFont());
       std::vector<Cut> cuts;
       for (int column = 1; column < header.GetItemCount(); ++column) {
-        WCHAR text[64] = {};
-        HDITEMW item{};
-        item.mask = HDI_TEXT;
-        item.pszText = text;
-        item.cchTextMax = 64;
-        header.GetItem(column, &item);
+        const CString text = HeadingOf(header, column);
         CRect place;
         header.GetItemRect(column, &place);
         const int room = place.Width() - 2 * kHeadingMargin;
-        const int width = dc.GetTextExtent(CString(text)).cx;
-        if (width > room) cuts.push_back({"heading \"" + Narrow(CString(text)) + "\"", width, room});
+        const int width = dc.GetTextExtent(text).cx;
+        if (width > room) cuts.push_back({"heading \"" + Narrow(text) + "\"", width, room});
       }
       dc.SelectObject(previous);
       return cuts;
