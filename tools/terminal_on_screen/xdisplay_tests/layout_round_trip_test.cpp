@@ -3,8 +3,10 @@
 // back with Layout > Load Layout, brings back every pane of it where it stood, at its size,
 // with its caption, and the main window as it was; the same at the next start from the layout
 // stored at exit. And the layout shipped for ae01, placed where Load Layout opens, opens every
-// pane it names, the administration panes with their captions whole beside their buttons. The
-// file dialogs are answered with the file a person would type.
+// pane it names, the administration panes with their captions whole beside their buttons, and
+// after the language chosen on the ribbon the company position's headings whole and the teams
+// hierarchy's pages in the language chosen. The file dialogs are answered with the file a
+// person would type.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,13 +21,17 @@
 #include <string>
 #include <vector>
 
+#include "admin/teams_hierarchy.h"
 #include "candle/kchart_panes.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/dc.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/gdi_objects.h"
+#include "mfc/header_ctrl.h"
+#include "monitor/company_position.h"
 #include "price_alarm/price_alert_dock_pane.h"
+#include "screen_texts.h"
 #include "terminal_on_screen.h"
 #include "testbroker/seed_data.h"
 #include "testsupport/pump_for_testing.h"
@@ -611,6 +617,96 @@ TEST_P(Ae01LayoutTest, TheAdministrationPanesCaptionsStandApartWhiteOnTheirBand)
     std::printf("%s: %s\n", name.c_str(), path.c_str());
     if (const char* kept = std::getenv("TORVI_TEST_PICTURES"))
       Shot(whole).SavePng(std::string(kept) + "/" + name + ".png");
+  }
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+// The Preference category's language buttons: English and simplified Chinese.
+constexpr UINT kEnglishCommand = 44043;
+constexpr UINT kSimplifiedChineseCommand = 44045;
+// The company position tree draws a heading this far inside each side of its column.
+constexpr int kTreeHeadingMargin = 4;
+// Its headings of today's long and short.
+constexpr UINT kLongText = 44015;
+constexpr UINT kShortText = 44016;
+// The teams hierarchy's page format.
+constexpr UINT kPageFormatText = 44178;
+
+// The language switched by a click on its button of the ribbon's Preference category, the
+// other language than the test started in: the company position's headings all show whole in
+// their columns, measured in the font they are drawn in, and the teams hierarchy's page
+// selector names its page in the language chosen.
+TEST_P(Ae01LayoutTest, ALanguageChosenOnTheRibbonShowsTheMonitoringPanesWholeInIt) {
+  ASSERT_NO_FATAL_FAILURE(StartAndLoadShippedLayout());
+  auto* company = DYNAMIC_DOWNCAST(CCompanyPosition, Frame()->FindPaneByID(32898));
+  auto* teams = DYNAMIC_DOWNCAST(CTeamsHierarchy, Frame()->FindPaneByID(32901));
+  ASSERT_NE(company, nullptr);
+  ASSERT_NE(teams, nullptr);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return company->GetMarketNode(true) != nullptr && company->GetMarketNode(false) != nullptr && !company->IsBusy() &&
+           teams->GetPages()->GetCount() > 0;
+  })) << "the company position's markets and the teams hierarchy's pages";
+
+  const int chosen = GetParam() == 0 ? 2 : 0;
+  const UINT button = chosen == 2 ? kSimplifiedChineseCommand : kEnglishCommand;
+  CMFCRibbonBar& ribbon = Frame()->GetRibbonBar();
+  CMFCRibbonCategory* category = nullptr;
+  for (int i = 0; i < ribbon.GetCategoryCount() && category == nullptr; ++i) {
+    if (ribbon.GetCategory(i)->FindByID(button, FALSE) != nullptr) category = ribbon.GetCategory(i);
+  }
+  ASSERT_NE(category, nullptr) << "no category holds " << button;
+  const auto click = [&](CRect place) {
+    ::ClientToScreen(ribbon.GetSafeHwnd(), reinterpret_cast<POINT*>(&place));
+    ::ClientToScreen(ribbon.GetSafeHwnd(), reinterpret_cast<POINT*>(&place) + 1);
+    screen_.Click(place.CenterPoint().x, place.CenterPoint().y);
+  };
+  click(category->GetTabRect());
+  CMFCRibbonBaseElement* element = nullptr;
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    element = ribbon.FindByID(button, TRUE);
+    return element != nullptr && !element->GetRect().IsRectEmpty();
+  })) << "the ribbon shows "
+      << button;
+  click(element->GetRect());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return CConfigData::GetInstance()->GetLangue() == chosen; }))
+      << "the click chose no language";
+  ShowPainted();
+
+  CHeaderCtrl* header = nullptr;
+  for (HWND child = ::GetWindow(company->GetTree().GetSafeHwnd(), GW_CHILD); child != nullptr && header == nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    header = dynamic_cast<CHeaderCtrl*>(CWnd::FromHandlePermanent(child));
+  }
+  ASSERT_NE(header, nullptr);
+  CClientDC dc(header);
+  CFont* previous = dc.SelectObject(header->GetFont());
+  for (int column = 0; column < header->GetItemCount(); ++column) {
+    const CString text = torvi_xdisplay_test::HeadingOf(*header, column);
+    if (column == 4 || column == 5) {
+      EXPECT_EQ(text, torvi_xdisplay_test::LanguageText(column == 4 ? kLongText : kShortText));
+    }
+    CRect place;
+    header->GetItemRect(column, &place);
+    EXPECT_LE(dc.GetTextExtent(text).cx, place.Width() - 2 * kTreeHeadingMargin)
+        << "the heading \"" << torvi_xdisplay_test::Narrow(text) << "\" is cut";
+  }
+  dc.SelectObject(previous);
+
+  CComboBox& pages = *teams->GetPages();
+  CString shown;
+  pages.GetLBText(pages.GetCurSel(), shown);
+  CString first;
+  first.Format(torvi_xdisplay_test::LanguageText(kPageFormatText).GetString(), 1);
+  EXPECT_EQ(torvi_xdisplay_test::Narrow(shown), torvi_xdisplay_test::Narrow(first)) << "the page selector";
+
+  for (const auto& [pane, name] : {std::pair<CWnd*, const char*>{company, "company_position"}, {teams, "teams"}}) {
+    CRect whole;
+    ::GetWindowRect(pane->GetSafeHwnd(), &whole);
+    const std::string file = std::string("ae01_switched_") + name + (chosen == 0 ? "_en" : "_zh_CN") + ".png";
+    EXPECT_TRUE(Shot(whole).SavePng(testing::TempDir() + file));
+    std::printf("%s: %s%s\n", name, testing::TempDir().c_str(), file.c_str());
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) Shot(whole).SavePng(std::string(kept) + "/" + file);
   }
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();

@@ -1,7 +1,8 @@
 // The margin preview on a real X server, opened from the ribbon as a person opens it, signed on
 // as trader02 against the test broker: the balances of B1 show whole in their grid, its right
-// column included, without a scroll bar, and the entry row's side buttons read BUY and SELL
-// whole; each text measured in the font it is drawn in and its cell as the screen shows it.
+// column included, without a scroll bar, the order list's headings show whole, and the entry
+// row's side buttons read BUY and SELL whole; each text measured in the font it is drawn in
+// and its cell as the screen shows it.
 // SHOW POS opens the open position view, which stays open until the program ends. In English
 // and in simplified Chinese, with pictures of both windows.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "margin_probe/preview_margin_pane.h"
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
+#include "mfc/header_ctrl.h"
 #include "person_at_the_terminal.h"
 #include "terminal_on_screen.h"
 #include "ui/grid/grid_column_trait_text.h"
@@ -29,6 +31,8 @@ constexpr UINT kPreviewMarginCommand = 32914;
 constexpr int kShowPosButton = 17001;
 constexpr int kBidAskColumn = 11;
 constexpr int kAccountLabel = 17011;
+// A heading is drawn this far inside each side of its header item.
+constexpr int kHeadingMargin = 5;
 constexpr COLORREF kDarkFace = RGB(128, 106, 57);
 // The balance grid's rows, odd and even.
 constexpr COLORREF kBalanceRowColours[] = {RGB(190, 168, 109), RGB(228, 219, 194)};
@@ -89,6 +93,26 @@ class MarginPreviewOnScreenTest : public PersonAtTheTerminalTest, public ::testi
     });
   }
 
+  // Every heading of the order list that its header item cuts.
+  std::vector<Cut> HeadingCuts(CPreviewMarginPane& pane) {
+    return Read<std::vector<Cut>>([&] {
+      CHeaderCtrl& header = *pane.GetOrderGridForTesting().GetHeaderCtrl();
+      CClientDC dc(&header);
+      CFont* previous = dc.SelectObject(header.GetFont());
+      std::vector<Cut> cuts;
+      for (int column = 1; column < header.GetItemCount(); ++column) {
+        const CString text = HeadingOf(header, column);
+        CRect place;
+        header.GetItemRect(column, &place);
+        const int room = place.Width() - 2 * kHeadingMargin;
+        const int width = dc.GetTextExtent(text).cx;
+        if (width > room) cuts.push_back({"heading \"" + Narrow(text) + "\"", width, room});
+      }
+      dc.SelectObject(previous);
+      return cuts;
+    });
+  }
+
   // BUY and SELL in the halves of the entry row's side cell, where they do not fit.
   std::vector<Cut> SideButtonCuts(CPreviewMarginPane& pane) {
     return Read<std::vector<Cut>>([&] {
@@ -111,7 +135,7 @@ class MarginPreviewOnScreenTest : public PersonAtTheTerminalTest, public ::testi
   }
 };
 
-TEST_P(MarginPreviewOnScreenTest, TheBalancesAndTheSideButtonsShowWholeAndShowPosOpensItsView) {
+TEST_P(MarginPreviewOnScreenTest, TheBalancesTheHeadingsAndTheSideButtonsShowWholeAndShowPosOpensItsView) {
   RunSession([&] {
     const std::set<CDockablePane*> before = VisiblePanes();
     ClickRibbon(kPreviewMarginCommand);
@@ -137,6 +161,8 @@ TEST_P(MarginPreviewOnScreenTest, TheBalancesAndTheSideButtonsShowWholeAndShowPo
     EXPECT_TRUE(balance_cuts.empty()) << Described(balance_cuts);
     EXPECT_FALSE(Read<bool>([&] { return (::GetWindowLongW(balances, GWL_STYLE) & WS_HSCROLL) != 0; }))
         << "the balances scroll sideways";
+    const std::vector<Cut> heading_cuts = HeadingCuts(*pane);
+    EXPECT_TRUE(heading_cuts.empty()) << Described(heading_cuts);
     const std::vector<Cut> side_cuts = SideButtonCuts(*pane);
     EXPECT_TRUE(side_cuts.empty()) << Described(side_cuts);
 

@@ -65,6 +65,12 @@ void FillPageSelector(CComboBox& pages, int count) {
   if (count > 0) pages.SetCurSel(0);
 }
 
+void RelabelPageSelector(CComboBox& pages) {
+  const int selected = pages.GetCurSel();
+  FillPageSelector(pages, pages.GetCount());
+  if (selected >= 0) pages.SetCurSel(selected);
+}
+
 void InvalidateInParent(CWnd& window) {
   CWnd* parent = window.GetParent();
   if (parent == nullptr) return;

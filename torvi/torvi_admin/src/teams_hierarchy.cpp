@@ -224,6 +224,8 @@ void CTeamsHierarchy::SetLang(int) {
   if (m_bAllocatedView) m_Switch.SetWindowText(admin::LanguageTextOr(kShowUnallocatedText, u"SHOW UNALLOCATED"));
   admin::SetHeadingsFromText(m_TeamList, admin::LanguageText(kTeamHeadingsText), 4);
   admin::SetHeadingsFromText(m_UserList, admin::LanguageText(kUserHeadingsText), 3);
+  // The page entries are texts of the language they were made in.
+  if (CComboBox* pages = GetPages()) admin::RelabelPageSelector(*pages);
   if (CWnd* caption = GetDlgItem(kCaption)) admin::InvalidateInParent(*caption);
 }
 

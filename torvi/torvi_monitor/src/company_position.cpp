@@ -35,6 +35,8 @@ constexpr DWORD kCategoryFormat = 0x104144;
 constexpr DWORD kNumberFormat = 0x104244;
 constexpr DWORD kTreeStyle = 0x858F85;
 constexpr COLORREF kHeaderBack = RGB(95, 117, 122);
+// The ratio bars' columns, in pixels.
+constexpr int kRatioWidth = 200;
 
 // The first "&" doubled, so that the control shows it rather than underlining.
 CString ShowAmpersand(CString text) {
@@ -106,6 +108,17 @@ void CCompanyPosition::SetLang(int language) {
     const CString heading = monitor::LanguageText(kHeadingTexts[column]);
     // A library without the text keeps the heading it has.
     if (!heading.IsEmpty()) m_Tree.SetColumnText(column, heading);
+  }
+  // The widths were fitted to the headings of the language before: a longer heading is cut
+  // until the next answer unless they are fitted again.
+  FitColumns();
+}
+
+void CCompanyPosition::FitColumns() {
+  for (int column = 0; column < CCompanyPositionTree::kColumnCount; ++column) {
+    const bool ratio =
+        column == CCompanyPositionTree::kTodayRatioColumn || column == CCompanyPositionTree::kTotalRatioColumn;
+    m_Tree.SetColumnWidth(column, ratio ? kRatioWidth : TLSCW_AUTOSIZE_USEHEADER, 0, 0);
   }
 }
 

@@ -172,11 +172,7 @@ void CCompanyPosition::UpdateMarket(bool hkf, const CompanyPositionRows& rows) {
   for (const auto& row : rows) InsertRow(hkf, *row);
   SetCellTexts(hkf ? m_mapHKFTotals : m_mapNHKTotals, market);
   ReopenNodes(hkf);
-  for (int column = 0; column < CCompanyPositionTree::kColumnCount; ++column) {
-    const bool ratio =
-        column == CCompanyPositionTree::kTodayRatioColumn || column == CCompanyPositionTree::kTotalRatioColumn;
-    m_Tree.SetColumnWidth(column, ratio ? 200 : TLSCW_AUTOSIZE_USEHEADER, 0, 0);
-  }
+  FitColumns();
   m_Tree.SendMessage(WM_SETREDRAW, TRUE, 0);
   m_Tree.Invalidate();
   m_bBusy = false;

@@ -4,6 +4,7 @@
 #include <boost/make_shared.hpp>
 
 #include "common_api/symbol_detail_database.h"
+#include "config_store/config_data.h"
 #include "margin_probe/preview_margin_control.h"
 #include "margin_probe/preview_margin_grid.h"
 #include "margin_probe/preview_margin_pane.h"
@@ -129,6 +130,10 @@ void CPreviewMarginPane::InitPreviewMarginList() {
   grid.SetColumn(kBidAskColumn, &least);
   grid.SetPreviewControl(m_pControl.get());
   DoSetLang();
+  // The fit measures the headings in the header's font, which the view font of the pane's
+  // font size replaces: fitted in the font the grid is made with, a heading is cut once the
+  // grid shows the view font, and the column profile keeps that width as the default layout.
+  grid.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   grid.FitAllColumns(TRUE);
   auto* profiles = new CGridColumnManagerProfile(CString(u"list\\PreviewMarginList"));
   profiles->AddColumnProfile(u"Default");

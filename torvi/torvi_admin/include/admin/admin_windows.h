@@ -32,6 +32,8 @@ HBRUSH ColourCaptionOnBand(CDC& dc);
 // A page selector of `pages` entries "PAGE %d" (language text 44178), from 1, the first
 // selected when there is one.
 void FillPageSelector(CComboBox& pages, int count);
+// The page selector's entries again in the current language, the selected one kept.
+void RelabelPageSelector(CComboBox& pages);
 // Repaints the window's rectangle in its parent.
 void InvalidateInParent(CWnd& window);
 

@@ -110,6 +110,8 @@ class CCompanyPosition : public CRCPaneDialog {
 
  private:
   void SetUpTree();
+  // The ratio columns at their fixed width, the others at their headings' and texts'.
+  void FitColumns();
   void ClearTree();
   void SendRequests();
   void SendRequest(bool hkf);
