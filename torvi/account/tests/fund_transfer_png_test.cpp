@@ -45,6 +45,11 @@ class FundTransferPictureTest : public FundTransferPaneTest {
       EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane->GetSafeHwnd(),
                                                      std::string(kept) + "/fund_transfer_" + full + ".png"));
     }
+    return Ink(pane);
+  }
+  // The ink inside the pane's client area.
+  static int Ink(CWnd* pane) {
+    win32::PumpUntilIdleForTesting();
     CRect client;
     pane->GetClientRect(&client);
     return testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(pane->GetSafeHwnd()), client);
@@ -122,6 +127,9 @@ TEST_F(FundTransferPictureTest, AShareTransferAndItsHistory) {
     auto* history = new CInstrumentTransferHistoryPane;
     ASSERT_TRUE(history->Create(u"history", host_, WS_CHILD | WS_VISIBLE, 44798));
     history->SetWindowPos(nullptr, 0, 0, 800, 260, SWP_NOZORDER);
+    // The range's dates are today's, whose texts are longer on some days than on others: the
+    // rows are measured against the pane as it stood before them.
+    const int without_rows = Ink(history);
     auto* reply = new tagCLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST_RSP;
     reply->TotalItem = 2;
     reply->Items = new tagCLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST_RSP::_ItemDataStream[2];
@@ -141,7 +149,8 @@ TEST_F(FundTransferPictureTest, AShareTransferAndItsHistory) {
     history->RequestHistory_RSP(Replied<CAPI_client_instrument_transfer_history_list_field>(reply), &answer);
     answer();
     SettleCashVoucherGrid();
-    EXPECT_GT(Picture(history, "instrument_transfer_history", language), 3000);
+    const int with_rows = Picture(history, "instrument_transfer_history", language);
+    EXPECT_GT(with_rows, without_rows + 600) << "the two rows";
     Close(history);
   }
 }
