@@ -1,7 +1,8 @@
 // The account executive's account frame against the test broker, signed on as ae01 through
 // the client module's own sessions: the frame's first tab, accounts typed into the strip's
 // edit key by key, a second tab from the add button, an account brought to the front, an
-// account nobody holds, the phone-in check and the clear button.
+// account nobody holds, the phone-in check and the clear button; and a cover call push for
+// the account of a tab the clear button closed, which reaches nothing of that tab.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,8 +14,11 @@
 #include "account/account_exports.h"
 #include "account/account_tab_pages.h"
 #include "account/account_view.h"
+#include "account/positions/cover_call_model.h"
+#include "account/positions/cover_call_view.h"
 #include "account_windows_test_support.h"
 #include "common_api/comm_data.h"
+#include "common_api/safe_close.h"
 #include "kit_testing/idle_steps.h"
 #include "mfc/controls.h"
 #include "mfc/string_conversion.h"
@@ -234,6 +238,59 @@ TEST_F(AeFrameBrokerTest, ThePhoneInCheckReachesTheBrokerAndClearLeavesOneEmptyT
   EXPECT_EQ(label, CString(u"NEW 1"));
   EXPECT_TRUE(testsupport::PumpUntil([&] { return AccountOf(0) == "NEW 1"; })) << "the first tab shows no account";
   EXPECT_EQ(CCommData::GetInstance()->GetCurAccountID(), "");
+}
+
+// The frame with the real COVER CALL page besides the others.
+class AeFrameCoverCallTest : public AeFrameBrokerTest {
+ protected:
+  CCoverCallView* CoverCallsOf(int tab) {
+    CAccountDocument* document = DocumentOf(tab);
+    return document != nullptr ? DYNAMIC_DOWNCAST(CCoverCallView, document->GetView(RUNTIME_CLASS(CCoverCallView)))
+                               : nullptr;
+  }
+
+  ScopedAccountTabPagesForTesting cover_call_pages_{
+      {{kTodayOrderTabPage, GetAccountTabPageClass(kTodayOrderTabPage)},
+       {kPositionTabPage, RUNTIME_CLASS(account_windows_testing::StandInPage)},
+       {kCoverCallTabPage, RUNTIME_CLASS(CCoverCallView)}}};
+};
+
+// The tab's cover call page follows the account's pushes under the address of its own
+// model; once the clear button has closed the tab, a cover another follower of the account
+// sends is pushed back to the client and must find that subscription withdrawn with the tab.
+TEST_F(AeFrameCoverCallTest, ACoverCallPushAfterTheClearButtonClosedTheTabReachesNothingOfIt) {
+  win32::ClickForTesting(frame_->GetFirstMDITabCtrl()->GetAddButton()->m_hWnd, CPoint(5, 5));
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(frame_->GetAccountTabCount(), 2);
+  ASSERT_EQ(ActiveTab(), 1);
+  // The strip's report of 12000002, which has one sold call, as it posts it once its edit
+  // holds the account.
+  win32::PostOwnedWParam(frame_->m_hWnd, WM_ACCOUNT_TAB_TEXT, std::make_unique<CString>(u"12000002"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return AccountOf(1) == "12000002" && CoverCallsOf(1) != nullptr &&
+           Sent("CLIENT_COVERCALL_QUERYVALUE", "AccountID=\"12000002\"") > 0;
+  })) << "the second tab's cover call page asks for the account's calls";
+  win32::PumpUntilIdleForTesting();
+
+  CCoverCallModel follower;
+  std::vector<int> pushed;
+  follower.m_fnListUpdate = [&pushed](boost::shared_ptr<CCoverCallModel::Rows>, int count) { pushed.push_back(count); };
+  follower.m_fnRequestResult = [](const CString&, const int&) {};
+  ASSERT_TRUE(follower.ReqCoverCallQueryValue("12000002"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !pushed.empty(); }));
+
+  win32::ClickForTesting(frame_->GetFirstMDITabCtrl()->GetClearButton()->m_hWnd, CPoint(5, 5));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return frame_->GetAccountTabCount() == 1; }));
+
+  const std::size_t before = pushed.size();
+  ASSERT_TRUE(follower.ReqCoverCallAmend(u"ST000004", u"SO000004", u"TCH300C4", 1));
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return pushed.size() > before; })) << "the client received the push";
+  EXPECT_EQ(pushed.back(), 1) << "the account's one call";
+  win32::PumpUntilIdleForTesting();
+
+  bool withdrawn = false;
+  SafeCloseWindow2({&follower}, [&withdrawn] { withdrawn = true; });
+  EXPECT_TRUE(testsupport::PumpUntil([&withdrawn] { return withdrawn; }));
 }
 
 }  // namespace

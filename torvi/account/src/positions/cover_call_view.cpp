@@ -193,6 +193,11 @@ void CCoverCallView::InitRegAndReq() {
   m_Model.ReqCoverCallQueryValue(document->GetCurAccountID());
 }
 
+void CCoverCallView::GetVistors(std::vector<void*>& visitors) {
+  visitors.push_back(this);
+  m_Model.GetVistors(visitors);
+}
+
 void CCoverCallView::ClearData() {
   m_Model.ClearData();
   if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.DeleteAllItems();

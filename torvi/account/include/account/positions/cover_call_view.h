@@ -6,7 +6,8 @@
 // box a double click opens (an amend, or a cancel for 0; a quantity above the larger of net
 // and covered is refused with a message). All traffic goes through the view's
 // CCoverCallModel; a success shows the new covered and uncovered quantities on the row until
-// the next list replaces them.
+// the next list replaces them. The model subscribes under its own address, so the view
+// hands the account window's safe close both itself and the model.
 //
 // CoveredCallItem: one grid row, eight texts (order number, symbol, stock code, stock name,
 // net, covered, uncovered, trade number). The rows live in an asynchronous grid mode (GRID
@@ -22,6 +23,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "account/account_view_roles.h"
 #include "account/positions/cover_call_model.h"
 #include "ui/grid/modes/grid_mode.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
@@ -35,7 +37,7 @@ struct CoveredCallItem {
   std::array<CString, kTexts> texts;
 };
 
-class CCoverCallView : public CBaseFormView {
+class CCoverCallView : public CBaseFormView, public IVisitorOwnerView {
   DECLARE_DYNCREATE(CCoverCallView)
 
  public:
@@ -62,7 +64,7 @@ class CCoverCallView : public CBaseFormView {
   void InitRegAndReq() override;
   void SetLang(int language) override;
   void SetFont(int size) override;
-  void GetVistors(std::vector<void*>& visitors) { m_Model.GetVistors(visitors); }
+  void GetVistors(std::vector<void*>& visitors) override;
 
   // The model's callbacks.
   void OnCoverCallList(boost::shared_ptr<CCoverCallModel::Rows> list, int count);
