@@ -1,6 +1,7 @@
 #include "testsupport/context_delegate_for_testing.h"
 
 #include <chrono>
+#include <initializer_list>
 
 #include "base/thread_task_runner_handle.h"
 #include "torviapi/api_trait.h"
@@ -69,8 +70,11 @@ void ContextDelegateForTesting::Flush(TorviProcessThread::ID id) {
   if (TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([&done] { done.Signal(); }))) done.Wait();
 }
 
-void ContextDelegateForTesting::FlushRoad(const std::function<void()>& serve) {
-  for (TorviProcessThread::ID id : {TorviProcessThread::REQUEST, TorviProcessThread::API, TorviProcessThread::UI}) {
+namespace {
+
+// Waits on each thread in turn until it has run what was posted to it before, serving meanwhile.
+void FlushThrough(std::initializer_list<TorviProcessThread::ID> threads, const std::function<void()>& serve) {
+  for (TorviProcessThread::ID id : threads) {
     auto done = std::make_shared<std::atomic<bool>>(false);
     if (!TorviProcessThread::PostTask(id, FROM_HERE, MakeClosure([done] { done->store(true); }))) continue;
     while (!done->load()) {
@@ -78,6 +82,18 @@ void ContextDelegateForTesting::FlushRoad(const std::function<void()>& serve) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
+}
+
+}  // namespace
+
+void ContextDelegateForTesting::FlushRoad(const std::function<void()>& serve) {
+  FlushThrough({TorviProcessThread::REQUEST, TorviProcessThread::API, TorviProcessThread::UI}, serve);
+}
+
+void ContextDelegateForTesting::FlushSafeClose(const std::function<void()>& serve) {
+  FlushThrough({TorviProcessThread::REQUEST, TorviProcessThread::API, TorviProcessThread::DATA_FEED,
+                TorviProcessThread::DATA_FEED_TICKER, TorviProcessThread::REQUEST, TorviProcessThread::UI},
+               serve);
 }
 
 void ContextDelegateForTesting::FlushRoad() {

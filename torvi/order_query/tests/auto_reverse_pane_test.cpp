@@ -114,6 +114,9 @@ class AutoReversePaneTest : public kit_testing::UiTest {
     if (frame_ != nullptr) frame_->DestroyWindow();
     // A docked tab pane deletes itself with its window.
     tab_ = nullptr;
+    // The tab's safe close ends with a message to the main window from the REQUEST thread,
+    // which must not come while this thread joins it.
+    delegate_->FlushSafeClose([] { win32::PumpUntilIdleForTesting(); });
     CCommData::GetInstance()->UpdateSymbolDetailCache("ARVS1");
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
     grid_thread_.reset();

@@ -114,6 +114,9 @@ class MMStatsPaneTest : public kit_testing::UiTest {
     win32::PumpUntilIdleForTesting();
     if (frame_ != nullptr) frame_->DestroyWindow();
     tab_ = nullptr;
+    // The tab's safe close ends with a message to the main window from the REQUEST thread,
+    // which must not come while this thread joins it.
+    delegate_->FlushSafeClose([] { win32::PumpUntilIdleForTesting(); });
     WidgetModule::SetMainHWND(nullptr);
     delegate_.reset();
     app_.m_pMainWnd = nullptr;

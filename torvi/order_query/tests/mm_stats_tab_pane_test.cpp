@@ -103,6 +103,9 @@ class MMStatsTabPaneTest : public kit_testing::UiTest {
     order_query_testing::SettleGrid();
     frame_->DestroyWindow();
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
+    // The tab's safe close ends with a message to the main window from the REQUEST thread,
+    // which must not come while this thread joins it.
+    delegate_->FlushSafeClose([] { win32::PumpUntilIdleForTesting(); });
     grid_thread_.reset();
     WidgetModule::SetMainHWND(nullptr);
     delegate_.reset();

@@ -106,6 +106,11 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
   // pump, so a message sent to them on the way (a safe close ends with one) is handled
   // rather than waited for by both sides.
   void FlushRoad(const std::function<void()>& serve);
+  // Flushes the threads a safe close walks, in its order (REQUEST, API, DATA_FEED,
+  // DATA_FEED_TICKER, REQUEST, UI), calling `serve` while it waits: the safe close of a pane
+  // destroyed before has ended, its last step's message to the main window handled, so the
+  // threads can be stopped without the REQUEST thread waiting on a thread that joins it.
+  void FlushSafeClose(const std::function<void()>& serve);
 
   // The API objects the getters hand out (not owned; null unless a test sets them).
   void set_api_objects(CTorviApi* trade, CTorviDFApi* df, CTorviReportApi* report) {
