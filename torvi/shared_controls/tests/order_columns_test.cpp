@@ -40,7 +40,7 @@ std::tuple<char, char, char> NoColour(const int&, void*) { return {0, 0, 0}; }
 void NoFormat(void*, const int&, int&, int&, double&) {}
 
 struct ColumnCase {
-  OrderColumn spec;
+  OrderColumn entry;
   std::type_index cell;
   std::type_index filter;
 };
@@ -115,13 +115,13 @@ TEST_F(OrderColumnsTest, EachCellAndFilterOfTheTableBecomesItsTrait) {
   int column = 1;
   for (const ColumnCase& c : cases) {
     SCOPED_TRACE(column);
-    CGridHeaderCtrlTrait* filter = list_->InsertOrderColumn(column, c.spec.heading, c.spec, source_);
+    CGridHeaderCtrlTrait* filter = list_->InsertOrderColumn(column, c.entry.heading, c.entry, source_);
     CGridColumnTrait* cell = list_->GetGrid().GetColumnTrait(column);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(std::type_index(typeid(*cell)), c.cell);
     EXPECT_EQ(filter != nullptr ? std::type_index(typeid(*filter)) : none, c.filter);
     EXPECT_EQ(list_->GetGrid().GetColumnWidth(column), 100);
-    EXPECT_EQ(list_->GetGrid().GetColumnHeading(column), CString(c.spec.heading));
+    EXPECT_EQ(list_->GetGrid().GetColumnHeading(column), CString(c.entry.heading));
     EXPECT_EQ(cell->alwaysVisible, 0);
     EXPECT_EQ(cell->alwaysHidden, 0);
     ++column;

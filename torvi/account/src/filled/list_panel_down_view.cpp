@@ -88,8 +88,8 @@ void CListPanelDownView::InitColumns() {
   source.ack = &GetAckValue;
   source.side = [this](int row, int column, double& value) { return GetSideValue(row, column, value); };
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-    const OrderColumn& spec = kColumns[column - 1];
-    CGridHeaderCtrlTrait* filter = InsertOrderColumn(column, spec.heading, spec, source);
+    const OrderColumn& entry = kColumns[column - 1];
+    CGridHeaderCtrlTrait* filter = InsertOrderColumn(column, entry.heading, entry, source);
     if (column == kFillTimeColumn) m_pFillTimeFilter = filter;
   }
   LoadColumnHeadings();

@@ -85,8 +85,8 @@ void CMarketMakerListView::InitColumns() {
   source.price_edit = 0;
   source.price_column_flag = 1;
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-    const OrderColumn& spec = kColumns[column - 1];
-    InsertOrderColumn(column, spec.heading, spec, source);
+    const OrderColumn& entry = kColumns[column - 1];
+    InsertOrderColumn(column, entry.heading, entry, source);
   }
   FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });

@@ -75,8 +75,8 @@ void CTriggerListView::InitColumns() {
   source.status = &GetStatusValue;
   source.status_edit = 0;
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-    const OrderColumn& spec = kTriggerColumns[column - 1];
-    InsertOrderColumn(column, spec.heading, spec, source);
+    const OrderColumn& entry = kTriggerColumns[column - 1];
+    InsertOrderColumn(column, entry.heading, entry, source);
   }
   FitOrderColumns(kTriggerHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });

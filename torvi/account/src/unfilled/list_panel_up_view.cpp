@@ -107,8 +107,8 @@ void CListPanelUpView::InitColumns() {
   source.price_qty = &GetPriceQtyValue;
   source.show_hide_switches = {{CString(u"Show"), 1}, {CString(u"Hidden"), 1}};
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-    const OrderColumn& spec = kColumns[column - 1];
-    CGridHeaderCtrlTrait* filter = InsertOrderColumn(column, spec.heading, spec, source);
+    const OrderColumn& entry = kColumns[column - 1];
+    CGridHeaderCtrlTrait* filter = InsertOrderColumn(column, entry.heading, entry, source);
     if (column == kShowHideColumn) m_pShowHideFilter = static_cast<CGridHeaderCtrlTraitNoneUIFilter*>(filter);
   }
   LoadColumnHeadings();

@@ -107,8 +107,8 @@ void COrderQueryFilledView::InitColumns() {
   source.show_hide = &GetShowHideValue;
   source.show_hide_switches = {{CString(u"Show"), 1}, {CString(u"Hidden"), 0}};
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-    const OrderColumn& spec = kFilledColumns[column - 1];
-    CGridHeaderCtrlTrait* filter = InsertOrderColumn(column, spec.heading, spec, source);
+    const OrderColumn& entry = kFilledColumns[column - 1];
+    CGridHeaderCtrlTrait* filter = InsertOrderColumn(column, entry.heading, entry, source);
     if (column == kShowHideColumn) m_pShowHideFilter = static_cast<CGridHeaderCtrlTraitNoneUIFilter*>(filter);
   }
   SetColumnHeadings();

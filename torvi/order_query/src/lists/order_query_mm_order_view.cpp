@@ -97,9 +97,9 @@ void COrderQueryMMOrderView::InitColumns() {
   for (int column = 1;; ++column) {
     const CString heading = HeadingToken(headings, column - 1);
     if (heading.IsEmpty()) break;
-    const OrderColumn& spec =
+    const OrderColumn& entry =
         column <= kMarketMakerTableColumns ? kMarketMakerColumns[column - 1] : kMarketMakerPlainColumn;
-    InsertOrderColumn(column, heading, spec, source);
+    InsertOrderColumn(column, heading, entry, source);
   }
   SetColumnHeadings();
   FitOrderColumns({});

@@ -94,8 +94,8 @@ void COrderQueryTriggerView::InitColumns() {
   for (;; ++column) {
     const CString heading = order_query::HeadingToken(headings, column - 1);
     if (heading.IsEmpty()) break;
-    const OrderColumn& spec = column <= kTriggerTableColumns ? kTriggerColumns[column - 1] : kTriggerPlainColumn;
-    InsertOrderColumn(column, heading, spec, source);
+    const OrderColumn& entry = column <= kTriggerTableColumns ? kTriggerColumns[column - 1] : kTriggerPlainColumn;
+    InsertOrderColumn(column, heading, entry, source);
   }
   FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int text_column) { return GetRowText(item, text_column); });

@@ -58,9 +58,9 @@ class COrderListView : public CBaseView {
   // The columns fitted to their headings, those of `hidden` that the grid has hidden, and
   // the rows in `odd` and `even`.
   void FitOrderColumns(std::span<const int> hidden, COLORREF odd = kOddRowColour, COLORREF even = kEvenRowColour);
-  // Inserts the grid's column `column` as `spec` makes it, headed `heading`; answers the
+  // Inserts the grid's column `column` as its table `entry` says, headed `heading`; answers the
   // filter its header got, null for none.
-  CGridHeaderCtrlTrait* InsertOrderColumn(int column, const CString& heading, const OrderColumn& spec,
+  CGridHeaderCtrlTrait* InsertOrderColumn(int column, const CString& heading, const OrderColumn& entry,
                                           const OrderCellSource& source);
   // Posts 3035 (`list`, `detail`) to the window three parents up, where there is one.
   void PostToOwner(WPARAM list, LPARAM detail);

@@ -145,11 +145,11 @@ korvane_common::BuySellType SideOf(const COrderItem& item) {
 
 }  // namespace order_cells
 
-CGridHeaderCtrlTrait* COrderListView::InsertOrderColumn(int column, const CString& heading, const OrderColumn& spec,
+CGridHeaderCtrlTrait* COrderListView::InsertOrderColumn(int column, const CString& heading, const OrderColumn& entry,
                                                         const OrderCellSource& source) {
-  CGridHeaderCtrlTrait* filter = MakeFilter(spec.filter, m_Grid, column, source);
-  const int width = spec.cell == OrderCell::kHiddenAck ? 0 : kColumnWidth;
-  m_Grid.InsertColumnTrait(column, heading, spec.format, width, column - 1, MakeCell(spec.cell, source), filter,
-                           MakeSorter(spec.sort));
+  CGridHeaderCtrlTrait* filter = MakeFilter(entry.filter, m_Grid, column, source);
+  const int width = entry.cell == OrderCell::kHiddenAck ? 0 : kColumnWidth;
+  m_Grid.InsertColumnTrait(column, heading, entry.format, width, column - 1, MakeCell(entry.cell, source), filter,
+                           MakeSorter(entry.sort));
   return filter;
 }
